@@ -1,0 +1,42 @@
+# Helpers that keep each folder's CMakeLists to one line.
+
+# quill_library(<name> DIR <folder> [DEPS <targets...>])
+# Globs the folder's sources; a folder without .cpp files yet becomes a header-only target.
+function(quill_library name)
+  cmake_parse_arguments(Q "" "DIR;ALIAS" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${Q_DIR}/*.cpp)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${Q_DEPS} quill_warnings)
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${Q_DEPS} quill_warnings)
+  endif()
+  if(Q_ALIAS)
+    add_library(${Q_ALIAS} ALIAS ${name})
+  endif()
+endfunction()
+
+# quill_test(<name> DIR <folder> DEPS <targets...>)
+# One GoogleTest executable per test folder; every TEST becomes a CTest case.
+function(quill_test name)
+  cmake_parse_arguments(Q "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${Q_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${Q_DEPS} GTest::gmock GTest::gtest_main quill_warnings)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "QUILL_SOURCE_DIR=${PROJECT_SOURCE_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# quill_bench(<name> SOURCES <files...> DEPS <targets...>)
+function(quill_bench name)
+  cmake_parse_arguments(Q "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${Q_SOURCES})
+  target_link_libraries(${name} PRIVATE ${Q_DEPS} benchmark::benchmark quill_warnings)
+endfunction()
