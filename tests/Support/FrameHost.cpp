@@ -1,0 +1,2 @@
+// Placeholder translation unit until the frame host lands.
+namespace Platform::Testing {}
