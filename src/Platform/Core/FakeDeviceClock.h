@@ -16,7 +16,7 @@ public:
     [[nodiscard]] DateTime UtcNow() const override;
     [[nodiscard]] TimeSpan LocalOffset(DateTime utc) const override;
 
-    // A local or unspecified value is read as UTC ticks; pass UTC times.
+    // A local value is converted with this clock's offset; an unspecified one is read as UTC.
     void SetUtcNow(DateTime utcNow);
     void Advance(TimeSpan span);
     void SetLocalOffset(TimeSpan offset);
