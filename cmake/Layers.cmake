@@ -16,11 +16,12 @@ quill_library(PlatformLocalization DIR ${S}/Platform/Localization ALIAS Platform
 quill_library(PlatformAssets DIR ${S}/Platform/Assets ALIAS Platform::Assets DEPS Platform::Engine Platform::Ui Platform::Json)
 quill_library(PlatformDialogue DIR ${S}/Platform/Dialogue ALIAS Platform::Dialogue DEPS Platform::Core)
 quill_library(PlatformServices DIR ${S}/Platform/Services ALIAS Platform::Services
-  DEPS Platform::Engine Platform::Json Platform::Async)
+  DEPS Platform::Engine Platform::Json Platform::Async Quill::Server z)
 quill_library(PlatformAutomation DIR ${S}/Platform/Automation ALIAS Platform::Automation
   DEPS Platform::Engine Platform::Ui Platform::Render Platform::Json)
 
-quill_library(QuillServer    DIR ${S}/server          ALIAS Quill::Server    DEPS Platform::Core Platform::Json SQLite::SQLite3 PkgConfig::HTTPLIB)
+quill_library(QuillServer    DIR ${S}/server          ALIAS Quill::Server
+  DEPS nlohmann_json::nlohmann_json SQLite::SQLite3 PkgConfig::HTTPLIB OpenSSL::Crypto z Threads::Threads)
 quill_library(TarnwickCommon DIR ${S}/Common          ALIAS Tarnwick::Common DEPS Platform::Core Platform::Async Platform::Engine)
 quill_library(QuillmoorGame  DIR ${S}/Quillmoor       ALIAS Quill::Game
   DEPS Tarnwick::Common Platform::Di Platform::Json Platform::Reactive Platform::Tween Platform::Ui

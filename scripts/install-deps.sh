@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev librsvg2-dev
-  libcpp-httplib-dev libssl-dev libfmt-dev
+  libcpp-httplib-dev libssl-dev libfmt-dev zlib1g-dev
   fonts-dejavu-core ccache
 )
 
