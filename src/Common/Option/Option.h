@@ -172,8 +172,9 @@ public:
     // `return nullptr;` and `return {};` both give a None.
     template <class U = TValue>
     requires(!std::is_same_v<std::remove_cvref_t<U>, Option> &&
-             Detail::NonNarrowingTo<U, TValue>) constexpr Option(U&& value)  // NOLINT(google-explicit-constructor):
-                                                                             // a value converts to its option
+             Detail::NonNarrowingTo<
+                 U, TValue>) constexpr Option(U&& value)  // NOLINT(google-explicit-constructor):
+                                                          // a value converts to its option
         : storage_(MakeStorage(std::forward<U>(value))) {}
 
     // Made afresh at each call; there is no shared instance.
