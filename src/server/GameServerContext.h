@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "server/AccountStore.h"
+#include "server/Database.h"
+#include "server/GameConfigStore.h"
+#include "server/GiftStore.h"
+#include "server/IServerClock.h"
+#include "server/SessionTokens.h"
+#include "server/StorageStore.h"
+#include "server/TownNameRules.h"
+
+namespace Quillmoor::Server {
+
+// Everything a request or a remote procedure of the game server works with.
+struct GameServerContext {
+    GameServerContext(std::unique_ptr<Database> database, std::shared_ptr<const IServerClock> serverClock,
+                      SessionTokens sessionTokens, TownNameRules townNameRules)
+        : db(std::move(database)),
+          clock(std::move(serverClock)),
+          tokens(std::move(sessionTokens)),
+          townNames(std::move(townNameRules)),
+          accounts(*db, *clock),
+          storage(*db, *clock),
+          configs(*db, *clock),
+          gifts(*db) {}
+
+    std::unique_ptr<Database> db;
+    std::shared_ptr<const IServerClock> clock;
+    SessionTokens tokens;
+    TownNameRules townNames;
+    AccountStore accounts;
+    StorageStore storage;
+    GameConfigStore configs;
+    GiftStore gifts;
+};
+
+}  // namespace Quillmoor::Server

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "server/Expected.h"
+#include "server/IRequestHandler.h"
+#include "server/ServerSettings.h"
+
+namespace Quillmoor::Server {
+
+class RpcRegistry;
+
+// The game-server stand-in: accounts, sessions, storage objects and the game's remote procedures behind the
+// HTTP API the real server speaks. One instance serves every transport; requests are handled one at a time.
+class GameServerCore final : public IRequestHandler {
+public:
+    // Opens the database in the settings' data folder and reads the content files.
+    static Expected<std::shared_ptr<GameServerCore>, std::string> Open(ServerSettings settings);
+
+    GameServerCore(const GameServerCore&) = delete;
+    GameServerCore& operator=(const GameServerCore&) = delete;
+    ~GameServerCore() override;
+
+    ResponseMessage Handle(const RequestMessage& request) override;
+
+    // Gifts and previous-generation saves by device id (see SeedStore for the format).
+    Expected<void, std::string> ImportSeed(const std::filesystem::path& file);
+
+    // Hash of the configuration document served as current; none when it could not be read.
+    [[nodiscard]] std::optional<std::string> ConfigHash() const;
+
+    // Further remote procedures are registered here before the first request.
+    RpcRegistry& Rpcs();
+
+    struct Impl;
+
+private:
+    explicit GameServerCore(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Quillmoor::Server

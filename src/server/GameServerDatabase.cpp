@@ -1,0 +1,118 @@
+#include "server/GameServerDatabase.h"
+
+#include <chrono>
+#include <system_error>
+
+namespace Quillmoor::Server {
+namespace {
+
+constexpr std::string_view kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS meta (
+    key TEXT PRIMARY KEY,
+    value TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS users (
+    id TEXT PRIMARY KEY,
+    username TEXT NOT NULL UNIQUE,
+    display_name TEXT NOT NULL DEFAULT '',
+    avatar_url TEXT NOT NULL DEFAULT '',
+    lang_tag TEXT NOT NULL DEFAULT 'en',
+    location TEXT NOT NULL DEFAULT '',
+    timezone TEXT NOT NULL DEFAULT '',
+    metadata TEXT NOT NULL DEFAULT '{}',
+    custom_id TEXT UNIQUE,
+    facebook_id TEXT UNIQUE,
+    create_time INTEGER NOT NULL,
+    update_time INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS user_devices (
+    id TEXT PRIMARY KEY,
+    user_id TEXT NOT NULL REFERENCES users(id)
+);
+CREATE INDEX IF NOT EXISTS user_devices_by_user ON user_devices(user_id);
+CREATE TABLE IF NOT EXISTS storage (
+    collection TEXT NOT NULL,
+    key TEXT NOT NULL,
+    user_id TEXT NOT NULL,
+    value TEXT NOT NULL,
+    version TEXT NOT NULL,
+    read INTEGER NOT NULL,
+    write INTEGER NOT NULL,
+    create_time INTEGER NOT NULL,
+    update_time INTEGER NOT NULL,
+    PRIMARY KEY (collection, key, user_id)
+);
+CREATE TABLE IF NOT EXISTS gifts (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_id TEXT NOT NULL,
+    item_id TEXT NOT NULL,
+    amount INTEGER NOT NULL,
+    type TEXT NOT NULL,
+    listed INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS gifts_by_user ON gifts(user_id);
+CREATE TABLE IF NOT EXISTS device_seeds (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    device_id TEXT NOT NULL,
+    seed TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS served_configs (
+    hash TEXT PRIMARY KEY,
+    document TEXT NOT NULL,
+    first_served INTEGER NOT NULL
+);
+)sql";
+
+std::filesystem::path AsidePath(const std::filesystem::path& file) {
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    return file.string() + ".unreadable-" + std::to_string(stamp);
+}
+
+}  // namespace
+
+void GameServerDatabase::CreateSchema(Database& db) {
+    db.Execute(kSchema);
+}
+
+Expected<std::unique_ptr<Database>, std::string> GameServerDatabase::Open(
+    const std::filesystem::path& dataDirectory, const std::function<void(std::string_view)>& log) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataDirectory, ec);
+    if (ec) {
+        return MakeUnexpected("cannot create the data folder " + dataDirectory.string() + ": " +
+                              ec.message());
+    }
+    const auto file = dataDirectory / FileName;
+    auto opened = Database::Open(file);
+    if (!opened && opened.Error().Kind == Database::OpenFailure::Unreadable) {
+        const auto aside = AsidePath(file);
+        std::filesystem::rename(file, aside, ec);
+        if (ec) {
+            return MakeUnexpected("the game server database " + file.string() + " is unreadable (" +
+                                  opened.Error().Message + ") and could not be moved aside: " + ec.message());
+        }
+        for (const char* suffix : {"-wal", "-shm"}) {
+            std::filesystem::remove(file.string() + suffix, ec);
+        }
+        if (log) {
+            log("error: the game server database " + file.string() + " was unreadable (" +
+                opened.Error().Message + "); it was moved to " + aside.string() +
+                " and a new one was started");
+        }
+        opened = Database::Open(file);
+    }
+    if (!opened) {
+        return MakeUnexpected("cannot open the game server database " + file.string() + ": " +
+                              opened.Error().Message);
+    }
+    try {
+        CreateSchema(*opened.Value());
+    } catch (const DatabaseError& e) {
+        return MakeUnexpected("cannot prepare the game server database " + file.string() + ": " + e.what());
+    }
+    return std::move(opened).Value();
+}
+
+}  // namespace Quillmoor::Server

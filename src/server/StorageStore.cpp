@@ -1,0 +1,191 @@
+#include "server/StorageStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include "server/Crypto.h"
+#include "server/Database.h"
+#include "server/IServerClock.h"
+#include "server/TextRules.h"
+
+namespace Quillmoor::Server {
+namespace {
+
+std::optional<ApiError> CheckName(const std::string& text, const char* what) {
+    const size_t length = TextRules::CodePointCount(text);
+    if (length == 0 || length > 128 || !TextRules::IsValidUtf8(text)) {
+        return ApiError{400, 3, std::string("Invalid ") + what + ", must be 1-128 characters."};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<StorageObject> StorageStore::Find(const std::string& collection, const std::string& key,
+                                                const std::string& userId) const {
+    auto query = db_.Prepare(
+        "SELECT value, version, read, write, create_time, update_time FROM storage "
+        "WHERE collection = ?1 AND key = ?2 AND user_id = ?3");
+    query.Bind(1, collection).Bind(2, key).Bind(3, userId);
+    if (!query.Step()) {
+        return std::nullopt;
+    }
+    StorageObject object;
+    object.Collection = collection;
+    object.Key = key;
+    object.UserId = userId;
+    object.Value = query.Text(0);
+    object.Version = query.Text(1);
+    object.PermissionRead = int(query.Int(2));
+    object.PermissionWrite = int(query.Int(3));
+    object.CreateTime = query.Int(4);
+    object.UpdateTime = query.Int(5);
+    return object;
+}
+
+ApiResult<std::vector<StorageObject>> StorageStore::Read(const std::string& callerId,
+                                                         const std::vector<StorageObjectId>& ids) {
+    std::vector<StorageObject> found;
+    for (const auto& id : ids) {
+        if (auto error = CheckName(id.Collection, "collection")) {
+            return MakeUnexpected(*error);
+        }
+        if (auto error = CheckName(id.Key, "key")) {
+            return MakeUnexpected(*error);
+        }
+        const std::string owner = id.UserId.empty() ? callerId : id.UserId;
+        auto object = Find(id.Collection, id.Key, owner);
+        if (!object) {
+            continue;
+        }
+        const bool readable = owner == callerId ? object->PermissionRead >= 1 : object->PermissionRead == 2;
+        if (readable) {
+            found.push_back(std::move(*object));
+        }
+    }
+    return found;
+}
+
+ApiResult<std::vector<StorageObject>> StorageStore::Write(const std::string& callerId,
+                                                          const std::vector<StorageWrite>& writes) {
+    std::vector<StorageObject> acks;
+    for (const auto& write : writes) {
+        if (auto error = CheckName(write.Collection, "collection")) {
+            return MakeUnexpected(*error);
+        }
+        if (auto error = CheckName(write.Key, "key")) {
+            return MakeUnexpected(*error);
+        }
+        const auto value = nlohmann::json::parse(write.Value, nullptr, false);
+        if (!value.is_object()) {
+            return Errors::InvalidArgument("Value must be a JSON object.");
+        }
+        const int read = write.PermissionRead.value_or(1);
+        const int writePermission = write.PermissionWrite.value_or(1);
+        if (read < 0 || read > 2) {
+            return Errors::InvalidArgument("Invalid read permission, must be 0, 1 or 2.");
+        }
+        if (writePermission < 0 || writePermission > 1) {
+            return Errors::InvalidArgument("Invalid write permission, must be 0 or 1.");
+        }
+        const auto existing = Find(write.Collection, write.Key, callerId);
+        if (write.Version) {
+            const bool matches = *write.Version == "*"
+                                     ? !existing.has_value()
+                                     : existing.has_value() && existing->Version == *write.Version;
+            if (!matches) {
+                return Errors::InvalidArgument(VersionCheckFailed);
+            }
+        }
+        if (existing && existing->PermissionWrite == 0) {
+            return Errors::InvalidArgument("Storage write rejected - permission denied.");
+        }
+        const int64_t now = clock_.NowUnixSeconds();
+        StorageObject ack;
+        ack.Collection = write.Collection;
+        ack.Key = write.Key;
+        ack.UserId = callerId;
+        ack.Version = Crypto::Md5Hex(write.Value);
+        ack.PermissionRead = read;
+        ack.PermissionWrite = writePermission;
+        ack.CreateTime = existing ? existing->CreateTime : now;
+        ack.UpdateTime = now;
+        db_.Prepare(
+               "INSERT INTO storage (collection, key, user_id, value, version, read, write, create_time, "
+               "update_time) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9) "
+               "ON CONFLICT (collection, key, user_id) DO UPDATE SET value = excluded.value, "
+               "version = excluded.version, read = excluded.read, write = excluded.write, "
+               "update_time = excluded.update_time")
+            .Bind(1, ack.Collection)
+            .Bind(2, ack.Key)
+            .Bind(3, callerId)
+            .Bind(4, write.Value)
+            .Bind(5, ack.Version)
+            .Bind(6, int64_t{read})
+            .Bind(7, int64_t{writePermission})
+            .Bind(8, ack.CreateTime)
+            .Bind(9, now)
+            .Run();
+        acks.push_back(std::move(ack));
+    }
+    return acks;
+}
+
+ApiResult<void> StorageStore::Delete(const std::string& callerId, const std::vector<StorageObjectId>& ids) {
+    for (const auto& id : ids) {
+        if (auto error = CheckName(id.Collection, "collection")) {
+            return MakeUnexpected(*error);
+        }
+        if (auto error = CheckName(id.Key, "key")) {
+            return MakeUnexpected(*error);
+        }
+        const auto existing = Find(id.Collection, id.Key, callerId);
+        if (!existing) {
+            continue;
+        }
+        if (id.Version && !id.Version->empty() && *id.Version != existing->Version) {
+            return Errors::InvalidArgument("Storage delete rejected - version check failed.");
+        }
+        if (existing->PermissionWrite == 0) {
+            return Errors::InvalidArgument("Storage delete rejected - permission denied.");
+        }
+        db_.Prepare("DELETE FROM storage WHERE collection = ?1 AND key = ?2 AND user_id = ?3")
+            .Bind(1, id.Collection)
+            .Bind(2, id.Key)
+            .Bind(3, callerId)
+            .Run();
+    }
+    return {};
+}
+
+StorageObject StorageStore::Put(const std::string& userId, const std::string& collection,
+                                const std::string& key, const std::string& value, int permissionRead,
+                                int permissionWrite) {
+    const int64_t now = clock_.NowUnixSeconds();
+    const auto existing = Find(collection, key, userId);
+    StorageObject object{collection,
+                         key,
+                         userId,
+                         value,
+                         Crypto::Md5Hex(value),
+                         permissionRead,
+                         permissionWrite,
+                         existing ? existing->CreateTime : now,
+                         now};
+    db_.Prepare(
+           "INSERT OR REPLACE INTO storage (collection, key, user_id, value, version, read, write, "
+           "create_time, "
+           "update_time) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)")
+        .Bind(1, collection)
+        .Bind(2, key)
+        .Bind(3, userId)
+        .Bind(4, value)
+        .Bind(5, object.Version)
+        .Bind(6, int64_t{permissionRead})
+        .Bind(7, int64_t{permissionWrite})
+        .Bind(8, object.CreateTime)
+        .Bind(9, now)
+        .Run();
+    return object;
+}
+
+}  // namespace Quillmoor::Server

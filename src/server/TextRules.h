@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// Small text measures shared by the server's input checks.
+namespace Quillmoor::Server::TextRules {
+
+// Code points of UTF-8 text (a stray byte counts as one).
+size_t CodePointCount(std::string_view utf8);
+// Length in UTF-16 code units, the unit the game's name rules are written in.
+size_t Utf16Length(std::string_view utf8);
+bool HasControlCharacters(std::string_view utf8);
+bool IsValidUtf8(std::string_view text);
+
+}  // namespace Quillmoor::Server::TextRules

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/Expected.h"
+
+namespace Quillmoor::Server {
+
+// The server's checks of a town name, in the order the game expects them reported.
+class TownNameRules {
+public:
+    static constexpr size_t MinLength = 4;
+    static constexpr size_t MaxLength = 20;
+
+    explicit TownNameRules(std::vector<std::string> profanities = {});
+
+    // One word per line; blank lines and lines starting with '#' are skipped.
+    static Expected<TownNameRules, std::string> Load(const std::filesystem::path& file);
+
+    // The refusal message ("invalid town name:...") or none when the name is fine.
+    [[nodiscard]] std::optional<std::string> Check(std::string_view name) const;
+
+private:
+    std::vector<std::string> profanities_;
+};
+
+}  // namespace Quillmoor::Server
