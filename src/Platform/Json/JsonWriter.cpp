@@ -1,0 +1,301 @@
+#include "Platform/Json/JsonWriter.h"
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "Platform/Json/JsonSettings.h"
+
+namespace Platform::Json {
+
+namespace {
+
+constexpr char kHex[] = "0123456789abcdef";
+
+// Length of the valid UTF-8 sequence at text[i], or 0 when the bytes there are not one.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    const auto continuation = [&](std::size_t k) { return k < text.size() && (byte(k) & 0xC0) == 0x80; };
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return continuation(i + 1) ? 2 : 0;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (!continuation(i + 1) || !continuation(i + 2)) {
+            return 0;
+        }
+        const unsigned char second = byte(i + 1);
+        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0)) {
+            return 0;  // overlong form or UTF-16 surrogate
+        }
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (!continuation(i + 1) || !continuation(i + 2) || !continuation(i + 3)) {
+            return 0;
+        }
+        const unsigned char second = byte(i + 1);
+        if ((lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90)) {
+            return 0;
+        }
+        return 4;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void AppendQuoted(std::string& out, std::string_view value) {
+    out.push_back('"');
+    std::size_t run = 0;  // start of the current stretch of bytes copied as they are
+    for (std::size_t i = 0; i < value.size();) {
+        const auto c = static_cast<unsigned char>(value[i]);
+        if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0x80) {
+            if (const std::size_t length = Utf8SequenceLength(value, i); length != 0) {
+                i += length;
+                continue;
+            }
+        }
+        out.append(value.data() + run, i - run);
+        switch (c) {
+            case '"':
+                out.append("\\\"");
+                break;
+            case '\\':
+                out.append("\\\\");
+                break;
+            case '\n':
+                out.append("\\n");
+                break;
+            case '\r':
+                out.append("\\r");
+                break;
+            case '\t':
+                out.append("\\t");
+                break;
+            case '\b':
+                out.append("\\b");
+                break;
+            case '\f':
+                out.append("\\f");
+                break;
+            default:
+                if (c < 0x20) {
+                    out.append("\\u00");
+                    out.push_back(kHex[c >> 4]);
+                    out.push_back(kHex[c & 0xF]);
+                } else {
+                    out.append("\xEF\xBF\xBD");  // a byte that starts no valid UTF-8 sequence
+                }
+                break;
+        }
+        ++i;
+        run = i;
+    }
+    out.append(value.data() + run, value.size() - run);
+    out.push_back('"');
+}
+
+JsonWriter::JsonWriter(std::string& out, const JsonSettings& settings)
+    : out_(out), settings_(settings), indented_(settings.formatting == Formatting::Indented) {
+    stack_.reserve(16);
+}
+
+void JsonWriter::NewLine() {
+    out_.push_back('\n');
+    out_.append(stack_.size() * static_cast<std::size_t>(settings_.indentSize), ' ');
+}
+
+void JsonWriter::BeforeValue() {
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    if (stack_.empty()) {
+        return;
+    }
+    Frame& frame = stack_.back();
+    if (!frame.empty) {
+        out_.push_back(',');
+    }
+    frame.empty = false;
+    if (indented_) {
+        NewLine();
+    }
+}
+
+void JsonWriter::Key(std::string_view name) {
+    Frame& frame = stack_.back();
+    if (!frame.empty) {
+        out_.push_back(',');
+    }
+    frame.empty = false;
+    if (indented_) {
+        NewLine();
+    }
+    AppendQuoted(out_, name);
+    out_.push_back(':');
+    if (indented_) {
+        out_.push_back(' ');
+    }
+    afterKey_ = true;
+}
+
+void JsonWriter::BeginObject() {
+    BeforeValue();
+    out_.push_back('{');
+    stack_.push_back(Frame{false, true, false});
+    if (hasPendingTypeName_) {
+        hasPendingTypeName_ = false;
+        Key("$type");
+        String(pendingTypeName_);
+    }
+}
+
+void JsonWriter::EndObject() {
+    const bool empty = stack_.back().empty;
+    stack_.pop_back();
+    if (indented_ && !empty) {
+        NewLine();
+    }
+    out_.push_back('}');
+}
+
+void JsonWriter::BeginArray() {
+    bool wrapped = false;
+    if (hasPendingTypeName_) {
+        BeginObject();  // writes the marker
+        Key("$values");
+        wrapped = true;
+    }
+    BeforeValue();
+    out_.push_back('[');
+    stack_.push_back(Frame{true, true, wrapped});
+}
+
+void JsonWriter::EndArray() {
+    const Frame frame = stack_.back();
+    stack_.pop_back();
+    if (indented_ && !frame.empty) {
+        NewLine();
+    }
+    out_.push_back(']');
+    if (frame.wrapped) {
+        EndObject();
+    }
+}
+
+void JsonWriter::SetTypeName(std::string_view name) {
+    pendingTypeName_.assign(name);
+    hasPendingTypeName_ = true;
+}
+
+void JsonWriter::Null() {
+    hasPendingTypeName_ = false;
+    BeforeValue();
+    out_.append("null");
+}
+
+void JsonWriter::Bool(bool value) {
+    hasPendingTypeName_ = false;
+    BeforeValue();
+    out_.append(value ? "true" : "false");
+}
+
+void JsonWriter::Int(int64_t value) {
+    char buffer[24];
+    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    WriteNumberText(buffer, ptr, false);
+}
+
+void JsonWriter::UInt(uint64_t value) {
+    char buffer[24];
+    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    WriteNumberText(buffer, ptr, false);
+}
+
+void JsonWriter::Double(double value) {
+    if (!std::isfinite(value)) {
+        Null();
+        return;
+    }
+    char buffer[32];
+    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    WriteNumberText(buffer, ptr, true);
+}
+
+void JsonWriter::Float(float value) {
+    if (!std::isfinite(value)) {
+        Null();
+        return;
+    }
+    char buffer[32];
+    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    WriteNumberText(buffer, ptr, true);
+}
+
+void JsonWriter::WriteNumberText(const char* begin, const char* end, bool isFloat) {
+    hasPendingTypeName_ = false;
+    BeforeValue();
+    out_.append(begin, end);
+    if (isFloat) {
+        for (const char* p = begin; p != end; ++p) {
+            if (*p == '.' || *p == 'e') {
+                return;
+            }
+        }
+        out_.append(".0");  // keeps it a floating-point number when read back
+    }
+}
+
+void JsonWriter::String(std::string_view value) {
+    hasPendingTypeName_ = false;
+    BeforeValue();
+    AppendQuoted(out_, value);
+}
+
+void JsonWriter::Value(const JsonValue& value) {
+    switch (value.type()) {
+        case JsonValue::value_t::null:
+        case JsonValue::value_t::discarded:
+        case JsonValue::value_t::binary:
+            Null();
+            break;
+        case JsonValue::value_t::boolean:
+            Bool(value.get<bool>());
+            break;
+        case JsonValue::value_t::number_integer:
+            Int(value.get<int64_t>());
+            break;
+        case JsonValue::value_t::number_unsigned:
+            UInt(value.get<uint64_t>());
+            break;
+        case JsonValue::value_t::number_float:
+            Double(value.get<double>());
+            break;
+        case JsonValue::value_t::string:
+            String(value.get_ref<const std::string&>());
+            break;
+        case JsonValue::value_t::object:
+            BeginObject();
+            for (const auto& [key, member] : value.items()) {
+                Key(key);
+                Value(member);
+            }
+            EndObject();
+            break;
+        case JsonValue::value_t::array:
+            BeginArray();
+            for (const auto& element : value) {
+                Value(element);
+            }
+            EndArray();
+            break;
+    }
+}
+
+}  // namespace Platform::Json
