@@ -69,8 +69,11 @@ public:
         disposed = true;
         auto parents = std::move(parentRegistrations);
         parentRegistrations.clear();
-        auto pending = std::move(callbacks);
-        callbacks.clear();
+        // A cancellation in progress still reaches every callback registered before it.
+        std::map<uint64_t, std::function<void()>> pending;
+        if (!canceled) {
+            pending.swap(callbacks);
+        }
         // `parents` and `pending` are released here; their destructors may re-enter this state.
     }
 

@@ -92,6 +92,10 @@ std::exception_ptr MakeCanceledException();
 // cancellation. A Task is a cheap copyable handle; any number of coroutines may await it, before or
 // after it completes. Coroutines returning Task run at once up to their first wait. Dropping every
 // handle never stops a running coroutine. Main thread only.
+//
+// Compiler caveat (GCC 12): a lambda with by-value captures created inside a co_await expression, as in
+// `co_await op.Run([item] {...})`, is destroyed twice. Bind such a lambda to a local first and await
+// after; lambdas capturing only by reference are unaffected.
 template <class T>
 class [[nodiscard]] Task {
 public:
