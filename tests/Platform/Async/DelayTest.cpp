@@ -7,6 +7,7 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Delay.h"
 #include "Platform/Async/Scheduler.h"
+#include "Platform/Async/SuppressCancellationThrow.h"
 #include "Platform/Async/Task.h"
 #include "Support/FrameHost.h"
 
@@ -259,6 +260,37 @@ TEST(Timeout, ThrowsTimeoutExceptionWhenLateAndPassesFailuresThrough) {
     failing.TrySetException(std::make_exception_ptr(std::runtime_error("offline")));
     EXPECT_THROW(failed.Result(), std::runtime_error);
     EXPECT_EQ(Scheduler::Main().ScheduledCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Platform::Async;
+using Platform::Testing::FrameHost;
+
+Task<> DelayedSave(CancellationToken ct, std::vector<std::string>& log) {
+    const bool canceled =
+        co_await SuppressCancellationThrow(Delay(5000, ct, DelayType::DeltaTime, FramePhase::EndOfFrame));
+    log.push_back(canceled ? "cut short" : "waited");
+}
+
+TEST(SuppressCancellationThrow, ACanceledWaitEndsQuietlyAndOtherFailuresStillThrow) {
+    FrameHost host(100);
+    CancellationTokenSource cts;
+    std::vector<std::string> log;
+    const Task<> early = DelayedSave(cts.Token(), log);
+    const Task<> full = DelayedSave({}, log);
+    host.RunFrames(3);
+    cts.Cancel();
+    EXPECT_TRUE(early.IsCompletedSuccessfully());
+    host.RunFor(5000);
+    EXPECT_EQ(log, (std::vector<std::string>{"cut short", "waited"}));
+    EXPECT_TRUE(full.IsCompletedSuccessfully());
+
+    const Task<bool> failed =
+        SuppressCancellationThrow(Task<>::FromException(std::make_exception_ptr(std::runtime_error("io"))));
+    EXPECT_THROW((void)failed.Result(), std::runtime_error);
 }
 
 }  // namespace
