@@ -152,7 +152,8 @@ public:
             Container& sub = owner.CreateOwnedSubContainer();
             install(sub);
             sub.ResolveRoots();
-            InjectContext inner{&sub, typeid(U), {}, request.objectType, &request, false, nullptr};
+            InjectContext inner{&sub,     typeid(U), {},      request.objectType,
+                                &request, false,     nullptr, request.raiseObject};
             return sub.ResolveErased(inner);
         };
         return *this;
@@ -185,16 +186,15 @@ public:
         statement_->id = std::move(id);
         return *this;
     }
-    // A binding whose condition holds wins over one without a condition.
+    // A binding whose condition holds wins over one without a condition. WhenInjectedInto matches consumers
+    // of the listed classes and of classes derived from them (a consumer named by its interface).
     BindingBuilder& When(std::function<bool(const InjectContext&)> condition) {
         statement_->condition = std::move(condition);
         return *this;
     }
     template <class... Consumers>
     BindingBuilder& WhenInjectedInto() {
-        return When([](const InjectContext& request) {
-            return request.objectType != nullptr && ((*request.objectType == typeid(Consumers)) || ...);
-        });
+        return When([](const InjectContext& request) { return (request.ObjectIs<Consumers>() || ...); });
     }
 
     // --- Sub-containers ------------------------------------------------------------------------------------
@@ -219,7 +219,8 @@ private:
 
     template <class U>
     static detail::Erased ResolveConcrete(const InjectContext& request, Container& owner) {
-        InjectContext inner{&owner, typeid(U), {}, request.objectType, &request, false, nullptr};
+        InjectContext inner{&owner,   typeid(U), {},      request.objectType,
+                            &request, false,     nullptr, request.raiseObject};
         return owner.ResolveErased(inner);
     }
 

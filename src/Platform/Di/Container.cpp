@@ -43,9 +43,9 @@ void CheckNotBuilding(const InjectContext& request, const std::type_info& type) 
 }
 
 LazyResult ResolveLazy(const std::weak_ptr<Container>& container, std::type_index type, const std::string& id,
-                       const std::type_info* requester) {
+                       const std::type_info* requester, void (*raiseRequester)()) {
     const auto owner = container.lock();
-    const InjectContext request{owner.get(), type, id, requester, nullptr, false, nullptr};
+    const InjectContext request{owner.get(), type, id, requester, nullptr, false, nullptr, raiseRequester};
     if (!owner) {
         throw ResolveException(FailureMessage(request, "its container no longer exists"));
     }

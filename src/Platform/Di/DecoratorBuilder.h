@@ -35,12 +35,11 @@ public:
         decoration_->condition = std::move(condition);
         return *this;
     }
-    // Only consumers of these classes get the decorated object; everyone else gets the plain one.
+    // Only consumers of these classes (or of classes derived from them) get the decorated object; everyone
+    // else gets the plain one.
     template <class... Consumers>
     DecoratorBuilder& WhenInjectedInto() {
-        return When([](const InjectContext& request) {
-            return request.objectType != nullptr && ((*request.objectType == typeid(Consumers)) || ...);
-        });
+        return When([](const InjectContext& request) { return (request.ObjectIs<Consumers>() || ...); });
     }
 
 private:

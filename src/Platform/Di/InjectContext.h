@@ -27,6 +27,36 @@ struct InjectContext {
     bool optional = false;
     // Set only on the request that builds a decorator: its own dependency on the contract gets this instance.
     const detail::Decoratee* decoratee = nullptr;
+    // Throws a null pointer of objectType's class, so that a handler can test what it derives from.
+    void (*raiseObject)() = nullptr;
+
+    // True when the object being built is a T or derives from T.
+    template <class T>
+    [[nodiscard]] bool ObjectIs() const {
+        if (objectType == nullptr) {
+            return false;
+        }
+        if (*objectType == typeid(T)) {
+            return true;
+        }
+        if (raiseObject == nullptr) {
+            return false;
+        }
+        try {
+            raiseObject();
+        } catch (T*) {
+            return true;
+        } catch (...) {
+        }
+        return false;
+    }
 };
+
+namespace detail {
+template <class C>
+[[noreturn]] void RaiseObject() {
+    throw static_cast<C*>(nullptr);
+}
+}  // namespace detail
 
 }  // namespace Platform::Di

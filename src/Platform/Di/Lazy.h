@@ -22,7 +22,7 @@ struct LazyResult {
 // Resolves `type` from the container on behalf of `requester`; throws ResolveException when that fails or the
 // container is gone.
 LazyResult ResolveLazy(const std::weak_ptr<Container>& container, std::type_index type, const std::string& id,
-                       const std::type_info* requester);
+                       const std::type_info* requester, void (*raiseRequester)());
 }  // namespace detail
 
 // A dependency resolved on first use, for objects that are bound after their consumer is built (scene
@@ -33,8 +33,10 @@ template <class T>
 class Lazy {
 public:
     Lazy() = default;
-    Lazy(std::weak_ptr<Container> container, std::string id, const std::type_info* requester)
-        : state_(std::make_shared<State>(State{std::move(container), std::move(id), requester, {}, {}})) {}
+    Lazy(std::weak_ptr<Container> container, std::string id, const std::type_info* requester,
+         void (*raiseRequester)() = nullptr)
+        : state_(std::make_shared<State>(
+              State{std::move(container), std::move(id), requester, raiseRequester, {}, {}})) {}
 
     // The resolved object; resolves it on the first call. Throws ResolveException when it cannot be resolved.
     [[nodiscard]] std::shared_ptr<T> Value() const {
@@ -47,7 +49,8 @@ public:
         if (auto value = state_->shared.lock()) {
             return value;
         }
-        const auto result = detail::ResolveLazy(state_->container, typeid(T), state_->id, state_->requester);
+        const auto result = detail::ResolveLazy(state_->container, typeid(T), state_->id, state_->requester,
+                                                state_->raiseRequester);
         auto value = std::static_pointer_cast<T>(result.instance);
         if (result.shared) {
             state_->shared = value;
@@ -67,6 +70,7 @@ private:
         std::weak_ptr<Container> container;
         std::string id;
         const std::type_info* requester;
+        void (*raiseRequester)();
         std::shared_ptr<T> owned;
         std::weak_ptr<T> shared;
     };

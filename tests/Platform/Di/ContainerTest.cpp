@@ -510,6 +510,33 @@ public:
     std::shared_ptr<IClock> inner;
 };
 
+class IItemsController {
+public:
+    virtual ~IItemsController() = default;
+};
+class ItemsController : public IItemsController {
+public:
+    using Inject = Platform::Di::Inject<IClock, Lazy<IAlarm>>;
+    ItemsController(std::shared_ptr<IClock> clock, Lazy<IAlarm> alarm)
+        : clock(std::move(clock)), alarm(alarm) {}
+    std::shared_ptr<IClock> clock;
+    Lazy<IAlarm> alarm;
+};
+
+TEST(ContainerTest, ConditionsNamingAnInterfaceMatchTheClassesImplementingIt) {
+    auto container = Container::Create();
+    container->Bind<IClock>().To<Clock>().AsSingle();
+    container->Bind<IClock>().To<OtherClock>().AsSingle().WhenInjectedInto<IItemsController>();
+    container->Bind<IAlarm>().To<Clock>().AsSingle();
+    container->Decorate<IClock>().With<LoudClock>().WhenInjectedInto<IItemsController>();
+    container->Bind<IItemsController>().To<ItemsController>().AsSingle();
+    container->Bind<Scheduler>();
+
+    auto items = std::static_pointer_cast<ItemsController>(container->Resolve<IItemsController>());
+    EXPECT_EQ(items->clock->Now(), 70);
+    EXPECT_EQ(container->Resolve<Scheduler>()->clock->Now(), 42);
+}
+
 TEST(ContainerTest, DecoratorWrapsOnlyWhereItsConditionHolds) {
     auto container = Container::Create();
     container->Bind<IClock>().To<Clock>().AsSingle();

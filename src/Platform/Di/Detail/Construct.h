@@ -39,13 +39,14 @@ inline constexpr bool Buildable =
 template <class>
 inline constexpr bool AlwaysFalse = false;
 
-// How each entry of an Inject list is fetched and what the constructor receives for it.
+// How each entry of an Inject list is fetched for an object of class C, and what C's constructor receives.
 template <class D>
 struct Dependency {
     using Arg = std::shared_ptr<D>;
-    static Arg Get(Container& owner, const InjectContext& parent, const std::type_info& objectType,
-                   std::string_view id = {}, bool optional = false) {
-        InjectContext request{&owner, typeid(D), id, &objectType, &parent, optional, nullptr};
+    template <class C>
+    static Arg Get(Container& owner, const InjectContext& parent, std::string_view id = {},
+                   bool optional = false) {
+        InjectContext request{&owner, typeid(D), id, &typeid(C), &parent, optional, nullptr, &RaiseObject<C>};
         return std::static_pointer_cast<D>(owner.ResolveErased(request));
     }
 };
@@ -53,54 +54,63 @@ struct Dependency {
 template <>
 struct Dependency<Container> {
     using Arg = Container&;
-    static Arg Get(Container& owner, const InjectContext&, const std::type_info&) { return owner; }
+    template <class C>
+    static Arg Get(Container& owner, const InjectContext&) {
+        return owner;
+    }
 };
 
 template <FixedString Name, class T>
 struct Dependency<Id<Name, T>> {
     using Arg = std::shared_ptr<T>;
-    static Arg Get(Container& owner, const InjectContext& parent, const std::type_info& objectType) {
-        return Dependency<T>::Get(owner, parent, objectType, Name.View());
+    template <class C>
+    static Arg Get(Container& owner, const InjectContext& parent) {
+        return Dependency<T>::template Get<C>(owner, parent, Name.View());
     }
 };
 
 template <class T>
 struct Dependency<Optional<T>> {
     using Arg = std::shared_ptr<T>;
-    static Arg Get(Container& owner, const InjectContext& parent, const std::type_info& objectType) {
-        return Dependency<T>::Get(owner, parent, objectType, {}, true);
+    template <class C>
+    static Arg Get(Container& owner, const InjectContext& parent) {
+        return Dependency<T>::template Get<C>(owner, parent, {}, true);
     }
 };
 
 template <FixedString Name, class T>
 struct Dependency<Optional<Id<Name, T>>> {
     using Arg = std::shared_ptr<T>;
-    static Arg Get(Container& owner, const InjectContext& parent, const std::type_info& objectType) {
-        return Dependency<T>::Get(owner, parent, objectType, Name.View(), true);
+    template <class C>
+    static Arg Get(Container& owner, const InjectContext& parent) {
+        return Dependency<T>::template Get<C>(owner, parent, Name.View(), true);
     }
 };
 
 template <class T>
 struct Dependency<Lazy<T>> {
     using Arg = Lazy<T>;
-    static Arg Get(Container& owner, const InjectContext&, const std::type_info& objectType) {
-        return Lazy<T>(owner.weak_from_this(), {}, &objectType);
+    template <class C>
+    static Arg Get(Container& owner, const InjectContext&) {
+        return Lazy<T>(owner.weak_from_this(), {}, &typeid(C), &RaiseObject<C>);
     }
 };
 
 template <FixedString Name, class T>
 struct Dependency<Lazy<Id<Name, T>>> {
     using Arg = Lazy<T>;
-    static Arg Get(Container& owner, const InjectContext&, const std::type_info& objectType) {
-        return Lazy<T>(owner.weak_from_this(), std::string(Name.View()), &objectType);
+    template <class C>
+    static Arg Get(Container& owner, const InjectContext&) {
+        return Lazy<T>(owner.weak_from_this(), std::string(Name.View()), &typeid(C), &RaiseObject<C>);
     }
 };
 
 template <class T>
 struct Dependency<All<T>> {
     using Arg = std::vector<std::shared_ptr<T>>;
-    static Arg Get(Container& owner, const InjectContext& parent, const std::type_info& objectType) {
-        InjectContext request{&owner, typeid(T), {}, &objectType, &parent, true, nullptr};
+    template <class C>
+    static Arg Get(Container& owner, const InjectContext& parent) {
+        InjectContext request{&owner, typeid(T), {}, &typeid(C), &parent, true, nullptr, &RaiseObject<C>};
         Arg result;
         for (auto& instance : owner.ResolveAllErased(request)) {
             result.push_back(std::static_pointer_cast<T>(instance));
@@ -165,7 +175,7 @@ struct InjectMethodOf<InjectMethod<Method, Deps...>> {
 // Arguments are fetched left to right (braced initialisation), so singletons are built in declaration order.
 template <class C, class... Deps>
 std::shared_ptr<C> ConstructWith(Container& owner, const InjectContext& request, TypeList<Deps...>) {
-    std::tuple<typename Dependency<Deps>::Arg...> args{Dependency<Deps>::Get(owner, request, typeid(C))...};
+    std::tuple<typename Dependency<Deps>::Arg...> args{Dependency<Deps>::template Get<C>(owner, request)...};
     return std::apply(
         [](auto&&... values) { return std::make_shared<C>(std::forward<decltype(values)>(values)...); },
         std::move(args));
@@ -173,7 +183,7 @@ std::shared_ptr<C> ConstructWith(Container& owner, const InjectContext& request,
 
 template <class C, class... Deps>
 void CallWith(C& object, Container& owner, const InjectContext& request, auto method, TypeList<Deps...>) {
-    std::tuple<typename Dependency<Deps>::Arg...> args{Dependency<Deps>::Get(owner, request, typeid(C))...};
+    std::tuple<typename Dependency<Deps>::Arg...> args{Dependency<Deps>::template Get<C>(owner, request)...};
     std::apply([&](auto&&... values) { (object.*method)(std::forward<decltype(values)>(values)...); },
                std::move(args));
 }
