@@ -11,12 +11,14 @@
 #include "Platform/Engine/ApplicationEvents.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Detail/World.h"
+#include "Platform/Engine/DeviceInfo.h"
 #include "Platform/Engine/FileLogHandler.h"
 #include "Platform/Engine/IRenderer.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/LogHandlerChain.h"
 #include "Platform/Engine/Paths.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/Resources.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Time.h"
@@ -154,6 +156,8 @@ void Application::Shutdown() {
     shutDown_ = true;
     AppState& state = State();
     detail::World::Get().Reset();
+    Resources::UnloadAll();
+    DeviceInfo::Reset();
     PlayerPrefs::Close();
     Platform::Async::Scheduler::Main().Reset();
     SceneManager::Reset();
