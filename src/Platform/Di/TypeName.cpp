@@ -20,6 +20,28 @@ bool IsIdentifierChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+// Where the qualifier that ends `out` starts: an identifier, possibly with template arguments or a function's
+// parameter list ("Outer<int>", "TestBody()").
+std::size_t QualifierStart(const std::string& out) {
+    std::size_t pos = out.size();
+    while (pos > 0) {
+        const char last = out[pos - 1];
+        if (last == '>' || last == ')') {
+            const char open = last == '>' ? '<' : '(';
+            int depth = 0;
+            do {
+                const char c = out[--pos];
+                depth += c == last ? 1 : (c == open ? -1 : 0);
+            } while (pos > 0 && depth > 0);
+        } else if (IsIdentifierChar(last)) {
+            --pos;
+        } else {
+            break;
+        }
+    }
+    return pos;
+}
+
 // Drops every "name::" qualifier, also inside template arguments.
 std::string StripNamespaces(std::string name) {
     static constexpr std::string_view anonymous = "(anonymous namespace)::";
@@ -28,17 +50,13 @@ std::string StripNamespaces(std::string name) {
     }
     std::string out;
     out.reserve(name.size());
-    std::size_t tokenStart = 0;
     for (std::size_t i = 0; i < name.size(); ++i) {
         if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
-            out.erase(tokenStart);
+            out.erase(QualifierStart(out));
             ++i;
             continue;
         }
         out.push_back(name[i]);
-        if (!IsIdentifierChar(name[i])) {
-            tokenStart = out.size();
-        }
     }
     return out;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Platform/Di/Container.h"
+#include "Platform/Di/IFactory.h"
 #include "Platform/Di/Injectable.h"
 
 namespace {
@@ -158,12 +159,18 @@ struct CatalogFactory {
     std::shared_ptr<CancelToken> token;
 };
 
+class ClockFactory : public Platform::Di::IFactory<IClock> {
+public:
+    std::shared_ptr<IClock> Create() override { return std::make_shared<OtherClock>(); }
+};
+
 TEST(ContainerTest, SourcesOtherThanConstructors) {
     auto container = Container::Create();
     auto instance = std::make_shared<OtherClock>();
     container->Bind<IClock>().FromInstance(instance);
     container->Bind<CancelToken>().FromInstance(CancelToken{5});
     container->Bind<Catalog>().FromFactory<CatalogFactory>().AsSingle();
+    container->Bind<IClock>().WithId("made").FromFactory<ClockFactory>();
     int calls = 0;
     container->Bind<Settings>().FromMethod([&calls] {
         ++calls;
@@ -177,6 +184,7 @@ TEST(ContainerTest, SourcesOtherThanConstructors) {
 
     EXPECT_EQ(container->Resolve<IClock>(), instance);
     EXPECT_EQ(container->Resolve<Catalog>()->rows, (std::vector<int>{5, 2}));
+    EXPECT_EQ(container->ResolveId<IClock>("made")->Now(), 7);
     EXPECT_EQ(container->Resolve<Settings>()->volume, 1);
     EXPECT_EQ(container->Resolve<Settings>()->volume, 2);
     EXPECT_EQ(container->Resolve<Sprites>()->name, "made");
@@ -674,12 +682,29 @@ TEST(ContainerTest, ResolvingTheContainerGivesTheOneAsked) {
     EXPECT_EQ(child->Parent(), parent.get());
 }
 
-TEST(ContainerTest, TypeNamesDropNamespaces) {
+template <class T>
+struct Outer {
+    struct Inner {};
+};
+
+TEST(ContainerTest, TypeNamesDropNamespacesAndEnclosingScopes) {
+    struct Local {};
     using Platform::Di::TypeName;
-    EXPECT_EQ(TypeName(typeid(Platform::Di::Container)), "Container");
-    EXPECT_EQ(TypeName(typeid(IClock)), "IClock");  // anonymous namespace
-    EXPECT_EQ(TypeName(typeid(std::shared_ptr<Platform::Di::Container>)), "shared_ptr<Container>");
-    EXPECT_EQ(TypeName(typeid(int)), "int");
+    struct Case {
+        const std::type_info& type;
+        std::string name;
+    };
+    const Case cases[] = {
+        {typeid(Platform::Di::Container), "Container"},
+        {typeid(IClock), "IClock"},
+        {typeid(std::shared_ptr<Platform::Di::Container>), "shared_ptr<Container>"},
+        {typeid(Outer<Platform::Di::Container>::Inner), "Inner"},
+        {typeid(Local), "Local"},
+        {typeid(int), "int"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TypeName(c.type), c.name);
+    }
 }
 
 }  // namespace
