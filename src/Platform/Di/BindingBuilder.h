@@ -98,7 +98,8 @@ public:
                       "bind a std::shared_ptr (or NonOwning(pointer)), not a raw pointer");
         return FromInstance(std::make_shared<std::remove_cvref_t<U>>(std::forward<U>(value)));
     }
-    // method() or method(const InjectContext&), returning std::shared_ptr<U> or a U by value.
+    // method() or method(const InjectContext&), returning std::shared_ptr<U> or a U by value. The context's
+    // container is the one the request is made in (a child's, when a child asks for a parent's binding).
     template <class F>
     BindingBuilder& FromMethod(F method) {
         using Result = decltype(detail::CallMethod(std::declval<F&>(), std::declval<const InjectContext&>()));

@@ -35,10 +35,6 @@ template <class C>
 std::shared_ptr<C> Construct(const InjectContext& request, Container& owner);
 template <class C>
 void InjectInto(C& object, Container& owner, const InjectContext& request);
-template <class C>
-struct InterfacesOf;
-template <class T>
-struct Signal;
 }  // namespace detail
 
 // The dependency-injection container: bindings from contracts to sources, with a parent chain. A child sees
@@ -47,7 +43,9 @@ struct Signal;
 //
 // Lifecycle of a context: Create / CreateSubContainer, installers bind, ResolveRoots() builds the NonLazy
 // bindings in binding order, then a Kernel runs IInitializable / IDisposable / ILateDisposable.
-// Main thread only. Containers are always owned by std::shared_ptr; a child keeps its parent alive.
+// Main thread only. Containers are always owned by std::shared_ptr; a child keeps its parent alive. Objects
+// that ask for the Container get a reference (the container owns them, never the reverse), and Lazy<T> holds
+// it weakly, so no binding keeps its own container alive.
 class Container : public std::enable_shared_from_this<Container> {
     struct Token {};
 
