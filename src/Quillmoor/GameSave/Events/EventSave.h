@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "Platform/Core/DateTime.h"
+#include "Platform/Json/ExtensionData.h"
+#include "Platform/Json/JsonFwd.h"
+
+namespace Tarnwick::Quillmoor::GameSave::Events {
+
+// The saved state of one live event: which event and when it runs.
+class EventSave {
+public:
+    [[nodiscard]] const Platform::DateTime& StartTime() const { return startTime_; }
+    void SetStartTime(const Platform::DateTime& value) { startTime_ = value; }
+    [[nodiscard]] const Platform::DateTime& EndTime() const { return endTime_; }
+    void SetEndTime(const Platform::DateTime& value) { endTime_ = value; }
+    [[nodiscard]] const std::string& Identifier() const { return identifier_; }
+    void SetIdentifier(std::string value) { identifier_ = std::move(value); }
+
+    static const Platform::Json::ClassContract<EventSave>& JsonContract();
+
+private:
+    Platform::DateTime startTime_;
+    Platform::DateTime endTime_;
+    std::string identifier_;
+    Platform::Json::ExtensionData unknownJsonFields;
+};
+
+}  // namespace Tarnwick::Quillmoor::GameSave::Events

@@ -1,0 +1,34 @@
+#include "Quillmoor/GameSave/Events/EventsSave.h"
+
+#include "Platform/Json/ClassContract.h"
+#include "Quillmoor/GameSave/Serialization/RecordListConverter.h"
+
+namespace Tarnwick::Quillmoor::GameSave::Events {
+
+using Serialization::RecordListConverter;
+
+ReadOnlyRecordList<EventModel> EventsSave::ActiveEvents() const {
+    return ReadOnlyRecordList<EventModel>(activeEvents);
+}
+ReadOnlyRecordList<EventModel> EventsSave::PastEvents() const {
+    return ReadOnlyRecordList<EventModel>(pastEvents);
+}
+ReadOnlyRecordList<EventSave> EventsSave::ActiveEventsV2() const {
+    return ReadOnlyRecordList<EventSave>(activeEventsV2);
+}
+ReadOnlyRecordList<EventSave> EventsSave::PastEventsV2() const {
+    return ReadOnlyRecordList<EventSave>(pastEventsV2);
+}
+
+const Platform::Json::ClassContract<EventsSave>& EventsSave::JsonContract() {
+    static const auto contract =
+        Platform::Json::ClassContract<EventsSave>()
+            .FieldWith("ActiveEvents", &EventsSave::activeEvents, RecordListConverter{})
+            .FieldWith("PastEvents", &EventsSave::pastEvents, RecordListConverter{})
+            .FieldWith("activeEventsV2", &EventsSave::activeEventsV2, RecordListConverter{})
+            .FieldWith("pastEventsV2", &EventsSave::pastEventsV2, RecordListConverter{})
+            .Extension(&EventsSave::unknownJsonFields);
+    return contract;
+}
+
+}  // namespace Tarnwick::Quillmoor::GameSave::Events

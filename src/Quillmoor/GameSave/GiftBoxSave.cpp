@@ -1,0 +1,13 @@
+#include "Quillmoor/GameSave/GiftBoxSave.h"
+
+#include "Platform/Json/ClassContract.h"
+
+namespace Tarnwick::Quillmoor::GameSave {
+
+const Platform::Json::ClassContract<GiftBoxSave>& GiftBoxSave::JsonContract() {
+    static const auto contract =
+        Platform::Json::ClassContract<GiftBoxSave>().Extension(&GiftBoxSave::unknownJsonFields);
+    return contract;
+}
+
+}  // namespace Tarnwick::Quillmoor::GameSave

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Platform/Json/ExtensionData.h"
+#include "Platform/Json/JsonFwd.h"
+#include "Quillmoor/GameSave/IReadOnlyTaskSave.h"
+
+namespace Tarnwick::Quillmoor::GameSave {
+
+// Members its feature has not declared yet are kept as they were read and written back unchanged.
+class TaskSave : public IReadOnlyTaskSave {
+public:
+    static const Platform::Json::ClassContract<TaskSave>& JsonContract();
+
+private:
+    Platform::Json::ExtensionData unknownJsonFields;
+};
+
+}  // namespace Tarnwick::Quillmoor::GameSave

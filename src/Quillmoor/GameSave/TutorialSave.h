@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Platform/Json/ExtensionData.h"
+#include "Platform/Json/JsonFwd.h"
+#include "Quillmoor/GameSave/IReadOnlyTutorialSave.h"
+
+namespace Tarnwick::Quillmoor::GameSave {
+
+// Members its feature has not declared yet are kept as they were read and written back unchanged.
+class TutorialSave : public IReadOnlyTutorialSave {
+public:
+    static const Platform::Json::ClassContract<TutorialSave>& JsonContract();
+
+private:
+    Platform::Json::ExtensionData unknownJsonFields;
+};
+
+}  // namespace Tarnwick::Quillmoor::GameSave
