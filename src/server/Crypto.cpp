@@ -94,6 +94,10 @@ std::optional<std::string> Decode(std::string_view text, std::string_view alphab
             out.push_back(char((buffer >> bits) & 0xff));
         }
     }
+    // Only the canonical spelling is accepted: leftover bits must be zero, so no two texts decode alike.
+    if ((buffer & ((1u << bits) - 1)) != 0) {
+        return std::nullopt;
+    }
     return out;
 }
 

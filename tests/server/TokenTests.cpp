@@ -24,6 +24,9 @@ TEST(Crypto, Base64RoundTripsEveryTailLength) {
     }
     EXPECT_EQ(Crypto::Base64Encode("ab"), "YWI=");
     EXPECT_FALSE(Crypto::Base64UrlDecode("a*b"));
+    // "YR" spells "a" with stray low bits; only "YQ" is its canonical form.
+    EXPECT_EQ(Crypto::Base64UrlDecode("YQ"), "a");
+    EXPECT_FALSE(Crypto::Base64UrlDecode("YR"));
     EXPECT_FALSE(Crypto::Base64Decode("YWI"));
 }
 
@@ -46,6 +49,15 @@ TEST(Jwt, RejectsTamperingAndForeignKeys) {
     EXPECT_FALSE(Jwt::Verify(unsigned_, "key"));
     EXPECT_FALSE(Jwt::Verify("abc", "key"));
     EXPECT_FALSE(Jwt::Verify("", "key"));
+}
+
+TEST(Jwt, AnyChangedCharacterBreaksTheToken) {
+    const std::string token = Jwt::Sign({{"uid", "user-1"}, {"exp", 1234}}, "key");
+    for (size_t i = 0; i < token.size(); ++i) {
+        std::string changed = token;
+        changed[i] = changed[i] == 'A' ? 'B' : 'A';
+        EXPECT_FALSE(Jwt::Verify(changed, "key")) << "position " << i;
+    }
 }
 
 TEST(SessionTokens, AccessAndRefreshTokensAreNotInterchangeable) {

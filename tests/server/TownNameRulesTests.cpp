@@ -13,6 +13,10 @@ struct NameCase {
     std::optional<std::string> refusal;
 };
 
+void PrintTo(const NameCase& c, std::ostream* out) {
+    *out << '"' << c.name << '"';
+}
+
 class TownNameRulesCases : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(TownNameRulesCases, ReportsTheFirstRuleBroken) {

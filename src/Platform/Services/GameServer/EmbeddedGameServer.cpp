@@ -1,0 +1,92 @@
+#include "Platform/Services/GameServer/EmbeddedGameServer.h"
+
+#include <mutex>
+
+#include "Platform/Services/GameServer/InProcessTransport.h"
+#include "server/GameServerCore.h"
+
+namespace Platform::Services::GameServer {
+namespace {
+
+struct Embedded {
+    std::mutex mutex;
+    std::optional<Quillmoor::Server::Expected<Quillmoor::Server::ServerSettings, std::string>> settings;
+    std::optional<std::filesystem::path> seedFile;
+    std::shared_ptr<InProcessTransport> transport;
+};
+
+Embedded& State() {
+    static Embedded state;
+    return state;
+}
+
+// Runs on the transport's worker.
+std::shared_ptr<Quillmoor::Server::IRequestHandler> Open(std::string& error) {
+    Embedded& state = State();
+    std::optional<Quillmoor::Server::Expected<Quillmoor::Server::ServerSettings, std::string>> settings;
+    std::optional<std::filesystem::path> seedFile;
+    {
+        const std::scoped_lock lock(state.mutex);
+        settings = state.settings;
+        seedFile = state.seedFile;
+    }
+    if (!settings) {
+        error = "it was not configured";
+        return nullptr;
+    }
+    if (!*settings) {
+        error = settings->Error();
+        return nullptr;
+    }
+    auto core = Quillmoor::Server::GameServerCore::Open(settings->Value());
+    if (!core) {
+        error = core.Error();
+        return nullptr;
+    }
+    if (seedFile) {
+        if (auto seeded = core.Value()->ImportSeed(*seedFile); !seeded) {
+            error = seeded.Error();
+            return nullptr;
+        }
+    }
+    return core.Value();
+}
+
+}  // namespace
+
+void EmbeddedGameServer::Configure(Quillmoor::Server::ServerSettings settings,
+                                   std::optional<std::filesystem::path> seedFile) {
+    Embedded& state = State();
+    const std::scoped_lock lock(state.mutex);
+    state.settings.emplace(std::move(settings));
+    state.seedFile = std::move(seedFile);
+}
+
+void EmbeddedGameServer::Configure(const std::filesystem::path& dataDirectory,
+                                   const std::filesystem::path& contentDirectory,
+                                   std::optional<std::filesystem::path> seedFile) {
+    auto settings = Quillmoor::Server::ServerSettings::FromContent(dataDirectory, contentDirectory);
+    Embedded& state = State();
+    const std::scoped_lock lock(state.mutex);
+    state.settings.emplace(std::move(settings));
+    state.seedFile = std::move(seedFile);
+}
+
+std::shared_ptr<InProcessTransport> EmbeddedGameServer::Transport() {
+    Embedded& state = State();
+    const std::scoped_lock lock(state.mutex);
+    if (!state.transport) {
+        state.transport = std::make_shared<InProcessTransport>(InProcessTransport::HandlerFactory(&Open));
+    }
+    return state.transport;
+}
+
+void EmbeddedGameServer::Reset() {
+    Embedded& state = State();
+    const std::scoped_lock lock(state.mutex);
+    state.settings.reset();
+    state.seedFile.reset();
+    state.transport.reset();
+}
+
+}  // namespace Platform::Services::GameServer

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "server/ServerSettings.h"
+
+namespace Platform::Services::GameServer {
+
+class InProcessTransport;
+
+// The game-server stand-in that runs inside the game for offline play. It opens on the first request, on a
+// worker, with the settings given here.
+class EmbeddedGameServer {
+public:
+    EmbeddedGameServer() = delete;
+
+    // Before the first request: where the server keeps its data, its content and key, and an optional seed
+    // file.
+    static void Configure(Quillmoor::Server::ServerSettings settings,
+                          std::optional<std::filesystem::path> seedFile = std::nullopt);
+    // Settings from the content folder's online-play.json and the environment (see ServerSettings).
+    static void Configure(const std::filesystem::path& dataDirectory,
+                          const std::filesystem::path& contentDirectory,
+                          std::optional<std::filesystem::path> seedFile = std::nullopt);
+
+    // The one transport every embedded client shares.
+    static std::shared_ptr<InProcessTransport> Transport();
+
+    // Forgets the server and its settings (tests).
+    static void Reset();
+};
+
+}  // namespace Platform::Services::GameServer

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/Task.h"
+#include "Platform/Services/GameServer/ApiAccount.h"
+#include "Platform/Services/GameServer/ApiRpc.h"
+#include "Platform/Services/GameServer/ApiStorageObject.h"
+#include "Platform/Services/GameServer/ApiStorageObjectAck.h"
+#include "Platform/Services/GameServer/ApiStorageObjectId.h"
+#include "Platform/Services/GameServer/ApiUpdateAccountRequest.h"
+#include "Platform/Services/GameServer/ApiUser.h"
+#include "Platform/Services/GameServer/ApiWriteStorageObject.h"
+
+namespace Platform::Services::GameServer {
+
+class ISession;
+
+using SessionVars = std::map<std::string, std::string>;
+
+// The game server's client API. Every task completes on the main thread; a server error fails it with
+// ApiResponseException, a missing answer with TransportException, a slow one with
+// Platform::Async::TimeoutException. Canceling `ct` cancels the task (the request itself may still arrive).
+// Sessions are read when the call is made and need not outlive it.
+class IClient {
+public:
+    virtual ~IClient() = default;
+
+    virtual Async::Task<std::shared_ptr<ISession>> AuthenticateDeviceAsync(
+        std::string id, std::optional<std::string> username = {}, bool create = true, SessionVars vars = {},
+        Async::CancellationToken ct = {}) = 0;
+    virtual Async::Task<std::shared_ptr<ISession>> AuthenticateCustomAsync(
+        std::string id, std::optional<std::string> username = {}, bool create = true, SessionVars vars = {},
+        Async::CancellationToken ct = {}) = 0;
+    // A fresh session from the session's refresh token.
+    virtual Async::Task<std::shared_ptr<ISession>> SessionRefreshAsync(const ISession& session,
+                                                                       SessionVars vars = {},
+                                                                       Async::CancellationToken ct = {}) = 0;
+
+    // `payload` is JSON text; none sends no payload.
+    virtual Async::Task<ApiRpc> RpcAsync(const ISession& session, std::string id,
+                                         std::optional<std::string> payload = {},
+                                         Async::CancellationToken ct = {}) = 0;
+
+    virtual Async::Task<ApiStorageObjects> ReadStorageObjectsAsync(const ISession& session,
+                                                                   std::vector<ApiReadStorageObjectId> ids,
+                                                                   Async::CancellationToken ct = {}) = 0;
+    virtual Async::Task<ApiStorageObjectAcks> WriteStorageObjectsAsync(
+        const ISession& session, std::vector<ApiWriteStorageObject> objects,
+        Async::CancellationToken ct = {}) = 0;
+    virtual Async::Task<> DeleteStorageObjectsAsync(const ISession& session,
+                                                    std::vector<ApiDeleteStorageObjectId> ids,
+                                                    Async::CancellationToken ct = {}) = 0;
+
+    // Users by id, user name or social-network id; unknown ones are left out.
+    virtual Async::Task<ApiUsers> GetUsersAsync(const ISession& session, std::vector<std::string> ids,
+                                                std::vector<std::string> usernames = {},
+                                                std::vector<std::string> facebookIds = {},
+                                                Async::CancellationToken ct = {}) = 0;
+    virtual Async::Task<ApiAccount> GetAccountAsync(const ISession& session,
+                                                    Async::CancellationToken ct = {}) = 0;
+    // Sends only the members that are set.
+    virtual Async::Task<> UpdateAccountAsync(const ISession& session, ApiUpdateAccountRequest update,
+                                             Async::CancellationToken ct = {}) = 0;
+};
+
+}  // namespace Platform::Services::GameServer

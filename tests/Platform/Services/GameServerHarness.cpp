@@ -1,0 +1,95 @@
+#include "GameServerHarness.h"
+
+#include <random>
+
+#include "Platform/Services/GameServer/HttpTransport.h"
+#include "Platform/Services/GameServer/InProcessTransport.h"
+#include "Support/ServerFixture.h"
+
+namespace Platform::Services::GameServer::Testing {
+
+std::string TransportName(const ::testing::TestParamInfo<TransportKind>& info) {
+    return info.param == TransportKind::InProcess ? "InProcess" : "Http";
+}
+
+void PrintTo(TransportKind kind, std::ostream* out) {
+    *out << (kind == TransportKind::InProcess ? "InProcess" : "Http");
+}
+
+ScratchFolder::ScratchFolder() {
+    std::random_device random;
+    path_ = std::filesystem::temp_directory_path() /
+            ("quill-services-test-" + std::to_string(random()) + "-" + std::to_string(random()));
+    std::filesystem::create_directories(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+void RecordingLogger::InfoFormat(std::string_view format, fmt::format_args args) {
+    lines.push_back("info: " + fmt::vformat(format, args));
+}
+
+void RecordingLogger::ErrorFormat(std::string_view format, fmt::format_args args) {
+    lines.push_back("error: " + fmt::vformat(format, args));
+}
+
+LoopbackHttpServer::LoopbackHttpServer(std::shared_ptr<Quillmoor::Server::IRequestHandler> handler)
+    : binding_(std::move(handler)) {
+    const auto port = binding_.Bind("127.0.0.1", 0);
+    if (!port) {
+        ADD_FAILURE() << port.Error();
+        return;
+    }
+    port_ = port.Value();
+    serving_ = std::thread([this] { binding_.Run(); });
+}
+
+LoopbackHttpServer::~LoopbackHttpServer() {
+    binding_.Stop();
+    if (serving_.joinable()) {
+        serving_.join();
+    }
+}
+
+std::filesystem::path SourceContent() {
+    return Platform::Testing::ServerProcess::SourceContentDirectory();
+}
+
+GameServerHarness::GameServerHarness(TransportKind kind) {
+    Quillmoor::Server::ServerSettings settings;
+    settings.DataDirectory = scratch_.Path() / "data";
+    settings.ContentDirectory = SourceContent();
+    settings.ServerKey = Key;
+    settings.Clock = clock_;
+    auto core = Quillmoor::Server::GameServerCore::Open(std::move(settings));
+    if (!core) {
+        ADD_FAILURE() << core.Error();
+        return;
+    }
+    core_ = core.Value();
+    if (kind == TransportKind::InProcess) {
+        transport_ = std::make_shared<InProcessTransport>(core_);
+    } else {
+        http_ = std::make_unique<LoopbackHttpServer>(core_);
+        transport_ = std::make_shared<HttpTransport>(http_->BaseUrl());
+    }
+    ClientOptions options;
+    options.ServerKey = Key;
+    options.Logger = logger_;
+    client_ = MakeClient(options);
+}
+
+GameServerHarness::~GameServerHarness() = default;
+
+std::shared_ptr<Client> GameServerHarness::MakeClient(ClientOptions options) const {
+    return std::make_shared<Client>(std::move(options), transport_);
+}
+
+std::shared_ptr<ISession> GameServerHarness::Login(const std::string& deviceId) {
+    return Await(client_->AuthenticateDeviceAsync(deviceId));
+}
+
+}  // namespace Platform::Services::GameServer::Testing
