@@ -15,8 +15,13 @@ class World;
 using ComponentCloner = std::unique_ptr<Component> (*)(const Component&);
 template <class T>
 std::unique_ptr<Component> CloneComponent(const Component& original) {
+    return std::make_unique<T>(dynamic_cast<const T&>(original));
+}
+// Null for a type Instantiate cannot copy.
+template <class T>
+constexpr ComponentCloner ClonerFor() {
     if constexpr (std::is_copy_constructible_v<T>) {
-        return std::make_unique<T>(dynamic_cast<const T&>(original));
+        return &CloneComponent<T>;
     } else {
         return nullptr;
     }
@@ -124,7 +129,7 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
-    AttachComponent(std::move(component), &detail::CloneComponent<T>);
+    AttachComponent(std::move(component), detail::ClonerFor<T>());
     return added;
 }
 

@@ -61,8 +61,7 @@ public:
     // per segment. Inactive children are found too. Null when there is none.
     [[nodiscard]] Transform* Find(std::string_view name) const;
 
-protected:
-    // A copy carries the local placement, not the parent or the children.
+    // A copy carries the local placement, not the parent or the children (Instantiate uses it).
     Transform(const Transform& other);
 
 private:

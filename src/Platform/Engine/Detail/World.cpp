@@ -182,7 +182,7 @@ GameObject* World::NewGameObject(std::string name, Transform* parent, SceneData*
     GameObject* object = owned.get();
     auto transform = std::make_unique<Transform>();
     transform->gameObject_ = object;
-    transform->cloner_ = &CloneComponent<Transform>;
+    transform->cloner_ = ClonerFor<Transform>();
     object->components_.push_back(std::move(transform));
     objects_.emplace(object, std::move(owned));
     if (parent != nullptr) {
