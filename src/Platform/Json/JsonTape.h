@@ -26,6 +26,7 @@ public:
 
 private:
     friend class JsonTapeBuilder;
+    friend class JsonTapeParser;
     std::vector<JsonToken> tokens_;
     std::string text_;
 };

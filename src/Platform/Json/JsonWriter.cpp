@@ -1,5 +1,6 @@
 #include "Platform/Json/JsonWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -41,6 +42,68 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
         return 4;
     }
     return 0;
+}
+
+// The shortest digits that read back as the same value, laid out like "%g": plain notation while the
+// decimal point falls within (-4, 15] places of the first digit ("100000.0", "0.001"), exponent
+// notation beyond ("1e+20", "1.5e-07"); whole numbers keep ".0" so they stay floating-point.
+template <class F>
+char* FormatShortest(char* out, F value) {
+    char scientific[40];
+    const auto [end, ec] =
+        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
+    const char* p = scientific;
+    char* o = out;
+    if (*p == '-') {
+        *o++ = '-';
+        ++p;
+    }
+    char digits[24];
+    int k = 0;
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p != '.') {
+            digits[k++] = *p;
+        }
+    }
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
+    const int n = exponent + 1;  // position of the decimal point relative to the first digit
+    constexpr int kMinExp = -4;
+    constexpr int kMaxExp = 15;
+    if (k <= n && n <= kMaxExp) {
+        o = std::copy(digits, digits + k, o);
+        o = std::fill_n(o, n - k, '0');
+        *o++ = '.';
+        *o++ = '0';
+    } else if (0 < n && n <= kMaxExp) {
+        o = std::copy(digits, digits + n, o);
+        *o++ = '.';
+        o = std::copy(digits + n, digits + k, o);
+    } else if (kMinExp < n && n <= 0) {
+        *o++ = '0';
+        *o++ = '.';
+        o = std::fill_n(o, -n, '0');
+        o = std::copy(digits, digits + k, o);
+    } else {
+        *o++ = digits[0];
+        if (k > 1) {
+            *o++ = '.';
+            o = std::copy(digits + 1, digits + k, o);
+        }
+        *o++ = 'e';
+        int e = n - 1;
+        *o++ = e < 0 ? '-' : '+';
+        e = e < 0 ? -e : e;
+        if (e >= 100) {
+            *o++ = static_cast<char>('0' + e / 100);
+            e %= 100;
+            *o++ = static_cast<char>('0' + e / 10);
+        } else {
+            *o++ = static_cast<char>('0' + e / 10);
+        }
+        *o++ = static_cast<char>('0' + e % 10);
+    }
+    return o;
 }
 
 }  // namespace
@@ -209,13 +272,13 @@ void JsonWriter::Bool(bool value) {
 void JsonWriter::Int(int64_t value) {
     char buffer[24];
     auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    WriteNumberText(buffer, ptr, false);
+    WriteNumberText(buffer, ptr);
 }
 
 void JsonWriter::UInt(uint64_t value) {
     char buffer[24];
     auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    WriteNumberText(buffer, ptr, false);
+    WriteNumberText(buffer, ptr);
 }
 
 void JsonWriter::Double(double value) {
@@ -223,9 +286,8 @@ void JsonWriter::Double(double value) {
         Null();
         return;
     }
-    char buffer[32];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    WriteNumberText(buffer, ptr, true);
+    char buffer[40];
+    WriteNumberText(buffer, FormatShortest(buffer, value));
 }
 
 void JsonWriter::Float(float value) {
@@ -233,23 +295,14 @@ void JsonWriter::Float(float value) {
         Null();
         return;
     }
-    char buffer[32];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    WriteNumberText(buffer, ptr, true);
+    char buffer[40];
+    WriteNumberText(buffer, FormatShortest(buffer, value));
 }
 
-void JsonWriter::WriteNumberText(const char* begin, const char* end, bool isFloat) {
+void JsonWriter::WriteNumberText(const char* begin, const char* end) {
     hasPendingTypeName_ = false;
     BeforeValue();
     out_.append(begin, end);
-    if (isFloat) {
-        for (const char* p = begin; p != end; ++p) {
-            if (*p == '.' || *p == 'e') {
-                return;
-            }
-        }
-        out_.append(".0");  // keeps it a floating-point number when read back
-    }
 }
 
 void JsonWriter::String(std::string_view value) {

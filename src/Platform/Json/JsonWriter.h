@@ -25,8 +25,8 @@ public:
     void Bool(bool value);
     void Int(int64_t value);
     void UInt(uint64_t value);
-    // Shortest text that reads back as the same number; whole numbers keep a ".0"; NaN and infinities,
-    // which JSON cannot hold, are written as null.
+    // Shortest text that reads back as the same number, spelled as the JSON library spells it
+    // ("100000.0", "1e+20"); NaN and infinities, which JSON cannot hold, are written as null.
     void Double(double value);
     void Float(float value);
     void String(std::string_view value);
@@ -47,7 +47,7 @@ private:
     };
     void BeforeValue();
     void NewLine();
-    void WriteNumberText(const char* begin, const char* end, bool isFloat);
+    void WriteNumberText(const char* begin, const char* end);
 
     std::string& out_;
     const JsonSettings& settings_;

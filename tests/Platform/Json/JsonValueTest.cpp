@@ -50,9 +50,11 @@ TEST(JsonValue, DumpCompactAndIndented) {
 }
 
 TEST(JsonValue, NumbersKeepTheirKindAndRoundTrip) {
-    JsonValue value = JsonValue::array({5.0, 0.1, 1e300, -0.0, 3, -3});
+    JsonValue value =
+        JsonValue::array({5.0, 0.1, 1e300, -0.0, 3, -3, 1e5, 2.5e13, 1.5e-7, 0.001, 1e15, 1e16});
     const std::string text = Dump(value);
-    EXPECT_EQ(text, "[5.0,0.1,1e+300,-0.0,3,-3]");
+    EXPECT_EQ(text, "[5.0,0.1,1e+300,-0.0,3,-3,100000.0,25000000000000.0,1.5e-07,0.001,1e+15,1e+16]");
+    EXPECT_EQ(text, value.dump());
     EXPECT_EQ(*Parse(text), value);
     EXPECT_EQ(Dump(JsonValue(std::nan(""))), "null");
 }
