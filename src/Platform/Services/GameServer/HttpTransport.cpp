@@ -1,9 +1,8 @@
 #include "Platform/Services/GameServer/HttpTransport.h"
 
-#include <httplib.h>
-
 #include "Platform/Async/Delay.h"
-#include "Platform/Async/Worker.h"
+#include "Platform/Async/TimeoutException.h"
+#include "Platform/Engine/WebRequest.h"
 #include "Platform/Services/GameServer/Detail/TaskGuards.h"
 #include "Platform/Services/GameServer/Gzip.h"
 #include "Platform/Services/GameServer/TransportException.h"
@@ -11,49 +10,52 @@
 namespace Platform::Services::GameServer {
 namespace {
 
-// Blocking; runs on a worker.
-WireResponse Exchange(const std::string& baseUrl, WireRequest request, TimeSpan timeout) {
-    httplib::Client client(baseUrl);
-    const auto limit = std::chrono::milliseconds(int64_t(timeout.TotalMilliseconds()));
-    client.set_connection_timeout(limit);
-    client.set_read_timeout(limit);
-    client.set_write_timeout(limit);
-    // Encoding is ours both ways, so what goes over the wire is exactly what we chose.
-    client.set_compress(false);
-    client.set_decompress(false);
+std::optional<Engine::HttpMethod> MethodOf(const std::string& method) {
+    if (method == "GET") {
+        return Engine::HttpMethod::Get;
+    }
+    if (method == "POST") {
+        return Engine::HttpMethod::Post;
+    }
+    if (method == "PUT") {
+        return Engine::HttpMethod::Put;
+    }
+    if (method == "DELETE") {
+        return Engine::HttpMethod::Delete;
+    }
+    return std::nullopt;
+}
 
-    httplib::Request wire;
-    wire.method = request.Method;
-    wire.path = request.Target;
-    for (auto& [name, value] : request.Headers) {
-        wire.set_header(name, value);
-    }
-    wire.set_header("Accept-Encoding", "gzip");
-    if (!request.Body.empty()) {
-        wire.body = GzipCompress(request.Body);
-        wire.set_header("Content-Encoding", "gzip");
-    }
+bool LooksGzipped(const std::string& body) {
+    return body.size() >= 2 && static_cast<unsigned char>(body[0]) == 0x1f &&
+           static_cast<unsigned char>(body[1]) == 0x8b;
+}
 
-    const auto result = client.send(wire);
-    if (!result) {
-        throw TransportException("The game server at " + baseUrl + " could not be reached (" +
-                                 httplib::to_string(result.error()) + ").");
+WireResponse ToWire(Engine::WebResponse response, const std::string& baseUrl) {
+    switch (response.result) {
+        case Engine::WebRequestResult::Timeout:
+            throw Async::TimeoutException("The game server at " + baseUrl + " did not answer in time.");
+        case Engine::WebRequestResult::ConnectionError:
+            throw TransportException("The game server at " + baseUrl + " could not be reached (" +
+                                     response.error + ").");
+        case Engine::WebRequestResult::Success:
+        case Engine::WebRequestResult::ProtocolError:
+            break;
     }
-    WireResponse response;
-    response.StatusCode = result->status;
-    for (const auto& [name, value] : result->headers) {
-        response.Headers.emplace_back(name, value);
-    }
-    if (result->get_header_value("Content-Encoding") == "gzip") {
-        auto inflated = GzipDecompress(result->body);
+    WireResponse wire;
+    wire.StatusCode = response.status;
+    wire.Headers = std::move(response.headers);
+    // The web layer may already have inflated the body; only a body that still is gzip needs it.
+    if (FindHeader(wire.Headers, "Content-Encoding") == "gzip" && LooksGzipped(response.body)) {
+        auto inflated = GzipDecompress(response.body);
         if (!inflated) {
             throw TransportException("The game server's answer could not be inflated.");
         }
-        response.Body = std::move(*inflated);
+        wire.Body = std::move(*inflated);
     } else {
-        response.Body = std::move(result->body);
+        wire.Body = std::move(response.body);
     }
-    return response;
+    return wire;
 }
 
 }  // namespace
@@ -65,10 +67,32 @@ Async::Task<WireResponse> HttpTransport::SendAsync(WireRequest request, TimeSpan
     if (ct.IsCancellationRequested()) {
         return Async::Task<WireResponse>::FromCanceled();
     }
-    auto answer = Async::RunOnWorker([baseUrl = baseUrl_, request = std::move(request), timeout]() mutable {
-        return Exchange(baseUrl, std::move(request), timeout);
+    const auto method = MethodOf(request.Method);
+    if (!method) {
+        return Async::Task<WireResponse>::FromException(
+            std::make_exception_ptr(std::invalid_argument("unsupported HTTP method " + request.Method)));
+    }
+    Engine::WebRequest web(*method, baseUrl_ + request.Target);
+    std::string contentType = "application/json";
+    for (auto& [name, value] : request.Headers) {
+        // The web layer sets the content type from the body.
+        if (!SameHeaderName(name, "Content-Type")) {
+            web.SetHeader(std::move(name), std::move(value));
+        } else {
+            contentType = std::move(value);
+        }
+    }
+    web.SetHeader("Accept-Encoding", "gzip");
+    if (!request.Body.empty()) {
+        web.SetHeader("Content-Encoding", "gzip");
+        web.SetBody(GzipCompress(request.Body), contentType);
+    }
+    web.SetTimeoutMs(std::max(1, int(timeout.TotalMilliseconds())));
+    auto answer = Detail::Map<WireResponse>(web.Send(ct), [baseUrl = baseUrl_](Engine::WebResponse response) {
+        return ToWire(std::move(response), baseUrl);
     });
-    // The socket time-outs bound each wait; this bounds the whole exchange as the caller sees it.
+    // The web layer's time-out bounds each wait on the socket; this bounds the whole exchange as the caller
+    // sees it.
     return Detail::WithCancellation(Async::Timeout(std::move(answer), timeout, Async::DelayType::Realtime),
                                     ct);
 }

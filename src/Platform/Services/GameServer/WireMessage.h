@@ -25,6 +25,9 @@ struct WireResponse {
     std::string Body;
 };
 
+// Header names compare without regard to case.
+bool SameHeaderName(std::string_view a, std::string_view b);
+
 // The first header of that name, compared without regard to case; empty when there is none.
 std::string_view FindHeader(const WireHeaders& headers, std::string_view name);
 
