@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "GameServerHarness.h"
 #include "Platform/Services/GameServer/EmbeddedGameServer.h"
 #include "Platform/Services/GameServer/TransportException.h"
@@ -33,14 +35,22 @@ TEST_F(EmbeddedGameServerTest, PlaysOfflineWithTheConfiguredFolders) {
     EXPECT_TRUE(std::filesystem::exists(data.Path() / "gameserver.sqlite"));
 }
 
-TEST_F(EmbeddedGameServerTest, WithoutSettingsEveryCallSaysWhy) {
+TEST_F(EmbeddedGameServerTest, SettingsThatCannotBeReadFailEveryCallWithTheReason) {
+    ScratchFolder data;
+    ScratchFolder content;
+    std::ofstream(content.Path() / "online-play.json") << R"({"Development":{"Key":"x"}})";
+    unsetenv("QUILLMOOR_SERVER_KEY");
+    EmbeddedGameServer::Configure(data.Path(), content.Path());
     const auto client = Client::CreateEmbedded(ClientOptions{});
-    try {
-        host.PumpUntilComplete(client->AuthenticateDeviceAsync("device-embedded-1"));
-        FAIL() << "expected a TransportException";
-    } catch (const TransportException& e) {
-        EXPECT_NE(std::string(e.what()).find("not configured"), std::string::npos) << e.what();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            host.PumpUntilComplete(client->AuthenticateDeviceAsync("device-embedded-1"));
+            FAIL() << "expected a TransportException";
+        } catch (const TransportException& e) {
+            EXPECT_NE(std::string(e.what()).find("\"Production\""), std::string::npos) << e.what();
+        }
     }
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "gameserver.sqlite"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "Platform/Engine/Application.h"
 #include "Platform/Services/GameServer/InProcessTransport.h"
 #include "server/GameServerCore.h"
 
@@ -34,7 +35,7 @@ std::shared_ptr<Quillmoor::Server::IRequestHandler> Open(std::string& error) {
         error = "it was not configured";
         return nullptr;
     }
-    if (!*settings) {
+    if (!settings->HasValue()) {
         error = settings->Error();
         return nullptr;
     }
@@ -75,6 +76,12 @@ void EmbeddedGameServer::Configure(const std::filesystem::path& dataDirectory,
 std::shared_ptr<InProcessTransport> EmbeddedGameServer::Transport() {
     Embedded& state = State();
     const std::scoped_lock lock(state.mutex);
+    if (!state.settings) {
+        // Nothing said otherwise: the application's own data and content folders (read here, on the main
+        // thread).
+        state.settings.emplace(Quillmoor::Server::ServerSettings::FromContent(
+            Engine::Application::persistentDataPath(), Engine::Application::streamingAssetsPath()));
+    }
     if (!state.transport) {
         state.transport = std::make_shared<InProcessTransport>(InProcessTransport::HandlerFactory(&Open));
     }

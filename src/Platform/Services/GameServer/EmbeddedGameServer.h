@@ -11,7 +11,8 @@ namespace Platform::Services::GameServer {
 class InProcessTransport;
 
 // The game-server stand-in that runs inside the game for offline play. It opens on the first request, on a
-// worker, with the settings given here.
+// worker, with the settings given here; without any, in the application's data folder with the settings of
+// its content folder.
 class EmbeddedGameServer {
 public:
     EmbeddedGameServer() = delete;
@@ -25,7 +26,7 @@ public:
                           const std::filesystem::path& contentDirectory,
                           std::optional<std::filesystem::path> seedFile = std::nullopt);
 
-    // The one transport every embedded client shares.
+    // The one transport every embedded client shares. Main thread.
     static std::shared_ptr<InProcessTransport> Transport();
 
     // Forgets the server and its settings (tests).
