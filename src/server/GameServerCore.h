@@ -35,9 +35,8 @@ public:
     // Further remote procedures are registered here before the first request.
     RpcRegistry& Rpcs();
 
-    struct Impl;
-
 private:
+    struct Impl;
     explicit GameServerCore(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };

@@ -1,5 +1,8 @@
 #include "server/GameServerDatabase.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <system_error>
 
@@ -70,6 +73,21 @@ std::filesystem::path AsidePath(const std::filesystem::path& file) {
     return file.string() + ".unreadable-" + std::to_string(stamp);
 }
 
+// It holds the players' saves and the token secret: nobody but the server's own user may read it. The journal
+// files sqlite makes beside it take the same permissions.
+void RestrictToOwner(const std::filesystem::path& file) {
+    if (!std::filesystem::exists(file)) {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    std::error_code ec;
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::replace, ec);
+}
+
 }  // namespace
 
 void GameServerDatabase::CreateSchema(Database& db) {
@@ -85,6 +103,7 @@ Expected<std::unique_ptr<Database>, std::string> GameServerDatabase::Open(
                               ec.message());
     }
     const auto file = dataDirectory / FileName;
+    RestrictToOwner(file);
     auto opened = Database::Open(file);
     if (!opened && opened.Error().Kind == Database::OpenFailure::Unreadable) {
         const auto aside = AsidePath(file);
@@ -101,6 +120,7 @@ Expected<std::unique_ptr<Database>, std::string> GameServerDatabase::Open(
                 opened.Error().Message + "); it was moved to " + aside.string() +
                 " and a new one was started");
         }
+        RestrictToOwner(file);
         opened = Database::Open(file);
     }
     if (!opened) {

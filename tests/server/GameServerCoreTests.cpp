@@ -285,6 +285,14 @@ TEST(GameServerDatabase, UnreadableFileIsMovedAsideAndTheServerStarts) {
     EXPECT_NE(log[0].find("moved"), std::string::npos);
 }
 
+TEST(GameServerDatabase, OnlyItsOwnerMayReadIt) {
+    Testing::ScratchFolder folder;
+    ASSERT_TRUE(GameServerDatabase::Open(folder.Path(), nullptr));
+    const auto perms = std::filesystem::status(folder.Path() / "gameserver.sqlite").permissions();
+    EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
+}
+
 TEST(GameServerDatabase, AFolderThatCannotBeMadeIsAClearError) {
     Testing::ScratchFolder folder;
     std::ofstream(folder.Path() / "file") << "x";
