@@ -16,6 +16,7 @@ struct ResolvedStyle {
     bool bold = false;
     bool italic = false;
     Color color;
+    bool colorFromTag = false;
     const std::string* link = nullptr;
     FontLineMetrics line;
 };
@@ -56,6 +57,7 @@ std::vector<ResolvedStyle> ResolveStyles(const std::vector<RichTextSpan>& spans,
         style.bold = settings.bold || span.style.bold;
         style.italic = settings.italic || span.style.italic;
         style.color = span.style.color.value_or(settings.color);
+        style.colorFromTag = span.style.color.has_value();
         style.link = &span.style.link;
         style.line = metrics.LineMetrics(style.size, style.bold, style.italic);
         styles.push_back(style);
@@ -267,6 +269,7 @@ TextLayout LayoutAtSize(const std::vector<RichTextSpan>& spans, const TextLayout
                 run.bold = style.bold;
                 run.italic = style.italic;
                 run.color = style.color;
+                run.colorFromTag = style.colorFromTag;
                 run.link = *style.link;
                 run.sourceOffset = piece.sourceOffset;
                 run.line = lineIndex;

@@ -29,6 +29,7 @@ struct TextLayoutSettings {
     // The box; a negative width means unconstrained (no wrapping), a negative height means no truncation.
     float width = -1.0F;
     float height = -1.0F;
+    friend bool operator==(const TextLayoutSettings&, const TextLayoutSettings&) = default;
 };
 
 // One drawn piece of a line: positions are in text space, x right and y down from the box's top-left.
@@ -43,6 +44,7 @@ struct TextGlyphRun {
     bool bold = false;
     bool italic = false;
     Color color;
+    bool colorFromTag = false;  // the colour came from a <color> tag rather than the text's own colour
     std::string link;
     std::size_t sourceOffset = 0;  // byte offset of the run in the plain (tag-free) text
     int line = 0;

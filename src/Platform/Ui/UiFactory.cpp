@@ -1,0 +1,148 @@
+#include "Platform/Ui/UiFactory.h"
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Ui/Button.h"
+#include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/CanvasScaler.h"
+#include "Platform/Ui/EventSystem.h"
+#include "Platform/Ui/Image.h"
+#include "Platform/Ui/InputField.h"
+#include "Platform/Ui/RectMask2D.h"
+#include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/ScrollRect.h"
+#include "Platform/Ui/Slider.h"
+#include "Platform/Ui/Text.h"
+#include "Platform/Ui/Toggle.h"
+
+namespace Platform::Ui {
+
+using Engine::GameObject;
+using Engine::Vector2;
+
+Canvas& UiFactory::CreateCanvas(const std::string& name, int sortingOrder) {
+    auto* object = GameObject::Create(name);
+    object->AddComponent<RectTransform>();
+    object->SetLayer(5);
+    auto& scaler = object->AddComponent<CanvasScaler>();
+    scaler.SetReferenceResolution(Vector2(1080, 1920));
+    scaler.SetMatchWidthOrHeight(0);
+    auto& canvas = object->AddComponent<Canvas>();
+    canvas.SetSortingOrder(sortingOrder);
+    scaler.Handle();
+    canvas.UpdateRootPlacement();
+    EnsureEventSystem();
+    return canvas;
+}
+
+void UiFactory::EnsureEventSystem() {
+    if (EventSystem::Current() == nullptr) {
+        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    }
+}
+
+RectTransform& UiFactory::CreateRect(Engine::Transform& parent, const std::string& name, Vector2 size) {
+    auto* object = GameObject::Create(name, &parent);
+    object->SetLayer(parent.GetGameObject().Layer());
+    auto& rect = object->AddComponent<RectTransform>();
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+Image& UiFactory::CreateImage(Engine::Transform& parent, const std::string& name, Vector2 size,
+                              const Color& color, SpritePtr sprite) {
+    auto& rect = CreateRect(parent, name, size);
+    auto& image = rect.GetGameObject().AddComponent<Image>();
+    image.SetColor(color);
+    image.SetSprite(std::move(sprite));
+    return image;
+}
+
+Text& UiFactory::CreateText(Engine::Transform& parent, const std::string& name, const std::string& text,
+                            float fontSize, Vector2 size) {
+    auto& rect = CreateRect(parent, name, size);
+    auto& label = rect.GetGameObject().AddComponent<Text>();
+    label.SetFontSize(fontSize);
+    label.SetText(text);
+    return label;
+}
+
+Button& UiFactory::CreateButton(Engine::Transform& parent, const std::string& name, const std::string& label,
+                                Vector2 size) {
+    auto& image = CreateImage(parent, name, size, Color(0.96F, 0.62F, 0.2F, 1));
+    auto& button = image.GetGameObject().AddComponent<Button>();
+    button.SetTargetGraphic(&image);
+    auto& text = CreateText(image.GetTransform(), "Label", label, size.y * 0.4F, size);
+    text.GetRectTransform()->Stretch();
+    text.SetAlignment(TextAnchor::MiddleCenter);
+    text.SetColor(Color::White());
+    text.SetFontStyle(FontStyle::Bold);
+    text.SetRaycastTarget(false);
+    return button;
+}
+
+Toggle& UiFactory::CreateToggle(Engine::Transform& parent, const std::string& name, Vector2 size) {
+    auto& background = CreateImage(parent, name, size, Color::White());
+    auto& toggle = background.GetGameObject().AddComponent<Toggle>();
+    toggle.SetTargetGraphic(&background);
+    auto& check =
+        CreateImage(background.GetTransform(), "Checkmark", size * 0.6F, Color(0.2F, 0.7F, 0.3F, 1));
+    check.SetRaycastTarget(false);
+    toggle.SetGraphic(&check);
+    return toggle;
+}
+
+Slider& UiFactory::CreateSlider(Engine::Transform& parent, const std::string& name, Vector2 size) {
+    auto& root = CreateRect(parent, name, size);
+    auto& slider = root.GetGameObject().AddComponent<Slider>();
+    auto& background = CreateImage(root, "Background", size, Color(0.25F, 0.25F, 0.3F, 1));
+    background.GetRectTransform()->Stretch();
+    auto& fillArea = CreateRect(root, "Fill Area", size);
+    fillArea.Stretch();
+    auto& fill = CreateImage(fillArea, "Fill", size, Color(0.3F, 0.75F, 0.35F, 1));
+    fill.SetRaycastTarget(false);
+    fill.GetRectTransform()->Stretch();
+    auto& handleArea = CreateRect(root, "Handle Slide Area", size);
+    handleArea.Stretch();
+    auto& handle = CreateImage(handleArea, "Handle", Vector2(size.y * 1.4F, size.y * 1.4F), Color::White());
+    slider.SetFillRect(fill.GetRectTransform());
+    slider.SetHandleRect(handle.GetRectTransform());
+    handle.GetRectTransform()->SetSizeDelta(Vector2(size.y * 1.4F, size.y * 0.4F));
+    slider.SetTargetGraphic(&handle);
+    return slider;
+}
+
+ScrollRect& UiFactory::CreateScrollView(Engine::Transform& parent, const std::string& name, Vector2 size) {
+    auto& background = CreateImage(parent, name, size, Color(0, 0, 0, 0.15F));
+    auto& scroll = background.GetGameObject().AddComponent<ScrollRect>();
+    auto& viewport = CreateRect(background.GetTransform(), "Viewport", size);
+    viewport.Stretch();
+    viewport.GetGameObject().AddComponent<RectMask2D>();
+    auto& content = CreateRect(viewport, "Content", size);
+    content.Set(Vector2(0, 1), Vector2(1, 1), Vector2(0.5F, 1), Vector2(0, 0), Vector2(0, size.y));
+    scroll.SetViewport(&viewport);
+    scroll.SetContent(&content);
+    return scroll;
+}
+
+InputField& UiFactory::CreateInputField(Engine::Transform& parent, const std::string& name,
+                                        const std::string& placeholder, Vector2 size) {
+    auto& background = CreateImage(parent, name, size, Color::White());
+    auto& field = background.GetGameObject().AddComponent<InputField>();
+    field.SetTargetGraphic(&background);
+    auto& hint = CreateText(background.GetTransform(), "Placeholder", placeholder, size.y * 0.45F, size);
+    hint.GetRectTransform()->Stretch(20, 0, 20, 0);
+    hint.SetAlignment(TextAnchor::MiddleLeft);
+    hint.SetColor(Color(0.5F, 0.5F, 0.5F, 1));
+    hint.SetFontStyle(FontStyle::Italic);
+    hint.SetRaycastTarget(false);
+    auto& text = CreateText(background.GetTransform(), "Text", "", size.y * 0.45F, size);
+    text.GetRectTransform()->Stretch(20, 0, 20, 0);
+    text.SetAlignment(TextAnchor::MiddleLeft);
+    text.SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    text.SetRaycastTarget(false);
+    field.SetTextComponent(&text);
+    field.SetPlaceholder(&hint);
+    return field;
+}
+
+}  // namespace Platform::Ui
