@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,18 @@ TEST_F(FrameOrderTest, QuitEndsTheLoopAfterTheFrameAndFlushesPreferences) {
 
     RestartApplication();
     EXPECT_EQ(PlayerPrefs::GetInt("unsaved"), 7);
+}
+
+TEST_F(FrameOrderTest, TerminationSignalQuitsCleanlyWhenAsked) {
+    NextOptions().handleSignals = true;
+    RestartApplication();
+    PlayerPrefs::SetString("flushed", "on SIGTERM");
+    std::raise(SIGTERM);
+    EXPECT_FALSE(RunFrame());
+    EXPECT_EQ(Application::ExitCode(), 0);
+    NextOptions().handleSignals = false;
+    RestartApplication();
+    EXPECT_EQ(PlayerPrefs::GetString("flushed"), "on SIGTERM");
 }
 
 TEST_F(FrameOrderTest, RunStopsAfterTheFrameLimit) {
