@@ -1,0 +1,37 @@
+#include "Platform/Services/Firebase/FirebaseCall.h"
+
+namespace Platform::Services::Firebase {
+
+std::string_view ToString(FirebaseCall call) {
+    switch (call) {
+        case FirebaseCall::CheckAndFixDependencies:
+            return "CheckAndFixDependencies";
+        case FirebaseCall::CreateApp:
+            return "CreateApp";
+        case FirebaseCall::CrashlyticsLog:
+            return "CrashlyticsLog";
+        case FirebaseCall::CrashlyticsLogException:
+            return "CrashlyticsLogException";
+        case FirebaseCall::CrashlyticsSetCustomKey:
+            return "CrashlyticsSetCustomKey";
+        case FirebaseCall::CrashlyticsSetUserId:
+            return "CrashlyticsSetUserId";
+        case FirebaseCall::RemoteConfigSetConfigSettings:
+            return "RemoteConfigSetConfigSettings";
+        case FirebaseCall::RemoteConfigSetDefaults:
+            return "RemoteConfigSetDefaults";
+        case FirebaseCall::RemoteConfigFetch:
+            return "RemoteConfigFetch";
+        case FirebaseCall::RemoteConfigActivate:
+            return "RemoteConfigActivate";
+        case FirebaseCall::AnalyticsGetInstanceId:
+            return "AnalyticsGetInstanceId";
+        case FirebaseCall::InstallationsGetToken:
+            return "InstallationsGetToken";
+        case FirebaseCall::InstallationsGetId:
+            return "InstallationsGetId";
+    }
+    return "Unknown";
+}
+
+}  // namespace Platform::Services::Firebase
