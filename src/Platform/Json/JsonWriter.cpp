@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "Platform/Json/JsonSettings.h"
 
@@ -192,6 +193,9 @@ void JsonWriter::BeforeValue() {
 }
 
 void JsonWriter::Key(std::string_view name) {
+    if (stack_.empty() || stack_.back().isArray || afterKey_) {
+        throw std::logic_error("JsonWriter::Key outside an object or right after another key");
+    }
     Frame& frame = stack_.back();
     if (!frame.empty) {
         out_.push_back(',');
@@ -220,6 +224,9 @@ void JsonWriter::BeginObject() {
 }
 
 void JsonWriter::EndObject() {
+    if (stack_.empty() || stack_.back().isArray || afterKey_) {
+        throw std::logic_error("JsonWriter::EndObject without a matching BeginObject");
+    }
     const bool empty = stack_.back().empty;
     stack_.pop_back();
     if (indented_ && !empty) {
@@ -241,6 +248,9 @@ void JsonWriter::BeginArray() {
 }
 
 void JsonWriter::EndArray() {
+    if (stack_.empty() || !stack_.back().isArray) {
+        throw std::logic_error("JsonWriter::EndArray without a matching BeginArray");
+    }
     const Frame frame = stack_.back();
     stack_.pop_back();
     if (indented_ && !frame.empty) {

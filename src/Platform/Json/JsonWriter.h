@@ -11,6 +11,7 @@ namespace Platform::Json {
 
 // Writes JSON text straight into a string, compact or indented as the settings say. Separators are placed
 // automatically; text is escaped and invalid UTF-8 is replaced by U+FFFD, so the output always parses.
+// A key outside an object or an unbalanced end is a programming error (std::logic_error).
 class JsonWriter {
 public:
     JsonWriter(std::string& out, const JsonSettings& settings);

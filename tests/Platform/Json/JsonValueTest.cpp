@@ -4,6 +4,7 @@
 
 #include "Platform/Json/JsonSerializer.h"
 #include "Platform/Json/JsonValue.h"
+#include "Platform/Json/JsonWriter.h"
 
 using namespace Platform::Json;
 
@@ -102,4 +103,17 @@ TEST(JsonValue, TypedValuesConvertToAndFromTheObjectModel) {
 TEST(JsonValue, AFailedResultRefusesItsValue) {
     auto parsed = Parse("{");
     EXPECT_THROW((void)parsed.Value(), std::logic_error);
+}
+
+TEST(JsonWriter, MisuseIsAProgrammingError) {
+    const JsonSettings settings;
+    std::string out;
+    JsonWriter writer(out, settings);
+    EXPECT_THROW(writer.Key("a"), std::logic_error);
+    EXPECT_THROW(writer.EndObject(), std::logic_error);
+    writer.BeginArray();
+    EXPECT_THROW(writer.Key("a"), std::logic_error);
+    EXPECT_THROW(writer.EndObject(), std::logic_error);
+    writer.EndArray();
+    EXPECT_EQ(out, "[]");
 }
