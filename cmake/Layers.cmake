@@ -10,7 +10,7 @@ quill_library(PlatformEngine DIR ${S}/Platform/Engine ALIAS Platform::Engine
 quill_library(PlatformReactive DIR ${S}/Platform/Reactive ALIAS Platform::Reactive DEPS Platform::Core Platform::Async Platform::Engine)
 quill_library(PlatformUi     DIR ${S}/Platform/Ui     ALIAS Platform::Ui     DEPS Platform::Engine)
 quill_library(PlatformTween  DIR ${S}/Platform/Tween  ALIAS Platform::Tween  DEPS Platform::Engine Platform::Ui)
-quill_library(PlatformRender DIR ${S}/Platform/Render ALIAS Platform::Render DEPS Platform::Ui PkgConfig::SDL2 PkgConfig::RSVG)
+quill_library(PlatformRender DIR ${S}/Platform/Render ALIAS Platform::Render DEPS Platform::Ui PkgConfig::SDL2 PkgConfig::RSVG nlohmann_json::nlohmann_json)
 quill_library(PlatformLocalization DIR ${S}/Platform/Localization ALIAS Platform::Localization
   DEPS Platform::Engine Platform::Ui)
 quill_library(PlatformAssets DIR ${S}/Platform/Assets ALIAS Platform::Assets DEPS Platform::Engine Platform::Ui Platform::Json)
