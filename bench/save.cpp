@@ -86,9 +86,9 @@ std::string LevelThirtySave() {
             R"(,"lastFlashSaleResetTime":638449000000000000,"hasSeenShopTheFirstTime":true,"ShopItems":)" +
             List(120,
                  [](int i) {
-                     return R"({"shopItemId":"Shop)" + std::to_string(i) + R"(","purchaseCount":)" +
-                            std::to_string(i % 5) + R"(,"lastPurchase":"2024-02-2)" + std::to_string(i % 9) +
-                            R"(T12:00:00Z"})";
+                     return R"({"shopItemId":"ShopUnit_Coins_Pack)" + std::to_string(i) +
+                            R"(","purchaseCount":)" + std::to_string(i % 5) +
+                            R"(,"lastPurchase":"2024-02-2)" + std::to_string(i % 9) + R"(T12:00:00Z"})";
                  }) +
             R"(,"FlashSale":)" +
             List(6,
@@ -100,8 +100,9 @@ std::string LevelThirtySave() {
         R"("taskSave":{"Tasks":)" +
         List(400,
              [](int i) {
-                 return R"({"TaskID":"Task_Chain)" + std::to_string(i / 20) + "_" + std::to_string(i % 20) +
-                        R"(","IsActive":)" + (i > 390 ? "true" : "false") + R"(,"CompletionTimes":1})";
+                 return R"({"TaskID":"Task_Renovation_Chain)" + std::to_string(i / 20) + "_" +
+                        std::to_string(i % 20) + R"(","IsActive":)" + (i > 390 ? "true" : "false") +
+                        R"(,"CompletionTimes":1})";
              }) +
         R"(,"TaskChains":)" +
         List(20,

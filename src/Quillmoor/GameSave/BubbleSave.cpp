@@ -5,8 +5,12 @@
 namespace Tarnwick::Quillmoor::GameSave {
 
 const Platform::Json::ClassContract<BubbleSave>& BubbleSave::JsonContract() {
+    using S = BubbleSave;
     static const auto contract =
-        Platform::Json::ClassContract<BubbleSave>().Extension(&BubbleSave::unknownJsonFields);
+        Platform::Json::ClassContract<S>()
+            .Field("NumberOfMergesAfterBubbleSpawn", &S::mergesAfterBubbleSpawn_)
+            .Field("NumberOfCreatorSpawnsAfterBubbleSpawn", &S::creatorSpawnsAfterBubbleSpawn_)
+            .Extension(&S::unknownJsonFields);
     return contract;
 }
 

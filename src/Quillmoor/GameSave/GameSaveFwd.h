@@ -80,8 +80,8 @@ namespace Tarnwick::Quillmoor::GameSave {
 
 // A sub-save as the document hands it out: none while absent.
 template <class T>
-using SubSaveOption = Common::Option<std::shared_ptr<T>>;
+using SubSaveOption = Tarnwick::Common::Option<std::shared_ptr<T>>;
 template <class T>
-using SubSaveView = Common::Option<std::shared_ptr<const T>>;
+using SubSaveView = Tarnwick::Common::Option<std::shared_ptr<const T>>;
 
 }  // namespace Tarnwick::Quillmoor::GameSave

@@ -5,8 +5,9 @@
 namespace Tarnwick::Quillmoor::GameSave {
 
 const Platform::Json::ClassContract<GiftBoxSave>& GiftBoxSave::JsonContract() {
-    static const auto contract =
-        Platform::Json::ClassContract<GiftBoxSave>().Extension(&GiftBoxSave::unknownJsonFields);
+    static const auto contract = Platform::Json::ClassContract<GiftBoxSave>()
+                                     .Field("ItemIDs", &GiftBoxSave::itemIDs_)
+                                     .Extension(&GiftBoxSave::unknownJsonFields);
     return contract;
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace Tarnwick::Quillmoor::GameSave {
 
-// What features read of the GiftBox sub-save.
+// What features read of the gift box: the waiting item ids, the last one collected next.
 class IReadOnlyGiftBoxSave {
 public:
     virtual ~IReadOnlyGiftBoxSave() = default;
+
+    [[nodiscard]] virtual const std::vector<std::string>& ItemIDs() const = 0;
 
 protected:
     IReadOnlyGiftBoxSave() = default;

@@ -1,11 +1,18 @@
 #pragma once
 
+namespace Tarnwick::Quillmoor::Common {
+class PlayerResources;
+}
+
 namespace Tarnwick::Quillmoor::GameSave {
 
-// What features read of the PlayerResources sub-save.
+// What features read of the balances of the other resources.
 class IReadOnlyPlayerResourcesSave {
 public:
     virtual ~IReadOnlyPlayerResourcesSave() = default;
+
+    // Never missing: the first read creates an empty record in the document.
+    [[nodiscard]] virtual const Quillmoor::Common::PlayerResources& PlayerResources() const = 0;
 
 protected:
     IReadOnlyPlayerResourcesSave() = default;

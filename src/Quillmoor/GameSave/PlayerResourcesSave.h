@@ -1,17 +1,26 @@
 #pragma once
 
+#include <memory>
+
 #include "Platform/Json/ExtensionData.h"
 #include "Platform/Json/JsonFwd.h"
 #include "Quillmoor/GameSave/IReadOnlyPlayerResourcesSave.h"
+#include "Quillmoor/PlayerResources/PlayerResources.h"
 
 namespace Tarnwick::Quillmoor::GameSave {
 
-// Members its feature has not declared yet are kept as they were read and written back unchanged.
+// The balances of every resource besides the core numbers, as one record.
 class PlayerResourcesSave : public IReadOnlyPlayerResourcesSave {
 public:
+    // The stored record, or a new empty one that is stored first.
+    [[nodiscard]] Quillmoor::Common::PlayerResources& Resources();
+    [[nodiscard]] const Quillmoor::Common::PlayerResources& PlayerResources() const override;
+
     static const Platform::Json::ClassContract<PlayerResourcesSave>& JsonContract();
 
 private:
+    // Made on first read, also through the view.
+    mutable std::shared_ptr<Quillmoor::Common::PlayerResources> resources;
     Platform::Json::ExtensionData unknownJsonFields;
 };
 

@@ -31,18 +31,18 @@ namespace {
 
 // A stored pointer seen as an option: none for null.
 template <class T>
-Common::Option<std::shared_ptr<T>> AsOption(const std::shared_ptr<T>& value) {
-    return Common::Option<std::shared_ptr<T>>(value);
+Tarnwick::Common::Option<std::shared_ptr<T>> AsOption(const std::shared_ptr<T>& value) {
+    return Tarnwick::Common::Option<std::shared_ptr<T>>(value);
 }
 
 template <class TView, class T>
-Common::Option<std::shared_ptr<const TView>> AsView(const std::shared_ptr<T>& value) {
-    return Common::Option<std::shared_ptr<const TView>>(std::shared_ptr<const TView>(value));
+Tarnwick::Common::Option<std::shared_ptr<const TView>> AsView(const std::shared_ptr<T>& value) {
+    return Tarnwick::Common::Option<std::shared_ptr<const TView>>(std::shared_ptr<const TView>(value));
 }
 
 // None stores a fresh sub-save, so the member is present afterwards.
 template <class T>
-void Store(std::shared_ptr<T>& member, const Common::Option<std::shared_ptr<T>>& value) {
+void Store(std::shared_ptr<T>& member, const Tarnwick::Common::Option<std::shared_ptr<T>>& value) {
     std::shared_ptr<T> given = value.GetOrElse(nullptr);
     member = given ? std::move(given) : std::make_shared<T>();
 }

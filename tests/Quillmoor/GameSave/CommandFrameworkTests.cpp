@@ -232,8 +232,8 @@ struct NoteRecord {
 
 struct Notebook {
     std::shared_ptr<NoteRecord> note;
-    [[nodiscard]] Common::Option<std::shared_ptr<NoteRecord>> Note() const { return note; }
-    void SetNote(const Common::Option<std::shared_ptr<NoteRecord>>& value) {
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<NoteRecord>> Note() const { return note; }
+    void SetNote(const Tarnwick::Common::Option<std::shared_ptr<NoteRecord>>& value) {
         note = value.GetOrElse(nullptr);
     }
 };

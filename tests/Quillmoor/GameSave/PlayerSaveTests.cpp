@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -255,10 +256,15 @@ const IReadOnlyPlayerSave& View(const PlayerSave& save) {
 
 // How a sub-save made by its parameterless constructor is written: lists are never left out.
 std::string EmptyForm(const std::string& key) {
-    if (key == "eventsSave") {
-        return R"({"ActiveEvents":[],"PastEvents":[],"activeEventsV2":[],"pastEventsV2":[]})";
-    }
-    return "{}";
+    static const std::map<std::string, std::string> forms = {
+        {"boardSave", R"({"BoardItems":[]})"},
+        {"backpackSave", R"({"BackpackItems":[]})"},
+        {"giftBoxSave", R"({"ItemIDs":[]})"},
+        {"playerMetadataSave", R"({"promoCodes":[]})"},
+        {"eventsSave", R"({"ActiveEvents":[],"PastEvents":[],"activeEventsV2":[],"pastEventsV2":[]})"},
+    };
+    const auto found = forms.find(key);
+    return found == forms.end() ? "{}" : found->second;
 }
 
 std::shared_ptr<PlayerSave> Read(const std::string& json) {

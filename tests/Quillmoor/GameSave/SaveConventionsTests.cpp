@@ -58,8 +58,8 @@ struct EveryForm {
     std::optional<DateTime> optionalTickTime;
     std::optional<TimeSpan> span;
     std::shared_ptr<Entry> record;
-    Common::Option<std::shared_ptr<Entry>> optionRecord;
-    Common::Option<std::vector<std::string>> optionList;
+    Tarnwick::Common::Option<std::shared_ptr<Entry>> optionRecord;
+    Tarnwick::Common::Option<std::vector<std::string>> optionList;
     std::vector<std::shared_ptr<Entry>> list;
     Platform::Json::ExtensionData unknownJsonFields;
 

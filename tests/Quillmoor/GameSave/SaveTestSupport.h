@@ -1,11 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/IEngineLogHandler.h"
+#include "Quillmoor/GameSave/Commands/IGameSaveCommand.h"
+#include "Quillmoor/GameSave/PlayerSave.h"
+#include "Quillmoor/GameSave/SaveConverter.h"
 
 namespace Tarnwick::Quillmoor::GameSave::Tests {
 
@@ -45,6 +49,23 @@ private:
 inline std::string WithoutCallerLine(const std::string& logged) {
     const auto newline = logged.rfind('\n');
     return newline == std::string::npos ? logged : logged.substr(0, newline);
+}
+
+// Runs a command the way the save controller does, through the command interface.
+inline void Apply(IGameSaveCommand&& command, PlayerSave& save) {
+    command.Execute(save);
+}
+inline void Apply(IGameSaveCommand& command, PlayerSave& save) {
+    command.Execute(save);
+}
+
+// A document read from text the test knows to be valid.
+inline std::shared_ptr<PlayerSave> ReadSave(const std::string& json) {
+    auto read = SaveConverter::FromJson(json);
+    if (!read.Ok()) {
+        throw std::runtime_error("test save does not read: " + read.Error().ToString());
+    }
+    return read.Value();
 }
 
 }  // namespace Tarnwick::Quillmoor::GameSave::Tests

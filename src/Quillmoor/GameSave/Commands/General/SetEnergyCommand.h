@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Quillmoor/GameSave/Commands/General/GeneralSaveCommandBase.h"
+
+namespace Tarnwick::Quillmoor::GameSave::General::Commands {
+
+// Sets the energy.
+class SetEnergyCommand final
+    : public Tarnwick::Quillmoor::GameSave::General::Commands::GeneralSaveCommandBase {
+public:
+    explicit SetEnergyCommand(int32_t amount);
+
+protected:
+    void Execute(Tarnwick::Quillmoor::GameSave::GeneralSave& save) override;
+
+private:
+    int32_t amount_;
+};
+
+}  // namespace Tarnwick::Quillmoor::GameSave::General::Commands

@@ -1,0 +1,18 @@
+#include "Quillmoor/GameSave/Commands/PlayerResources/AddPlayerResourcesCommand.h"
+
+#include <utility>
+
+#include "Quillmoor/GameSave/SaturatingAdd.h"
+#include "Quillmoor/PlayerResources/PlayerResources.h"
+
+namespace Tarnwick::Quillmoor::GameSave::General::Commands::PlayerResources {
+
+AddPlayerResourcesCommand::AddPlayerResourcesCommand(std::string resourceID, int32_t amount)
+    : resourceID_(std::move(resourceID)), amount_(amount) {}
+
+void AddPlayerResourcesCommand::Execute(Tarnwick::Quillmoor::GameSave::PlayerResourcesSave& save) {
+    Quillmoor::Common::PlayerResources& resources = save.Resources();
+    resources.SetResources(resourceID_, SaturatingAdd(resources.GetResource(resourceID_), amount_));
+}
+
+}  // namespace Tarnwick::Quillmoor::GameSave::General::Commands::PlayerResources
