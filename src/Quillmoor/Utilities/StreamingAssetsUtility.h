@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Platform/Async/Task.h"
+
+namespace Platform::Engine {
+class WebRequest;
+}
+
+namespace Tarnwick::Quillmoor::Utilities {
+
+// Reads text files shipped with the build (the streaming assets). Paths are relative to the streaming
+// assets folder and may not leave it. A read that fails never returns partial text: the blocking form
+// throws Platform::Engine::FileException naming the file, the awaitable form fails with it.
+class StreamingAssetsUtility {
+public:
+    StreamingAssetsUtility() = delete;
+
+    [[nodiscard]] static std::string GetFilePath(std::string_view relativePath);
+    // Blocks the calling thread for the read; meant for small files needed while the contexts are built.
+    [[nodiscard]] static std::string LoadTextFile(std::string_view relativePath);
+    // Reads on a worker and completes on the main thread.
+    [[nodiscard]] static Platform::Async::Task<std::string> LoadTextFileAsync(std::string_view relativePath);
+    // A GET request for the file's address, not sent.
+    [[nodiscard]] static Platform::Engine::WebRequest CreateLoadFileRequest(std::string_view relativePath);
+};
+
+}  // namespace Tarnwick::Quillmoor::Utilities
