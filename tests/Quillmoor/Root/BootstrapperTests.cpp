@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Di/Container.h"
+#include "Platform/Engine/LogType.h"
+#include "Platform/Engine/Object.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Quillmoor/PlayerLoop/EngineEventMediator.h"
+#include "Quillmoor/PlayerLoop/IUpdateEngineEventMediator.h"
+#include "Quillmoor/Root/Bootstrapper.h"
+#include "Quillmoor/Root/ContextObject.h"
+#include "Quillmoor/Root/GameEntry.h"
+#include "Quillmoor/Root/IApplicationContextController.h"
+#include "Quillmoor/Root/RootContext.h"
+#include "Support/EngineFixture.h"
+
+namespace {
+
+using Platform::Async::CancellationToken;
+using Platform::Async::IProgress;
+using Platform::Async::Task;
+using Platform::Engine::LogType;
+using Tarnwick::Common::Option;
+using Tarnwick::Quillmoor::PlayerLoop::EngineEventMediator;
+using Tarnwick::Quillmoor::Root::Bootstrapper;
+using Tarnwick::Quillmoor::Root::IApplicationContextController;
+using Tarnwick::Quillmoor::Root::IContextStartupRunner;
+using Tarnwick::Quillmoor::Root::RootContext;
+
+// An application controller whose start fails at once; counts how often it is started.
+class FailingApplicationController final : public IApplicationContextController {
+public:
+    static inline int starts = 0;
+
+    Task<> Start(Option<std::shared_ptr<IProgress<float>>>, CancellationToken) override {
+        ++starts;
+        return Task<>::FromException(std::make_exception_ptr(std::runtime_error("no network at all")));
+    }
+    void RegisterStartupRunner(std::shared_ptr<IContextStartupRunner>) override {}
+    Task<> Restart() override { return Task<>::CompletedTask(); }
+};
+
+class BootstrapperTest : public Platform::Testing::EngineFixture {
+protected:
+    void TearDown() override {
+        Bootstrapper::ReleaseApplicationContext();
+        Platform::Engine::SceneManager::ClearRegistrations();
+        EngineFixture::TearDown();
+    }
+
+    [[nodiscard]] int ErrorCount() {
+        return Logs().Count(LogType::Error) + Logs().Count(LogType::Exception) +
+               Logs().Count(LogType::Assert);
+    }
+};
+
+TEST_F(BootstrapperTest, AFailedStartIsLoggedOnceAndNeverRetried) {
+    FailingApplicationController::starts = 0;
+
+    Bootstrapper::Bootstrap([](Platform::Di::Container& container) {
+        container.Bind<IApplicationContextController>().To<FailingApplicationController>().AsSingle();
+    });
+    RunFrames(30);
+
+    ASSERT_EQ(ErrorCount(), 1);
+    const auto entries = Logs().Entries();
+    const auto failure = std::find_if(entries.begin(), entries.end(),
+                                      [](const auto& entry) { return entry.type == LogType::Exception; });
+    ASSERT_NE(failure, entries.end());
+    EXPECT_EQ(failure->message.rfind("Application start failed:\n", 0), 0u) << failure->message;
+    EXPECT_NE(failure->message.find("no network at all"), std::string::npos) << failure->message;
+    EXPECT_EQ(FailingApplicationController::starts, 1);
+}
+
+TEST_F(BootstrapperTest, AStartThatFailsWhileBuildingTheContextIsReportedTheSameWay) {
+    Bootstrapper::Bootstrap([](Platform::Di::Container&) { throw std::logic_error("installer broke"); });
+
+    EXPECT_EQ(ErrorCount(), 1);
+    EXPECT_EQ(Logs().Count(LogType::Exception, "Application start failed:\ninstaller broke"), 1);
+    EXPECT_EQ(Bootstrapper::ApplicationContext(), nullptr);
+}
+
+TEST_F(BootstrapperTest, TheApplicationContextComesUpWithTheEngineBridgeAndNoGameContainer) {
+    Bootstrapper::Bootstrap();
+
+    const auto context = Bootstrapper::ApplicationContext();
+    ASSERT_NE(context, nullptr);
+    EXPECT_NE(context->Container()->TryResolve<IApplicationContextController>(), nullptr);
+    EXPECT_EQ(Platform::Engine::Object::FindObjectsOfType<EngineEventMediator>().size(), 1u);
+    EXPECT_EQ(ErrorCount(), 0);
+
+    EXPECT_EQ(RootContext::Container()->TryResolve<IApplicationContextController>(), nullptr)
+        << "the root locator serves the game context only";
+    EXPECT_EQ(
+        RootContext::Container()->TryResolve<Tarnwick::Quillmoor::PlayerLoop::IUpdateEngineEventMediator>(),
+        nullptr);
+}
+
+TEST_F(BootstrapperTest, TheGameStartsFromTheEmptyStartSceneAndBringsUpTheBridgeOnce) {
+    const auto game = Tarnwick::Quillmoor::Root::InstallGame(App());
+
+    RunFrames(30);
+
+    EXPECT_EQ(Platform::Engine::SceneManager::GetActiveScene().BuildIndex(), 0);
+    EXPECT_NE(Bootstrapper::ApplicationContext(), nullptr);
+    EXPECT_EQ(Logs().Count(LogType::Log, "Created new EngineEventMediator"), 1);
+    EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST(RootContextTest, BeforeAnyGameContextItResolvesNothing) {
+    const auto container = RootContext::Container();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->TryResolve<Tarnwick::Quillmoor::Root::ContextObject>(), nullptr);
+    EXPECT_EQ(container->TryResolve<CancellationToken>(), nullptr);
+    EXPECT_THROW((void)container->Resolve<IApplicationContextController>(), Platform::Di::ResolveException);
+}
+
+}  // namespace
