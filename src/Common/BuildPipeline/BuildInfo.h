@@ -24,7 +24,10 @@ public:
     void SetBuildType(Common::Option<std::string> value) { buildType_ = std::move(value); }
     void SetRevision(Common::Option<std::string> value) { revision_ = std::move(value); }
 
-    friend bool operator==(const BuildInfo&, const BuildInfo&) = default;
+    friend bool operator==(const BuildInfo& a, const BuildInfo& b) {
+        return a.version_ == b.version_ && a.buildNumber_ == b.buildNumber_ && a.buildType_ == b.buildType_ &&
+               a.revision_ == b.revision_;
+    }
 
 private:
     Common::Option<std::string> version_;
