@@ -5,6 +5,8 @@
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/Graphic.h"
 #include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/ScrollRect.h"
+#include "Platform/Ui/Slider.h"
 
 namespace Platform::Tween {
 namespace {
@@ -17,6 +19,8 @@ using Engine::Vector3;
 using Ui::CanvasGroup;
 using Ui::Graphic;
 using Ui::RectTransform;
+using Ui::ScrollRect;
+using Ui::Slider;
 
 float ReadGroupAlpha(const CanvasGroup& g) {
     return g.Alpha();
@@ -71,6 +75,31 @@ Vector2 ReadPivot(const RectTransform& r) {
 }
 void WritePivot(RectTransform& r, Vector2 v) {
     r.SetPivot(v);
+}
+
+float ReadSlider(const Slider& s) {
+    return s.Value();
+}
+void WriteSlider(Slider& s, float v) {
+    s.SetValue(v);
+}
+Vector2 ReadScroll(const ScrollRect& s) {
+    return s.NormalizedPosition();
+}
+void WriteScroll(ScrollRect& s, Vector2 v) {
+    s.SetNormalizedPosition(v);
+}
+float ReadScrollX(const ScrollRect& s) {
+    return s.HorizontalNormalizedPosition();
+}
+void WriteScrollX(ScrollRect& s, float v) {
+    s.SetHorizontalNormalizedPosition(v);
+}
+float ReadScrollY(const ScrollRect& s) {
+    return s.VerticalNormalizedPosition();
+}
+void WriteScrollY(ScrollRect& s, float v) {
+    s.SetVerticalNormalizedPosition(v);
 }
 
 }  // namespace
@@ -132,6 +161,26 @@ Tween ShakeAnchorPos(RectTransform& rect, float duration, Vector2 strength, int 
     return Bind(Tweens::Shake(Reader(rect, &ReadAnchored3), Writer(rect, &WriteAnchored3), duration,
                               Vector3(strength), vibrato, randomness, snapping, fadeOut),
                 rect);
+}
+
+Tween SliderValue(Slider& slider, float endValue, float duration) {
+    return Bind(Tweens::To(Reader(slider, &ReadSlider), Writer(slider, &WriteSlider), endValue, duration),
+                slider);
+}
+
+Tween ScrollNormalizedPos(ScrollRect& scroll, Vector2 endValue, float duration) {
+    return Bind(Tweens::To(Reader(scroll, &ReadScroll), Writer(scroll, &WriteScroll), endValue, duration),
+                scroll);
+}
+
+Tween ScrollHorizontalNormalizedPos(ScrollRect& scroll, float endValue, float duration) {
+    return Bind(Tweens::To(Reader(scroll, &ReadScrollX), Writer(scroll, &WriteScrollX), endValue, duration),
+                scroll);
+}
+
+Tween ScrollVerticalNormalizedPos(ScrollRect& scroll, float endValue, float duration) {
+    return Bind(Tweens::To(Reader(scroll, &ReadScrollY), Writer(scroll, &WriteScrollY), endValue, duration),
+                scroll);
 }
 
 }  // namespace Platform::Tween

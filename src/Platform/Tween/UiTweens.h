@@ -8,6 +8,8 @@ namespace Platform::Ui {
 class CanvasGroup;
 class Graphic;
 class RectTransform;
+class ScrollRect;
+class Slider;
 }  // namespace Platform::Ui
 
 namespace Platform::Tween {
@@ -31,5 +33,12 @@ Tween PunchAnchorPos(Ui::RectTransform& rect, Engine::Vector2 punch, float durat
                      float elasticity = 1);
 Tween ShakeAnchorPos(Ui::RectTransform& rect, float duration, Engine::Vector2 strength, int vibrato = 10,
                      float randomness = 90, bool snapping = false, bool fadeOut = true);
+
+// The slider's value, set (and its change event raised) at every step.
+Tween SliderValue(Ui::Slider& slider, float endValue, float duration);
+// Scroll positions, 0..1 on each axis.
+Tween ScrollNormalizedPos(Ui::ScrollRect& scroll, Engine::Vector2 endValue, float duration);
+Tween ScrollHorizontalNormalizedPos(Ui::ScrollRect& scroll, float endValue, float duration);
+Tween ScrollVerticalNormalizedPos(Ui::ScrollRect& scroll, float endValue, float duration);
 
 }  // namespace Platform::Tween
