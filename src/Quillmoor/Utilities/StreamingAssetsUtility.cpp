@@ -7,7 +7,6 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/FileResult.h"
 #include "Platform/Engine/Files.h"
-#include "Platform/Engine/WebRequest.h"
 
 namespace Tarnwick::Quillmoor::Utilities {
 
@@ -47,8 +46,9 @@ Platform::Async::Task<std::string> StreamingAssetsUtility::LoadTextFileAsync(std
     return ReadNamed(std::string(relativePath));
 }
 
-Platform::Engine::WebRequest StreamingAssetsUtility::CreateLoadFileRequest(std::string_view relativePath) {
-    return Platform::Engine::WebRequest::Get("file://" + GetFilePath(relativePath));
+StreamingAssetsUtility::LoadFileRequest StreamingAssetsUtility::CreateLoadFileRequest(
+    std::string_view relativePath) {
+    return LoadFileRequest(std::string(relativePath));
 }
 
 }  // namespace Tarnwick::Quillmoor::Utilities

@@ -50,3 +50,18 @@ TEST_F(StreamingAssetsUtilityTest, PathsThatLeaveTheContentFolderAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StreamingAssetsUtilityTest, ALoadRequestReadsOnlyWhenSent) {
+    const auto request = StreamingAssetsUtility::CreateLoadFileRequest("texts/later.txt");
+    EXPECT_EQ(request.FilePath(), StreamingAssetsUtility::GetFilePath("texts/later.txt"));
+    WriteRaw(ContentDir() / "texts" / "later.txt", "written after the request was made");
+
+    const auto sent = request.Send();
+    AwaitCompletion(sent);
+
+    EXPECT_EQ(sent.Result(), "written after the request was made");
+}
+
+}  // namespace
