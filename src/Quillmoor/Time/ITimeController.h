@@ -1,16 +1,10 @@
 #pragma once
 
-#include "Platform/Core/DateTime.h"
+#include "Quillmoor/Time/ITimeProvider.h"
 
 namespace Tarnwick::Time {
 
-// The game's clock as the container binds it: the device clock corrected by the server's offset.
-class ITimeController {
-public:
-    virtual ~ITimeController() = default;
-
-    // The current UTC time of the game's clock. Never fails.
-    [[nodiscard]] virtual Platform::DateTime CurrentUtc() const = 0;
-};
+// The game's clock under the name most features inject; the same object as ITimeProvider.
+class ITimeController : public ITimeProvider {};
 
 }  // namespace Tarnwick::Time
