@@ -50,7 +50,12 @@ Platform::Async::Task<BuildInfoPtr> LoadBuildInfo(std::shared_ptr<BuildInfoSeria
 Platform::Async::Task<BuildInfoPtr> RunLoad(std::shared_ptr<BuildInfoProvider::State> state,
                                             std::shared_ptr<BuildInfoSerializer> serializer,
                                             Platform::Async::TaskCompletionSource<BuildInfoPtr> tcs) {
-    BuildInfoPtr result = co_await LoadBuildInfo(std::move(serializer));
+    BuildInfoPtr result;
+    try {
+        result = co_await LoadBuildInfo(std::move(serializer));
+    } catch (...) {
+        TWDebug::LogException(std::current_exception());
+    }
     state->buildInfo = result;
     tcs.TrySetResult(std::move(result));
     co_return co_await tcs.GetTask();
