@@ -1,17 +1,160 @@
-// The game. Grows with the engine and game layers.
-#include <cstdlib>
-#include <cstring>
+// The game: command line, window or headless run, automation script, screenshot at exit.
+#include <filesystem>
+#include <iostream>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "Platform/Automation/CommandRegistry.h"
+#include "Platform/Automation/LaunchOptions.h"
+#include "Platform/Automation/LogLevelFilter.h"
+#include "Platform/Automation/Script.h"
+#include "Platform/Automation/ScriptRunner.h"
+#include "Platform/Automation/TestCanvas.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/Screen.h"
+#include "Platform/Render/HeadlessRenderer.h"
+#include "Platform/Render/OffscreenRenderer.h"
+#include "Platform/Render/RenderResources.h"
+#include "Platform/Render/SdlRenderer.h"
+
+namespace {
+
+using Platform::Automation::LaunchOptions;
+using Platform::Engine::Application;
+
+constexpr int kUsageError = 2;
+
+// What draws the game into the window; replaced by the game's own start once it has one.
+void StartGame(const LaunchOptions& /*options*/) {
+    Platform::Automation::TestCanvas::Build();
+}
+
+// Draws the current frame offscreen and writes it, making the offscreen renderer on first use.
+class Screenshots {
+public:
+    explicit Screenshots(std::shared_ptr<Platform::Render::RenderResources> resources)
+        : resources_(std::move(resources)) {}
+
+    bool Take(const std::filesystem::path& path, std::string& error) {
+        if (!resources_) {
+            error = "drawing is not available in this run";
+            return false;
+        }
+        try {
+            if (!renderer_) {
+                renderer_ = std::make_unique<Platform::Render::OffscreenRenderer>(resources_);
+            }
+            renderer_->Render();
+        } catch (const std::exception& e) {
+            error = e.what();
+            return false;
+        }
+        return renderer_->SavePng(path, error);
+    }
+
+private:
+    std::shared_ptr<Platform::Render::RenderResources> resources_;
+    std::unique_ptr<Platform::Render::OffscreenRenderer> renderer_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    long frames = -1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-            frames = std::strtol(argv[++i], nullptr, 10);
+    std::string error;
+    const auto parsed = LaunchOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!parsed) {
+        std::cerr << "quillmoor: " << error << "\n" << LaunchOptions::Usage();
+        return kUsageError;
+    }
+    if (parsed->help) {
+        std::cout << LaunchOptions::Usage();
+        return 0;
+    }
+    const LaunchOptions options = *parsed;
+    LaunchOptions::SetCurrent(options);
+
+    std::optional<Platform::Automation::Script> script;
+    if (!options.script.empty()) {
+        script = Platform::Automation::Script::Load(options.script, error);
+        if (!script) {
+            std::cerr << "quillmoor: " << error << "\n";
+            return kUsageError;
         }
     }
-    for (long frame = 0; frames < 0 || frame < frames; ++frame) {
-        if (frames < 0) break;
+
+    Platform::Engine::ApplicationOptions appOptions;
+    appOptions.dataDir = options.dataDir;
+    appOptions.fixedDeltaMs = options.fixedDtMs;
+    appOptions.headless = options.headless;
+    appOptions.maxFrames = options.frames;
+    appOptions.handleSignals = true;
+    auto app = std::make_unique<Application>(appOptions);
+
+    if (options.logLevel) {
+        Platform::Engine::Debug::SetLogHandler(std::make_shared<Platform::Automation::LogLevelFilter>(
+            Platform::Engine::Debug::GetLogHandler(), *options.logLevel));
     }
-    return 0;
+    if (options.offline) {
+        Application::SetInternetReachability(Platform::Engine::NetworkReachability::NotReachable);
+    }
+    if (options.safeAreaTop || options.safeAreaBottom) {
+        Platform::Engine::Screen::SetSafeAreaInsets(options.safeAreaTop.value_or(0),
+                                                    options.safeAreaBottom.value_or(0));
+    }
+
+    // Fonts and art; a headless run without screenshots can do without them.
+    std::shared_ptr<Platform::Render::RenderResources> resources;
+    try {
+        resources = Platform::Render::RenderResources::Create({});
+    } catch (const std::exception& e) {
+        if (!options.headless) {
+            std::cerr << "quillmoor: " << e.what() << "\n";
+            return 1;
+        }
+        Platform::Engine::Debug::LogWarning(std::string("Drawing unavailable: ") + e.what());
+    }
+
+    std::shared_ptr<Platform::Engine::IRenderer> renderer;
+    if (options.headless) {
+        renderer = std::make_shared<Platform::Render::HeadlessRenderer>();
+    } else {
+        auto window = Platform::Render::SdlRenderer::Create(resources, {}, error);
+        if (!window) {
+            std::cerr << "quillmoor: " << error << " (try --headless)\n";
+            return 1;
+        }
+        renderer = std::move(window);
+    }
+    Application::SetRenderer(renderer);
+
+    StartGame(options);
+
+    Screenshots screenshots(resources);
+    std::unique_ptr<Platform::Automation::ScriptRunner> runner;
+    if (script) {
+        Platform::Automation::ScriptContext::Options scriptOptions;
+        scriptOptions.screenshot = [&screenshots](const std::filesystem::path& path, std::string& why) {
+            return screenshots.Take(path, why);
+        };
+        runner = std::make_unique<Platform::Automation::ScriptRunner>(
+            std::move(*script), scriptOptions, Platform::Automation::CommandRegistry::Global());
+        // A headless run ends with its script; a window stays open for the player.
+        runner->Start(options.headless);
+    }
+
+    int exitCode = app->Run();
+
+    if (!options.screenshot.empty()) {
+        if (!screenshots.Take(options.screenshot, error)) {
+            std::cerr << "quillmoor: screenshot: " << error << "\n";
+            exitCode = exitCode != 0 ? exitCode : 1;
+        }
+    }
+    runner.reset();
+    Application::SetRenderer(nullptr);
+    renderer.reset();
+    app.reset();
+    return exitCode;
 }

@@ -19,6 +19,17 @@ namespace Platform::Ui {
 using Engine::GameObject;
 using Engine::Vector2;
 
+namespace {
+
+// Controls are drawn on a white rounded panel sliced by a third, tinted by their colour.
+void Round(Image& image) {
+    image.SetSprite(Sprite::Create("UI/Builtin/Rounded", Vector2(96, 96), SpriteBorder{32, 32, 32, 32}));
+    image.SetType(Image::Type::Sliced);
+    image.SetPixelsPerUnitMultiplier(2.0F);
+}
+
+}  // namespace
+
 Canvas& UiFactory::CreateCanvas(const std::string& name, int sortingOrder) {
     auto* object = GameObject::Create(name);
     object->AddComponent<RectTransform>();
@@ -69,6 +80,7 @@ Text& UiFactory::CreateText(Engine::Transform& parent, const std::string& name, 
 Button& UiFactory::CreateButton(Engine::Transform& parent, const std::string& name, const std::string& label,
                                 Vector2 size) {
     auto& image = CreateImage(parent, name, size, Color(0.96F, 0.62F, 0.2F, 1));
+    Round(image);
     auto& button = image.GetGameObject().AddComponent<Button>();
     button.SetTargetGraphic(&image);
     auto& text = CreateText(image.GetTransform(), "Label", label, size.y * 0.4F, size);
@@ -82,6 +94,7 @@ Button& UiFactory::CreateButton(Engine::Transform& parent, const std::string& na
 
 Toggle& UiFactory::CreateToggle(Engine::Transform& parent, const std::string& name, Vector2 size) {
     auto& background = CreateImage(parent, name, size, Color::White());
+    Round(background);
     auto& toggle = background.GetGameObject().AddComponent<Toggle>();
     toggle.SetTargetGraphic(&background);
     auto& check =
@@ -127,6 +140,7 @@ ScrollRect& UiFactory::CreateScrollView(Engine::Transform& parent, const std::st
 InputField& UiFactory::CreateInputField(Engine::Transform& parent, const std::string& name,
                                         const std::string& placeholder, Vector2 size) {
     auto& background = CreateImage(parent, name, size, Color::White());
+    Round(background);
     auto& field = background.GetGameObject().AddComponent<InputField>();
     field.SetTargetGraphic(&background);
     auto& hint = CreateText(background.GetTransform(), "Placeholder", placeholder, size.y * 0.45F, size);

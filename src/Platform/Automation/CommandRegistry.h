@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Platform/Async/Task.h"
+
+namespace Platform::Automation {
+
+class ScriptContext;
+struct ScriptLine;
+
+// The table of script commands. The automation core registers its own; the game adds commands such as
+// "restart" or "dump-save" through the same table. A handler runs on the main thread inside a frame and
+// may await frames; it throws ScriptFailure to stop the run.
+class CommandRegistry {
+public:
+    using Handler = std::function<Async::Task<>(ScriptContext&, const ScriptLine&)>;
+    struct Command {
+        std::string name;
+        std::string usage;  // "tap X Y"
+        int minArgs = 0;
+        int maxArgs = 0;  // -1: any number
+        Handler handler;
+    };
+
+    // The process-wide table, with the built-in commands.
+    static CommandRegistry& Global();
+
+    // Replaces a command of the same name.
+    void Register(Command command);
+    void Register(std::string name, std::string usage, int minArgs, int maxArgs, Handler handler);
+    bool Unregister(const std::string& name);
+    [[nodiscard]] const Command* Find(const std::string& name) const;
+    [[nodiscard]] std::vector<const Command*> All() const;
+
+private:
+    std::map<std::string, Command> commands_;
+};
+
+}  // namespace Platform::Automation
