@@ -36,7 +36,6 @@ struct Plan {
 };
 
 struct Instance {
-    Engine::GameObject* object;
     Engine::ObjectRef<Engine::GameObject> ref;
     std::shared_ptr<OperationState> state;
 };
@@ -151,7 +150,7 @@ void Finish(const std::shared_ptr<OperationState>& statePtr, Plan& plan) {
                 return;
             }
             state.objects = {copy};
-            Instances().push_back(Instance{copy, Engine::ObjectRef<Engine::GameObject>(copy), statePtr});
+            Instances().push_back(Instance{Engine::ObjectRef<Engine::GameObject>(copy), statePtr});
         }
     }
     if (state.released) {
@@ -333,7 +332,8 @@ bool AssetLoader::ReleaseInstance(Engine::GameObject* instance) {
         return false;
     }
     for (const Instance& known : Instances()) {
-        if (known.object == instance) {
+        // Through the weak reference: a destroyed copy's address may have been reused.
+        if (known.ref.Get() == instance) {
             const std::shared_ptr<OperationState> state = known.state;
             detail::Release(state);
             return true;

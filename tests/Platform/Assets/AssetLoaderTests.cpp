@@ -185,6 +185,18 @@ TEST_F(AssetLoaderTest, InstantiateMakesACopyUnderTheParentAndReleaseInstanceDes
     EXPECT_FALSE(AssetLoader::ReleaseInstance(canvas));
 }
 
+TEST_F(AssetLoaderTest, ACopyDestroyedElsewhereIsReleasedThroughItsHandle) {
+    AssetCatalog::RegisterTemplate("UIRoots/ShopUIRoot", [](GameObject&) {});
+    const auto handle = AssetLoader::InstantiateAsync("UIRoots/ShopUIRoot");
+    GameObject* shop = handle.WaitForCompletion();
+    ASSERT_NE(shop, nullptr);
+    Engine::Object::DestroyImmediate(shop);
+    EXPECT_FALSE(AssetLoader::ReleaseInstance(shop));
+    EXPECT_EQ(AssetCatalog::ReferenceCount("UIRoots/ShopUIRoot"), 1);
+    AssetLoader::Release(handle);
+    EXPECT_EQ(AssetCatalog::ReferenceCount("UIRoots/ShopUIRoot"), 0);
+}
+
 TEST_F(AssetLoaderTest, InstantiatingUnderAParentDestroyedMeanwhileFails) {
     AssetCatalog::RegisterTemplate("UIRoots/ShopUIRoot", [](GameObject&) {});
     GameObject* canvas = GameObject::Create("Canvas");
