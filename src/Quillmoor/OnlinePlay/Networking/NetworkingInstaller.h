@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Platform/Di/Installer.h"
+
+namespace Tarnwick::Quillmoor::Networking {
+
+class NetworkingInstaller final : public Platform::Di::Installer {
+public:
+    void InstallBindings(Platform::Di::Container& container) override;
+};
+
+}  // namespace Tarnwick::Quillmoor::Networking
