@@ -9,6 +9,7 @@
 #include "Platform/Ui/LayoutElement.h"
 #include "Platform/Ui/LayoutRebuilder.h"
 #include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/Text.h"
 #include "Platform/Ui/VerticalLayoutGroup.h"
 
 namespace Platform::Ui {
@@ -237,6 +238,45 @@ TEST_F(LayoutTest, PostLayoutCallbackSeesFinalRects) {
     LayoutRebuilder::CallAfterLayout([&] { seen = FromTopLeft(a, column).y; });
     LayoutRebuilder::RebuildMarked();
     EXPECT_FLOAT_EQ(seen, 30);
+}
+
+}  // namespace
+}  // namespace Platform::Ui
+
+namespace Platform::Ui {
+namespace {
+
+TEST_F(LayoutTest, ContentSizeFitterGrowsATextToItsPreferredHeight) {
+    auto& label = Child(*rootRect_, "Label", Vector2(200, 10));
+    auto& text = label.GetGameObject().AddComponent<Text>();
+    text.SetFontSize(20);  // approximate metrics: 10 units a character, 24 a line
+    auto& fitter = label.GetGameObject().AddComponent<ContentSizeFitter>();
+    fitter.SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    text.SetText("one two three four five");  // 23 characters: two lines in 200
+    LayoutRebuilder::RebuildMarked();
+    EXPECT_FLOAT_EQ(label.GetRect().height, 48);
+    EXPECT_FLOAT_EQ(label.GetRect().width, 200);
+    // More text marks the layout again; the next rebuild grows the label.
+    text.SetText("one two three four five six seven eight nine");
+    LayoutRebuilder::RebuildMarked();
+    EXPECT_FLOAT_EQ(label.GetRect().height, 72);
+    EXPECT_EQ(text.Layout().lines.size(), 3U);
+    EXPECT_FALSE(text.Layout().truncated);
+}
+
+TEST_F(LayoutTest, TextInAVerticalGroupTakesItsWrappedHeight) {
+    auto& column = Child(*rootRect_, "Column", Vector2(100, 800));
+    auto& group = column.GetGameObject().AddComponent<VerticalLayoutGroup>();
+    group.SetChildControlHeight(true);
+    group.SetChildControlWidth(true);
+    group.SetChildForceExpandHeight(false);
+    auto& label = Child(column, "Label");
+    label.GetGameObject().AddComponent<Text>().SetFontSize(20);
+    label.GetGameObject().GetComponent<Text>()->SetText("aaaa bbbb cccc dddd eeee");
+    LayoutRebuilder::RebuildMarked();
+    // Width first (100), then the height of three wrapped lines.
+    EXPECT_FLOAT_EQ(label.GetRect().width, 100);
+    EXPECT_FLOAT_EQ(label.GetRect().height, 72);
 }
 
 }  // namespace
