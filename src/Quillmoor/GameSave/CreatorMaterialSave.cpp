@@ -5,8 +5,11 @@
 namespace Tarnwick::Quillmoor::GameSave {
 
 const Platform::Json::ClassContract<CreatorMaterialSave>& CreatorMaterialSave::JsonContract() {
-    static const auto contract = Platform::Json::ClassContract<CreatorMaterialSave>().Extension(
-        &CreatorMaterialSave::unknownJsonFields);
+    using S = CreatorMaterialSave;
+    static const auto contract = Platform::Json::ClassContract<S>()
+                                     .Field("CreatorCurrencyCollectTutorial", &S::collectTutorial_)
+                                     .Field("CreatorCurrencyUpgradeTutorial", &S::upgradeTutorial_)
+                                     .Extension(&S::unknownJsonFields);
     return contract;
 }
 

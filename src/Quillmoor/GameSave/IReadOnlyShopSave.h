@@ -1,11 +1,31 @@
 #pragma once
 
+#include "Common/Option/Option.h"
+#include "Platform/Core/DateTime.h"
+#include "Quillmoor/GameSave/ReadOnlyRecordList.h"
+
+namespace Tarnwick::Quillmoor::Bundle::Data {
+class ShopSaveBundle;
+}
+namespace Tarnwick::Quillmoor::Shop {
+class ShopDataVariables;
+}
+
 namespace Tarnwick::Quillmoor::GameSave {
 
-// What features read of the Shop sub-save.
+// What features read of the shop: the saved bundle offers (empty while the save holds no list), the two
+// refresh times (UTC), the saved shop and flash-sale units, and whether the shop was ever opened.
 class IReadOnlyShopSave {
 public:
     virtual ~IReadOnlyShopSave() = default;
+
+    [[nodiscard]] virtual ReadOnlyRecordList<Bundle::Data::ShopSaveBundle> Bundles() const = 0;
+    [[nodiscard]] virtual Tarnwick::Common::Option<Platform::DateTime> LastBundleConversionOfferDisplayTime()
+        const = 0;
+    [[nodiscard]] virtual Tarnwick::Common::Option<Platform::DateTime> LastFlashSaleResetTime() const = 0;
+    [[nodiscard]] virtual ReadOnlyRecordList<Shop::ShopDataVariables> ShopItems() const = 0;
+    [[nodiscard]] virtual ReadOnlyRecordList<Shop::ShopDataVariables> FlashSale() const = 0;
+    [[nodiscard]] virtual bool HasSeenShopTheFirstTime() const = 0;
 
 protected:
     IReadOnlyShopSave() = default;
