@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "Common/Logging/TWDebug.h"
+#include "Platform/Automation/LaunchOptions.h"
 #include "Platform/Engine/Files.h"
 #include "Platform/Json/JsonSerializer.h"
 #include "Platform/Services/GameServer/ClientOptions.h"
@@ -24,8 +25,8 @@ struct Settings {
 
 struct ServerOverride {
     std::mutex mutex;
-    std::optional<Platform::Services::GameServer::ClientOptions> options;
-    std::optional<std::string> url;
+    // Set by SetServerUrl; unset: the command line decides.
+    std::optional<std::optional<std::string>> url;
 };
 
 ServerOverride& Override() {
@@ -33,10 +34,21 @@ ServerOverride& Override() {
     return instance;
 }
 
-std::optional<Platform::Services::GameServer::ClientOptions> OverrideOptions() {
+std::optional<std::string> CurrentUrl() {
     auto& state = Override();
-    const std::lock_guard lock(state.mutex);
-    return state.options;
+    {
+        const std::lock_guard lock(state.mutex);
+        if (state.url) {
+            return *state.url;
+        }
+    }
+    const std::string& fromCommandLine = Platform::Automation::LaunchOptions::Current().serverUrl;
+    return fromCommandLine.empty() ? std::nullopt : std::optional<std::string>(fromCommandLine);
+}
+
+std::optional<Platform::Services::GameServer::ClientOptions> OverrideOptions() {
+    const auto url = CurrentUrl();
+    return url ? Platform::Services::GameServer::ClientOptions::FromUrl(*url) : std::nullopt;
 }
 
 Settings ReadSettings() {
@@ -60,6 +72,10 @@ OnlinePlayCloudDetailsAggregate::OnlinePlayCloudDetailsAggregate() {
     Settings settings = ReadSettings();
     development_ = std::move(settings.Development);
     production_ = std::move(settings.Production);
+    if (const auto url = ServerUrl(); url && !OverrideOptions()) {
+        TWDebug::LogError("The game-server address '" + *url +
+                          "' cannot be read; the embedded server is used.");
+    }
 }
 
 OnlinePlayCloudDetailsAggregate::OnlinePlayCloudDetailsAggregate(EnvironmentConfiguration development,
@@ -67,27 +83,23 @@ OnlinePlayCloudDetailsAggregate::OnlinePlayCloudDetailsAggregate(EnvironmentConf
     : development_(std::move(development)), production_(std::move(production)) {}
 
 bool OnlinePlayCloudDetailsAggregate::SetServerUrl(std::string_view url) {
-    auto& state = Override();
-    if (url.empty()) {
-        const std::lock_guard lock(state.mutex);
-        state.options.reset();
-        state.url.reset();
-        return true;
-    }
-    auto options = Platform::Services::GameServer::ClientOptions::FromUrl(url);
-    if (!options) {
+    if (!url.empty() && !Platform::Services::GameServer::ClientOptions::FromUrl(url)) {
         return false;
     }
+    auto& state = Override();
     const std::lock_guard lock(state.mutex);
-    state.options = std::move(options);
-    state.url = std::string(url);
+    state.url = url.empty() ? std::optional<std::string>() : std::optional<std::string>(std::string(url));
     return true;
 }
 
-std::optional<std::string> OnlinePlayCloudDetailsAggregate::ServerUrl() {
+void OnlinePlayCloudDetailsAggregate::ClearServerUrl() {
     auto& state = Override();
     const std::lock_guard lock(state.mutex);
-    return state.url;
+    state.url.reset();
+}
+
+std::optional<std::string> OnlinePlayCloudDetailsAggregate::ServerUrl() {
+    return CurrentUrl();
 }
 
 const EnvironmentConfiguration& OnlinePlayCloudDetailsAggregate::Active() const {

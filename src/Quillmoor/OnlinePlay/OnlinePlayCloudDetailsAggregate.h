@@ -9,8 +9,8 @@
 namespace Tarnwick::Quillmoor::OnlinePlay {
 
 // The game-server environments of the build (content "online-play.json") and the one in use, which is
-// Production. A server address given on the command line replaces its scheme, host and port; without one
-// the game talks to the server embedded in the process.
+// Production. A server address (--server on the command line) replaces its scheme, host and port; without
+// one the game talks to the server embedded in the process.
 class OnlinePlayCloudDetailsAggregate {
 public:
     static constexpr std::string_view SettingsFile = "online-play.json";
@@ -21,9 +21,12 @@ public:
     OnlinePlayCloudDetailsAggregate(EnvironmentConfiguration development,
                                     EnvironmentConfiguration production);
 
-    // Process-wide, before the application context is built: "scheme://host[:port]" from --server. False,
-    // and nothing changed, when the address cannot be read. An empty text goes back to the embedded server.
+    // Process-wide, in place of the command line's --server: "scheme://host[:port]". False, and nothing
+    // changed, when the address cannot be read. An empty text chooses the embedded server.
     static bool SetServerUrl(std::string_view url);
+    // Back to what the command line says.
+    static void ClearServerUrl();
+    // The address in use; none for the embedded server.
     [[nodiscard]] static std::optional<std::string> ServerUrl();
 
     [[nodiscard]] const EnvironmentConfiguration& Development() const { return development_; }

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "OnlinePlayTestSupport.h"
+#include "Platform/Automation/LaunchOptions.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Engine/ProtectedStore.h"
 #include "Platform/Services/GameServer/Session.h"
@@ -84,6 +85,17 @@ TEST_F(OnlinePlayWiringTest, AServerAddressReplacesSchemeHostAndPortButNotTheKey
     ASSERT_TRUE(OnlinePlayCloudDetailsAggregate::SetServerUrl(""));
     EXPECT_TRUE(details.UsesEmbeddedServer());
     EXPECT_EQ(details.GetPort(), 443);
+
+    // Without an explicit address the command line's --server decides.
+    OnlinePlayCloudDetailsAggregate::ClearServerUrl();
+    Platform::Automation::LaunchOptions launch;
+    launch.serverUrl = "https://game.example:8443";
+    Platform::Automation::LaunchOptions::SetCurrent(launch);
+    EXPECT_FALSE(details.UsesEmbeddedServer());
+    EXPECT_EQ(details.GetHostAddress(), "game.example");
+    EXPECT_EQ(details.GetPort(), 8443);
+    Platform::Automation::LaunchOptions::SetCurrent({});
+    EXPECT_TRUE(details.UsesEmbeddedServer());
 }
 
 TEST_F(OnlinePlayWiringTest, TheClientsLoggerPassesOnlyErrors) {
