@@ -5,7 +5,7 @@
 namespace Platform::Services::Firebase {
 
 enum class LastFetchStatus { Success, Failure, Pending };
-enum class FetchFailureReason { Invalid, Throttled, Error };
+enum class FetchFailureReason { Invalid = 0, Throttled = 1, Error = 2 };
 
 // What the last fetch of the remote configuration did.
 struct ConfigInfo {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <stdexcept>
 
 namespace Platform::Services::Firebase {
 
@@ -10,7 +11,17 @@ bool ConfigValue::BooleanValue() const {
     std::string lower = text_;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower == "true" || lower == "1" || lower == "yes" || lower == "on";
+    for (const char* word : {"true", "t", "1", "yes", "y", "on"}) {
+        if (lower == word) {
+            return true;
+        }
+    }
+    for (const char* word : {"", "false", "f", "0", "no", "n", "off"}) {
+        if (lower == word) {
+            return false;
+        }
+    }
+    throw std::invalid_argument("The remote configuration value '" + text_ + "' is not a boolean.");
 }
 
 int64_t ConfigValue::LongValue() const {

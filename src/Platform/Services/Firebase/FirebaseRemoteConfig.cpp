@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Platform/Async/Delay.h"
+#include "Platform/Async/Worker.h"
 #include "Platform/Core/DateTime.h"
 #include "Platform/Core/TimeSpan.h"
 #include "Platform/Engine/Files.h"
@@ -13,6 +14,7 @@
 #include "Platform/Services/Firebase/Detail/ResetHooks.h"
 #include "Platform/Services/Firebase/FirebaseException.h"
 #include "Platform/Services/Firebase/FirebaseStandIn.h"
+#include "Platform/Services/GameServer/ConfigDocumentHash.h"
 
 namespace Platform::Services::Firebase {
 
@@ -56,7 +58,23 @@ Platform::Async::Task<> FirebaseRemoteConfig::SetDefaultsAsync(std::map<std::str
 }
 
 Platform::Async::Task<> FirebaseRemoteConfig::FetchAsync() {
-    return RunFetch(shared_from_this(), FirebaseStandIn::BeginCall(FirebaseCall::RemoteConfigFetch));
+    return FetchAsync(Platform::TimeSpan::FromMilliseconds(
+        static_cast<double>(settings_.MinimumFetchIntervalInMilliseconds)));
+}
+
+Platform::Async::Task<> FirebaseRemoteConfig::FetchAsync(Platform::TimeSpan cacheExpiration) {
+    return RunFetch(shared_from_this(), FirebaseStandIn::BeginCall(FirebaseCall::RemoteConfigFetch),
+                    cacheExpiration);
+}
+
+void FirebaseRemoteConfig::FailNextFetches(std::vector<FetchFailureReason> reasons) {
+    plannedFailures_.insert(plannedFailures_.end(), reasons.begin(), reasons.end());
+}
+
+void FirebaseRemoteConfig::InjectValues(std::map<std::string, std::string> values) {
+    for (auto& [key, value] : values) {
+        injected_[key] = std::move(value);
+    }
 }
 
 void FirebaseRemoteConfig::FailFetch(FetchFailureReason reason) {
@@ -65,12 +83,18 @@ void FirebaseRemoteConfig::FailFetch(FetchFailureReason reason) {
 }
 
 Platform::Async::Task<> FirebaseRemoteConfig::RunFetch(std::shared_ptr<FirebaseRemoteConfig> self,
-                                                       std::optional<std::string> failure) {
+                                                       std::optional<std::string> failure,
+                                                       Platform::TimeSpan interval) {
     const Platform::DateTime startedAt = Platform::DateTime::UtcNow();
-    const Platform::TimeSpan interval = Platform::TimeSpan::FromMilliseconds(
-        static_cast<double>(self->settings_.MinimumFetchIntervalInMilliseconds));
     const bool throttled = self->info_.fetchTime != Platform::DateTime::MinValue() &&
                            startedAt - self->info_.fetchTime < interval;
+    if (!self->plannedFailures_.empty()) {
+        const FetchFailureReason reason = self->plannedFailures_.front();
+        self->plannedFailures_.pop_front();
+        co_await Platform::Async::NextFrame();
+        self->FailFetch(reason);
+        throw FirebaseException("The remote configuration fetch failed", Code(reason));
+    }
     if (failure || throttled) {
         co_await Platform::Async::NextFrame();
         if (failure) {
@@ -110,6 +134,25 @@ Platform::Async::Task<> FirebaseRemoteConfig::RunFetch(std::shared_ptr<FirebaseR
     Values values;
     for (const auto& [key, value] : parsed->items()) {
         values[key] = value.is_string() ? value.get<std::string>() : Platform::Json::Dump(value);
+    }
+    for (const auto& [key, value] : self->injected_) {
+        values[key] = value;
+    }
+    if (!values.contains(kConfigurationMetadataKey)) {
+        if (const auto document = Platform::Engine::Files::StreamingAssetPath(kGameConfigFileName)) {
+            // Read and hashed on a worker: the document is large.
+            auto describe = [file = *document]() -> std::optional<std::string> {
+                const auto read = Platform::Engine::Files::ReadAllText(file);
+                if (!read) {
+                    return std::nullopt;
+                }
+                return Platform::Json::Dump(Platform::Json::JsonValue{
+                    {"hash", Platform::Services::GameServer::ConfigDocumentHash(read.text)}});
+            };
+            if (auto metadata = co_await Platform::Async::RunOnWorker(std::move(describe))) {
+                values[kConfigurationMetadataKey] = std::move(*metadata);
+            }
+        }
     }
     self->fetched_ = std::move(values);
     self->fetchedIsActive_ = false;
