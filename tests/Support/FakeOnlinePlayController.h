@@ -1,0 +1,152 @@
+#pragma once
+
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Core/Subscription.h"
+#include "Quillmoor/OnlinePlay/IGameSaveConflictResolver.h"
+#include "Quillmoor/OnlinePlay/IOnlinePlayController.h"
+
+namespace Tarnwick::Quillmoor::Testing {
+
+// The game-server calls of the save: each SyncWithRemote takes the next scripted step (answer, conflict,
+// failure or hold) and records the local text it was given and the resolver; without a script it answers
+// none. ReAuthenticate answers a set result. The other calls are not scripted and fail.
+class FakeOnlinePlayController final : public OnlinePlay::IOnlinePlayController {
+public:
+    using SyncResult = Tarnwick::Common::Option<std::string>;
+
+    struct SyncCall {
+        SyncResult playerSave;
+        const OnlinePlay::IGameSaveConflictResolver* conflictResolver = nullptr;
+    };
+
+    // The next sync answers `cloudSave` (none: the local save stays).
+    void AnswerNextSync(SyncResult cloudSave) { script_.push_back({Step::Answer, std::move(cloudSave), {}}); }
+    // The next sync finds `cloudSave` in conflict, asks the resolver, and answers the cloud text when it
+    // chooses Remote.
+    void ConflictOnNextSync(std::string cloudSave) {
+        script_.push_back({Step::Conflict, std::move(cloudSave), {}});
+    }
+    void FailNextSync(std::exception_ptr failure) { script_.push_back({Step::Fail, {}, std::move(failure)}); }
+    void FailNextSync() { FailNextSync(std::make_exception_ptr(std::runtime_error("connection refused"))); }
+    // The next sync waits until ReleaseHeldSync (or its token is cancelled).
+    void HoldNextSync() { script_.push_back({Step::Hold, {}, {}}); }
+
+    [[nodiscard]] bool HasHeldSync() const { return !held_.empty(); }
+    // Completes the oldest held sync.
+    void ReleaseHeldSync(SyncResult cloudSave = {}) {
+        if (held_.empty()) {
+            throw std::logic_error("no sync is held");
+        }
+        const Held held = std::move(held_.front());
+        held_.pop_front();
+        held.completion.TrySetResult(std::move(cloudSave));
+    }
+
+    [[nodiscard]] const std::vector<SyncCall>& SyncCalls() const { return syncCalls_; }
+    // Called at the start of each sync, with what it was given.
+    std::function<void(const SyncCall&)> onSync;
+
+    void SetReAuthenticateResult(OnlinePlay::AuthenticationResult result) { reAuthenticateResult_ = result; }
+    [[nodiscard]] int ReAuthenticateCount() const { return reAuthenticateCount_; }
+
+    Platform::Async::Task<SyncResult> SyncWithRemote(SyncResult playerSave,
+                                                     OnlinePlay::IGameSaveConflictResolver& conflictResolver,
+                                                     Ct ct) override {
+        syncCalls_.push_back({playerSave, &conflictResolver});
+        if (onSync) {
+            onSync(syncCalls_.back());
+        }
+        if (script_.empty()) {
+            return Platform::Async::Task<SyncResult>::FromResult({});
+        }
+        Step step = std::move(script_.front());
+        script_.pop_front();
+        switch (step.kind) {
+            case Step::Answer:
+                return Platform::Async::Task<SyncResult>::FromResult(std::move(step.cloudSave));
+            case Step::Conflict:
+                return Resolve(std::move(playerSave), conflictResolver, step.cloudSave.GetOrElse({}), ct);
+            case Step::Fail:
+                return Platform::Async::Task<SyncResult>::FromException(step.failure);
+            case Step::Hold:
+                break;
+        }
+        Platform::Async::TaskCompletionSource<SyncResult> completion;
+        Held held{completion, ct.Register([completion] { completion.TrySetCanceled(); })};
+        held_.push_back(std::move(held));
+        return completion.GetTask();
+    }
+
+    Platform::Async::Task<OnlinePlay::AuthenticationResult> ReAuthenticate(Ct) override {
+        ++reAuthenticateCount_;
+        return Platform::Async::Task<OnlinePlay::AuthenticationResult>::FromResult(reAuthenticateResult_);
+    }
+
+    Platform::Async::Task<OnlinePlay::ConfigResponseObject> GetConfig(OnlinePlay::GetConfigPayload,
+                                                                      Ct) override {
+        return NotScripted<OnlinePlay::ConfigResponseObject>();
+    }
+    Platform::Async::Task<OnlinePlay::GetUserProfilesResult> GetUserProfiles(std::vector<std::string>,
+                                                                             std::vector<std::string>,
+                                                                             Ct) override {
+        return NotScripted<OnlinePlay::GetUserProfilesResult>();
+    }
+    [[nodiscard]] Tarnwick::Common::Option<std::string> GetPlayerUserID() const override { return {}; }
+    [[nodiscard]] Tarnwick::Common::Option<std::string> GetPlayerUsername() const override { return {}; }
+    Platform::Async::Task<Tarnwick::Common::Option<std::shared_ptr<const OnlinePlay::IGiftResponse>>>
+    GetGifts(Ct) override {
+        return NotScripted<Tarnwick::Common::Option<std::shared_ptr<const OnlinePlay::IGiftResponse>>>();
+    }
+    Platform::Async::Task<> ConsumeGifts(Ct) override { return NotScripted<void>(); }
+    Platform::Async::Task<Tarnwick::Common::Option<std::string>> GetLegacyPlayerState(Ct) override {
+        return NotScripted<Tarnwick::Common::Option<std::string>>();
+    }
+    Platform::Async::Task<> DeleteLegacyPlayerState(Ct) override { return NotScripted<void>(); }
+    Platform::Async::Task<OnlinePlay::SetTownNameResponse> SetTownName(std::string, Ct) override {
+        return NotScripted<OnlinePlay::SetTownNameResponse>();
+    }
+
+private:
+    struct Step {
+        enum Kind { Answer, Conflict, Fail, Hold } kind;
+        SyncResult cloudSave;
+        std::exception_ptr failure;
+    };
+    struct Held {
+        Platform::Async::TaskCompletionSource<SyncResult> completion;
+        Platform::Subscription cancellation;
+    };
+
+    static Platform::Async::Task<SyncResult> Resolve(SyncResult playerSave,
+                                                     OnlinePlay::IGameSaveConflictResolver& resolver,
+                                                     std::string cloudSave, Ct ct) {
+        const auto choice = co_await resolver.ResolveConflict(playerSave.GetOrElse({}), cloudSave, ct);
+        if (choice == OnlinePlay::GameSaveConflictResolverResult::Remote) {
+            co_return SyncResult(std::move(cloudSave));
+        }
+        co_return SyncResult();
+    }
+
+    template <class T>
+    static Platform::Async::Task<T> NotScripted() {
+        return Platform::Async::Task<T>::FromException(
+            std::make_exception_ptr(std::logic_error("not scripted in FakeOnlinePlayController")));
+    }
+
+    std::deque<Step> script_;
+    std::deque<Held> held_;
+    std::vector<SyncCall> syncCalls_;
+    OnlinePlay::AuthenticationResult reAuthenticateResult_ = OnlinePlay::AuthenticationResult::Success;
+    int reAuthenticateCount_ = 0;
+};
+
+}  // namespace Tarnwick::Quillmoor::Testing
