@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "Platform/Engine/Debug.h"
@@ -33,15 +34,19 @@ SDL_Texture* TextureFromImage(SDL_Renderer* renderer, const ArgbImage& image) {
     return texture;
 }
 
-// A mesh that is one unrotated rectangle in a single colour can be copied with scaling, which is faster
+// A quad (corners lower-left, upper-left, upper-right, lower-right, as the UI emits them) that is an
+// unrotated, unmirrored rectangle in one colour is copied with scaling, which is much faster in software
 // and filters better than the triangle path.
-bool AsRectangle(const Ui::DrawList& list, const Ui::MeshDraw& mesh, SDL_FRect& dst, float& u0, float& v0,
-                 float& u1, float& v1, Ui::Color& color) {
-    if (mesh.vertexCount != 4 || mesh.indexCount != 6) {
-        return false;
-    }
-    const auto* v = &list.vertices[mesh.firstVertex];
-    // Corners in order lower-left, upper-left, upper-right, lower-right (as images emit them).
+struct RectQuad {
+    SDL_FRect dst{};
+    float u0 = 0;
+    float v0 = 0;
+    float u1 = 1;
+    float v1 = 1;
+    Ui::Color color;
+};
+
+bool AsRectangle(const std::array<Ui::UiVertex, 4>& v, RectQuad& quad) {
     if (v[0].x != v[1].x || v[2].x != v[3].x || v[1].y != v[2].y || v[0].y != v[3].y) {
         return false;
     }
@@ -53,20 +58,41 @@ bool AsRectangle(const Ui::DrawList& list, const Ui::MeshDraw& mesh, SDL_FRect& 
     if (v[0].u != v[1].u || v[2].u != v[3].u || v[1].v != v[2].v || v[0].v != v[3].v) {
         return false;
     }
-    const float left = std::min(v[0].x, v[2].x);
-    const float right = std::max(v[0].x, v[2].x);
-    const float top = std::min(v[1].y, v[0].y);
-    const float bottom = std::max(v[1].y, v[0].y);
-    // Mirrored rectangles keep the triangle path.
     if (v[0].x > v[2].x || v[1].y > v[0].y || v[0].u > v[2].u || v[1].v > v[0].v) {
         return false;
     }
-    dst = SDL_FRect{left, top, right - left, bottom - top};
-    u0 = v[1].u;
-    v0 = v[1].v;
-    u1 = v[2].u;
-    v1 = v[0].v;
-    color = v[0].color;
+    quad.dst = SDL_FRect{v[0].x, v[1].y, v[2].x - v[0].x, v[0].y - v[1].y};
+    quad.u0 = v[1].u;
+    quad.v0 = v[1].v;
+    quad.u1 = v[2].u;
+    quad.v1 = v[0].v;
+    quad.color = v[0].color;
+    return true;
+}
+
+// Splits a mesh into rectangles when it is made only of quads emitted as (a, b, c), (c, d, a).
+bool AsRectangles(const Ui::DrawList& list, const Ui::MeshDraw& mesh, std::vector<RectQuad>& out) {
+    out.clear();
+    if (mesh.indexCount == 0 || mesh.indexCount % 6 != 0) {
+        return false;
+    }
+    const uint32_t* index = &list.indices[mesh.firstIndex];
+    for (uint32_t q = 0; q < mesh.indexCount; q += 6) {
+        const uint32_t a = index[q];
+        const uint32_t c = index[q + 2];
+        if (index[q + 3] != c || index[q + 5] != a) {
+            return false;
+        }
+        const std::array<Ui::UiVertex, 4> corners{list.vertices[a], list.vertices[index[q + 1]],
+                                                  list.vertices[c], list.vertices[index[q + 4]]};
+        RectQuad quad;
+        if (!AsRectangle(corners, quad)) {
+            return false;
+        }
+        if (quad.dst.w > 0 && quad.dst.h > 0) {
+            out.push_back(quad);
+        }
+    }
     return true;
 }
 
@@ -257,36 +283,34 @@ void SdlDrawer::DrawMesh(const Ui::DrawList& list, const Ui::MeshDraw& mesh) {
     if ((mesh.texture || mesh.sprite) && texture == nullptr) {
         return;
     }
-    SDL_FRect dst{};
-    float u0 = 0;
-    float v0 = 0;
-    float u1 = 1;
-    float v1 = 1;
-    Ui::Color color;
-    if (AsRectangle(list, mesh, dst, u0, v0, u1, v1, color)) {
-        const SDL_Color c = ToSdl(color);
-        if (texture == nullptr) {
-            // A plain fill; a stretched 1 x 1 texture would vanish under a clip rectangle.
-            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(renderer_, &dst);
-            return;
-        }
-        SDL_Texture* source = texture;
+    static std::vector<RectQuad> quads;
+    if (AsRectangles(list, mesh, quads)) {
         int tw = 1;
         int th = 1;
-        SDL_QueryTexture(source, nullptr, nullptr, &tw, &th);
-        SDL_SetTextureColorMod(source, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(source, c.a);
-        {
-            const SDL_Rect src{
-                static_cast<int>(std::lround(u0 * static_cast<float>(tw))),
-                static_cast<int>(std::lround(v0 * static_cast<float>(th))),
-                std::max(1, static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw)))),
-                std::max(1, static_cast<int>(std::lround((v1 - v0) * static_cast<float>(th))))};
-            SDL_RenderCopyF(renderer_, source, &src, &dst);
+        if (texture != nullptr) {
+            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
         }
-        SDL_SetTextureColorMod(source, 255, 255, 255);
-        SDL_SetTextureAlphaMod(source, 255);
+        for (const auto& quad : quads) {
+            const SDL_Color c = ToSdl(quad.color);
+            if (texture == nullptr) {
+                // A plain fill; a stretched 1 x 1 texture would vanish under a clip rectangle.
+                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                SDL_RenderFillRectF(renderer_, &quad.dst);
+                continue;
+            }
+            const SDL_Rect src{
+                static_cast<int>(std::lround(quad.u0 * static_cast<float>(tw))),
+                static_cast<int>(std::lround(quad.v0 * static_cast<float>(th))),
+                std::max(1, static_cast<int>(std::lround((quad.u1 - quad.u0) * static_cast<float>(tw)))),
+                std::max(1, static_cast<int>(std::lround((quad.v1 - quad.v0) * static_cast<float>(th))))};
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
+            SDL_RenderCopyF(renderer_, texture, &src, &quad.dst);
+        }
+        if (texture != nullptr) {
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
         return;
     }
     static std::vector<SDL_Vertex> vertices;

@@ -109,46 +109,67 @@ void WalkNode(Engine::Transform& transform, bool unitRoot, float alpha, bool blo
     if (!gameObject.ActiveSelf()) {
         return;
     }
-    Canvas* outerCanvas = walk.canvas;
-    if (auto* canvas = gameObject.GetComponent<Canvas>()) {
-        if (!canvas->Enabled() || (!unitRoot && canvas->IsSortingRoot())) {
-            return;
-        }
-        walk.canvas = canvas;
-    }
-    for (auto* group : gameObject.GetComponents<CanvasGroup>()) {
-        if (!group->Enabled()) {
+    // One pass over the components: most objects have a placement and one graphic.
+    Canvas* canvas = nullptr;
+    Mask* mask = nullptr;
+    RectMask2D* rectMask = nullptr;
+    std::array<Graphic*, 4> graphics{};
+    std::size_t graphicCount = 0;
+    const int count = gameObject.ComponentCount();
+    for (int i = 1; i < count; ++i) {
+        auto* behaviour = dynamic_cast<UIBehaviour*>(&gameObject.GetComponentAt(i));
+        if (behaviour == nullptr) {
             continue;
         }
-        if (group->IgnoreParentGroups()) {
-            alpha = group->Alpha();
-            blocks = group->BlocksRaycasts();
-            interactable = group->Interactable();
-        } else {
-            alpha *= group->Alpha();
-            blocks = blocks && group->BlocksRaycasts();
-            interactable = interactable && group->Interactable();
+        if (auto* graphic = dynamic_cast<Graphic*>(behaviour)) {
+            if (graphic->Enabled() && graphicCount < graphics.size()) {
+                graphics[graphicCount++] = graphic;
+            }
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(behaviour)) {
+            if (!group->Enabled()) {
+                continue;
+            }
+            if (group->IgnoreParentGroups()) {
+                alpha = group->Alpha();
+                blocks = group->BlocksRaycasts();
+                interactable = group->Interactable();
+            } else {
+                alpha *= group->Alpha();
+                blocks = blocks && group->BlocksRaycasts();
+                interactable = interactable && group->Interactable();
+            }
+        } else if (auto* c = dynamic_cast<Canvas*>(behaviour)) {
+            if (!c->Enabled() || (!unitRoot && c->IsSortingRoot())) {
+                return;
+            }
+            canvas = c;
+        } else if (auto* m = dynamic_cast<Mask*>(behaviour)) {
+            mask = m->Enabled() ? m : mask;
+        } else if (auto* r = dynamic_cast<RectMask2D*>(behaviour)) {
+            rectMask = r->Enabled() ? r : rectMask;
         }
     }
     if (walk.list != nullptr && alpha <= 0.0F) {
-        walk.canvas = outerCanvas;
         return;
+    }
+    Canvas* outerCanvas = walk.canvas;
+    if (canvas != nullptr) {
+        walk.canvas = canvas;
     }
     bool showOwnGraphic = true;
     std::optional<ClipRect> childClip = clip;
-    if (auto* rect = dynamic_cast<RectTransform*>(&transform)) {
-        if (auto* mask = EnabledComponent<Mask>(gameObject)) {
+    if (auto* rect =
+            (mask != nullptr || rectMask != nullptr) ? dynamic_cast<RectTransform*>(&transform) : nullptr) {
+        if (mask != nullptr) {
             showOwnGraphic = mask->ShowMaskGraphic();
             childClip = Narrow(childClip, Bounds(*rect, walk.toTarget));
         }
-        if (auto* rectMask = EnabledComponent<RectMask2D>(gameObject)) {
+        if (rectMask != nullptr) {
             childClip = Narrow(childClip, Bounds(*rect, walk.toTarget, rectMask->GetPadding()));
         }
     }
-    for (auto* graphic : gameObject.GetComponents<Graphic>()) {
-        if (!graphic->Enabled()) {
-            continue;
-        }
+    for (std::size_t i = 0; i < graphicCount; ++i) {
+        Graphic* graphic = graphics[i];
         if (walk.list != nullptr && showOwnGraphic) {
             DrawGraphic(*graphic, transform, alpha, clip, walk);
         }
@@ -157,12 +178,10 @@ void WalkNode(Engine::Transform& transform, bool unitRoot, float alpha, bool blo
                                                 interactable, graphic->Maskable() ? clip : std::nullopt});
         }
     }
-    if (childClip && childClip->IsEmpty() && walk.list != nullptr) {
-        walk.canvas = outerCanvas;
-        return;
-    }
-    for (int i = 0; i < transform.ChildCount(); ++i) {
-        WalkNode(*transform.GetChild(i), false, alpha, blocks, interactable, childClip, walk);
+    if (!(childClip && childClip->IsEmpty() && walk.list != nullptr)) {
+        for (int i = 0; i < transform.ChildCount(); ++i) {
+            WalkNode(*transform.GetChild(i), false, alpha, blocks, interactable, childClip, walk);
+        }
     }
     walk.canvas = outerCanvas;
 }
