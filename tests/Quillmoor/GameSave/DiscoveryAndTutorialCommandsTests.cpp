@@ -98,7 +98,7 @@ TEST(DiscoverySaveFormTest, UnknownMembersOfEveryLevelSurvive) {
         R"(null],"b":2}],"c":3}})";
     const auto save = ReadSave(json);
     EXPECT_EQ(
-        SaveConverter::ToJson(*save),
+        Tests::WrittenWithoutAddedReview(*save),
         R"({"discoverySave":{"DiscoveryStateList":[{"ItemType":"Rock","DiscoveryStateEntryList":[{"IsNew":true,)"
         R"("a":1},{}],"b":2}],"c":3}})");
 }
@@ -135,7 +135,7 @@ TEST(TutorialSaveTest, TheNewerTutorialsPartIsNoneUntilItExistsAndKeepsWhatItDoe
     ASSERT_NE(part, nullptr);
     EXPECT_TRUE(part->IsStarted());
     EXPECT_EQ(part->StepIndex(), 4);
-    EXPECT_EQ(SaveConverter::ToJson(*with), json);
+    EXPECT_EQ(Tests::WrittenWithoutAddedReview(*with), json);
 }
 
 TEST(TutorialSaveTest, AnEmptyNewerTutorialPartIsWrittenAsAnEmptyObject) {

@@ -17,6 +17,17 @@ inline std::string SubSaveJson(const PlayerSave& save, const std::string& key) {
     return document.contains(key) ? document[key].dump() : "null";
 }
 
+// The written document without the empty review record that every read adds, for round trips of the
+// other sub-saves.
+inline std::string WrittenWithoutAddedReview(const PlayerSave& save) {
+    auto document = nlohmann::ordered_json::parse(SaveConverter::ToJson(save));
+    if (document.contains("inAppReviewSave") &&
+        document["inAppReviewSave"] == nlohmann::ordered_json::object()) {
+        document.erase("inAppReviewSave");
+    }
+    return document.dump();
+}
+
 inline const IReadOnlyPlayerSave& View(const PlayerSave& save) {
     return save;
 }

@@ -90,7 +90,7 @@ TEST(BundleCommandsTest, BuyingABundleNeverStartedChangesNothing) {
         R"({"shopSave":{"bundles":[{"identifier":"B1","isActive":true}],"ShopItems":[],"FlashSale":[]}})";
     const auto save = ReadSave(json);
     Apply(BuyBundleCommand("B2", Bought), *save);
-    EXPECT_EQ(SaveConverter::ToJson(*save), json);
+    EXPECT_EQ(Tests::WrittenWithoutAddedReview(*save), json);
 }
 
 TEST(BundleCommandsTest, WithoutABundleListTheBundleCommandsChangeNothing) {
@@ -171,7 +171,7 @@ TEST(ShopSaveFormTest, UnitAndBundleMembersNotDeclaredHereSurviveALoadAndSave) {
         R"("FlashSale":[],"future":[1]},"dynamicBundlesSave":{"dynamicBundles":[{"identifier":"D1","isActive":true}],)"
         R"("lastDynamicBundlesPopupTime":12}})";
     const auto save = ReadSave(json);
-    EXPECT_EQ(SaveConverter::ToJson(*save), json);
+    EXPECT_EQ(Tests::WrittenWithoutAddedReview(*save), json);
     EXPECT_EQ(Tests::View(*save)
                   .DynamicBundlesSave()
                   .GetOrElse(nullptr)

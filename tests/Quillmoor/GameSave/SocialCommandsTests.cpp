@@ -86,7 +86,7 @@ TEST(SurveyCommandsTest, WithoutAGeneralSubSaveTheRewardMovesButNoGemsAreAdded) 
 TEST(SurveyCommandsTest, WithoutASurveySubSaveClaimingChangesNothing) {
     const auto save = ReadSave(R"({"generalSave":{"Gems":10}})");
     Apply(ClaimSurveyRewardCommand(std::make_shared<SurveyRewardModel>("survey-app", 50)), *save);
-    EXPECT_EQ(SaveConverter::ToJson(*save), R"({"generalSave":{"Gems":10}})");
+    EXPECT_EQ(Tests::WrittenWithoutAddedReview(*save), R"({"generalSave":{"Gems":10}})");
 }
 
 TEST(SurveyCommandsTest, GemsStopAtTheLimit) {
@@ -121,7 +121,7 @@ TEST(InviteCommandsTest, ClaimingWithoutARewardLogsOnceAndChangesNothing) {
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_EQ(Tests::WithoutCallerLine(log.Errors()[0]),
               "Tried to claim reward when there is no pending rewards");
-    EXPECT_EQ(SaveConverter::ToJson(*save), json);
+    EXPECT_EQ(Tests::WrittenWithoutAddedReview(*save), json);
 }
 
 TEST(InviteCommandsTest, ClaimingWithoutARewardOrInviteSubSaveLogsNothing) {
@@ -198,7 +198,7 @@ TEST(SocialSaveFormTest, UnknownMembersOfRewardsSurviveALoadAndSave) {
         R"({"surveySave":{"State":1,"PendingRewards":[{"Identifier":"s","Gems":25,"extra":"x"}],"ClaimedRewards":[]},)"
         R"("inviteFriendsSave":{"ClaimedReferralUsers":["u"],"PendingReferralUsers":[],"PendingRewards":[],)"
         R"("ClaimedRewards":[{"UsersRequiredForReward":3,"tier":1}]}})";
-    EXPECT_EQ(SaveConverter::ToJson(*ReadSave(json)), json);
+    EXPECT_EQ(Tests::WrittenWithoutAddedReview(*ReadSave(json)), json);
 }
 
 }  // namespace
