@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/ApplicationEvents.h"
 #include "Platform/Engine/Input.h"
@@ -76,6 +80,24 @@ KeyCode ToKeyCode(SDL_Keycode key) {
     return KeyCode::None;
 }
 
+// Video drivers keep allocations for the life of the process; the leak checks of sanitized builds would
+// report them as the game's, so calls into the window system are left out of them.
+class DriverAllocations {
+public:
+    DriverAllocations() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();
+#endif
+    }
+    ~DriverAllocations() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+    }
+    DriverAllocations(const DriverAllocations&) = delete;
+    DriverAllocations& operator=(const DriverAllocations&) = delete;
+};
+
 // Window events come in the logical (screen) pixels, y down; the engine counts y up.
 Vector2 ToScreen(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(Engine::Screen::Height() - y)};
@@ -85,6 +107,7 @@ Vector2 ToScreen(int x, int y) {
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(std::shared_ptr<RenderResources> resources,
                                                  const Options& options, std::string& error) {
+    const DriverAllocations driver;
     if (!resources->Sdl()->StartVideo(error)) {
         error = "no window: " + error;
         return nullptr;
@@ -101,7 +124,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(std::shared_ptr<RenderResources
     }
     const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                          (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    renderer->renderer_ = SDL_CreateRenderer(renderer->window_, -1, flags);
+    if (!options.software) {
+        renderer->renderer_ = SDL_CreateRenderer(renderer->window_, -1, flags);
+    }
     if (renderer->renderer_ == nullptr) {
         // No graphics driver: draw in software into the window.
         renderer->renderer_ = SDL_CreateRenderer(renderer->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -122,7 +147,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(std::shared_ptr<RenderResources
     return renderer;
 }
 
+uint32_t SdlRenderer::WindowId() const {
+    return SDL_GetWindowID(window_);
+}
+
 SdlRenderer::~SdlRenderer() {
+    const DriverAllocations driver;
     pollHook_.Dispose();
     drawer_.reset();
     if (renderer_ != nullptr) {
@@ -134,6 +164,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::PollEvents() {
+    const DriverAllocations driver;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
@@ -230,6 +261,7 @@ void SdlRenderer::Render() {
     Ui::CanvasDrawer::BuildFrame(frame_);
     drawer_->Draw(frame_, nullptr);
     DrawUnsafeMargins();
+    const DriverAllocations driver;
     SDL_RenderPresent(renderer_);
     drawer_->EndFrame();
 }

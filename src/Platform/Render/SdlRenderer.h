@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,7 @@ public:
         int windowHeight = 960;
         std::string title = "Quillmoor";
         bool vsync = true;
+        bool software = false;  // draw without the graphics driver
     };
 
     // Null with the reason when no window can be opened. Hooks its event polling into the frame.
@@ -38,6 +40,7 @@ public:
     [[nodiscard]] bool PacesFrames() const override { return vsync_; }
     // Reads the window's events into the engine's input and application events.
     void PollEvents();
+    [[nodiscard]] uint32_t WindowId() const;
 
 private:
     SdlRenderer() = default;

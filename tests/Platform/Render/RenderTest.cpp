@@ -6,10 +6,13 @@
 #include <fstream>
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Input.h"
 #include "Platform/Render/OffscreenRenderer.h"
 #include "Platform/Render/RenderResources.h"
 #include "Platform/Render/SdlDrawer.h"
+#include "Platform/Render/SdlRenderer.h"
 #include "Platform/Render/SpriteArt.h"
+#include "Platform/Ui/Button.h"
 #include "Platform/Ui/Camera.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/CanvasGroup.h"
@@ -319,6 +322,53 @@ TEST_F(RenderTest, EmojiGridIsSharpAtFullSize) {
         }
     }
     EXPECT_LT(differing, 140 * 140 / 100);
+}
+
+}  // namespace
+}  // namespace Platform::Render
+
+namespace Platform::Render {
+namespace {
+
+TEST_F(RenderTest, WindowCloseQuitsTheApplicationAndMouseBecomesThePointer) {
+    std::string error;
+    SdlRenderer::Options options;
+    options.software = true;
+    options.vsync = false;
+    auto window = SdlRenderer::Create(resources_, options, error);
+    if (!window) {
+        GTEST_SKIP() << "no video driver here: " << error;
+    }
+    int clicks = 0;
+    auto& button = Ui::UiFactory::CreateButton(Root(), "Ok", "Ok");
+    button.OnClick().AddListener([&] { ++clicks; });
+    LayOut();
+    window->Render();
+    // A click in window pixels (y down) at the window's centre: the 540 x 960 window shows the canvas
+    // at half size, so this is the canvas centre.
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 270;
+    press.button.y = 480;
+    press.button.windowID = window->WindowId();
+    SDL_PushEvent(&press);
+    RunFrame();
+    EXPECT_EQ(Engine::Input::PointerPosition(), Vector2(540, 960));
+    SDL_Event release{};  // not a copy: pushing scaled the press in place
+    release.type = SDL_MOUSEBUTTONUP;
+    release.button.button = SDL_BUTTON_LEFT;
+    release.button.x = 270;
+    release.button.y = 480;
+    release.button.windowID = window->WindowId();
+    SDL_PushEvent(&release);
+    RunFrame();
+    EXPECT_EQ(clicks, 1);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    RunFrame();
+    EXPECT_FALSE(RunFrame());
 }
 
 }  // namespace
