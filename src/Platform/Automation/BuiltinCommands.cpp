@@ -19,6 +19,7 @@
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/PlayerPrefsStore.h"
 #include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/InputField.h"
 #include "Platform/Ui/TapTarget.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiPath.h"
@@ -198,14 +199,19 @@ Async::Task<> ExpectText(ScriptContext& /*context*/, const ScriptLine& line) {
     if (object == nullptr) {
         throw ScriptFailure::Expectation("expect-text: " + path + " does not exist");
     }
-    const Ui::Text* text = object->GetComponent<Ui::Text>();
-    if (text == nullptr) {
-        text = object->GetComponentInChildren<Ui::Text>(true);
+    std::string shown;
+    if (const auto* field = object->GetComponent<Ui::InputField>()) {
+        shown = field->GetText();
+    } else {
+        const Ui::Text* text = object->GetComponent<Ui::Text>();
+        if (text == nullptr) {
+            text = object->GetComponentInChildren<Ui::Text>(true);
+        }
+        if (text == nullptr) {
+            throw ScriptFailure::Expectation("expect-text: " + path + " has no text");
+        }
+        shown = text->PlainText();
     }
-    if (text == nullptr) {
-        throw ScriptFailure::Expectation("expect-text: " + path + " has no text");
-    }
-    const std::string shown = text->PlainText();
     if (shown != expected) {
         throw ScriptFailure::Expectation("expect-text: " + path + " shows \"" + shown + "\", expected \"" +
                                          expected + "\"");

@@ -8,6 +8,7 @@
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/InputField.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/RectTransformUtility.h"
 #include "Platform/Ui/Selectable.h"
@@ -53,7 +54,9 @@ std::string TreeDump::ToJson() {
         if (const auto* rect = dynamic_cast<const Ui::RectTransform*>(&object->GetTransform())) {
             entry["rect"] = ScreenRect(*rect);
         }
-        if (const auto* text = object->GetComponent<Ui::Text>(); text != nullptr && text->Enabled()) {
+        if (const auto* field = object->GetComponent<Ui::InputField>()) {
+            entry["text"] = field->GetText();  // what was typed, without the caret its label shows
+        } else if (const auto* text = object->GetComponent<Ui::Text>(); text != nullptr && text->Enabled()) {
             entry["text"] = text->PlainText();
         }
         if (const auto* selectable = object->GetComponent<Ui::Selectable>(); selectable != nullptr) {
