@@ -1,0 +1,71 @@
+#include "Quillmoor/Board/BoardView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Common/Logging/TWDebug.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Transform.h"
+#include "Quillmoor/Board/Item.h"
+
+#include <fmt/format.h>
+
+namespace Tarnwick::Quillmoor::Board {
+
+std::vector<Item*> BoardView::GetItems() const {
+    std::vector<Item*> cells;
+    if (TilesParent == nullptr) {
+        return cells;
+    }
+    for (int i = 0; i < TilesParent->ChildCount(); ++i) {
+        if (auto* cell = TilesParent->GetChild(i)->GetGameObject().GetComponent<Item>()) {
+            cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
+Item* BoardView::GetItem(int32_t x, int32_t y) const {
+    if (TilesParent == nullptr || x < 0 || x >= BOARD_WIDTH || y < 0 || y >= BOARD_HEIGHT) {
+        return nullptr;
+    }
+    const int index = y + x * BOARD_HEIGHT;
+    if (index >= TilesParent->ChildCount()) {
+        return nullptr;
+    }
+    return TilesParent->GetChild(index)->GetGameObject().GetComponent<Item>();
+}
+
+BoardView::NeighboursLookup BoardView::GenerateNeighboursLookup() const {
+    NeighboursLookup lookup;
+    for (int32_t x = 0; x < BOARD_WIDTH; ++x) {
+        for (int32_t y = 0; y < BOARD_HEIGHT; ++y) {
+            const Item* cell = GetItem(x, y);
+            if (cell == nullptr) {
+                TWDebug::LogError(fmt::format("Failed to find an item with coords: ({0}, {1})", x, y));
+                continue;
+            }
+            auto& neighbours = lookup[cell];
+            for (const auto& [dx, dy] : BoxRevealOffsets) {
+                if (auto* neighbour = GetItem(x + dx, y + dy)) {
+                    neighbours.push_back(neighbour);
+                }
+            }
+        }
+    }
+    return lookup;
+}
+
+float BoardView::CalculateMaxCellSize(float width, float height, int32_t columns, int32_t rows,
+                                      float spacingX, float spacingY, float horizontalPadding,
+                                      float verticalPadding) {
+    if (columns <= 0 || rows <= 0) {
+        return 0.0F;
+    }
+    const float availableWidth = width - spacingX * static_cast<float>(columns - 1) - horizontalPadding;
+    const float availableHeight = height - spacingY * static_cast<float>(rows - 1) - verticalPadding;
+    return std::floor(std::max(0.0F, std::min(availableWidth / static_cast<float>(columns),
+                                              availableHeight / static_cast<float>(rows))));
+}
+
+}  // namespace Tarnwick::Quillmoor::Board

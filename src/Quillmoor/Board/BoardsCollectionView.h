@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Platform/Engine/Component.h"
+#include "Quillmoor/Board/BoardView.h"
+
+namespace Tarnwick::Quillmoor::Board {
+
+class Item;
+
+// The boards in order; slot i of the board save is cell i here (board 0 holds 0-62, board 1 63-125).
+class BoardsCollectionView : public Platform::Engine::Component {
+public:
+    std::vector<BoardView*> Boards;
+
+    // Throws std::out_of_range past the last board.
+    [[nodiscard]] BoardView& Item(std::size_t boardIndex) const;
+    // The cell of a global slot; null outside the layout.
+    [[nodiscard]] Board::Item* GetItemWithIndex(int32_t index) const;
+    [[nodiscard]] std::vector<Board::Item*> GetItems() const;
+    // The neighbours of a cell, never across boards; built on first use and kept.
+    [[nodiscard]] std::vector<Board::Item*> GetNeighbouringItems(const Board::Item& item);
+    [[nodiscard]] const BoardView::NeighboursLookup& GetNeighbouringItemsLookup();
+
+private:
+    BoardView::NeighboursLookup built_;
+    bool lookupBuilt_ = false;
+};
+
+}  // namespace Tarnwick::Quillmoor::Board
