@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "GameSaveControllerFixture.h"
 #include "Platform/Async/Task.h"
+#include "Platform/Automation/CommandRegistry.h"
+#include "Platform/Automation/Script.h"
+#include "Platform/Automation/ScriptContext.h"
 #include "Platform/Engine/LogType.h"
 #include "Platform/Engine/PlayerPrefsStore.h"
 #include "Quillmoor/GameSave/Commands/General/AddCoinsCommand.h"
@@ -453,6 +458,33 @@ TEST_F(GameSaveControllerTest, CancellingTheApplicationEndsAPendingDelayWithoutW
     applicationToken_.Cancel();
     host_.RunFor(6000);
 
+    EXPECT_TRUE(Writes().empty());
+}
+
+TEST_F(GameSaveControllerTest, TheAutomationSaveDumpShowsTheLiveDocumentNotTheLastWrite) {
+    StartRunningGame();
+    Controller().ModifySave(AddCoinsCommand(9));  // still waiting for its write
+    const auto* dump = Platform::Automation::CommandRegistry::Global().Find("dump-save");
+    ASSERT_NE(dump, nullptr);
+    std::string error;
+    const auto script = Platform::Automation::Script::Parse("dump-save\ndump-save out/save.json\n", "dump", error);
+    ASSERT_TRUE(script.has_value()) << error;
+    Platform::Automation::ScriptContext::Options options;
+    options.baseDir = folder_.Path();
+    Platform::Automation::ScriptContext context(*script, options, {});
+
+    ::testing::internal::CaptureStdout();
+    const auto printed = dump->handler(context, script->Lines()[0]);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const auto written = dump->handler(context, script->Lines()[1]);
+
+    ASSERT_TRUE(printed.IsCompletedSuccessfully());
+    ASSERT_TRUE(written.IsCompletedSuccessfully());
+    EXPECT_EQ(ReadSave(out)->GeneralSave().GetOrElse(nullptr)->Coins(), 9);
+    std::ifstream file(folder_.Path() / "out" / "save.json");
+    std::stringstream contents;
+    contents << file.rdbuf();
+    EXPECT_EQ(contents.str(), out);
     EXPECT_TRUE(Writes().empty());
 }
 
