@@ -22,7 +22,7 @@ public:
     void SetItemData(std::shared_ptr<Gameplay::Data::ItemData> value);
     [[nodiscard]] bool IsEmpty() const { return itemData_ == nullptr; }
 
-    // Slot index across both boards, the index of this cell's record in the board save.
+    // The board the cell belongs to.
     int32_t GridIndex = 0;
     // Under a cloud: the board rules leave it alone.
     bool locked = false;

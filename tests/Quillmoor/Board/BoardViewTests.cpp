@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,7 +37,8 @@ protected:
             board.ItemsParent = &GameObject::Create("Items", &boardObject->GetTransform())->GetTransform();
             for (int i = 0; i < 63; ++i) {
                 auto& cell = GameObject::Create("Tile", board.TilesParent)->AddComponent<Item>();
-                cell.GridIndex = 63 * b + i;
+                cell.GridIndex = b;
+                slotOf_[&cell] = 63 * b + i;
                 auto* icon = GameObject::Create("Icon", board.ItemsParent);
                 icon->AddComponent<Platform::Ui::Image>();
                 cell.Presenter = &icon->AddComponent<Items::ItemPresenter>();
@@ -48,18 +50,20 @@ protected:
     [[nodiscard]] std::vector<int> NeighbourIndices(int slot) {
         std::vector<int> indices;
         for (const auto* cell : boards_->GetNeighbouringItems(*boards_->GetItemWithIndex(slot))) {
-            indices.push_back(cell->GridIndex);
+            indices.push_back(slotOf_.at(cell));
         }
         return indices;
     }
 
     BoardsCollectionView* boards_ = nullptr;
+    std::map<const Item*, int> slotOf_;
 };
 
 TEST_F(BoardViewTest, SlotsRunColumnByColumnAcrossBothBoards) {
     EXPECT_EQ(boards_->GetItemWithIndex(62), boards_->Item(0).GetItem(6, 8));
     EXPECT_EQ(boards_->GetItemWithIndex(63), boards_->Item(1).GetItem(0, 0));
-    EXPECT_EQ(boards_->GetItemWithIndex(125)->GridIndex, 125);
+    EXPECT_EQ(slotOf_.at(boards_->GetItemWithIndex(125)), 125);
+    EXPECT_EQ(boards_->GetItemWithIndex(125)->GridIndex, 1);
     EXPECT_EQ(boards_->GetItemWithIndex(126), nullptr);
     EXPECT_EQ(boards_->GetItemWithIndex(-1), nullptr);
     EXPECT_EQ(boards_->Item(0).GetItem(7, 0), nullptr);

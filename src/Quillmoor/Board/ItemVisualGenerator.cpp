@@ -1,0 +1,38 @@
+#include "Quillmoor/Board/ItemVisualGenerator.h"
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Ui/Image.h"
+#include "Platform/Ui/RectTransform.h"
+#include "Quillmoor/Board/Item.h"
+#include "Quillmoor/Items/ItemPresenter.h"
+
+namespace Tarnwick::Quillmoor::Board {
+
+void ItemVisualGenerator::GenerateIcons(float sizeX, float sizeY, Platform::Engine::Transform& tileParent,
+                                        Platform::Engine::Transform& iconParent) const {
+    using Platform::Ui::RectTransform;
+    for (int i = 0; i < tileParent.ChildCount(); ++i) {
+        auto& tile = tileParent.GetChild(i)->GetGameObject();
+        auto* icon = Platform::Engine::GameObject::Create("ItemVisual", &iconParent);
+        auto& rect = icon->AddComponent<RectTransform>();
+        if (const auto* tileRect = tile.GetComponent<RectTransform>()) {
+            // Same centre as the tile: anchors and position copied, size set.
+            rect.SetAnchors(tileRect->AnchorMin(), tileRect->AnchorMax());
+            rect.SetPivot(tileRect->Pivot());
+            const auto tileSize = tileRect->SizeDelta();
+            rect.SetAnchoredPosition(
+                {tileRect->AnchoredPosition().x + (tileSize.x - sizeX) * (0.5F - tileRect->Pivot().x),
+                 tileRect->AnchoredPosition().y + (tileSize.y - sizeY) * (0.5F - tileRect->Pivot().y)});
+        }
+        rect.SetSizeDelta({sizeX, sizeY});
+        auto& image = icon->AddComponent<Platform::Ui::Image>();
+        image.SetEnabled(false);
+        auto& presenter = icon->AddComponent<Items::ItemPresenter>();
+        if (auto* cell = tile.GetComponent<Item>()) {
+            cell->Presenter = &presenter;
+        }
+    }
+}
+
+}  // namespace Tarnwick::Quillmoor::Board
