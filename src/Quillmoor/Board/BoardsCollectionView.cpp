@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Quillmoor/Board/BoardsScrollSnap.h"
 #include "Quillmoor/Board/Item.h"
 
 namespace Tarnwick::Quillmoor::Board {
@@ -57,6 +58,31 @@ std::vector<Board::Item*> BoardsCollectionView::GetNeighbouringItems(const Board
     const auto& lookup = GetNeighbouringItemsLookup();
     const auto found = lookup.find(&item);
     return found != lookup.end() ? found->second : std::vector<Board::Item*>();
+}
+
+BoardsScrollSnap* BoardsCollectionView::BoardsScroller() {
+    if (boardsScroller_ == nullptr) {
+        boardsScroller_ = GetComponentInChildren<BoardsScrollSnap>(true);
+    }
+    return boardsScroller_;
+}
+
+void BoardsCollectionView::ChangeBoard(int32_t target) {
+    if (auto* scroller = BoardsScroller()) {
+        scroller->ChangePage(target);
+    }
+}
+
+int32_t BoardsCollectionView::GetActiveBoardIndex() {
+    const auto* scroller = BoardsScroller();
+    return scroller != nullptr ? scroller->CurrentPage() : 0;
+}
+
+BoardView* BoardsCollectionView::GetActiveBoard() {
+    const auto index = GetActiveBoardIndex();
+    return index >= 0 && static_cast<std::size_t>(index) < Boards.size()
+               ? Boards[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 
 }  // namespace Tarnwick::Quillmoor::Board

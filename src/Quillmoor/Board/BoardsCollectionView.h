@@ -8,6 +8,7 @@
 
 namespace Tarnwick::Quillmoor::Board {
 
+class BoardsScrollSnap;
 class Item;
 
 // The boards in order; slot i of the board save is cell i here (board 0 holds 0-62, board 1 63-125).
@@ -24,9 +25,17 @@ public:
     [[nodiscard]] std::vector<Board::Item*> GetNeighbouringItems(const Board::Item& item);
     [[nodiscard]] const BoardView::NeighboursLookup& GetNeighbouringItemsLookup();
 
+    // The page view, found among the children (inactive ones too) on first use and kept.
+    [[nodiscard]] BoardsScrollSnap* BoardsScroller();
+    void ChangeBoard(int32_t target);
+    [[nodiscard]] int32_t GetActiveBoardIndex();
+    // Null when the page has no board.
+    [[nodiscard]] BoardView* GetActiveBoard();
+
 private:
     BoardView::NeighboursLookup built_;
     bool lookupBuilt_ = false;
+    BoardsScrollSnap* boardsScroller_ = nullptr;
 };
 
 }  // namespace Tarnwick::Quillmoor::Board

@@ -24,6 +24,10 @@ ContentGenerator* ContentGenerator::instance = nullptr;
 
 void ContentGenerator::Awake() {
     instance = this;
+    LoadSettings();
+}
+
+void ContentGenerator::LoadSettings() {
     GameBoardVisualSettings::Load().MatchSome(
         [this](const GameBoardVisualSettings& settings) { BoardSettings = settings; });
 }

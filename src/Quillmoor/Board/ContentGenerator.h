@@ -22,6 +22,9 @@ public:
     float botOfPort = 0.1F;
     GameBoardVisualSettings BoardSettings;
 
+    // Reads the visual settings of the build; kept as they are when the resource is missing.
+    void LoadSettings();
+
     [[nodiscard]] int32_t BoardsCount() const;
     [[nodiscard]] int32_t RowCount() const;
     [[nodiscard]] int32_t TotalColumnCount() const;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Platform/Engine/Component.h"
+
+namespace Platform::Ui {
+class RectTransform;
+}
+
+namespace Tarnwick::Quillmoor::Board {
+
+// The boards' page view: one board per page, turned only by the board code (dragging does nothing).
+class BoardsScrollSnap : public Platform::Engine::Component {
+public:
+    // The layer holding the pages side by side, `PageWidth` apart.
+    Platform::Ui::RectTransform* Content = nullptr;
+    float PageWidth = 1080.0F;
+    int32_t PageCount = 2;
+
+    [[nodiscard]] int32_t CurrentPage() const { return currentPage_; }
+    // Pages outside the view are ignored.
+    void ChangePage(int32_t page);
+
+private:
+    int32_t currentPage_ = 0;
+};
+
+}  // namespace Tarnwick::Quillmoor::Board
