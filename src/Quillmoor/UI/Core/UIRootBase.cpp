@@ -1,0 +1,113 @@
+#include "Quillmoor/UI/Core/UIRootBase.h"
+
+#include <functional>
+#include <stdexcept>
+
+#include "Platform/Async/Delay.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Tween/Ease.h"
+#include "Platform/Tween/Sequence.h"
+#include "Platform/Tween/Tweens.h"
+#include "Platform/Tween/UiTweens.h"
+#include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/CanvasGroup.h"
+#include "Platform/Ui/PointerClickTrigger.h"
+#include "Platform/Ui/RectTransform.h"
+
+namespace Tarnwick::UI::detail {
+
+namespace {
+
+using Platform::Tween::Ease;
+using Platform::Tween::Tween;
+using Tarnwick::Common::Option;
+
+constexpr float ShowDistance = 500.0F;
+constexpr float ShowMoveSeconds = 0.3F;
+constexpr float HideDistance = 250.0F;
+constexpr float FadeSeconds = 0.15F;
+
+Platform::Ui::RectTransform& RectOf(Platform::Ui::CanvasGroup& group) {
+    auto* rect = group.GetRectTransform();
+    if (rect == nullptr) {
+        throw std::logic_error("A screen's Content needs a RectTransform");
+    }
+    return *rect;
+}
+
+}  // namespace
+
+Option<Tween> CreateDefaultShowAnimation(Platform::Ui::CanvasGroup* content,
+                                         Platform::Ui::CanvasGroup* background) {
+    if (content == nullptr || background == nullptr) {
+        throw std::logic_error("The default show animation needs Content and Background");
+    }
+    // Transparent from here on, not only once the tween starts.
+    content->SetAlpha(0);
+    background->SetAlpha(0);
+    Platform::Tween::Sequence sequence = Platform::Tween::Tweens::CreateSequence();
+    sequence
+        .Append(Platform::Tween::AnchorPosY(RectOf(*content), -ShowDistance, ShowMoveSeconds)
+                    .From(true)
+                    .SetEase(Ease::OutBack))
+        .Join(Platform::Tween::Fade(*content, 1, FadeSeconds).SetEase(Ease::InQuad))
+        .Join(Platform::Tween::Fade(*background, 1, FadeSeconds).SetEase(Ease::InQuad));
+    return Tween(sequence);
+}
+
+Option<Tween> CreateDefaultHideAnimation(Platform::Ui::CanvasGroup* content,
+                                         Platform::Ui::CanvasGroup* background) {
+    if (content == nullptr || background == nullptr) {
+        throw std::logic_error("The default hide animation needs Content and Background");
+    }
+    Platform::Tween::Sequence sequence = Platform::Tween::Tweens::CreateSequence();
+    sequence
+        .Append(Platform::Tween::AnchorPosY(RectOf(*content), -HideDistance, FadeSeconds)
+                    .SetRelative()
+                    .SetEase(Ease::InQuad))
+        .Join(Platform::Tween::Fade(*content, 0, FadeSeconds).SetEase(Ease::InQuad))
+        .Join(Platform::Tween::Fade(*background, 0, FadeSeconds).SetEase(Ease::InQuad));
+    return Tween(sequence);
+}
+
+Platform::Async::Task<> PlayRootAnimation(Option<Tween> animation, Platform::Async::CancellationToken ct) {
+    Tween tween = animation.GetOrElse(Tween());
+    if (!tween.IsActive()) {
+        co_return;
+    }
+    if (ct.IsCancellationRequested()) {
+        tween.Kill();
+        throw Platform::Async::OperationCanceledException();
+    }
+    tween.Play();
+    // The token is looked at once per frame: cancelling kills the tween and the phase goes on.
+    while (tween.IsActive() && !tween.IsComplete()) {
+        co_await Platform::Async::NextFrame(Platform::Async::FramePhase::Update);
+        if (ct.IsCancellationRequested()) {
+            tween.Kill();
+            co_return;
+        }
+    }
+}
+
+void SetRootSortingOrder(const Platform::Engine::Component& root, int layerIndex) {
+    if (auto* canvas = root.GetComponent<Platform::Ui::Canvas>()) {
+        canvas->SetSortingOrder(layerIndex);
+    }
+}
+
+Platform::Async::Task<> NextBackgroundClick(Platform::Ui::CanvasGroup* background,
+                                            Platform::Async::CancellationToken ct) {
+    if (background == nullptr) {
+        throw std::logic_error("A background tap needs the screen's Background");
+    }
+    return background->GetGameObject()
+        .GetOrAddComponent<Platform::Ui::PointerClickTrigger>()
+        .OnPointerClickAsync(ct);
+}
+
+Platform::Async::Task<> NextUpdate() {
+    return Platform::Async::NextFrame(Platform::Async::FramePhase::Update);
+}
+
+}  // namespace Tarnwick::UI::detail
