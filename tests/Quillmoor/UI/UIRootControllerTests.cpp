@@ -169,6 +169,38 @@ TEST_F(UIRootControllerTest, TemplateWithoutTheRootScriptIsReleased) {
     EXPECT_EQ(blocks->HeldCount(), 0U);
 }
 
+TEST_F(UIRootControllerTest, AnErrorInAPhaseReleasesEverythingAndReachesTheUnobservedHandler) {
+    auto handle = Show<TestRoot, TestHandle>(Option<std::string>("Broken"), true);
+    RunUntil([&] { return !unobserved.empty(); });
+    ASSERT_EQ(unobserved.size(), 1U);
+    EXPECT_EQ(unobserved[0], "Init failed");
+    EXPECT_TRUE(handle->OnStart().IsCompletedSuccessfully());
+    EXPECT_FALSE(handle->OnEnterIdle().IsCompleted());
+    EXPECT_TRUE(controller->Stack().empty());
+    EXPECT_FALSE(controller->HasAnyBlockingUI());
+    EXPECT_EQ(backButton->HandlerCount(), 0U);
+    EXPECT_EQ(blocks->HeldCount(), 0U);
+    RunFrame();
+    EXPECT_FALSE(TestRoot::shown[0]) << "the instance is released";
+}
+
+TEST_F(UIRootControllerTest, ARootDestroyedElsewhereEndsItsShowingWithoutCancellingTheHandle) {
+    auto handle = Show<TestRoot, TestHandle>();
+    RunUntil([&] { return handle->OnStart().IsCompleted(); });
+    RunFrames(3);  // in the middle of the show tween
+    Platform::Engine::Object::Destroy(&Shown(0).GetGameObject());
+    RunFrames(3);
+    EXPECT_TRUE(controller->Stack().empty());
+    EXPECT_EQ(backButton->HandlerCount(), 0U);
+    EXPECT_EQ(blocks->HeldCount(), 0U);
+    EXPECT_FALSE(handle->OnEnterIdle().IsCompleted()) << "only the caller's token cancels the handle";
+    EXPECT_TRUE(unobserved.empty());
+
+    auto next = Show<TestRoot, TestHandle>();
+    RunUntil([&] { return Idle(next); });
+    EXPECT_EQ(Shown(1).LayerIndex(), 1);
+}
+
 TEST_F(UIRootControllerTest, CancelDuringTheLoadReleasesTheInstanceAndStacksNothing) {
     auto handle = Show<TestRoot, TestHandle>();
     cts.Cancel();

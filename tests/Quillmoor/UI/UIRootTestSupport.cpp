@@ -1,5 +1,7 @@
 #include "UIRootTestSupport.h"
 
+#include <stdexcept>
+
 #include "Platform/Assets/AssetCatalog.h"
 #include "Platform/Async/Forget.h"
 #include "Platform/Engine/GameObject.h"
@@ -25,6 +27,9 @@ void TestRoot::Init() {
     shown.emplace_back(this);
     if (log != nullptr) {
         log->push_back("init");
+    }
+    if (failInit) {
+        throw std::runtime_error("Init failed");
     }
 }
 
@@ -102,6 +107,9 @@ void UIRootFixture::SetUp() {
     });
     AssetCatalog::RegisterTemplate("UIRoots/Plain.prefab", [](Platform::Engine::GameObject& root) {
         BuildRootTemplate<TestRoot>(root, false);
+    });
+    AssetCatalog::RegisterTemplate("UIRoots/Broken.prefab", [](Platform::Engine::GameObject& root) {
+        BuildRootTemplate<TestRoot>(root, true).failInit = true;
     });
     AssetCatalog::RegisterTemplate("UIRoots/NoScript.prefab", [](Platform::Engine::GameObject& root) {
         root.AddComponent<Platform::Ui::RectTransform>();

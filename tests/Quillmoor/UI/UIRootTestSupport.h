@@ -52,6 +52,7 @@ public:
 
     Platform::Engine::ObjectRef<Platform::Ui::Button> closeButton;
     bool animations = true;
+    bool failInit = false;
 
     void Close();
 
@@ -101,7 +102,7 @@ public:
 
 // The controller with its real provider and back button on the UI fixture; input blocks are recorded.
 // Templates: "TestRoot" (own canvas, default animations), "QuietRoot" (no animations), "Plain" (no canvas
-// of its own), "NoScript" (no root script), "ChoiceRoot".
+// of its own), "NoScript" (no root script), "Broken" (Init throws), "ChoiceRoot".
 class UIRootFixture : public Platform::Testing::UiFixture {
 protected:
     void SetUp() override;
