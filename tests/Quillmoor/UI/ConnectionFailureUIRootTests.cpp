@@ -37,7 +37,7 @@ TEST_F(ConnectionFailureTest, ShownThroughShowIsBlockingWithoutACodeAndClosesOnA
     EXPECT_TRUE(controller->HasAnyBlockingUI());
     EXPECT_FALSE(Screen(0).ErrorCodeText()->GetGameObject().ActiveSelf());
 
-    ASSERT_TRUE(ClickPath(Screen(0).GetGameObject().Name() + "/Content/OkButton"));
+    ASSERT_TRUE(ClickPath("ConnectionFailureUIRoot(Clone)/Content/OkButton"));
     RunUntil([&] { return handle->OnComplete().IsCompleted(); });
     EXPECT_TRUE(handle->OnComplete().IsCompletedSuccessfully());
     EXPECT_FALSE(controller->HasAnyBlockingUI());

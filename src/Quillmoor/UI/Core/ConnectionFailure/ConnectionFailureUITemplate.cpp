@@ -33,6 +33,8 @@ void Localized(Platform::Ui::Text& text, std::string_view term) {
 }  // namespace
 
 void ConnectionFailureUITemplate::Build(Platform::Engine::GameObject& root) {
+    // Named after the screen rather than its address, so its objects read "ConnectionFailureUIRoot/...".
+    root.SetName(std::string(ConnectionFailureUIRoot::TypeName));
     root.SetLayer(UiLayer);
     root.AddComponent<Platform::Ui::RectTransform>();
     auto& scaler = root.AddComponent<Platform::Ui::CanvasScaler>();
