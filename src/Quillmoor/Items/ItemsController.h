@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Quillmoor/Items/IItemsController.h"
+
+namespace Tarnwick::Quillmoor::Items {
+
+// Merge outputs: the first registered override that handles the item decides (even when it gives
+// nothing); otherwise the fallback rule.
+class ItemsController final : public IItemsController {
+public:
+    explicit ItemsController(std::shared_ptr<IItemMergeOutputStrategy> fallbackItemMergeOutputStrategy);
+
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const Gameplay::Data::ItemData>>
+    GetMergeOutputOrDefault(std::string_view itemID) const override;
+    void RegisterMergeOutputStrategy(std::shared_ptr<IItemMergeOutputStrategyOverride> strategy) override;
+    void UnregisterMergeOutputStrategy(
+        const std::shared_ptr<IItemMergeOutputStrategyOverride>& strategy) override;
+
+private:
+    std::shared_ptr<IItemMergeOutputStrategy> fallbackItemMergeOutputStrategy_;
+    std::vector<std::shared_ptr<IItemMergeOutputStrategyOverride>> itemMergeOutputStrategyOverrides_;
+};
+
+}  // namespace Tarnwick::Quillmoor::Items
