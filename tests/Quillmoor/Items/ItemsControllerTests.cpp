@@ -107,3 +107,32 @@ TEST_F(ItemsControllerTest, RegisteredTwiceAndUnregisteredOnceIsStillAsked) {
 
 }  // namespace
 }  // namespace Tarnwick::Quillmoor::Items
+
+#include "Platform/Di/Container.h"
+#include "Quillmoor/Gameplay/Data/IItemsConfig.h"
+#include "Quillmoor/Items/ItemsInstaller.h"
+
+namespace Tarnwick::Quillmoor::Items {
+namespace {
+
+TEST(ItemsInstallerTest, BindsTheCatalogueAndTheMergeRulesOverTheItemTable) {
+    const auto container = Platform::Di::Container::Create();
+    ItemsInstaller installer(std::make_shared<const std::string>(
+        R"({"ItemData":[{"Identifier":"Tool1","Type":"Tool","Level":1},{"Identifier":"Tool2","Type":"Tool","Level":2}]})"));
+
+    installer.InstallBindings(*container);
+
+    EXPECT_EQ(container->Resolve<Gameplay::Data::IItemsConfig>()->ItemConfigs().size(), 2U);
+    EXPECT_EQ(container->Resolve<IItemSettingsAggregate>(), container->Resolve<ItemSettingsAggregate>());
+    const auto controller = container->Resolve<IItemsController>();
+    EXPECT_EQ(controller, container->Resolve<IItemsController>());
+    EXPECT_EQ(controller->GetMergeOutputOrDefault("Tool1").GetOrElse(nullptr)->GetId(), "Tool2");
+    EXPECT_EQ(container->Resolve<IItemMergeOutputStrategy>()
+                  ->GetMergeOutputOrDefault("Tool1")
+                  .GetOrElse(nullptr)
+                  ->GetId(),
+              "Tool2");
+}
+
+}  // namespace
+}  // namespace Tarnwick::Quillmoor::Items
