@@ -73,3 +73,27 @@ TEST_F(BoardSceneBuilderTest, BoardsChangeOnlyWhenTheBoardCodeAsks) {
 
 }  // namespace
 }  // namespace Tarnwick::Quillmoor::Board::Tests
+
+#include "Quillmoor/Board/ItemManager.h"
+
+namespace Tarnwick::Quillmoor::Board::Tests {
+namespace {
+
+TEST_F(BoardSceneBuilderTest, CellsTakeTheLookOfTheirBoardAndLinkToTheirIcons) {
+    const auto objects = Build();
+    auto& manager = GameObject::Create("ItemManager")->AddComponent<ItemManager>();
+    manager.Boards = objects.boards;
+    auto* cell = objects.boards->GetItemWithIndex(70);
+    cell->Presenter = nullptr;
+
+    manager.LinkItemsToVisuals();
+
+    ASSERT_NE(cell->Presenter, nullptr);
+    const auto& icons = *objects.boards->Item(1).ItemsParent;
+    EXPECT_EQ(&cell->Presenter->GetGameObject(), &icons.GetChild(7)->GetGameObject());
+    EXPECT_EQ(manager.GetTileNormalColor(*cell), Platform::Ui::Color::Parse("#F3E5C8").value());
+    EXPECT_EQ(manager.GetTileWebbedOverlaySprite(*cell), "Icons/Web");
+}
+
+}  // namespace
+}  // namespace Tarnwick::Quillmoor::Board::Tests
