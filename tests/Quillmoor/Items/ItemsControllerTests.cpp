@@ -136,3 +136,42 @@ TEST(ItemsInstallerTest, BindsTheCatalogueAndTheMergeRulesOverTheItemTable) {
 
 }  // namespace
 }  // namespace Tarnwick::Quillmoor::Items
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "Platform/Json/JsonSerializer.h"
+#include "Quillmoor/Items/ItemDataTypes.h"
+
+namespace Tarnwick::Quillmoor::Items {
+namespace {
+
+std::string ShippedFile(const std::filesystem::path& relative) {
+    const char* source = std::getenv("QUILL_SOURCE_DIR");
+    std::ifstream file(std::filesystem::path(source != nullptr ? source : ".") / relative);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Every chain of the shipped catalogue has a display name in the shipped type list.
+TEST(ShippedItemDataTypesTest, NameEveryChainOfTheCatalogue) {
+    const auto types =
+        Platform::Json::FromJson<ItemDataTypes>(ShippedFile("content/Resources/ItemDataTypes.json"));
+    ASSERT_TRUE(types.Ok());
+    std::set<std::string> named;
+    for (const auto& type : types.Value().TypeList) {
+        named.insert(type.Identifier);
+    }
+    const auto items = ItemsInstaller::ReadItemData(ShippedFile("content/game-config.json"));
+    ASSERT_FALSE(items.empty());
+    for (const auto& item : items) {
+        EXPECT_TRUE(named.contains(item->Type())) << item->Type();
+    }
+}
+
+}  // namespace
+}  // namespace Tarnwick::Quillmoor::Items
