@@ -1,17 +1,4 @@
 #pragma once
 
-#include <string>
-
-namespace Tarnwick::Quillmoor::OnlinePlay {
-
-// The game configuration's download by hash. Only its signal is declared so far.
-class ConfigurationController {
-public:
-    // Fired on the application signal bus each time the hash of the configuration to use is resolved,
-    // before that configuration's file is checked or downloaded.
-    struct ConfigHashResolved {
-        std::string Hash;
-    };
-};
-
-}  // namespace Tarnwick::Quillmoor::OnlinePlay
+// The configuration controller lives with the configuration download; this path stays for its early users.
+#include "Quillmoor/OnlinePlay/Configurations/ConfigurationController.h"

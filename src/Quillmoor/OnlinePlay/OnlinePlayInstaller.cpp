@@ -1,10 +1,13 @@
 #include "Quillmoor/OnlinePlay/OnlinePlayInstaller.h"
 
 #include "Platform/Di/Container.h"
+#include "Platform/Di/SignalBus.h"
+#include "Platform/Services/Firebase/FirebaseRemoteConfig.h"
 #include "Quillmoor/Analytics/IAnalyticsController.h"
 #include "Quillmoor/Diagnostics/CrashlyticsInfoProvider.h"
 #include "Quillmoor/Firebase/FirebaseClientModel.h"
-#include "Quillmoor/UI/Core/IUIRootController.h"
+#include "Quillmoor/OnlinePlay/Configurations/ConfigurationController.h"
+#include "Quillmoor/OnlinePlay/Configurations/ConfigurationSettings.h"
 #include "Quillmoor/OnlinePlay/GameServerClientFactory.h"
 #include "Quillmoor/OnlinePlay/NakamaTWDebugLogger.h"
 #include "Quillmoor/OnlinePlay/OnlinePlayAnalyticsController.h"
@@ -14,26 +17,28 @@
 #include "Quillmoor/OnlinePlay/OnlinePlayService.h"
 #include "Quillmoor/OnlinePlay/ServerConfigurationSerializer.h"
 #include "Quillmoor/OnlinePlay/ServerStateSynchronizing/ServerStateInstaller.h"
+#include "Quillmoor/UI/Core/IUIRootController.h"
 
 namespace Tarnwick::Quillmoor::OnlinePlay {
 
-void OnlinePlayInstaller::InstallBindings(Platform::Di::Container& container) {
-    container.BindInterfacesTo<OnlinePlayService>().AsSingle();
-    container.Bind<Platform::Services::GameServer::ILogger>()
-        .To<NakamaTWDebugLogger>()
-        .AsSingle()
-        .WhenInjectedInto<IOnlinePlayService>();
-    container.BindInterfacesTo<GameServerClientFactory>().AsSingle();
-    container.BindInterfacesTo<OnlinePlayController>().AsSingle();
-    container.BindInterfacesTo<OnlinePlayAnalyticsController>().AsSingle();
-    // The save-conflict resolvers come here with the cloud save.
-    container.BindInterfacesTo<OnlinePlayModel>().AsSingle();
-    container.Bind<OnlinePlayCloudDetailsAggregate>().AsSingle();
-    // The configuration controller and its settings come here with the configuration download.
-    container.Bind<ServerConfigurationSerializer>().AsSingle();
-    // The legacy-save migration controller comes here with the save migrations.
-    container.Install<ServerStateInstaller>();
-    // The public-profile controller and service come here with the profiles.
+void OnlinePlayInstaller::InstallBindings(Platform::Di::Container &container) {
+  container.BindInterfacesTo<OnlinePlayService>().AsSingle();
+  container.Bind<Platform::Services::GameServer::ILogger>()
+      .To<NakamaTWDebugLogger>()
+      .AsSingle()
+      .WhenInjectedInto<IOnlinePlayService>();
+  container.BindInterfacesTo<GameServerClientFactory>().AsSingle();
+  container.BindInterfacesTo<OnlinePlayController>().AsSingle();
+  container.BindInterfacesTo<OnlinePlayAnalyticsController>().AsSingle();
+  // The save-conflict resolvers come here with the cloud save.
+  container.BindInterfacesTo<OnlinePlayModel>().AsSingle();
+  container.Bind<OnlinePlayCloudDetailsAggregate>().AsSingle();
+  container.BindInterfacesAndSelfTo<ConfigurationController>().AsSingle();
+  container.Bind<ConfigurationSettings>().AsSingle();
+  container.Bind<ServerConfigurationSerializer>().AsSingle();
+  // The legacy-save migration controller comes here with the save migrations.
+  container.Install<ServerStateInstaller>();
+  // The public-profile controller and service come here with the profiles.
 }
 
-}  // namespace Tarnwick::Quillmoor::OnlinePlay
+} // namespace Tarnwick::Quillmoor::OnlinePlay

@@ -146,7 +146,7 @@ private:
 
 Platform::Engine::ApplicationOptions AppOptions(const std::filesystem::path& data) {
     Platform::Engine::ApplicationOptions options;
-    options.dataDir = data / "app";
+    options.dataDir = data;
     options.contentDir = Platform::Testing::ServerProcess::SourceContentDirectory();
     options.headless = true;
     options.fixedDeltaMs = 16;
@@ -156,8 +156,9 @@ Platform::Engine::ApplicationOptions AppOptions(const std::filesystem::path& dat
 
 }  // namespace
 
-OnlinePlayHarness::OnlinePlayHarness()
-    : app(std::make_unique<Platform::Engine::Application>(AppOptions(data.Path()))),
+OnlinePlayHarness::OnlinePlayHarness(const std::string& dataFolderName)
+    : appData(data.Path() / dataFolderName),
+      app(std::make_unique<Platform::Engine::Application>(AppOptions(appData))),
       host(16, Platform::Testing::FrameHost::DefaultStart()),
       serverClock(std::make_shared<::Quillmoor::Server::ManualServerClock>(
           Platform::Testing::FrameHost::DefaultStart().ToUnixTimeSeconds())) {

@@ -132,7 +132,8 @@ class OnlinePlayHarness {
 public:
     static constexpr const char* ServerKey = "TestKey12345";
 
-    OnlinePlayHarness();
+    // The application's data folder is `dataFolderName` inside the scratch folder.
+    explicit OnlinePlayHarness(const std::string& dataFolderName = "app");
     ~OnlinePlayHarness();
     OnlinePlayHarness(const OnlinePlayHarness&) = delete;
     OnlinePlayHarness& operator=(const OnlinePlayHarness&) = delete;
@@ -161,6 +162,7 @@ public:
     static GameServer::WireResponse ErrorAnswer(int status, int code, const std::string& message);
 
     Platform::Testing::TempFolder data;
+    std::filesystem::path appData;
     std::shared_ptr<Platform::Testing::LogCapture> logs = std::make_shared<Platform::Testing::LogCapture>();
     std::unique_ptr<Platform::Engine::Application> app;
     Platform::Testing::FrameHost host;

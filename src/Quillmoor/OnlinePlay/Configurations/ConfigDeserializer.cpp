@@ -1,0 +1,11 @@
+#include "Quillmoor/OnlinePlay/Configurations/ConfigDeserializer.h"
+
+#include "Common/Logging/TWDebug.h"
+
+namespace Tarnwick::Quillmoor::OnlinePlay {
+
+void ConfigDeserializer::ReportEmptyContent() {
+    TWDebug::LogWarning("Tried to deserialize config content with empty content");
+}
+
+}  // namespace Tarnwick::Quillmoor::OnlinePlay
