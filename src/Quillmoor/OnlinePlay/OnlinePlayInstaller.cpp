@@ -21,24 +21,24 @@
 
 namespace Tarnwick::Quillmoor::OnlinePlay {
 
-void OnlinePlayInstaller::InstallBindings(Platform::Di::Container &container) {
-  container.BindInterfacesTo<OnlinePlayService>().AsSingle();
-  container.Bind<Platform::Services::GameServer::ILogger>()
-      .To<NakamaTWDebugLogger>()
-      .AsSingle()
-      .WhenInjectedInto<IOnlinePlayService>();
-  container.BindInterfacesTo<GameServerClientFactory>().AsSingle();
-  container.BindInterfacesTo<OnlinePlayController>().AsSingle();
-  container.BindInterfacesTo<OnlinePlayAnalyticsController>().AsSingle();
-  // The save-conflict resolvers come here with the cloud save.
-  container.BindInterfacesTo<OnlinePlayModel>().AsSingle();
-  container.Bind<OnlinePlayCloudDetailsAggregate>().AsSingle();
-  container.BindInterfacesAndSelfTo<ConfigurationController>().AsSingle();
-  container.Bind<ConfigurationSettings>().AsSingle();
-  container.Bind<ServerConfigurationSerializer>().AsSingle();
-  // The legacy-save migration controller comes here with the save migrations.
-  container.Install<ServerStateInstaller>();
-  // The public-profile controller and service come here with the profiles.
+void OnlinePlayInstaller::InstallBindings(Platform::Di::Container& container) {
+    container.BindInterfacesTo<OnlinePlayService>().AsSingle();
+    container.Bind<Platform::Services::GameServer::ILogger>()
+        .To<NakamaTWDebugLogger>()
+        .AsSingle()
+        .WhenInjectedInto<IOnlinePlayService>();
+    container.BindInterfacesTo<GameServerClientFactory>().AsSingle();
+    container.BindInterfacesTo<OnlinePlayController>().AsSingle();
+    container.BindInterfacesTo<OnlinePlayAnalyticsController>().AsSingle();
+    // The save-conflict resolvers come here with the cloud save.
+    container.BindInterfacesTo<OnlinePlayModel>().AsSingle();
+    container.Bind<OnlinePlayCloudDetailsAggregate>().AsSingle();
+    container.BindInterfacesAndSelfTo<ConfigurationController>().AsSingle();
+    container.Bind<ConfigurationSettings>().AsSingle();
+    container.Bind<ServerConfigurationSerializer>().AsSingle();
+    // The legacy-save migration controller comes here with the save migrations.
+    container.Install<ServerStateInstaller>();
+    // The public-profile controller and service come here with the profiles.
 }
 
-} // namespace Tarnwick::Quillmoor::OnlinePlay
+}  // namespace Tarnwick::Quillmoor::OnlinePlay
