@@ -18,6 +18,7 @@
 #include "Platform/Render/OffscreenRenderer.h"
 #include "Platform/Render/RenderResources.h"
 #include "Platform/Render/SdlRenderer.h"
+#include "Quillmoor/Root/GameEntry.h"
 
 namespace {
 
@@ -26,9 +27,14 @@ using Platform::Engine::Application;
 
 constexpr int kUsageError = 2;
 
-// What draws the game into the window; replaced by the game's own start once it has one.
-void StartGame(const LaunchOptions& /*options*/) {
-    Platform::Automation::TestCanvas::Build();
+// The game itself, or the UI test canvas when asked for. The returned subscription keeps the game's
+// application context alive until the loop has ended.
+Platform::Subscription StartGame(const LaunchOptions& options, Application& app) {
+    if (options.testCanvas) {
+        Platform::Automation::TestCanvas::Build();
+        return {};
+    }
+    return Tarnwick::Quillmoor::Root::InstallGame(app);
 }
 
 // Draws the current frame offscreen and writes it, making the offscreen renderer on first use.
@@ -129,7 +135,7 @@ int main(int argc, char** argv) {
     }
     Application::SetRenderer(renderer);
 
-    StartGame(options);
+    Platform::Subscription game = StartGame(options, *app);
 
     Screenshots screenshots(resources);
     std::unique_ptr<Platform::Automation::ScriptRunner> runner;
@@ -153,6 +159,7 @@ int main(int argc, char** argv) {
         }
     }
     runner.reset();
+    game.Dispose();
     Application::SetRenderer(nullptr);
     renderer.reset();
     app.reset();
