@@ -1,5 +1,6 @@
 #include "Quillmoor/Board/ItemVisualGenerator.h"
 
+#include "Platform/Di/Container.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Image.h"
@@ -8,6 +9,21 @@
 #include "Quillmoor/Items/ItemPresenter.h"
 
 namespace Tarnwick::Quillmoor::Board {
+
+void ItemVisualGenerator::Setup(std::shared_ptr<Platform::Di::Container> container) {
+    container_ = std::move(container);
+    TryRegisterToContainer();
+}
+
+void ItemVisualGenerator::TryRegisterToContainer() {
+    if (!container_ || container_->HasBindingId<ItemVisualGenerator>(ContextId)) {
+        return;
+    }
+    // The scene owns the component; the container only hands out this same instance.
+    container_->Bind<ItemVisualGenerator>()
+        .FromInstance(std::shared_ptr<ItemVisualGenerator>(std::shared_ptr<ItemVisualGenerator>(), this))
+        .WithId(ContextId);
+}
 
 void ItemVisualGenerator::GenerateIcons(float sizeX, float sizeY, Platform::Engine::Transform& tileParent,
                                         Platform::Engine::Transform& iconParent) const {

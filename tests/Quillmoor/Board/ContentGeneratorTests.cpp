@@ -110,3 +110,22 @@ TEST(GameBoardVisualSettingsTest, ReadsColoursAsHexAndRefusesBrokenText) {
 
 }  // namespace
 }  // namespace Tarnwick::Quillmoor::Board::Tests
+
+#include "Platform/Di/Container.h"
+
+namespace Tarnwick::Quillmoor::Board::Tests {
+namespace {
+
+TEST_F(ContentGeneratorTest, TheIconGeneratorIsBoundOnceUnderItsId) {
+    const auto container = Platform::Di::Container::Create();
+    auto& first = GameObject::Create("Icons")->AddComponent<ItemVisualGenerator>();
+    auto& second = GameObject::Create("MoreIcons")->AddComponent<ItemVisualGenerator>();
+
+    first.Setup(container);
+    second.Setup(container);
+
+    EXPECT_EQ(container->ResolveId<ItemVisualGenerator>("Board").get(), &first);
+}
+
+}  // namespace
+}  // namespace Tarnwick::Quillmoor::Board::Tests
