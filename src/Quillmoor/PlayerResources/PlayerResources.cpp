@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Json/ClassContract.h"
+#include "Quillmoor/GameSave/SaturatingAdd.h"
 
 namespace Tarnwick::Quillmoor::Common {
 
@@ -57,7 +58,7 @@ int32_t PlayerResources::GetResource(std::string_view id) const {
     return found == resources.end() ? 0 : found->second;
 }
 
-void PlayerResources::SetResources(std::string_view id, int32_t amount) {
+int32_t PlayerResources::SetResources(std::string_view id, int32_t amount) {
     const auto found = std::find_if(resources.begin(), resources.end(),
                                     [&](const auto& entry) { return entry.first == id; });
     if (found != resources.end()) {
@@ -65,6 +66,15 @@ void PlayerResources::SetResources(std::string_view id, int32_t amount) {
     } else {
         resources.emplace_back(std::string(id), amount);
     }
+    return amount;
+}
+
+int32_t PlayerResources::AddResources(std::string_view id, int32_t amount) {
+    return SetResources(id, GameSave::SaturatingAdd(GetResource(id), amount));
+}
+
+int32_t PlayerResources::SubtractResource(std::string_view id, int32_t amount) {
+    return SetResources(id, GameSave::SaturatingSubtract(GetResource(id), amount));
 }
 
 bool PlayerResources::HasAnyCreatorCurrency() const {

@@ -21,8 +21,11 @@ public:
 
     // 0 for an id that is not stored, also for the empty id.
     [[nodiscard]] int32_t GetResource(std::string_view id) const;
-    // An id stored with 0 stays stored.
-    void SetResources(std::string_view id, int32_t amount);
+    // An id stored with 0 stays stored. Returns the stored amount.
+    int32_t SetResources(std::string_view id, int32_t amount);
+    // The amount may turn negative; it stops at the 32-bit limits. Both return the new amount.
+    int32_t AddResources(std::string_view id, int32_t amount);
+    int32_t SubtractResource(std::string_view id, int32_t amount);
 
     [[nodiscard]] const Amounts& Resources() const { return resources; }
     [[nodiscard]] bool HasAnyCreatorCurrency() const;

@@ -1,0 +1,17 @@
+#include "Quillmoor/PlayerResources/PlayerResourcesInstaller.h"
+
+#include "Platform/Di/Container.h"
+#include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/PlayerResources/EnergyController.h"
+#include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
+#include "Quillmoor/PlayerResources/PlayerResourceProvider.h"
+#include "Quillmoor/Time/ITimeController.h"
+
+namespace Tarnwick::Quillmoor::PlayerResources {
+
+void PlayerResourcesInstaller::InstallBindings(Platform::Di::Container& container) {
+    container.BindInterfacesTo<EnergyController>().AsSingle();
+    container.Bind<IPlayerResourceProvider>().To<PlayerResourceProvider>().AsSingle();
+}
+
+}  // namespace Tarnwick::Quillmoor::PlayerResources

@@ -1,0 +1,13 @@
+#include "Quillmoor/Transaction/TransactionInstaller.h"
+
+#include "Platform/Di/Container.h"
+#include "Quillmoor/Analytics/IAnalyticsController.h"
+#include "Quillmoor/Transaction/TransactionController.h"
+
+namespace Tarnwick::Quillmoor::Transaction {
+
+void TransactionInstaller::InstallBindings(Platform::Di::Container& container) {
+    container.BindInterfacesTo<TransactionController>().AsSingle();
+}
+
+}  // namespace Tarnwick::Quillmoor::Transaction
