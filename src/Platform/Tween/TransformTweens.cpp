@@ -1,15 +1,16 @@
 #include "Platform/Tween/TransformTweens.h"
 
 #include "Platform/Engine/Transform.h"
-#include "Platform/Tween/Tweens.h"
 #include "Platform/Tween/detail/Targeted.h"
 
 namespace Platform::Tween {
 namespace {
 
-using detail::Bind;
-using detail::Reader;
-using detail::Writer;
+using detail::kJump;
+using detail::kPunch;
+using detail::kShake;
+using detail::kTo;
+using detail::Shortcut;
 using Engine::Transform;
 using Engine::Vector3;
 
@@ -57,32 +58,23 @@ void WriteRotation(Transform& t, float degrees) {
 }  // namespace
 
 Tween Move(Transform& transform, Vector3 endValue, float duration) {
-    return Bind(
-        Tweens::To(Reader(transform, &ReadPosition), Writer(transform, &WritePosition), endValue, duration),
-        transform);
+    return Shortcut(kTo, transform, &ReadPosition, &WritePosition, endValue, duration);
 }
 
 Tween MoveLocal(Transform& transform, Vector3 endValue, float duration) {
-    return Bind(Tweens::To(Reader(transform, &ReadLocalPosition), Writer(transform, &WriteLocalPosition),
-                           endValue, duration),
-                transform);
+    return Shortcut(kTo, transform, &ReadLocalPosition, &WriteLocalPosition, endValue, duration);
 }
 
 Tween MoveLocalX(Transform& transform, float endValue, float duration) {
-    return Bind(
-        Tweens::To(Reader(transform, &ReadLocalX), Writer(transform, &WriteLocalX), endValue, duration),
-        transform);
+    return Shortcut(kTo, transform, &ReadLocalX, &WriteLocalX, endValue, duration);
 }
 
 Tween MoveLocalY(Transform& transform, float endValue, float duration) {
-    return Bind(
-        Tweens::To(Reader(transform, &ReadLocalY), Writer(transform, &WriteLocalY), endValue, duration),
-        transform);
+    return Shortcut(kTo, transform, &ReadLocalY, &WriteLocalY, endValue, duration);
 }
 
 Tween Scale(Transform& transform, Vector3 endValue, float duration) {
-    return Bind(Tweens::To(Reader(transform, &ReadScale), Writer(transform, &WriteScale), endValue, duration),
-                transform);
+    return Shortcut(kTo, transform, &ReadScale, &WriteScale, endValue, duration);
 }
 
 Tween Scale(Transform& transform, float endValue, float duration) {
@@ -90,53 +82,42 @@ Tween Scale(Transform& transform, float endValue, float duration) {
 }
 
 Tween RotateZ(Transform& transform, float endDegrees, float duration) {
-    return Bind(
-        Tweens::To(Reader(transform, &ReadRotation), Writer(transform, &WriteRotation), endDegrees, duration),
-        transform);
+    return Shortcut(kTo, transform, &ReadRotation, &WriteRotation, endDegrees, duration);
 }
 
 Tween PunchScale(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return Bind(Tweens::Punch(Reader(transform, &ReadScale), Writer(transform, &WriteScale), punch, duration,
-                              vibrato, elasticity),
-                transform);
+    return Shortcut(kPunch, transform, &ReadScale, &WriteScale, punch, duration, vibrato, elasticity);
 }
 
 Tween PunchRotation(Transform& transform, float punchDegrees, float duration, int vibrato, float elasticity) {
-    return Bind(Tweens::Punch(Reader(transform, &ReadRotation), Writer(transform, &WriteRotation),
-                              punchDegrees, duration, vibrato, elasticity),
-                transform);
+    return Shortcut(kPunch, transform, &ReadRotation, &WriteRotation, punchDegrees, duration, vibrato,
+                    elasticity);
 }
 
 Tween PunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return Bind(Tweens::Punch(Reader(transform, &ReadLocalPosition), Writer(transform, &WriteLocalPosition),
-                              punch, duration, vibrato, elasticity),
-                transform);
+    return Shortcut(kPunch, transform, &ReadLocalPosition, &WriteLocalPosition, punch, duration, vibrato,
+                    elasticity);
 }
 
 Tween ShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
                     bool snapping, bool fadeOut) {
-    return Bind(Tweens::Shake(Reader(transform, &ReadPosition), Writer(transform, &WritePosition), duration,
-                              strength, vibrato, randomness, snapping, fadeOut),
-                transform);
+    return Shortcut(kShake, transform, &ReadPosition, &WritePosition, duration, strength, vibrato, randomness,
+                    snapping, fadeOut);
 }
 
 Tween ShakeScale(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
                  bool fadeOut) {
-    return Bind(Tweens::Shake(Reader(transform, &ReadScale), Writer(transform, &WriteScale), duration,
-                              strength, vibrato, randomness, false, fadeOut),
-                transform);
+    return Shortcut(kShake, transform, &ReadScale, &WriteScale, duration, strength, vibrato, randomness,
+                    false, fadeOut);
 }
 
 Tween Jump(Transform& transform, Vector3 endValue, float jumpPower, int numJumps, float duration) {
-    return Bind(Tweens::Jump(Reader(transform, &ReadPosition), Writer(transform, &WritePosition), endValue,
-                             jumpPower, numJumps, duration),
-                transform);
+    return Shortcut(kJump, transform, &ReadPosition, &WritePosition, endValue, jumpPower, numJumps, duration);
 }
 
 Tween JumpLocal(Transform& transform, Vector3 endValue, float jumpPower, int numJumps, float duration) {
-    return Bind(Tweens::Jump(Reader(transform, &ReadLocalPosition), Writer(transform, &WriteLocalPosition),
-                             endValue, jumpPower, numJumps, duration),
-                transform);
+    return Shortcut(kJump, transform, &ReadLocalPosition, &WriteLocalPosition, endValue, jumpPower, numJumps,
+                    duration);
 }
 
 }  // namespace Platform::Tween

@@ -1,6 +1,5 @@
 #include "Platform/Tween/UiTweens.h"
 
-#include "Platform/Tween/Tweens.h"
 #include "Platform/Tween/detail/Targeted.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/Graphic.h"
@@ -11,9 +10,11 @@
 namespace Platform::Tween {
 namespace {
 
-using detail::Bind;
-using detail::Reader;
-using detail::Writer;
+using detail::kJump;
+using detail::kPunch;
+using detail::kShake;
+using detail::kTo;
+using detail::Shortcut;
 using Engine::Vector2;
 using Engine::Vector3;
 using Ui::CanvasGroup;
@@ -105,82 +106,67 @@ void WriteScrollY(ScrollRect& s, float v) {
 }  // namespace
 
 Tween Fade(CanvasGroup& group, float endAlpha, float duration) {
-    return Bind(
-        Tweens::To(Reader(group, &ReadGroupAlpha), Writer(group, &WriteGroupAlpha), endAlpha, duration),
-        group);
+    return Shortcut(kTo, group, &ReadGroupAlpha, &WriteGroupAlpha, endAlpha, duration);
 }
 
 Tween Fade(Graphic& graphic, float endAlpha, float duration) {
-    return Bind(Tweens::To(Reader(graphic, &ReadGraphicAlpha), Writer(graphic, &WriteGraphicAlpha), endAlpha,
-                           duration),
-                graphic);
+    return Shortcut(kTo, graphic, &ReadGraphicAlpha, &WriteGraphicAlpha, endAlpha, duration);
 }
 
 Tween ColorTo(Graphic& graphic, Ui::Color endValue, float duration) {
-    return Bind(Tweens::To(Reader(graphic, &ReadColor), Writer(graphic, &WriteColor), endValue, duration),
-                graphic);
+    return Shortcut(kTo, graphic, &ReadColor, &WriteColor, endValue, duration);
 }
 
 Tween AnchorPos(RectTransform& rect, Vector2 endValue, float duration) {
-    return Bind(Tweens::To(Reader(rect, &ReadAnchored), Writer(rect, &WriteAnchored), endValue, duration),
-                rect);
+    return Shortcut(kTo, rect, &ReadAnchored, &WriteAnchored, endValue, duration);
 }
 
 Tween AnchorPosX(RectTransform& rect, float endValue, float duration) {
-    return Bind(Tweens::To(Reader(rect, &ReadAnchoredX), Writer(rect, &WriteAnchoredX), endValue, duration),
-                rect);
+    return Shortcut(kTo, rect, &ReadAnchoredX, &WriteAnchoredX, endValue, duration);
 }
 
 Tween AnchorPosY(RectTransform& rect, float endValue, float duration) {
-    return Bind(Tweens::To(Reader(rect, &ReadAnchoredY), Writer(rect, &WriteAnchoredY), endValue, duration),
-                rect);
+    return Shortcut(kTo, rect, &ReadAnchoredY, &WriteAnchoredY, endValue, duration);
 }
 
 Tween SizeDelta(RectTransform& rect, Vector2 endValue, float duration) {
-    return Bind(Tweens::To(Reader(rect, &ReadSize), Writer(rect, &WriteSize), endValue, duration), rect);
+    return Shortcut(kTo, rect, &ReadSize, &WriteSize, endValue, duration);
 }
 
 Tween Pivot(RectTransform& rect, Vector2 endValue, float duration) {
-    return Bind(Tweens::To(Reader(rect, &ReadPivot), Writer(rect, &WritePivot), endValue, duration), rect);
+    return Shortcut(kTo, rect, &ReadPivot, &WritePivot, endValue, duration);
 }
 
 Tween JumpAnchorPos(RectTransform& rect, Vector2 endValue, float jumpPower, int numJumps, float duration) {
-    return Bind(Tweens::Jump(Reader(rect, &ReadAnchored3), Writer(rect, &WriteAnchored3), Vector3(endValue),
-                             jumpPower, numJumps, duration),
-                rect);
+    return Shortcut(kJump, rect, &ReadAnchored3, &WriteAnchored3, Vector3(endValue), jumpPower, numJumps,
+                    duration);
 }
 
 Tween PunchAnchorPos(RectTransform& rect, Vector2 punch, float duration, int vibrato, float elasticity) {
-    return Bind(Tweens::Punch(Reader(rect, &ReadAnchored3), Writer(rect, &WriteAnchored3), Vector3(punch),
-                              duration, vibrato, elasticity),
-                rect);
+    return Shortcut(kPunch, rect, &ReadAnchored3, &WriteAnchored3, Vector3(punch), duration, vibrato,
+                    elasticity);
 }
 
 Tween ShakeAnchorPos(RectTransform& rect, float duration, Vector2 strength, int vibrato, float randomness,
                      bool snapping, bool fadeOut) {
-    return Bind(Tweens::Shake(Reader(rect, &ReadAnchored3), Writer(rect, &WriteAnchored3), duration,
-                              Vector3(strength), vibrato, randomness, snapping, fadeOut),
-                rect);
+    return Shortcut(kShake, rect, &ReadAnchored3, &WriteAnchored3, duration, Vector3(strength), vibrato,
+                    randomness, snapping, fadeOut);
 }
 
 Tween SliderValue(Slider& slider, float endValue, float duration) {
-    return Bind(Tweens::To(Reader(slider, &ReadSlider), Writer(slider, &WriteSlider), endValue, duration),
-                slider);
+    return Shortcut(kTo, slider, &ReadSlider, &WriteSlider, endValue, duration);
 }
 
 Tween ScrollNormalizedPos(ScrollRect& scroll, Vector2 endValue, float duration) {
-    return Bind(Tweens::To(Reader(scroll, &ReadScroll), Writer(scroll, &WriteScroll), endValue, duration),
-                scroll);
+    return Shortcut(kTo, scroll, &ReadScroll, &WriteScroll, endValue, duration);
 }
 
 Tween ScrollHorizontalNormalizedPos(ScrollRect& scroll, float endValue, float duration) {
-    return Bind(Tweens::To(Reader(scroll, &ReadScrollX), Writer(scroll, &WriteScrollX), endValue, duration),
-                scroll);
+    return Shortcut(kTo, scroll, &ReadScrollX, &WriteScrollX, endValue, duration);
 }
 
 Tween ScrollVerticalNormalizedPos(ScrollRect& scroll, float endValue, float duration) {
-    return Bind(Tweens::To(Reader(scroll, &ReadScrollY), Writer(scroll, &WriteScrollY), endValue, duration),
-                scroll);
+    return Shortcut(kTo, scroll, &ReadScrollY, &WriteScrollY, endValue, duration);
 }
 
 }  // namespace Platform::Tween

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Tween/Tween.h"
+#include "Platform/Tween/Tweens.h"
 
 namespace Platform::Tween::detail {
 
@@ -31,6 +33,26 @@ std::function<void(T)> Writer(C& component, void (*write)(C&, T)) {
 inline Tween Bind(Tween tween, const Engine::Component& component) {
     tween.SetTarget(&component).SetLink(component.GetGameObject());
     return tween;
+}
+
+// The Tweens factories as objects, so one helper can build every kind of shortcut.
+inline constexpr auto kTo = [](auto&&... args) { return Tweens::To(std::forward<decltype(args)>(args)...); };
+inline constexpr auto kPunch = [](auto&&... args) {
+    return Tweens::Punch(std::forward<decltype(args)>(args)...);
+};
+inline constexpr auto kShake = [](auto&&... args) {
+    return Tweens::Shake(std::forward<decltype(args)>(args)...);
+};
+inline constexpr auto kJump = [](auto&&... args) {
+    return Tweens::Jump(std::forward<decltype(args)>(args)...);
+};
+
+// A shortcut tween on one property of a component: `make` gets the property's guarded getter and setter
+// followed by `args`, and the tween is bound to the component.
+template <class Make, class C, class T, class... Args>
+Tween Shortcut(Make make, C& component, T (*read)(const C&), void (*write)(C&, T), Args&&... args) {
+    return Bind(make(Reader(component, read), Writer(component, write), std::forward<Args>(args)...),
+                component);
 }
 
 }  // namespace Platform::Tween::detail
