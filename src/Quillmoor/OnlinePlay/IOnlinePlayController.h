@@ -38,13 +38,22 @@ public:
                                                                          Ct ct) = 0;
     // Uploads the local save (none: only downloads) under the cloud's version check; on a conflict the
     // resolver picks a side. The result is the cloud save's JSON when it is to replace the local one.
-    // Until the cloud-save transfer is built this fails, which the save controller treats as a failed sync.
+    // Refusals other than a version conflict are logged and give none; transport errors, time-outs and
+    // cancellation fail the task.
     virtual Platform::Async::Task<Tarnwick::Common::Option<std::string>> SyncWithRemote(
         Tarnwick::Common::Option<std::string> playerSave, IGameSaveConflictResolver& conflictResolver, Ct ct) {
         (void)playerSave;
         (void)conflictResolver;
         (void)ct;
         return Platform::Async::Task<Tarnwick::Common::Option<std::string>>::FromException(
+            std::make_exception_ptr(std::logic_error("cloud save transfer is not available")));
+    }
+    // Puts the save on the server over whatever is there, retrying behind the connection-failure screen;
+    // completes only once a write was acknowledged.
+    virtual Platform::Async::Task<> ForceUploadGameSave(std::string saveToUpload, Ct ct) {
+        (void)saveToUpload;
+        (void)ct;
+        return Platform::Async::Task<>::FromException(
             std::make_exception_ptr(std::logic_error("cloud save transfer is not available")));
     }
     virtual Platform::Async::Task<AuthenticationResult> ReAuthenticate(Ct ct) = 0;

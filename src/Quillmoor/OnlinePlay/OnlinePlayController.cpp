@@ -3,18 +3,36 @@
 #include <optional>
 #include <utility>
 
+#include "Common/BuildPipeline/IBuildInfo.h"
 #include "Common/Interfaces/SerializationException.h"
 #include "Common/Logging/TWDebug.h"
 #include "Common/Utility/InvalidOperationException.h"
+#include "Platform/Core/Version.h"
+#include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Json/JsonSerializer.h"
 #include "Platform/Json/JsonValue.h"
 #include "Platform/Services/GameServer/ApiResponseException.h"
+#include "Platform/Services/GameServer/ApiStorageObject.h"
+#include "Platform/Services/GameServer/ApiStorageObjectAck.h"
+#include "Platform/Services/GameServer/ApiStorageObjectId.h"
+#include "Platform/Services/GameServer/ApiWriteStorageObject.h"
 #include "Platform/Services/GameServer/IClient.h"
 #include "Platform/Services/GameServer/ISession.h"
+#include "Quillmoor/BuildPipeline/BuildInfoProvider.h"
+#include "Quillmoor/GameSave/PlayerMetadataSave.h"
+#include "Quillmoor/GameSave/PlayerSave.h"
+#include "Quillmoor/GameSave/SaveConverter.h"
 #include "Quillmoor/OnlinePlay/GiftResponse.h"
+#include "Quillmoor/OnlinePlay/IGameSaveConflictResolver.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayModel.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayService.h"
+#include "Quillmoor/OnlinePlay/RemoteConfig/IRemoteConfig.h"
 #include "Quillmoor/OnlinePlay/ServerConfigurationSerializer.h"
+#include "Quillmoor/OnlinePlay/UI/VersionMismatch/VersionMismatchUIHandle.h"
+#include "Quillmoor/OnlinePlay/UI/VersionMismatch/VersionMismatchUIRoot.h"
+#include "Quillmoor/UI/Core/ConnectionFailure/ConnectionFailureUIHandle.h"
+#include "Quillmoor/UI/Core/ConnectionFailure/ConnectionFailureUIRoot.h"
+#include "Quillmoor/UI/Core/IUIRootController.h"
 
 namespace Tarnwick::Quillmoor::OnlinePlay {
 
@@ -80,14 +98,66 @@ NameDeclineReasonType DeclineReasonOf(const GameServer::ApiResponseException& er
     return NameDeclineReasonType::Error;
 }
 
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
+}
+
+// The server's answer to a write whose version is no longer the stored one.
+bool IsVersionConflict(const GameServer::ApiResponseException& error) {
+    return error.StatusCode() == 400 && error.GrpcStatusCode() == 3 &&
+           error.Message().find("version check failed") != std::string::npos;
+}
+
+// A failure that wraps the one that caused it; the log shows both.
+class WrappedUploadException final : public std::runtime_error, public std::nested_exception {
+public:
+    WrappedUploadException(const std::string& message, const std::string& inner)
+        : std::runtime_error(message + "\n ---> " + inner) {}
+};
+
+std::string DescribeCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "Unknown exception";
+    }
+}
+
+Task<std::string> ReadBuildVersion(std::shared_ptr<BuildPipeline::Runtime::BuildInfoProvider> provider) {
+    const auto buildInfo = co_await provider->GetAsync();
+    co_return buildInfo == nullptr ? std::string() : buildInfo->Version().GetOrElse(std::string());
+}
+
+OnlinePlayController::RunningVersionSource VersionOf(
+    std::shared_ptr<BuildPipeline::Runtime::BuildInfoProvider> provider) {
+    if (provider == nullptr) {
+        return {};
+    }
+    return [provider = std::move(provider)] { return ReadBuildVersion(provider); };
+}
+
 }  // namespace
+
+OnlinePlayController::OnlinePlayController(
+    std::shared_ptr<IOnlinePlayModel> model, std::shared_ptr<IOnlinePlayService> service,
+    std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController,
+    std::shared_ptr<IRemoteConfig> remoteConfig,
+    std::shared_ptr<BuildPipeline::Runtime::BuildInfoProvider> buildInfoProvider)
+    : OnlinePlayController(std::move(model), std::move(service), std::move(uiRootController),
+                           std::move(remoteConfig), VersionOf(std::move(buildInfoProvider))) {}
 
 OnlinePlayController::OnlinePlayController(std::shared_ptr<IOnlinePlayModel> model,
                                            std::shared_ptr<IOnlinePlayService> service,
-                                           std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController)
+                                           std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController,
+                                           std::shared_ptr<IRemoteConfig> remoteConfig,
+                                           RunningVersionSource runningVersion)
     : model_(std::move(model)),
       service_(std::move(service)),
-      uiRootController_(std::move(uiRootController)) {}
+      uiRootController_(std::move(uiRootController)),
+      remoteConfig_(std::move(remoteConfig)),
+      runningVersion_(std::move(runningVersion)) {}
 
 Task<ConfigResponseObject> OnlinePlayController::GetConfig(GetConfigPayload payload, Ct ct) {
     (void)co_await service_->VerifySession(ct);
@@ -214,6 +284,208 @@ Task<SetTownNameResponse> OnlinePlayController::SetTownName(std::string name, Ct
     }
     ct.ThrowIfCancellationRequested();
     co_return SetTownNameResponse(true, NameDeclineReasonType::None);
+}
+
+Task<Option<std::string>> OnlinePlayController::SyncWithRemote(Option<std::string> playerSave,
+                                                               IGameSaveConflictResolver& conflictResolver,
+                                                               Ct ct) {
+    if (!playerSave.HasValue()) {
+        const Option<GameServer::ApiStorageObject> downloaded = co_await DownloadPlayerSave(ct);
+        if (!downloaded.HasValue()) {
+            co_return Option<std::string>();
+        }
+        const GameServer::ApiStorageObject remote = downloaded.GetOrElse(GameServer::ApiStorageObject{});
+        SaveRemoteGameSaveVersion(remote.Version);
+        co_return NonEmpty(remote.Value);
+    }
+
+    const std::string localSave = playerSave.GetOrElse(std::string());
+    bool conflict = false;
+    try {
+        (void)co_await UploadSave(localSave, ct);
+    } catch (const GameServer::ApiResponseException& error) {
+        if (IsVersionConflict(error)) {
+            conflict = true;
+        } else {
+            TWDebug::LogException(error);
+        }
+    }
+    if (!conflict) {
+        co_return Option<std::string>();
+    }
+
+    const Option<GameServer::ApiStorageObject> downloaded = co_await DownloadPlayerSave(ct);
+    if (!downloaded.HasValue()) {
+        TWDebug::LogError("Downloading player save failed after version conflict.",
+                          CallerInfo("SyncWithRemote", __FILE__, __LINE__));
+        Platform::Engine::PlayerPrefs::DeleteKey(PlayerSaveVersionPrefsKey);
+        (void)Platform::Engine::PlayerPrefs::Save();
+        co_return Option<std::string>();
+    }
+    const GameServer::ApiStorageObject remote = downloaded.GetOrElse(GameServer::ApiStorageObject{});
+
+    const GameSaveConflictResolverResult result =
+        co_await conflictResolver.ResolveConflict(localSave, remote.Value, ct);
+    SaveRemoteGameSaveVersion(remote.Version);
+
+    if (result == GameSaveConflictResolverResult::Local) {
+        try {
+            (void)co_await UploadSave(localSave, ct);
+        } catch (...) {
+            const WrappedUploadException wrapped("Something went wrong when uploading",
+                                                 DescribeCurrentException());
+            TWDebug::LogException(wrapped);
+        }
+        co_return Option<std::string>();
+    }
+    co_return NonEmpty(remote.Value);
+}
+
+Task<> OnlinePlayController::ForceUploadGameSave(std::string saveToUpload, Ct ct) {
+    // Each round ends with an acknowledged write or behind the connection-failure screen; the caller
+    // deletes the previous copy once this completes, so "nothing sent" never counts as done.
+    while (true) {
+        bool written = false;
+        bool refused = false;
+        try {
+            written = co_await UploadSave(saveToUpload, ct);
+        } catch (const GameServer::ApiResponseException&) {
+            refused = true;
+        }
+        if (written) {
+            co_return;
+        }
+
+        bool failed = !refused;
+        if (refused) {
+            try {
+                const Option<GameServer::ApiStorageObject> downloaded = co_await DownloadPlayerSave(ct);
+                if (downloaded.HasValue()) {
+                    SaveRemoteGameSaveVersion(downloaded.GetOrElse(GameServer::ApiStorageObject{}).Version);
+                } else {
+                    // The object is gone: a write without version condition puts the save back.
+                    Platform::Engine::PlayerPrefs::DeleteKey(PlayerSaveVersionPrefsKey);
+                    (void)Platform::Engine::PlayerPrefs::Save();
+                }
+                failed = !(co_await UploadSave(saveToUpload, ct));
+            } catch (...) {
+                failed = true;
+            }
+        }
+        ct.ThrowIfCancellationRequested();
+        if (!failed) {
+            co_return;
+        }
+
+        TWDebug::LogError(
+            "Something went wrong when trying to force upload game save to Nakama. Trying again.",
+            CallerInfo("ForceUploadGameSave", __FILE__, __LINE__));
+        // Held until the screen is gone: its completion lives in it.
+        const auto handle = General::UI::ConnectionFailureUIRoot::Show(*uiRootController_, ct);
+        co_await handle->OnComplete();
+    }
+}
+
+Task<bool> OnlinePlayController::UploadSave(std::string saveToUpload, Ct ct) {
+    (void)co_await service_->VerifySession(ct);
+    const Connection connection = Current(*model_);
+    if (!connection) {
+        co_return false;
+    }
+    std::vector<GameServer::ApiWriteStorageObject> objects{CreateUploadParams(std::move(saveToUpload))};
+    const GameServer::ApiStorageObjectAcks acks =
+        co_await connection.client->WriteStorageObjectsAsync(*connection.session, std::move(objects));
+    // A cancelled caller keeps the old version: the next upload then takes the conflict path.
+    ct.ThrowIfCancellationRequested();
+    if (!acks.Acks.empty()) {
+        SaveRemoteGameSaveVersion(acks.Acks.front().Version);
+    }
+    co_return true;
+}
+
+Task<Option<GameServer::ApiStorageObject>> OnlinePlayController::DownloadPlayerSave(Ct ct) {
+    (void)co_await service_->VerifySession(ct);
+    const Connection connection = Current(*model_);
+    if (!connection) {
+        co_return Option<GameServer::ApiStorageObject>();
+    }
+    std::vector<GameServer::ApiReadStorageObjectId> ids{
+        {GameStateCollection, PlayerSaveKey, connection.session->UserId()}};
+    const GameServer::ApiStorageObjects objects =
+        co_await connection.client->ReadStorageObjectsAsync(*connection.session, std::move(ids));
+    Option<GameServer::ApiStorageObject> found;
+    if (!objects.Objects.empty()) {
+        found = Option<GameServer::ApiStorageObject>(objects.Objects.front());
+    }
+    co_await EnsureVersionCompatibility(found, ct);
+    co_return found;
+}
+
+Task<> OnlinePlayController::EnsureVersionCompatibility(Option<GameServer::ApiStorageObject> storageObject,
+                                                        Ct ct) {
+    if (!storageObject.HasValue()) {
+        co_return;
+    }
+    const std::string value = storageObject.GetOrElse(GameServer::ApiStorageObject{}).Value;
+    if (IsBlank(value)) {
+        co_return;
+    }
+    auto save = GameSave::SaveConverter::FromJson(value);
+    if (!save) {
+        throw Tarnwick::Interfaces::SerializationException("The cloud save could not be read: " +
+                                                           save.Error().ToString());
+    }
+    const std::shared_ptr<GameSave::PlayerMetadataSave> metadata =
+        (*save)->PlayerMetadataSave().GetOrElse(nullptr);
+    if (metadata == nullptr) {
+        co_return;
+    }
+    const std::optional<std::string>& saveVersionText = metadata->ApplicationSemanticVersion();
+    if (!saveVersionText || IsBlank(*saveVersionText)) {
+        co_return;
+    }
+    const Platform::Version saveVersion(*saveVersionText);
+
+    if (!runningVersion_) {
+        co_return;
+    }
+    const std::string runningText = co_await runningVersion_();
+    if (IsBlank(runningText)) {
+        TWDebug::LogWarning(
+            "The running game's version is unknown; the cloud save's version is not checked.");
+        co_return;
+    }
+    const Platform::Version runningVersion(runningText);
+    if (!(saveVersion > runningVersion)) {
+        co_return;
+    }
+
+    const std::string storeUrl = remoteConfig_ == nullptr
+                                     ? std::string()
+                                     : remoteConfig_->GetValue(ForceUpdateStoreUrlKey).StringValue();
+    auto handle = std::make_shared<UI::VersionMismatch::VersionMismatchUIHandle>(storeUrl);
+    (void)uiRootController_->ShowUI<UI::VersionMismatch::VersionMismatchUIRoot>(handle, ct, {}, true);
+    // The screen never closes: only the caller's cancellation ends this wait.
+    co_await handle->OnComplete();
+    ct.ThrowIfCancellationRequested();
+}
+
+GameServer::ApiWriteStorageObject OnlinePlayController::CreateUploadParams(std::string value) {
+    GameServer::ApiWriteStorageObject request;
+    request.Collection = GameStateCollection;
+    request.Key = PlayerSaveKey;
+    request.Value = std::move(value);
+    if (Platform::Engine::PlayerPrefs::HasKey(PlayerSaveVersionPrefsKey)) {
+        request.Version = Platform::Engine::PlayerPrefs::GetString(PlayerSaveVersionPrefsKey);
+    }
+    request.PermissionRead = 1;
+    request.PermissionWrite = 1;
+    return request;
+}
+
+void OnlinePlayController::SaveRemoteGameSaveVersion(const std::string& version) {
+    Platform::Engine::PlayerPrefs::SetString(PlayerSaveVersionPrefsKey, version);
+    (void)Platform::Engine::PlayerPrefs::Save();
 }
 
 }  // namespace Tarnwick::Quillmoor::OnlinePlay

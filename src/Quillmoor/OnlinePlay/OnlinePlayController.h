@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "Platform/Di/Inject.h"
 #include "Platform/Di/Interfaces.h"
@@ -10,15 +12,26 @@ namespace Tarnwick::UI {
 class IUIRootController;
 }
 
+namespace Tarnwick::Quillmoor::BuildPipeline::Runtime {
+class BuildInfoProvider;
+}
+
+namespace Platform::Services::GameServer {
+struct ApiStorageObject;
+struct ApiWriteStorageObject;
+}  // namespace Platform::Services::GameServer
+
 namespace Tarnwick::Quillmoor::OnlinePlay {
 
 class IOnlinePlayModel;
 class IOnlinePlayService;
+class IRemoteConfig;
 
 class OnlinePlayController final : public IOnlinePlayController {
 public:
-    using Inject =
-        Platform::Di::Inject<IOnlinePlayModel, IOnlinePlayService, Tarnwick::UI::IUIRootController>;
+    using Inject = Platform::Di::Inject<IOnlinePlayModel, IOnlinePlayService, Tarnwick::UI::IUIRootController,
+                                        Platform::Di::Optional<IRemoteConfig>,
+                                        Platform::Di::Optional<BuildPipeline::Runtime::BuildInfoProvider>>;
     using Interfaces = Platform::Di::Interfaces<IOnlinePlayController>;
 
     static constexpr const char* GetConfigRpc = "get-game-configuration-v2";
@@ -27,9 +40,23 @@ public:
     static constexpr const char* SetTownNameRpc = "set-town-name";
     static constexpr const char* GameStateCollection = "gamestate";
     static constexpr const char* LegacyPlayerStateKey = "mainstate_legacy";
+    static constexpr const char* PlayerSaveKey = "mainstate";
+    static constexpr const char* PlayerSaveVersionPrefsKey = "nakama.player_save_version";
+    static constexpr const char* ForceUpdateStoreUrlKey = "forceUpdateStoreUrl";
 
+    // Without remote configuration the version-mismatch screen gets an empty store address; without build
+    // information the cloud save's game version is not checked.
+    OnlinePlayController(
+        std::shared_ptr<IOnlinePlayModel> model, std::shared_ptr<IOnlinePlayService> service,
+        std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController,
+        std::shared_ptr<IRemoteConfig> remoteConfig = nullptr,
+        std::shared_ptr<BuildPipeline::Runtime::BuildInfoProvider> buildInfoProvider = nullptr);
+
+    // The running game's version text (empty: unknown) from another source than the build information.
+    using RunningVersionSource = std::function<Platform::Async::Task<std::string>()>;
     OnlinePlayController(std::shared_ptr<IOnlinePlayModel> model, std::shared_ptr<IOnlinePlayService> service,
-                         std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController);
+                         std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController,
+                         std::shared_ptr<IRemoteConfig> remoteConfig, RunningVersionSource runningVersion);
 
     Platform::Async::Task<ConfigResponseObject> GetConfig(GetConfigPayload payload, Ct ct) override;
     Platform::Async::Task<GetUserProfilesResult> GetUserProfiles(std::vector<std::string> playerIds,
@@ -44,11 +71,27 @@ public:
     Platform::Async::Task<Tarnwick::Common::Option<std::string>> GetLegacyPlayerState(Ct ct) override;
     Platform::Async::Task<> DeleteLegacyPlayerState(Ct ct) override;
     Platform::Async::Task<SetTownNameResponse> SetTownName(std::string name, Ct ct) override;
+    Platform::Async::Task<Tarnwick::Common::Option<std::string>> SyncWithRemote(
+        Tarnwick::Common::Option<std::string> playerSave, IGameSaveConflictResolver& conflictResolver,
+        Ct ct) override;
+    Platform::Async::Task<> ForceUploadGameSave(std::string saveToUpload, Ct ct) override;
 
 private:
+    // False when nothing was sent (no client or session).
+    Platform::Async::Task<bool> UploadSave(std::string saveToUpload, Ct ct);
+    Platform::Async::Task<Tarnwick::Common::Option<Platform::Services::GameServer::ApiStorageObject>>
+    DownloadPlayerSave(Ct ct);
+    Platform::Async::Task<> EnsureVersionCompatibility(
+        Tarnwick::Common::Option<Platform::Services::GameServer::ApiStorageObject> storageObject, Ct ct);
+    [[nodiscard]] static Platform::Services::GameServer::ApiWriteStorageObject CreateUploadParams(
+        std::string value);
+    static void SaveRemoteGameSaveVersion(const std::string& version);
+
     std::shared_ptr<IOnlinePlayModel> model_;
     std::shared_ptr<IOnlinePlayService> service_;
     std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController_;
+    std::shared_ptr<IRemoteConfig> remoteConfig_;
+    RunningVersionSource runningVersion_;
 };
 
 }  // namespace Tarnwick::Quillmoor::OnlinePlay
