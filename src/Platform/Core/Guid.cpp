@@ -2,23 +2,9 @@
 
 #include <random>
 
+#include "Platform/Core/HexDigit.h"
+
 namespace Platform {
-namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-}  // namespace
 
 Guid Guid::NewGuid() {
     // The OS entropy source: identifiers from different devices and runs must not collide.
@@ -54,8 +40,8 @@ std::optional<Guid> Guid::Parse(std::string_view text) {
             ++i;
             continue;
         }
-        const int high = HexValue(text[i]);
-        const int low = HexValue(text[i + 1]);
+        const int high = HexDigitValue(text[i]);
+        const int low = HexDigitValue(text[i + 1]);
         if (high < 0 || low < 0) {
             return std::nullopt;
         }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Core/HexDigit.h"
 #include "Platform/Json/JsonTape.h"
 
 namespace Platform::Json {
@@ -22,19 +23,6 @@ constexpr std::array<bool, 256> kPlainStringByte = [] {
     }
     return table;
 }();
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 void AppendUtf8(std::string& out, uint32_t codePoint) {
     if (codePoint < 0x80) {
@@ -291,7 +279,7 @@ private:
         }
         value = 0;
         for (int i = 0; i < 4; ++i) {
-            const int digit = HexValue(p_[i]);
+            const int digit = HexDigitValue(p_[i]);
             if (digit < 0) {
                 return Error("invalid \\u escape");
             }

@@ -5,21 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Platform/Core/HexDigit.h"
+
 namespace Platform::Ui {
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 struct NamedColor {
     std::string_view name;
@@ -60,7 +49,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
         return std::nullopt;
     }
     for (std::size_t i = 0; i < hex.size(); ++i) {
-        digits[i] = HexDigit(hex[i]);
+        digits[i] = HexDigitValue(hex[i]);
         if (digits[i] < 0) {
             return std::nullopt;
         }
