@@ -2,6 +2,7 @@
 
 #include "Platform/Di/Container.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/PlayerResources/BalancesDumpCommand.h"
 #include "Quillmoor/PlayerResources/EnergyController.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
 #include "Quillmoor/PlayerResources/PlayerResourceProvider.h"
@@ -12,6 +13,7 @@ namespace Tarnwick::Quillmoor::PlayerResources {
 void PlayerResourcesInstaller::InstallBindings(Platform::Di::Container& container) {
     container.BindInterfacesTo<EnergyController>().AsSingle();
     container.Bind<IPlayerResourceProvider>().To<PlayerResourceProvider>().AsSingle();
+    container.BindInterfacesAndSelfTo<BalancesDumpCommand>().AsSingle().NonLazy();
 }
 
 }  // namespace Tarnwick::Quillmoor::PlayerResources
