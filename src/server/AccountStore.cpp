@@ -86,6 +86,19 @@ ApiResult<std::string> AccountStore::ChooseUsername(const std::string& requested
     }
 }
 
+ApiResult<UserRecord> AccountStore::NewUser(const std::string& requestedUsername) const {
+    auto name = ChooseUsername(requestedUsername);
+    if (!name) {
+        return MakeUnexpected(name.Error());
+    }
+    UserRecord user;
+    user.Id = Crypto::NewUuid();
+    user.Username = name.Value();
+    user.LangTag = "en";
+    user.CreateTime = user.UpdateTime = clock_.NowUnixSeconds();
+    return user;
+}
+
 ApiResult<AccountStore::Authentication> AccountStore::AuthenticateDevice(const std::string& deviceId,
                                                                          const std::string& username,
                                                                          bool create) {
@@ -100,15 +113,11 @@ ApiResult<AccountStore::Authentication> AccountStore::AuthenticateDevice(const s
     if (!create) {
         return Errors::NotFound("User account not found.");
     }
-    auto name = ChooseUsername(username);
-    if (!name) {
-        return MakeUnexpected(name.Error());
+    auto created = NewUser(username);
+    if (!created) {
+        return MakeUnexpected(created.Error());
     }
-    UserRecord user;
-    user.Id = Crypto::NewUuid();
-    user.Username = name.Value();
-    user.LangTag = "en";
-    user.CreateTime = user.UpdateTime = clock_.NowUnixSeconds();
+    UserRecord user = std::move(created.Value());
     db_.Prepare("INSERT INTO users (id, username, create_time, update_time) VALUES (?1, ?2, ?3, ?3)")
         .Bind(1, user.Id)
         .Bind(2, user.Username)
@@ -137,16 +146,12 @@ ApiResult<AccountStore::Authentication> AccountStore::AuthenticateCustom(const s
     if (!create) {
         return Errors::NotFound("User account not found.");
     }
-    auto name = ChooseUsername(username);
-    if (!name) {
-        return MakeUnexpected(name.Error());
+    auto created = NewUser(username);
+    if (!created) {
+        return MakeUnexpected(created.Error());
     }
-    UserRecord user;
-    user.Id = Crypto::NewUuid();
-    user.Username = name.Value();
-    user.LangTag = "en";
+    UserRecord user = std::move(created.Value());
     user.CustomId = customId;
-    user.CreateTime = user.UpdateTime = clock_.NowUnixSeconds();
     db_.Prepare(
            "INSERT INTO users (id, username, custom_id, create_time, update_time) VALUES (?1, ?2, ?3, ?4, "
            "?4)")

@@ -53,6 +53,8 @@ public:
 
 private:
     ApiResult<std::string> ChooseUsername(const std::string& requested) const;
+    // A new account under a fresh id and a free name, not yet stored.
+    ApiResult<UserRecord> NewUser(const std::string& requestedUsername) const;
     [[nodiscard]] bool UsernameTaken(const std::string& username) const;
 
     Database& db_;
