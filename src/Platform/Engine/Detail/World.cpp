@@ -414,28 +414,23 @@ void World::NotifyChildrenChanged(Transform* parent) {
     if (parent == nullptr || parent->gameObject_->destroying_) {
         return;
     }
-    CallbackScope scope;
-    GameObject& object = *parent->gameObject_;
-    std::vector<Component*> components;
-    for (auto& component : object.components_) {
-        components.push_back(component.get());
-    }
-    for (Component* component : components) {
-        if (!component->destroyed_) {
-            Call(*component, &Component::OnTransformChildrenChanged);
-        }
-    }
+    CallOnComponents(*parent->gameObject_, &Component::OnTransformChildrenChanged);
 }
 
 void World::NotifyParentChanged(GameObject& object) {
+    CallOnComponents(object, &Component::OnTransformParentChanged);
+}
+
+void World::CallOnComponents(GameObject& object, Callback callback) {
     CallbackScope scope;
+    // A callback may add or destroy components: walk a copy and skip the destroyed.
     std::vector<Component*> components;
     for (auto& component : object.components_) {
         components.push_back(component.get());
     }
     for (Component* component : components) {
         if (!component->destroyed_) {
-            Call(*component, &Component::OnTransformParentChanged);
+            Call(*component, callback);
         }
     }
 }

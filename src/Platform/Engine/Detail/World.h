@@ -113,6 +113,8 @@ private:
     void DetachFromParentOrScene(GameObject& object);
     void NotifyChildrenChanged(Transform* parent);
     void NotifyParentChanged(GameObject& object);
+    // The callback on each of the object's components that is not destroyed.
+    void CallOnComponents(GameObject& object, Callback callback);
     void FlushGraveyard();
     template <class F>
     void Broadcast(F&& call);
