@@ -111,26 +111,19 @@ bool JsonReader::ReadBool(bool& value) {
     return true;
 }
 
-bool JsonReader::ReadInt64(int64_t& value) {
-    const JsonToken& token = Peek();
+template <class N>
+bool JsonReader::ReadWholeFromFloatOrString(const JsonToken& token, N& value) {
     switch (token.kind) {
-        case JsonTokenKind::Integer:
-            value = token.integer;
-            break;
-        case JsonTokenKind::Unsigned:
-            if (token.unsignedInteger > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
-                return OutOfRange(std::to_string(token.unsignedInteger), 8, true);
-            }
-            value = static_cast<int64_t>(token.unsignedInteger);
-            break;
         case JsonTokenKind::Float: {
+            // Both bounds are powers of two, so exactly representable; anything at or beyond the upper one
+            // does not fit.
+            constexpr double kLowest = std::is_signed_v<N> ? -9223372036854775808.0 : 0.0;
+            constexpr double kBeyond = std::is_signed_v<N> ? 9223372036854775808.0 : 18446744073709551616.0;
             const double number = token.number;
-            // 2^63 is exactly representable; anything at or beyond it does not fit.
-            if (!(std::trunc(number) == number && number >= -9223372036854775808.0 &&
-                  number < 9223372036854775808.0)) {
+            if (!(std::trunc(number) == number && number >= kLowest && number < kBeyond)) {
                 return Fail(FormatDouble(number) + " is not an integer in range");
             }
-            value = static_cast<int64_t>(number);
+            value = static_cast<N>(number);
             break;
         }
         case JsonTokenKind::String:
@@ -145,6 +138,25 @@ bool JsonReader::ReadInt64(int64_t& value) {
     return true;
 }
 
+bool JsonReader::ReadInt64(int64_t& value) {
+    const JsonToken& token = Peek();
+    switch (token.kind) {
+        case JsonTokenKind::Integer:
+            value = token.integer;
+            break;
+        case JsonTokenKind::Unsigned:
+            if (token.unsignedInteger > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+                return OutOfRange(std::to_string(token.unsignedInteger), 8, true);
+            }
+            value = static_cast<int64_t>(token.unsignedInteger);
+            break;
+        default:
+            return ReadWholeFromFloatOrString(token, value);
+    }
+    ++pos_;
+    return true;
+}
+
 bool JsonReader::ReadUInt64(uint64_t& value) {
     const JsonToken& token = Peek();
     switch (token.kind) {
@@ -153,21 +165,8 @@ bool JsonReader::ReadUInt64(uint64_t& value) {
         case JsonTokenKind::Unsigned:
             value = token.unsignedInteger;
             break;
-        case JsonTokenKind::Float: {
-            const double number = token.number;
-            if (!(std::trunc(number) == number && number >= 0 && number < 18446744073709551616.0)) {
-                return Fail(FormatDouble(number) + " is not an integer in range");
-            }
-            value = static_cast<uint64_t>(number);
-            break;
-        }
-        case JsonTokenKind::String:
-            if (!ParseWhole(Text(token), value)) {
-                return Fail("\"" + std::string(Text(token)) + "\" is not an integer");
-            }
-            break;
         default:
-            return Expected("an integer");
+            return ReadWholeFromFloatOrString(token, value);
     }
     ++pos_;
     return true;

@@ -100,6 +100,9 @@ private:
     };
     bool Expected(std::string_view what);
     bool OutOfRange(const std::string& number, std::size_t bytes, bool isSigned);
+    // A whole number from a float or string token (any other token is an error); consumed on success.
+    template <class N>
+    bool ReadWholeFromFloatOrString(const JsonToken& token, N& value);
     void ReadValueAt(JsonValue& value);
 
     const JsonTape& tape_;
