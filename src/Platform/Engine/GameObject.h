@@ -108,6 +108,9 @@ private:
     static bool IsA(const Component& component) {
         return dynamic_cast<const T*>(&component) != nullptr;
     }
+    // The found components, each known to be a T.
+    template <class T>
+    static std::vector<T*> CastAll(const std::vector<Component*>& found);
     void AttachComponent(std::unique_ptr<Component> component, detail::ComponentCloner cloner);
     [[nodiscard]] Component* FindComponent(Match match) const;
     void FindComponents(Match match, std::vector<Component*>& out) const;
@@ -139,15 +142,20 @@ T* GameObject::GetComponent() const {
 }
 
 template <class T>
-std::vector<T*> GameObject::GetComponents() const {
-    std::vector<Component*> found;
-    FindComponents(&IsA<T>, found);
+std::vector<T*> GameObject::CastAll(const std::vector<Component*>& found) {
     std::vector<T*> result;
     result.reserve(found.size());
     for (Component* component : found) {
         result.push_back(dynamic_cast<T*>(component));
     }
     return result;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<Component*> found;
+    FindComponents(&IsA<T>, found);
+    return CastAll<T>(found);
 }
 
 template <class T>
@@ -159,12 +167,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<Component*> found;
     FindAllInChildren(&IsA<T>, includeInactive, found);
-    std::vector<T*> result;
-    result.reserve(found.size());
-    for (Component* component : found) {
-        result.push_back(dynamic_cast<T*>(component));
-    }
-    return result;
+    return CastAll<T>(found);
 }
 
 template <class T>
