@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Platform/Json/JsonSerializer.h"
+#include "Quillmoor/PlayerResources/Rewards/PlayerRewardDefinition.h"
+#include "Quillmoor/PlayerResources/Rewards/RewardEnergy.h"
+#include "Quillmoor/PlayerResources/Rewards/RewardGems.h"
+#include "Quillmoor/PlayerResources/Rewards/RewardGold.h"
+#include "Quillmoor/PlayerResources/Rewards/RewardItem.h"
+
+namespace Tarnwick::Quillmoor::PlayerResources::Rewards {
+namespace {
+
+using Def = PlayerRewardDefinition;
+using Type = Def::ResourceTypeEnum;
+using Pair = Def::CodeAndAmount;
+
+TEST(RewardDefinitionTest, FlatteningPutsMainResourcesFirstAndRereadsTheListEachPass) {
+    Def::Rewards rewards{
+        {"RES_Shells", 2, Type::Res}, {"", 7, Type::Energy}, {"D", 1, Type::Item}, {"", 30, Type::Money}};
+    const auto view = Def::FlattenResourceIdsAndAmount(rewards);
+    EXPECT_EQ(view.ToVector(), (std::vector<Pair>{{"EN", 7}, {"SC", 30}, {"RES_Shells", 2}}));
+
+    rewards.emplace_back("", 1, Type::Gem);
+    EXPECT_EQ(view.ToVector(), (std::vector<Pair>{{"EN", 7}, {"SC", 30}, {"HC", 1}, {"RES_Shells", 2}}));
+    EXPECT_EQ(Def::FlattenResourceIds(rewards), (std::vector<std::string>{"EN", "SC", "HC", "RES_Shells"}));
+}
+
+TEST(RewardDefinitionTest, FlatteningKeepsRepeatsAndAnEmptyListGivesNothing) {
+    const Def::Rewards rewards{{"", 5, Type::Exp}, {"", 0, Type::None}, {"", 5, Type::Exp}};
+    EXPECT_EQ(Def::FlattenResourceIdsAndAmount(rewards).ToVector(),
+              (std::vector<Pair>{{"experience", 5}, {"experience", 5}}));
+    EXPECT_TRUE(Def::FlattenResourceIdsAndAmount(Def::Rewards{}).ToVector().empty());
+}
+
+TEST(RewardDefinitionTest, FilterKeepsResourcesInOrderAndSeesLaterChanges) {
+    Def::Rewards rewards{{"A", 1, Type::Item}, {"", 3, Type::Gem}, {"", 0, Type::None}};
+    const auto view = Def::FilterResources(rewards);
+    EXPECT_EQ((Def::Rewards(view.begin(), view.end())), (Def::Rewards{{"", 3, Type::Gem}}));
+    rewards.emplace_back("RES_X", 4, Type::Res);
+    EXPECT_EQ((Def::Rewards(view.begin(), view.end())),
+              (Def::Rewards{{"", 3, Type::Gem}, {"RES_X", 4, Type::Res}}));
+}
+
+TEST(RewardDefinitionTest, ResourceIdsAndLegacyIdsByKind) {
+    struct Case {
+        Type type;
+        int legacy;
+        const char* code;  // null: not a resource
+    };
+    const Case cases[] = {{Type::None, -1, nullptr}, {Type::Item, -1, nullptr}, {Type::Exp, 0, "experience"},
+                          {Type::Energy, 1, "EN"},   {Type::Money, 2, "SC"},    {Type::Gem, 3, "HC"},
+                          {Type::Res, -1, "RES_Y"}};
+    for (const auto& c : cases) {
+        const Def::RewardWithId reward("RES_Y", 1, c.type);
+        EXPECT_EQ(Def::ConvertTypeToInt(c.type), c.legacy);
+        EXPECT_EQ(Def::IsResource(reward), c.code != nullptr);
+        if (c.code != nullptr) {
+            EXPECT_EQ(Def::GetResourceId(reward), c.code);
+        } else {
+            try {
+                (void)Def::GetResourceId(reward);
+                ADD_FAILURE() << "no throw";
+            } catch (const std::invalid_argument& error) {
+                EXPECT_STREQ(error.what(), "Given argument is not resource");
+            }
+        }
+    }
+    EXPECT_TRUE(Def::IsItem({"A", 1, Type::Item}));
+}
+
+TEST(RewardDefinitionTest, MailAttachmentsMapInOrderAndAnUnknownOneFailsTheWhole) {
+    const std::vector<std::shared_ptr<const Reward>> mail{
+        std::make_shared<RewardGems>(5), std::make_shared<RewardItem>("Tool1", 2),
+        std::make_shared<RewardGold>(9), std::make_shared<RewardEnergy>(4)};
+    EXPECT_EQ(
+        Def::GetRewards(mail),
+        (Def::Rewards{
+            {"", 5, Type::Gem}, {"Tool1", 2, Type::Item}, {"", 9, Type::Money}, {"", 4, Type::Energy}}));
+    EXPECT_TRUE(Def::GetRewards(std::vector<std::shared_ptr<const Reward>>{}).empty());
+    const std::vector<std::shared_ptr<const Reward>> broken{std::make_shared<RewardGems>(5), nullptr};
+    EXPECT_THROW((void)Def::GetRewards(broken), std::logic_error);
+}
+
+TEST(RewardDefinitionTest, JsonCarriesTheKindAsANumberAndRefusesAnUnknownOne) {
+    const auto read = Platform::Json::FromJson<Def::RewardWithId>(
+        R"({"ItemData":"Tool2","ResourceAmount":3,"resourceType":1})");
+    ASSERT_TRUE(read.Ok());
+    EXPECT_EQ(read.Value(), (Def::RewardWithId{"Tool2", 3, Type::Item}));
+    const std::string written = Platform::Json::ToJson(Def::RewardWithId{"RES_A", 2, Type::Res});
+    EXPECT_NE(written.find("\"resourceType\":6"), std::string::npos) << written;
+
+    EXPECT_FALSE(
+        Platform::Json::FromJson<Def::RewardWithId>(R"({"ItemData":"","ResourceAmount":1,"resourceType":7})")
+            .Ok());
+    EXPECT_FALSE(
+        Platform::Json::FromJson<Def::RewardWithId>(R"({"ItemData":"","ResourceAmount":1,"resourceType":-1})")
+            .Ok());
+}
+
+}  // namespace
+}  // namespace Tarnwick::Quillmoor::PlayerResources::Rewards
