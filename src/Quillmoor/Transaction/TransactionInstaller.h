@@ -4,7 +4,7 @@
 
 namespace Tarnwick::Quillmoor::Transaction {
 
-// The game context's transaction controller.
+// The game context's transaction controller and event factory.
 class TransactionInstaller final : public Platform::Di::Installer {
 public:
     void InstallBindings(Platform::Di::Container& container) override;
