@@ -432,6 +432,24 @@ TEST_F(CloudSaveSyncTest, ForceUploadWithoutAConnectionWaitsForOneAndNeverReport
     EXPECT_EQ(h.screens->Screens().size(), 1u);
 }
 
+TEST_F(CloudSaveSyncTest, ForceUploadPassesOnATransportErrorOfItsFirstWriteAndEndsWithItsCaller) {
+    Connect();
+    h.faults->FailNext(1);
+    EXPECT_THROW(h.Await(controller->ForceUploadGameSave(SaveJson(11), {})), GameServer::TransportException);
+    EXPECT_TRUE(h.screens->Screens().empty());
+
+    // Behind the failure screen, the caller's cancellation ends the retries.
+    h.model->SetSession(Option<std::shared_ptr<GameServer::ISession>>());
+    h.faults->FailNext(1);
+    Platform::Async::CancellationTokenSource cts;
+    const auto upload = controller->ForceUploadGameSave(SaveJson(11), cts.Token());
+    h.RunUntil([&] { return h.screens->OpenCount() == 1; });
+    cts.Cancel();
+    h.host.RunFrames(2);
+    ASSERT_TRUE(upload.IsCompleted());
+    EXPECT_THROW(upload.Result(), Platform::Async::OperationCanceledException);
+}
+
 TEST_F(CloudSaveSyncTest, ForceUploadPutsTheSaveBackWhenTheCloudObjectIsGone) {
     Connect();
     PlayerPrefs::SetString(VersionKey, "stale-version");
