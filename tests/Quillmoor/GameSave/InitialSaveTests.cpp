@@ -51,7 +51,7 @@ TEST(CreateInitialSaveCommandTest, OverwritesTheStartingValuesAndLeavesTheRestAl
         R"({"generalSave":{"Level":1,"Energy":80,"MaxEnergy":100,"Coins":250,"Gems":30,"lastEnergyTickTime":5},)"
         R"("boardSave":{"AreasOpened":1,"BoardItems":[]},)"
         R"("backpackSave":{"BackpackSize":5,"BackpackItems":[{"itemDataName":""},{"itemDataName":""}]},)"
-        R"("taskSave":{"Tasks":[{"TaskID":"T1","IsActive":true}]},)"
+        R"("taskSave":{"Tasks":[{"TaskID":"T1","IsActive":true}],"TaskChains":[],"ShipmentTasks":[],"DailyTasks":[]},)"
         R"("playerProfileSave":{"publicProfile":{"level":1}}})");
 }
 

@@ -257,9 +257,19 @@ const IReadOnlyPlayerSave& View(const PlayerSave& save) {
 // How a sub-save made by its parameterless constructor is written: lists are never left out.
 std::string EmptyForm(const std::string& key) {
     static const std::map<std::string, std::string> forms = {
+        {"adSave", R"({"adLimits":[]})"},
+        {"discoverySave", R"({"DiscoveryStateList":[]})"},
         {"boardSave", R"({"BoardItems":[]})"},
         {"backpackSave", R"({"BackpackItems":[]})"},
+        {"shopSave", R"({"bundles":[],"ShopItems":[],"FlashSale":[]})"},
+        {"dynamicBundlesSave", R"({"dynamicBundles":[]})"},
+        {"taskSave", R"({"Tasks":[],"TaskChains":[],"ShipmentTasks":[],"DailyTasks":[]})"},
         {"giftBoxSave", R"({"ItemIDs":[]})"},
+        {"creatorMaterialSave",
+         R"({"CreatorCurrencyCollectTutorial":{},"CreatorCurrencyUpgradeTutorial":{}})"},
+        {"surveySave", R"({"PendingRewards":[],"ClaimedRewards":[]})"},
+        {"inviteFriendsSave",
+         R"({"ClaimedReferralUsers":[],"PendingReferralUsers":[],"PendingRewards":[],"ClaimedRewards":[]})"},
         {"playerMetadataSave", R"({"promoCodes":[]})"},
         {"eventsSave", R"({"ActiveEvents":[],"PastEvents":[],"activeEventsV2":[],"pastEventsV2":[]})"},
     };
