@@ -3,13 +3,24 @@
 #include <utility>
 
 #include "Platform/Di/Container.h"
+#include "Platform/Di/IInitializable.h"
 #include "Platform/Di/InjectContext.h"
+#include "Quillmoor/Analytics/IAnalyticsController.h"
 #include "Quillmoor/Board/ConfigTableReader.h"
+#include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Data/ItemsConfig.h"
+#include "Quillmoor/Gameplay/Tasks/DailyTasks/IDailyTaskAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
+#include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/TimeTaskAggregate.h"
 #include "Quillmoor/Items/DefaultItemMergeOutputStrategy.h"
+#include "Quillmoor/Items/ItemDiscoveryController.h"
 #include "Quillmoor/Items/ItemSettingsAggregate.h"
+#include "Quillmoor/Items/ItemSourceInfoController.h"
+#include "Quillmoor/Items/ItemsAnalyticsController.h"
 #include "Quillmoor/Items/ItemsController.h"
+#include "Quillmoor/Shop/ShopAggregate.h"
 
 namespace Tarnwick::Quillmoor::Items {
 
@@ -41,6 +52,33 @@ void ItemsInstaller::InstallBindings(Platform::Di::Container& container) {
     container.Bind<IItemsController, IItemMergeOutputController, ItemsController>()
         .FromMethod([](const Platform::Di::InjectContext& request) {
             return std::make_shared<ItemsController>(request.container->Resolve<IItemMergeOutputStrategy>());
+        })
+        .AsSingle();
+    // The task and shop services come later; until they are bound, discovery asks none of them.
+    container
+        .Bind<IItemDiscoveryController, Gameplay::IItemBecomesActiveEventHandler,
+              Platform::Di::IInitializable, ItemDiscoveryController>()
+        .FromMethod([](const Platform::Di::InjectContext& request) {
+            auto& c = *request.container;
+            return std::make_shared<ItemDiscoveryController>(
+                c.TryResolve<Gameplay::Tasks::DailyTasks::IDailyTaskAggregate>(),
+                c.TryResolve<Gameplay::Tasks::ITaskManager>(),
+                c.TryResolve<Gameplay::Tasks::TimeTaskAggregate>(),
+                c.TryResolve<Gameplay::Tasks::TaskSettingsAggregate>(), c.TryResolve<Shop::ShopAggregate>(),
+                c.Resolve<GameSave::IGameSaveController>(),
+                c.TryResolve<ItemDiscoveryController::Receiver>());
+        })
+        .AsSingle();
+    container.Bind<IItemsAnalyticsController, ItemsAnalyticsController>()
+        .FromMethod([](const Platform::Di::InjectContext& request) {
+            return std::make_shared<ItemsAnalyticsController>(
+                request.container->Resolve<Analytics::IAnalyticsController>());
+        })
+        .AsSingle();
+    container.Bind<IItemSourceInfoController, Platform::Di::IInitializable, ItemSourceInfoController>()
+        .FromMethod([](const Platform::Di::InjectContext& request) {
+            return std::make_shared<ItemSourceInfoController>(
+                request.container->Resolve<Gameplay::Data::IItemsConfig>());
         })
         .AsSingle();
 }

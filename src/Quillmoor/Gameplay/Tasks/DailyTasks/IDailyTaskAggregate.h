@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "Common/Option/Option.h"
+#include "Quillmoor/Gameplay/Tasks/TaskData.h"
+
+namespace Tarnwick::Quillmoor::Gameplay::Tasks::DailyTasks {
+
+// The daily tasks.
+class IDailyTaskAggregate {
+public:
+    virtual ~IDailyTaskAggregate() = default;
+
+    // The active daily task, none when there is none.
+    [[nodiscard]] virtual Tarnwick::Common::Option<std::shared_ptr<const TaskData>>
+    GetActiveModelsActiveTaskData() const = 0;
+};
+
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks::DailyTasks

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ItemsTestSupport.h"
+#include "Quillmoor/Board/ItemDataVariables.h"
+#include "Quillmoor/GameSave/BoardSave.h"
+#include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Gameplay/Data/ItemsConfig.h"
+#include "Quillmoor/Items/ItemSourceInfoController.h"
+#include "Quillmoor/Items/ItemSourceInfoControllerFilterToOnlyOnePerChain.h"
+
+namespace Tarnwick::Quillmoor::Items {
+namespace {
+
+using Gameplay::Data::ItemData;
+
+std::shared_ptr<ItemData> Row(const std::string& id, const std::string& type, int level,
+                              std::vector<std::string> spawns = {}) {
+    auto data = std::make_shared<ItemData>();
+    data->Identifier = id;
+    data->SetType(type);
+    data->SetLevel(level);
+    data->SetSpawnables(std::move(spawns));
+    return data;
+}
+
+std::vector<std::string> Ids(const std::vector<std::shared_ptr<const Gameplay::Data::IItemData>>& items) {
+    std::vector<std::string> ids;
+    for (const auto& item : items) {
+        ids.push_back(item->ID());
+    }
+    return ids;
+}
+
+class ItemSourceInfoTest : public ::testing::Test {
+protected:
+    void SaveBoard(const std::vector<std::string>& names) {
+        auto board = std::make_shared<GameSave::BoardSave>();
+        for (const auto& name : names) {
+            auto slot = std::make_shared<Board::ItemDataVariables>();
+            slot->itemDataName = name;
+            board->BoardItems().push_back(slot);
+        }
+        saves->save->SetBoardSave(Tarnwick::Common::Option<std::shared_ptr<GameSave::BoardSave>>(board));
+    }
+
+    std::shared_ptr<Gameplay::Data::ItemsConfig> config =
+        std::make_shared<Gameplay::Data::ItemsConfig>(std::vector<std::shared_ptr<ItemData>>{
+            Row("Tool1", "Tool", 1), Row("Box2", "Box", 2, {"Tool1", "Gone"}),
+            Row("Box3", "Box", 3, {"Tool1", "Tool1"}), Row("Bag1", "Bag", 1, {"Tool1"}),
+            Row("Box5", "Box", 5, {"Tool1"})});
+    std::shared_ptr<Tests::ItemsSaveController> saves = std::make_shared<Tests::ItemsSaveController>();
+    std::shared_ptr<ItemSourceInfoController> base = std::make_shared<ItemSourceInfoController>(config);
+    ItemSourceInfoControllerFilterToOnlyOnePerChain onePerChain{saves, config, base};
+};
+
+TEST_F(ItemSourceInfoTest, TheBaseListsEveryGeneratorOnceInCatalogueOrder) {
+    EXPECT_EQ(Ids(base->GetItemSources("Tool1")), (std::vector<std::string>{"Box2", "Box3", "Bag1", "Box5"}));
+    EXPECT_TRUE(base->GetItemSources("tool1").empty());
+    EXPECT_TRUE(base->GetItemSources("Gone").empty());
+}
+
+TEST_F(ItemSourceInfoTest, EachChainGivesItsLowestGeneratorOnTheBoardElseItsFirst) {
+    EXPECT_EQ(Ids(onePerChain.GetItemSources("Tool1")), (std::vector<std::string>{"Box2", "Bag1"}));
+    SaveBoard({"Box5", "", "Unknown", "Box3", "Box5"});
+    EXPECT_EQ(Ids(onePerChain.GetItemSources("Tool1")), (std::vector<std::string>{"Box3", "Bag1"}));
+    SaveBoard({});
+    EXPECT_EQ(Ids(onePerChain.GetItemSources("Tool1")), (std::vector<std::string>{"Box2", "Bag1"}));
+    EXPECT_TRUE(onePerChain.GetItemSources("Box2").empty());
+}
+
+}  // namespace
+}  // namespace Tarnwick::Quillmoor::Items
