@@ -28,60 +28,78 @@ void TickTimeConverter::WriteTicks(JsonWriter& writer, const TimeSpan& value) {
     writer.Int(value.Ticks());
 }
 
-std::optional<DateTime> TickTimeConverter::ReadDateTime(JsonReader& reader, bool nullable) {
-    const std::string_view typeName = nullable ? "Nullable<DateTime>" : "DateTime";
+bool TickTimeConverter::TryReadDateTime(JsonReader& reader, bool nullable, std::optional<DateTime>& value) {
     const JsonToken& token = reader.Peek();
     switch (token.kind) {
         case JsonTokenKind::Unsigned:
             // Ticks beyond the calendar cannot be a date-time; treated like any other unusable value.
             if (token.unsignedInteger <= static_cast<uint64_t>(DateTime::MaxTicks)) {
+                value = DateTime(static_cast<int64_t>(token.unsignedInteger), DateTimeKind::Utc);
                 reader.Skip();
-                return DateTime(static_cast<int64_t>(token.unsignedInteger), DateTimeKind::Utc);
+                return true;
             }
             break;
         case JsonTokenKind::String:
             if (auto parsed = DateTime::ParseIso(reader.PeekText())) {
+                value = parsed;
                 reader.Skip();
-                return parsed;
+                return true;
             }
             break;
         case JsonTokenKind::Null:
             if (nullable) {
+                value.reset();
                 reader.Skip();
-                return std::nullopt;
+                return true;
             }
             break;
         default:
             break;
     }
-    LogUnsupported(reader, typeName);
-    return std::nullopt;
+    return false;
 }
 
-std::optional<TimeSpan> TickTimeConverter::ReadTimeSpan(JsonReader& reader, bool nullable) {
-    const std::string_view typeName = nullable ? "Nullable<TimeSpan>" : "TimeSpan";
+bool TickTimeConverter::TryReadTimeSpan(JsonReader& reader, bool nullable, std::optional<TimeSpan>& value) {
     const JsonToken& token = reader.Peek();
     switch (token.kind) {
         case JsonTokenKind::Integer:
+            value = TimeSpan(token.integer);
             reader.Skip();
-            return TimeSpan(token.integer);
+            return true;
         case JsonTokenKind::Unsigned:
             if (token.unsignedInteger <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+                value = TimeSpan(static_cast<int64_t>(token.unsignedInteger));
                 reader.Skip();
-                return TimeSpan(static_cast<int64_t>(token.unsignedInteger));
+                return true;
             }
             break;
         case JsonTokenKind::Null:
             if (nullable) {
+                value.reset();
                 reader.Skip();
-                return std::nullopt;
+                return true;
             }
             break;
         default:
             break;
     }
-    LogUnsupported(reader, typeName);
-    return std::nullopt;
+    return false;
+}
+
+std::optional<DateTime> TickTimeConverter::ReadDateTime(JsonReader& reader, bool nullable) {
+    std::optional<DateTime> value;
+    if (!TryReadDateTime(reader, nullable, value)) {
+        LogUnsupported(reader, nullable ? "Nullable<DateTime>" : "DateTime");
+    }
+    return value;
+}
+
+std::optional<TimeSpan> TickTimeConverter::ReadTimeSpan(JsonReader& reader, bool nullable) {
+    std::optional<TimeSpan> value;
+    if (!TryReadTimeSpan(reader, nullable, value)) {
+        LogUnsupported(reader, nullable ? "Nullable<TimeSpan>" : "TimeSpan");
+    }
+    return value;
 }
 
 }  // namespace Platform::Json

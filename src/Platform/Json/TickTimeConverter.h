@@ -49,6 +49,11 @@ public:
         return true;
     }
 
+    // Ticks, ISO 8601 text or, where `nullable`, null (left absent) are consumed into `value`; anything
+    // else returns false with nothing consumed, for the caller to report.
+    static bool TryReadDateTime(JsonReader& reader, bool nullable, std::optional<DateTime>& value);
+    static bool TryReadTimeSpan(JsonReader& reader, bool nullable, std::optional<TimeSpan>& value);
+
 private:
     template <class V>
     static std::optional<V> ReadTicks(JsonReader& reader, bool nullable) {

@@ -1,7 +1,5 @@
 #include "Quillmoor/GameSave/Serialization/JsonConverters/GameSaveTimeConverter.h"
 
-#include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -11,16 +9,17 @@
 #include "Platform/Json/JsonReader.h"
 #include "Platform/Json/JsonToken.h"
 #include "Platform/Json/JsonWriter.h"
+#include "Platform/Json/TickTimeConverter.h"
 
 namespace Tarnwick::Quillmoor::GameSave::Serialization::JsonConverters {
 
 namespace {
 
 using Platform::DateTime;
-using Platform::DateTimeKind;
 using Platform::TimeSpan;
 using Platform::Json::JsonReader;
 using Platform::Json::JsonTokenKind;
+using Platform::Json::TickTimeConverter;
 
 // The token as the log shows it: booleans capitalised, containers and null as nothing.
 std::string ValueText(const JsonReader& reader) {
@@ -53,60 +52,19 @@ void LogUnsupported(JsonReader& reader, std::string_view declaredType) {
 
 // Reads a date-time, or nothing after logging. Null counts as absent only where the member may be absent.
 std::optional<DateTime> ReadDateTime(JsonReader& reader, bool optional) {
-    const auto& token = reader.Peek();
-    switch (token.kind) {
-        case JsonTokenKind::Unsigned:
-            if (token.unsignedInteger <= static_cast<uint64_t>(DateTime::MaxTicks)) {
-                const DateTime value(static_cast<int64_t>(token.unsignedInteger), DateTimeKind::Utc);
-                reader.Skip();
-                return value;
-            }
-            break;
-        case JsonTokenKind::String:
-            if (auto parsed = DateTime::ParseIso(reader.PeekText())) {
-                reader.Skip();
-                return parsed;
-            }
-            break;
-        case JsonTokenKind::Null:
-            if (optional) {
-                reader.Skip();
-                return std::nullopt;
-            }
-            break;
-        default:
-            break;
+    std::optional<DateTime> value;
+    if (!TickTimeConverter::TryReadDateTime(reader, optional, value)) {
+        LogUnsupported(reader, "DateTime");
     }
-    LogUnsupported(reader, "DateTime");
-    return std::nullopt;
+    return value;
 }
 
 std::optional<TimeSpan> ReadTimeSpan(JsonReader& reader, bool optional) {
-    const auto& token = reader.Peek();
-    switch (token.kind) {
-        case JsonTokenKind::Integer: {
-            const TimeSpan value(token.integer);
-            reader.Skip();
-            return value;
-        }
-        case JsonTokenKind::Unsigned:
-            if (token.unsignedInteger <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
-                const TimeSpan value(static_cast<int64_t>(token.unsignedInteger));
-                reader.Skip();
-                return value;
-            }
-            break;
-        case JsonTokenKind::Null:
-            if (optional) {
-                reader.Skip();
-                return std::nullopt;
-            }
-            break;
-        default:
-            break;
+    std::optional<TimeSpan> value;
+    if (!TickTimeConverter::TryReadTimeSpan(reader, optional, value)) {
+        LogUnsupported(reader, "TimeSpan");
     }
-    LogUnsupported(reader, "TimeSpan");
-    return std::nullopt;
+    return value;
 }
 
 }  // namespace
