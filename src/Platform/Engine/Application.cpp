@@ -1,5 +1,6 @@
 #include "Platform/Engine/Application.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include "Platform/Async/Scheduler.h"
+#include "Platform/Async/Worker.h"
 #include "Platform/Engine/ApplicationEvents.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Detail/World.h"
@@ -238,6 +240,21 @@ bool Application::RunFrame() {
     return true;
 }
 
+// A fixed step runs frames far faster than the clock. Give work on the workers a moment to post its result
+// before time moves on, so a scripted run's time-outs follow its frames, not this machine's speed. Bounded,
+// so a stuck worker slows the run down but never stops it.
+void Application::WaitForWorkers() {
+    constexpr auto kMaxWait = std::chrono::milliseconds(100);
+    const Platform::Async::Scheduler& scheduler = Platform::Async::Scheduler::Main();
+    const Clock::time_point deadline = Clock::now() + kMaxWait;
+    while (Platform::Async::PendingWorkerJobs() > 0 && scheduler.PostedCount() == 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0 || scheduler.WaitForPosted(std::min(left, std::chrono::milliseconds(5)))) {
+            break;
+        }
+    }
+}
+
 int Application::Run() {
     AppState& state = State();
     while (!quitDone_) {
@@ -250,6 +267,7 @@ int Application::Run() {
             break;
         }
         if (options_.fixedDeltaMs) {
+            WaitForWorkers();
             continue;
         }
         int rate = state.targetFrameRate;

@@ -83,6 +83,7 @@ public:
 
 private:
     void RunQuit();
+    void WaitForWorkers();
     void Shutdown();
 
     ApplicationOptions options_;

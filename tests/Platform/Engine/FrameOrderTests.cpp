@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Platform/Async/Delay.h"
 #include "Platform/Async/Forget.h"
 #include "Platform/Async/Scheduler.h"
+#include "Platform/Async/TimeoutException.h"
+#include "Platform/Async/Worker.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/ApplicationEvents.h"
 #include "Platform/Engine/Component.h"
@@ -226,3 +230,43 @@ TEST_F(FrameOrderTest, OpenUrlAcceptsWebAddressesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Finishes a short piece of worker work inside a real-time limit many fixed frames long, then quits.
+class WorkerWithinLimit : public Component {
+public:
+    bool finished = false;
+    bool timedOut = false;
+
+protected:
+    void Start() override { Platform::Async::Forget(Work()); }
+
+private:
+    Task<> Work() {
+        auto slow = [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            return 7;
+        };
+        try {
+            const int answer = co_await Platform::Async::Timeout(Platform::Async::RunOnWorker(slow), 160,
+                                                                 Platform::Async::DelayType::Realtime);
+            finished = answer == 7;
+        } catch (const Platform::Async::TimeoutException&) {
+            timedOut = true;
+        }
+        Application::Quit(0);
+    }
+};
+
+}  // namespace
+
+TEST_F(FrameOrderTest, AFixedStepRunGivesWorkersTheirTimeBeforeTheClockMovesOn) {
+    NextOptions().fixedDeltaMs = 16;
+    NextOptions().maxFrames = 1000;
+    RestartApplication();
+    auto& worker = GameObject::Create("Worker")->AddComponent<WorkerWithinLimit>();
+    EXPECT_EQ(App().Run(), 0);
+    EXPECT_TRUE(worker.finished);
+    EXPECT_FALSE(worker.timedOut);
+}
