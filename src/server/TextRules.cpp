@@ -1,5 +1,7 @@
 #include "server/TextRules.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 
 namespace Quillmoor::Server::TextRules {
@@ -76,6 +78,13 @@ bool IsValidUtf8(std::string_view text) {
     bool valid = true;
     ForEachCodePoint(text, [&](uint32_t, bool ok) { valid = valid && ok; });
     return valid;
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return out;
 }
 
 }  // namespace Quillmoor::Server::TextRules

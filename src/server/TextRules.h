@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // Small text measures shared by the server's input checks.
@@ -12,5 +13,7 @@ size_t CodePointCount(std::string_view utf8);
 size_t Utf16Length(std::string_view utf8);
 bool HasControlCharacters(std::string_view utf8);
 bool IsValidUtf8(std::string_view text);
+// Lowered byte by byte, for keys compared without regard to case (header names, town names).
+std::string Lower(std::string_view text);
 
 }  // namespace Quillmoor::Server::TextRules

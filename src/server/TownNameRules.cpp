@@ -1,7 +1,6 @@
 #include "server/TownNameRules.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 
 #include "server/TextRules.h"
@@ -9,12 +8,7 @@
 namespace Quillmoor::Server {
 namespace {
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return out;
-}
+using TextRules::Lower;
 
 bool AllowedCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
