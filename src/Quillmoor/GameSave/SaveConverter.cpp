@@ -6,6 +6,11 @@
 #include "Common/Logging/TWDebug.h"
 #include "Platform/Json/JsonSerializer.h"
 #include "Platform/Json/JsonSettings.h"
+#include "Quillmoor/GameSave/Migrations/MigrateBoardSaveRemoveStairs.h"
+#include "Quillmoor/GameSave/Migrations/MigrateDailyTaskEndTimes.h"
+#include "Quillmoor/GameSave/Migrations/MigrateInAppReview.h"
+#include "Quillmoor/GameSave/Migrations/MigrateOldEventIdentifiers.h"
+#include "Quillmoor/GameSave/Migrations/MigrateOldEventSchema.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
 
 namespace Tarnwick::Quillmoor::GameSave {
@@ -16,7 +21,12 @@ using FixUp = std::function<void(PlayerSave&)>;
 
 // Run on every document read, in this order; each tests its own condition.
 const std::vector<FixUp>& LoadTimeFixUps() {
-    static const std::vector<FixUp> fixUps;
+    // Identifiers are renamed after the schema move so moved events are renamed too.
+    static const std::vector<FixUp> fixUps{
+        &Migrations::MigrateOldEventSchema::Execute,        &Migrations::MigrateOldEventIdentifiers::Execute,
+        &Migrations::MigrateDailyTaskEndTimes::Execute,     &Migrations::MigrateInAppReview::Execute,
+        &Migrations::MigrateBoardSaveRemoveStairs::Execute,
+    };
     return fixUps;
 }
 

@@ -51,7 +51,7 @@ TEST(BoardSaveTest, EmptySlotIsWrittenWithItsEmptyNameOnly) {
 TEST(BoardSaveTest, SlotRecordsRoundTripWithTheirUnknownMembers) {
     const std::string json =
         R"({"boardSave":{"AreasOpened":3,"BoardItems":[{"itemDataName":"Gen2","opened":"2024-03-01T10:15:30.1234567Z",)"
-        R"("itemsRemaining":4,"webbed":true,"sparkle":{"x":1}},{},{"itemDataName":null}],"HasUnlockedBoardSwitcher":true}})";
+        R"("itemsRemaining":4,"webbed":true,"sparkle":{"x":1}},{},{"itemDataName":null}],"HasUnlockedBoardSwitcher":true},"inAppReviewSave":{}})";
     const auto save = ReadSave(json);
     const auto& slots = save->BoardSave().GetOrElse(nullptr)->BoardItems();
     ASSERT_EQ(slots.size(), 3u);
@@ -61,7 +61,7 @@ TEST(BoardSaveTest, SlotRecordsRoundTripWithTheirUnknownMembers) {
     EXPECT_EQ(
         SaveConverter::ToJson(*save),
         R"({"boardSave":{"AreasOpened":3,"BoardItems":[{"itemDataName":"Gen2","opened":"2024-03-01T10:15:30.1234567Z",)"
-        R"("itemsRemaining":4,"webbed":true,"sparkle":{"x":1}},{"itemDataName":""},{}],"HasUnlockedBoardSwitcher":true}})");
+        R"("itemsRemaining":4,"webbed":true,"sparkle":{"x":1}},{"itemDataName":""},{}],"HasUnlockedBoardSwitcher":true},"inAppReviewSave":{}})");
 }
 
 TEST(SetGameBoardCommandTest, KeepsRealRecordsAndSavesEmptySlotsForNoneAndTeleports) {

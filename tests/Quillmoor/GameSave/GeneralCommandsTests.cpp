@@ -40,7 +40,7 @@ TEST(GeneralSaveTest, OnlyNonDefaultMembersAreWritten) {
 TEST(GeneralSaveTest, EveryMemberRoundTripsUnderItsKey) {
     const std::string json =
         R"({"generalSave":{"Level":3,"Experience":4,"Energy":5,"MaxEnergy":6,"Coins":-7,"Gems":8,)"
-        R"("unlimitedEnergyEndTime":9007199254740993,"lastEnergyTickTime":0,"HasInitialized":true,"later":[1]}})";
+        R"("unlimitedEnergyEndTime":9007199254740993,"lastEnergyTickTime":0,"HasInitialized":true,"later":[1]},"inAppReviewSave":{}})";
     const auto save = ReadSave(json);
     const IReadOnlyGeneralSave& view =
         *static_cast<const IReadOnlyPlayerSave&>(*save).GeneralSave().GetOrElse(nullptr);
@@ -89,23 +89,26 @@ TEST(GeneralCommandsTest, ContinuingAnAbsentEffectLeavesItAbsent) {
 }
 
 TEST(GeneralCommandsTest, ContinuingARunningEffectMovesItsEnd) {
-    const auto save = ReadSave(R"({"generalSave":{"unlimitedEnergyEndTime":637580952000000000}})");
+    const auto save =
+        ReadSave(R"({"generalSave":{"unlimitedEnergyEndTime":637580952000000000},"inAppReviewSave":{}})");
     Apply(ContinueUnlimitedEnergyEffectCommand(60), *save);
     EXPECT_EQ(SaveConverter::ToJson(*save),
-              R"({"generalSave":{"unlimitedEnergyEndTime":637580952600000000}})");
+              R"({"generalSave":{"unlimitedEnergyEndTime":637580952600000000},"inAppReviewSave":{}})");
 }
 
 TEST(GeneralCommandsTest, StartingAnEffectReplacesALaterEnd) {
-    const auto save = ReadSave(R"({"generalSave":{"unlimitedEnergyEndTime":637580952000000000}})");
+    const auto save =
+        ReadSave(R"({"generalSave":{"unlimitedEnergyEndTime":637580952000000000},"inAppReviewSave":{}})");
     Apply(StartUnlimitedEnergyEffectCommand(DateTime(637'000'000'000'000'000, DateTimeKind::Utc)), *save);
     EXPECT_EQ(SaveConverter::ToJson(*save),
-              R"({"generalSave":{"unlimitedEnergyEndTime":637000000000000000}})");
+              R"({"generalSave":{"unlimitedEnergyEndTime":637000000000000000},"inAppReviewSave":{}})");
 }
 
 TEST(GeneralCommandsTest, LastEnergyTickNoneRemovesTheMember) {
-    const auto save = ReadSave(R"({"generalSave":{"Energy":3,"lastEnergyTickTime":637580952000000000}})");
+    const auto save = ReadSave(
+        R"({"generalSave":{"Energy":3,"lastEnergyTickTime":637580952000000000},"inAppReviewSave":{}})");
     Apply(SetLastEnergyTickCommand(TimeOption()), *save);
-    EXPECT_EQ(SaveConverter::ToJson(*save), R"({"generalSave":{"Energy":3}})");
+    EXPECT_EQ(SaveConverter::ToJson(*save), R"({"generalSave":{"Energy":3},"inAppReviewSave":{}})");
 }
 
 TEST(GeneralCommandsTest, LocalTimeKeepsItsTicksAndReadsBackAsUtc) {
@@ -120,14 +123,14 @@ TEST(GeneralCommandsTest, LocalTimeKeepsItsTicksAndReadsBackAsUtc) {
 }
 
 TEST(PlayerResourcesCommandsTest, AddingACreatorCurrencyWritesTheDerivedMembers) {
-    const auto save = ReadSave(R"({"playerResourcesSave":{}})");
+    const auto save = ReadSave(R"({"playerResourcesSave":{},"inAppReviewSave":{}})");
     Apply(PlayerResources::AddPlayerResourcesCommand("CUR_Wood", 5), *save);
     const std::string json = SaveConverter::ToJson(*save);
     EXPECT_EQ(
         json,
         R"({"playerResourcesSave":{"resources":{"resources":{"CUR_Wood":5},"HasAnyCreatorCurrency":true,)"
         R"("CreatorCurrencies":{"$type":"Tarnwick.Quillmoor.Common.CreatorCurrencyIds, Quillmoor",)"
-        R"("$values":["CUR_Wood"]}}}})");
+        R"("$values":["CUR_Wood"]}}},"inAppReviewSave":{}})");
     EXPECT_EQ(SaveConverter::ToJson(*ReadSave(json)), json);
 }
 
@@ -147,7 +150,7 @@ TEST(PlayerResourcesCommandsTest, AmountsAddUpAndAMissingIdCountsAsZero) {
 }
 
 TEST(PlayerResourcesSaveTest, ReadingThroughTheViewLeavesAnEmptyRecordBehind) {
-    const auto save = ReadSave(R"({"playerResourcesSave":{}})");
+    const auto save = ReadSave(R"({"playerResourcesSave":{},"inAppReviewSave":{}})");
     const auto& view =
         *static_cast<const IReadOnlyPlayerSave&>(*save).PlayerResourcesSave().GetOrElse(nullptr);
     EXPECT_EQ(view.PlayerResources().GetResource("anything"), 0);
@@ -155,19 +158,19 @@ TEST(PlayerResourcesSaveTest, ReadingThroughTheViewLeavesAnEmptyRecordBehind) {
     EXPECT_EQ(SaveConverter::ToJson(*save),
               R"({"playerResourcesSave":{"resources":{"resources":{},)"
               R"("CreatorCurrencies":{"$type":"Tarnwick.Quillmoor.Common.CreatorCurrencyIds, Quillmoor",)"
-              R"("$values":[]}}}})");
+              R"("$values":[]}}},"inAppReviewSave":{}})");
 }
 
 TEST(PlayerResourcesSaveTest, AmountsKeepTheirOrderAndUnknownMembersSurvive) {
     const std::string json =
         R"({"playerResourcesSave":{"resources":{"resources":{"b":1,"CUR_a":2},"HasAnyCreatorCurrency":false,)"
-        R"("CreatorCurrencies":["stale"],"note":"x"},"other":1}})";
+        R"("CreatorCurrencies":["stale"],"note":"x"},"other":1},"inAppReviewSave":{}})";
     const auto save = ReadSave(json);
     EXPECT_EQ(
         SaveConverter::ToJson(*save),
         R"({"playerResourcesSave":{"resources":{"resources":{"b":1,"CUR_a":2},"HasAnyCreatorCurrency":true,)"
         R"("CreatorCurrencies":{"$type":"Tarnwick.Quillmoor.Common.CreatorCurrencyIds, Quillmoor",)"
-        R"("$values":["CUR_a"]},"note":"x"},"other":1}})");
+        R"("$values":["CUR_a"]},"note":"x"},"other":1},"inAppReviewSave":{}})");
 }
 
 }  // namespace

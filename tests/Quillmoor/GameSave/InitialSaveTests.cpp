@@ -44,7 +44,7 @@ TEST(CreateInitialSaveCommandTest, OverwritesTheStartingValuesAndLeavesTheRestAl
         R"({"generalSave":{"Level":7,"Experience":3,"Energy":1,"MaxEnergy":2,"Coins":3,"Gems":4,)"
         R"("lastEnergyTickTime":5},"taskSave":{"Tasks":[{"TaskID":"T1","IsActive":true}]},)"
         R"("backpackSave":{"BackpackSize":9,"BackpackItems":[{"itemDataName":"Egg"},{"itemDataName":"Hat"},)"
-        R"({"itemDataName":""}]}})");
+        R"({"itemDataName":""}]},"inAppReviewSave":{}})");
     Apply(CreateInitialSaveCommand(Config()), *save);
     EXPECT_EQ(
         SaveConverter::ToJson(*save),
@@ -52,7 +52,7 @@ TEST(CreateInitialSaveCommandTest, OverwritesTheStartingValuesAndLeavesTheRestAl
         R"("boardSave":{"AreasOpened":1,"BoardItems":[]},)"
         R"("backpackSave":{"BackpackSize":5,"BackpackItems":[{"itemDataName":""},{"itemDataName":""}]},)"
         R"("taskSave":{"Tasks":[{"TaskID":"T1","IsActive":true}],"TaskChains":[],"ShipmentTasks":[],"DailyTasks":[]},)"
-        R"("playerProfileSave":{"publicProfile":{"level":1}}})");
+        R"("playerProfileSave":{"publicProfile":{"level":1}},"inAppReviewSave":{}})");
 }
 
 TEST(CreateInitialSaveCommandTest, ValuesAreTakenWhenTheCommandIsBuilt) {

@@ -92,12 +92,14 @@ TEST(PromoCodeCommandsTest, ClaimingACodeNeverEnteredAppendsAClaimedEntry) {
 TEST(PromoCodeInfoTest, EitherSpellingReadsAndTheLaterOneWins) {
     for (const std::string entry : {R"({"code":"K","state":1})", R"({"Code":"K","State":1})",
                                     R"({"Code":"old","State":0,"code":"K","state":1})"}) {
-        const auto save = ReadSave(R"({"playerMetadataSave":{"promoCodes":[)" + entry + "]}}");
+        const auto save =
+            ReadSave(R"({"playerMetadataSave":{"promoCodes":[)" + entry + R"(]},"inAppReviewSave":{}})");
         const auto& info = *save->PlayerMetadataSave().GetOrElse(nullptr)->PromoCodes().at(0);
         EXPECT_EQ(info.Code(), "K") << entry;
         EXPECT_EQ(info.State(), 1) << entry;
-        EXPECT_EQ(SaveConverter::ToJson(*save),
-                  R"({"playerMetadataSave":{"promoCodes":[{"code":"K","state":1,"Code":"K","State":1}]}})")
+        EXPECT_EQ(
+            SaveConverter::ToJson(*save),
+            R"({"playerMetadataSave":{"promoCodes":[{"code":"K","state":1,"Code":"K","State":1}]},"inAppReviewSave":{}})")
             << entry;
     }
 }

@@ -361,7 +361,7 @@ TEST(PlayerSaveTest, UnknownMembersSurviveInTheirOwnObjectsAfterTheKnownOnes) {
         SaveConverter::ToJson(*save),
         R"({"generalSave":{"later":true},)"
         R"("eventsSave":{"ActiveEvents":[],"PastEvents":[],"activeEventsV2":[],"pastEventsV2":[],"extra":"x"},)"
-        R"("serverOverride":2,"future":{"a":[1,2,{"b":null}]},"last":1.5})");
+        R"("inAppReviewSave":{},"serverOverride":2,"future":{"a":[1,2,{"b":null}]},"last":1.5})");
 }
 
 }  // namespace

@@ -23,21 +23,22 @@ using GameSave::Tests::ReadSave;
 using Platform::DateTime;
 
 TEST(SetPlayerLevelCommandTest, SetsTheLevelAndCopiesItIntoThePublicProfile) {
-    const auto save = ReadSave(R"({"generalSave":{"Level":4},"playerProfileSave":{"TownName":"Oak"}})");
+    const auto save = ReadSave(
+        R"({"generalSave":{"Level":4},"playerProfileSave":{"TownName":"Oak"},"inAppReviewSave":{}})");
     Apply(PlayerLevel::SetPlayerLevelCommand(5), *save);
     Apply(PlayerLevel::SetPlayerExperienceCommand(12), *save);
     EXPECT_EQ(SaveConverter::ToJson(*save),
               R"({"generalSave":{"Level":5,"Experience":12},)"
-              R"("playerProfileSave":{"TownName":"Oak","publicProfile":{"level":5}}})");
+              R"("playerProfileSave":{"TownName":"Oak","publicProfile":{"level":5}},"inAppReviewSave":{}})");
 }
 
 TEST(PlayerProfileSaveTest, ReadingThePublicProfileLeavesAnEmptyRecordBehind) {
-    const auto save = ReadSave(R"({"playerProfileSave":{"TownNameChangeCount":2}})");
+    const auto save = ReadSave(R"({"playerProfileSave":{"TownNameChangeCount":2},"inAppReviewSave":{}})");
     const auto& view = static_cast<const IReadOnlyPlayerSave&>(*save).PlayerProfileSave().GetOrElse(nullptr);
     EXPECT_EQ(view->PublicProfile().Level(), 0);
     EXPECT_FALSE(view->PublicProfile().TownName().HasValue());
     EXPECT_EQ(SaveConverter::ToJson(*save),
-              R"({"playerProfileSave":{"TownNameChangeCount":2,"publicProfile":{}}})");
+              R"({"playerProfileSave":{"TownNameChangeCount":2,"publicProfile":{}},"inAppReviewSave":{}})");
 }
 
 TEST(PublicProfileTest, BlankNamesReadAsNoneButAreKept) {
@@ -55,7 +56,7 @@ TEST(PublicProfileTest, BlankNamesReadAsNoneButAreKept) {
 
 TEST(PublicProfileTest, ExpiryReadsFromTicksAsUtcAndUnknownMembersSurvive) {
     const std::string json =
-        R"({"playerProfileSave":{"publicProfile":{"level":2,"vipExpiryTime":637580952000000000,"badge":7}}})";
+        R"({"playerProfileSave":{"publicProfile":{"level":2,"vipExpiryTime":637580952000000000,"badge":7}},"inAppReviewSave":{}})";
     const auto save = ReadSave(json);
     const auto& profile = save->PlayerProfileSave().GetOrElse(nullptr)->PublicProfile();
     const DateTime expiry = profile.VIPExpiryTime().GetOrElse(DateTime());
@@ -65,12 +66,12 @@ TEST(PublicProfileTest, ExpiryReadsFromTicksAsUtcAndUnknownMembersSurvive) {
 }
 
 TEST(BackpackCommandsTest, InitialisingReplacesTheItemsWithEmptySlotsAndKeepsTheSize) {
-    const auto save =
-        ReadSave(R"({"backpackSave":{"BackpackSize":4,"BackpackItems":[{"itemDataName":"Egg"}]}})");
+    const auto save = ReadSave(
+        R"({"backpackSave":{"BackpackSize":4,"BackpackItems":[{"itemDataName":"Egg"}]},"inAppReviewSave":{}})");
     Apply(Backpack::InitializeBackpackCommand(3), *save);
     EXPECT_EQ(SaveConverter::ToJson(*save),
               R"({"backpackSave":{"BackpackSize":4,"BackpackItems":[)"
-              R"({"itemDataName":""},{"itemDataName":""},{"itemDataName":""}]}})");
+              R"({"itemDataName":""},{"itemDataName":""},{"itemDataName":""}]},"inAppReviewSave":{}})");
     Apply(Backpack::SetBackpackSizeCommand(6), *save);
     EXPECT_EQ(save->BackpackSave().GetOrElse(nullptr)->BackpackSize(), 6);
     EXPECT_EQ(save->BackpackSave().GetOrElse(nullptr)->BackpackItems().size(), 3u);

@@ -13,6 +13,7 @@
 #include "Platform/Json/ClassContract.h"
 #include "Platform/Json/JsonSerializer.h"
 #include "Quillmoor/GameSave/Events/EventsSave.h"
+#include "Quillmoor/GameSave/InAppReviewSave.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
 #include "Quillmoor/GameSave/SaveConverter.h"
 #include "Quillmoor/GameSave/Serialization/JsonConverters/GameSaveTimeConverter.h"
@@ -172,7 +173,8 @@ TEST(SaveConventionsTest, TypeMarkerSelectsNothing) {
 }
 
 TEST(SaveConventionsTest, LargeIntegersSurviveDigitForDigit) {
-    const std::string json = R"({"generalSave":{"future":9007199254740993},"serverOverride":1})";
+    const std::string json =
+        R"({"generalSave":{"future":9007199254740993},"inAppReviewSave":{},"serverOverride":1})";
     auto save = SaveConverter::FromJson(json);
     ASSERT_TRUE(save.Ok());
     EXPECT_EQ(SaveConverter::ToJson(**save), json);
@@ -192,10 +194,14 @@ TEST(SaveConventionsTest, UnreadableTextFailsWithoutLogging) {
     EXPECT_TRUE(log.Messages().empty());
 }
 
-TEST(SaveConventionsTest, AnEmptyObjectIsAnEmptyDocument) {
+TEST(SaveConventionsTest, AnEmptyObjectReadsAsADocumentWithOnlyANewReviewSubSave) {
     const auto read = SaveConverter::FromJson("{}");
     ASSERT_TRUE(read.Ok());
-    EXPECT_EQ(SaveConverter::ToJson(**read), "{}");
+    const auto review = (*read)->InAppReviewSave().GetOrElse(nullptr);
+    ASSERT_NE(review, nullptr);
+    EXPECT_FALSE(review->IsCompleted());
+    EXPECT_FALSE((*read)->TaskSave().HasValue());
+    EXPECT_EQ(SaveConverter::ToJson(**read), R"({"inAppReviewSave":{}})");
 }
 
 TEST(SaveConventionsTest, OldActiveEventsAreWrittenUnderTheirOldKey) {
