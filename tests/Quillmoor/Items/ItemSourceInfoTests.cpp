@@ -9,6 +9,7 @@
 #include "Quillmoor/GameSave/BoardSave.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Data/ItemsConfig.h"
+#include "Quillmoor/Items/ItemSourceInfo/MutuallyExclusiveGroupingControllerFilter.h"
 #include "Quillmoor/Items/ItemSourceInfoController.h"
 #include "Quillmoor/Items/ItemSourceInfoControllerFilterToOnlyOnePerChain.h"
 
@@ -70,6 +71,19 @@ TEST_F(ItemSourceInfoTest, EachChainGivesItsLowestGeneratorOnTheBoardElseItsFirs
     SaveBoard({});
     EXPECT_EQ(Ids(onePerChain.GetItemSources("Tool1")), (std::vector<std::string>{"Box2", "Bag1"}));
     EXPECT_TRUE(onePerChain.GetItemSources("Box2").empty());
+}
+
+TEST_F(ItemSourceInfoTest, GroupMembersCollapseIntoTheirRepresentative) {
+    using namespace ItemSourceInfo::MutuallyExclusiveGrouping;
+    const EntriesConfig entries{
+        {{"Boxes", "Box2"}, {"Boxes", "Box5"}, {"Hidden", "Bag1"}, {"NoGroup", "Box3"}}};
+    const GroupsConfig groups{{{std::string("Tool1"), "Boxes"}, {std::nullopt, "Hidden"}}};
+    ControllerFilter grouping(entries, groups, config, base);
+    // Box2 and Box5 become Tool1 (which spawns nothing itself); Bag1's group has no representative.
+    EXPECT_EQ(Ids(grouping.GetItemSources("Tool1")), (std::vector<std::string>{"Tool1", "Box3"}));
+
+    ControllerFilter withoutTables(std::nullopt, groups, config, base);
+    EXPECT_EQ(Ids(withoutTables.GetItemSources("Tool1")), Ids(base->GetItemSources("Tool1")));
 }
 
 }  // namespace

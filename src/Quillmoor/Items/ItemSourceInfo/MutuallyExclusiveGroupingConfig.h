@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tarnwick::Quillmoor::Items::ItemSourceInfo::MutuallyExclusiveGrouping {
+
+// A group of generators shown as one: its representative item.
+struct GroupConfig {
+    std::optional<std::string> ItemID;
+    std::string Identifier;
+};
+
+// One member item of a group.
+struct EntryConfig {
+    std::string Identifier;
+    std::string ItemID;
+};
+
+struct GroupsConfig {
+    std::vector<GroupConfig> MutuallyExclusiveGroups;
+};
+
+struct EntriesConfig {
+    std::vector<EntryConfig> Configs;
+};
+
+}  // namespace Tarnwick::Quillmoor::Items::ItemSourceInfo::MutuallyExclusiveGrouping

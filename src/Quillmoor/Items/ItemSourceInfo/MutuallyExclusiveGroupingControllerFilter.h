@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "Quillmoor/Items/IItemSourceInfoController.h"
+#include "Quillmoor/Items/ItemSourceInfo/MutuallyExclusiveGroupingConfig.h"
+
+namespace Tarnwick::Quillmoor::Gameplay::Data {
+class IItemsConfig;
+}
+
+namespace Tarnwick::Quillmoor::Items::ItemSourceInfo::MutuallyExclusiveGrouping {
+
+// Members of a group are replaced by the group's representative; a group without one hides its members.
+class ControllerFilter final : public IItemSourceInfoController {
+public:
+    ControllerFilter(std::optional<EntriesConfig> entriesConfig, std::optional<GroupsConfig> groupsConfig,
+                     std::shared_ptr<Gameplay::Data::IItemsConfig> itemsConfig,
+                     std::shared_ptr<IItemSourceInfoController> wrapped);
+
+    [[nodiscard]] std::vector<std::shared_ptr<const Gameplay::Data::IItemData>> GetItemSources(
+        std::string_view itemID) override;
+
+private:
+    std::optional<EntriesConfig> entriesConfig_;
+    std::optional<GroupsConfig> groupsConfig_;
+    std::shared_ptr<Gameplay::Data::IItemsConfig> itemsConfig_;
+    std::shared_ptr<IItemSourceInfoController> wrapped_;
+};
+
+}  // namespace Tarnwick::Quillmoor::Items::ItemSourceInfo::MutuallyExclusiveGrouping
