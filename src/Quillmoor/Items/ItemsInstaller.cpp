@@ -15,6 +15,7 @@
 #include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskAggregate.h"
 #include "Quillmoor/Items/DefaultItemMergeOutputStrategy.h"
+#include "Quillmoor/Items/ItemCreatorNextLevelInfoController.h"
 #include "Quillmoor/Items/ItemDiscoveryController.h"
 #include "Quillmoor/Items/ItemSettingsAggregate.h"
 #include "Quillmoor/Items/ItemSourceInfoController.h"
@@ -73,6 +74,12 @@ void ItemsInstaller::InstallBindings(Platform::Di::Container& container) {
         .FromMethod([](const Platform::Di::InjectContext& request) {
             return std::make_shared<ItemsAnalyticsController>(
                 request.container->Resolve<Analytics::IAnalyticsController>());
+        })
+        .AsSingle();
+    container.Bind<ItemCreatorNextLevelInfoController>()
+        .FromMethod([](const Platform::Di::InjectContext& request) {
+            return std::make_shared<ItemCreatorNextLevelInfoController>(
+                request.container->Resolve<IItemSettingsAggregate>());
         })
         .AsSingle();
     container.Bind<IItemSourceInfoController, Platform::Di::IInitializable, ItemSourceInfoController>()

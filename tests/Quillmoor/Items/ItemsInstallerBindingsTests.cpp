@@ -6,6 +6,7 @@
 #include "ItemsTestSupport.h"
 #include "Platform/Di/Container.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Items/ItemCreatorNextLevelInfoController.h"
 #include "Quillmoor/Items/ItemDiscoveryController.h"
 #include "Quillmoor/Items/ItemSourceInfoController.h"
 #include "Quillmoor/Items/ItemsInstaller.h"
@@ -34,6 +35,8 @@ TEST(ItemsInstallerBindingsTest, DiscoveryAndSourcesWorkWithoutTheTaskAndShopSer
     const auto sources = container->Resolve<IItemSourceInfoController>()->GetItemSources("Tool1");
     ASSERT_EQ(sources.size(), 1U);
     EXPECT_EQ(sources[0]->ID(), "Box1");
+    EXPECT_EQ(container->Resolve<ItemCreatorNextLevelInfoController>(),
+              container->Resolve<ItemCreatorNextLevelInfoController>());
 }
 
 }  // namespace
