@@ -12,6 +12,7 @@
 #include "Quillmoor/Root/ApplicationContextInstaller.h"
 #include "Quillmoor/Root/ContextObject.h"
 #include "Quillmoor/Root/IApplicationContextController.h"
+#include "Quillmoor/SplashScreen/SplashScreen.h"
 
 namespace Tarnwick::Quillmoor::Root {
 
@@ -56,6 +57,7 @@ Platform::Async::Task<> Bootstrapper::BootstrapAsync(Platform::Async::Cancellati
 
 Platform::Async::Task<> Bootstrapper::BootstrapAsync(Platform::Async::CancellationToken ct,
                                                      InstallAction installAction) {
+    co_await SplashScreen::Show(ct);
     auto context = ContextObject::CreateAndInitializeWithMethod(installAction, {});
     ApplicationContextSlot() = context;
     const auto controller = context->Container()->Resolve<IApplicationContextController>();
@@ -63,7 +65,7 @@ Platform::Async::Task<> Bootstrapper::BootstrapAsync(Platform::Async::Cancellati
 }
 
 void Bootstrapper::InstallAppContext(Platform::Di::Container& container) {
-    container.Bind<IApplicationContextController>().To<ApplicationContextController>().AsSingle();
+    ApplicationContextController::Bind(container);
     container.Install<ApplicationContextInstaller>();
 }
 

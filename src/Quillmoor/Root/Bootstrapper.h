@@ -26,7 +26,7 @@ public:
     static void Bootstrap();
     // The same start with another install action for the application context.
     static void Bootstrap(InstallAction installAction);
-    // Builds the application context and awaits its controller's Start.
+    // Shows the splash, builds the application context and awaits its controller's Start.
     [[nodiscard]] static Platform::Async::Task<> BootstrapAsync(Platform::Async::CancellationToken ct);
     [[nodiscard]] static Platform::Async::Task<> BootstrapAsync(Platform::Async::CancellationToken ct,
                                                                 InstallAction installAction);

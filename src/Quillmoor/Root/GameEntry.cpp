@@ -1,19 +1,55 @@
 #include "Quillmoor/Root/GameEntry.h"
 
+#include <memory>
 #include <stdexcept>
 
+#include "Common/Logging/TWDebug.h"
 #include "Platform/Async/Forget.h"
+#include "Platform/Automation/CommandRegistry.h"
+#include "Platform/Automation/ScriptFailure.h"
+#include "Platform/Di/Container.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Localization/LanguageSource.h"
+#include "Platform/Localization/LocalizationManager.h"
 #include "Quillmoor/Root/Bootstrapper.h"
+#include "Quillmoor/Root/ContextObject.h"
+#include "Quillmoor/Root/IApplicationContextController.h"
 
 namespace Tarnwick::Quillmoor::Root {
 
 namespace {
 
+constexpr const char* kRestartCommand = "restart";
+
 Platform::Async::Task<> LoadStartSceneThenBootstrap() {
     co_await Platform::Engine::SceneManager::LoadSceneAsync(kStartSceneBuildIndex);
     Bootstrapper::Bootstrap();
+}
+
+void ImportTermTable() {
+    if (!Platform::Localization::LocalizationManager::Sources().empty()) {
+        return;
+    }
+    const auto imported = Platform::Localization::LocalizationManager::ImportStreamingAssetsTable();
+    if (!imported) {
+        TWDebug::LogError("The term table could not be read: " + imported.error);
+    }
+}
+
+// Scripts restart the game as a player's account reset would; the command returns at once, so the script
+// can watch the splash come and go.
+Platform::Async::Task<> RestartCommand(Platform::Automation::ScriptContext& /*context*/,
+                                       const Platform::Automation::ScriptLine& /*line*/) {
+    const auto context = Bootstrapper::ApplicationContext();
+    const auto controller =
+        context ? context->Container()->TryResolve<IApplicationContextController>() : nullptr;
+    if (!controller) {
+        throw Platform::Automation::ScriptFailure(Platform::Automation::ScriptFailure::kScriptError,
+                                                  "restart: the game has not started");
+    }
+    Platform::Async::Forget(controller->Restart());
+    return Platform::Async::Task<>::CompletedTask();
 }
 
 }  // namespace
@@ -22,11 +58,17 @@ Platform::Subscription InstallGame(Platform::Engine::Application& application) {
     if (Platform::Engine::Application::Current() != &application) {
         throw std::logic_error("InstallGame: the application is not the running one");
     }
+    ImportTermTable();
     // The start scene holds nothing: whatever shows first comes from the start itself.
     Platform::Engine::SceneManager::RegisterScene(kStartSceneName, kStartSceneBuildIndex,
                                                   [](Platform::Engine::Scene) {});
+    Platform::Automation::CommandRegistry::Global().Register(kRestartCommand, kRestartCommand, 0, 0,
+                                                             &RestartCommand);
     Platform::Async::Forget(LoadStartSceneThenBootstrap());
-    return Platform::Subscription([] { Bootstrapper::ReleaseApplicationContext(); });
+    return Platform::Subscription([] {
+        Platform::Automation::CommandRegistry::Global().Unregister(kRestartCommand);
+        Bootstrapper::ReleaseApplicationContext();
+    });
 }
 
 }  // namespace Tarnwick::Quillmoor::Root

@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
+#include "Platform/Async/Scheduler.h"
 #include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Async/Worker.h"
 #include "Platform/Di/Container.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/LogType.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Localization/LocalizationManager.h"
+#include "Platform/Services/Firebase/FirebaseStandIn.h"
 #include "Quillmoor/PlayerLoop/EngineEventMediator.h"
 #include "Quillmoor/PlayerLoop/IUpdateEngineEventMediator.h"
 #include "Quillmoor/Root/Bootstrapper.h"
@@ -15,6 +24,7 @@
 #include "Quillmoor/Root/GameEntry.h"
 #include "Quillmoor/Root/IApplicationContextController.h"
 #include "Quillmoor/Root/RootContext.h"
+#include "Quillmoor/SplashScreen/SplashScreen.h"
 #include "Support/EngineFixture.h"
 
 namespace {
@@ -45,10 +55,45 @@ public:
 
 class BootstrapperTest : public Platform::Testing::EngineFixture {
 protected:
+    // The splash comes first: its scene loads over two frames, then it plays its 0.7 s entrance.
+    static constexpr int kSplashShownFrames = 60;
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Platform::Services::Firebase::FirebaseStandIn::Reset();
+    }
     void TearDown() override {
         Bootstrapper::ReleaseApplicationContext();
+        // Later tests expect the locator as a process without a game context has it.
+        RootContext::SetContainer(Platform::Di::Container::Create());
         Platform::Engine::SceneManager::ClearRegistrations();
         EngineFixture::TearDown();
+        Platform::Services::Firebase::FirebaseStandIn::Reset();
+        Platform::Localization::LocalizationManager::Reset();
+    }
+
+    // What the build ships, so that the whole start can run.
+    void ShipContent() {
+        const char* source = std::getenv("QUILL_SOURCE_DIR");
+        const std::filesystem::path content =
+            std::filesystem::path(source != nullptr ? source : ".") / "content";
+        std::filesystem::copy(
+            content, ContentDir(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::ofstream(ContentDir() / "build-info.json")
+            << R"({"Version": "0.1.0", "BuildNumber": "7", "BuildType": "Development", "Revision": "abc"})";
+    }
+
+    // Frames until `done`, waiting for worker results instead of burning frames.
+    template <class Predicate>
+    bool RunUntil(Predicate done, int maxFrames = 3000) {
+        for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+            if (Platform::Async::PendingWorkerJobs() > 0) {
+                Platform::Async::Scheduler::Main().WaitForPosted(std::chrono::milliseconds(20));
+            }
+            RunFrame();
+        }
+        return done();
     }
 
     [[nodiscard]] int ErrorCount() {
@@ -63,7 +108,7 @@ TEST_F(BootstrapperTest, AFailedStartIsLoggedOnceAndNeverRetried) {
     Bootstrapper::Bootstrap([](Platform::Di::Container& container) {
         container.Bind<IApplicationContextController>().To<FailingApplicationController>().AsSingle();
     });
-    RunFrames(30);
+    RunFrames(kSplashShownFrames + 30);
 
     ASSERT_EQ(ErrorCount(), 1);
     const auto entries = Logs().Entries();
@@ -77,6 +122,7 @@ TEST_F(BootstrapperTest, AFailedStartIsLoggedOnceAndNeverRetried) {
 
 TEST_F(BootstrapperTest, AStartThatFailsWhileBuildingTheContextIsReportedTheSameWay) {
     Bootstrapper::Bootstrap([](Platform::Di::Container&) { throw std::logic_error("installer broke"); });
+    RunFrames(kSplashShownFrames);
 
     EXPECT_EQ(ErrorCount(), 1);
     EXPECT_EQ(Logs().Count(LogType::Exception, "Application start failed:\ninstaller broke"), 1);
@@ -84,7 +130,9 @@ TEST_F(BootstrapperTest, AStartThatFailsWhileBuildingTheContextIsReportedTheSame
 }
 
 TEST_F(BootstrapperTest, TheApplicationContextComesUpWithTheEngineBridgeAndNoGameContainer) {
+    ShipContent();
     Bootstrapper::Bootstrap();
+    ASSERT_TRUE(RunUntil([] { return Bootstrapper::ApplicationContext() != nullptr; }));
 
     const auto context = Bootstrapper::ApplicationContext();
     ASSERT_NE(context, nullptr);
@@ -100,12 +148,18 @@ TEST_F(BootstrapperTest, TheApplicationContextComesUpWithTheEngineBridgeAndNoGam
 }
 
 TEST_F(BootstrapperTest, TheGameStartsFromTheEmptyStartSceneAndBringsUpTheBridgeOnce) {
+    ShipContent();
     const auto game = Tarnwick::Quillmoor::Root::InstallGame(App());
 
-    RunFrames(30);
-
+    ASSERT_TRUE(RunUntil([] { return Bootstrapper::ApplicationContext() != nullptr; }));
     EXPECT_EQ(Platform::Engine::SceneManager::GetActiveScene().BuildIndex(), 0);
-    EXPECT_NE(Bootstrapper::ApplicationContext(), nullptr);
+    EXPECT_NE(Tarnwick::Quillmoor::SplashScreen::CurrentSplashScreen(), nullptr);
+
+    ASSERT_TRUE(RunUntil([] {
+        return Platform::Engine::GameObject::Find("MainScene") != nullptr &&
+               Tarnwick::Quillmoor::SplashScreen::CurrentSplashScreen() == nullptr;
+    })) << "the whole start reaches the main scene and hides the splash";
+    EXPECT_EQ(Bootstrapper::ApplicationContext()->ChildContexts().size(), 1u);
     EXPECT_EQ(Logs().Count(LogType::Log, "Created new EngineEventMediator"), 1);
     EXPECT_EQ(ErrorCount(), 0);
 }

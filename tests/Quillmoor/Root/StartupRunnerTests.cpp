@@ -9,8 +9,7 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Async/TaskCompletionSource.h"
-#include "Quillmoor/Root/ApplicationContextController.h"
-#include "Quillmoor/Root/ContextObject.h"
+#include "Quillmoor/Root/ContextStartupRunnerList.h"
 #include "Quillmoor/Root/IContextStartupRunner.h"
 
 namespace {
@@ -19,8 +18,7 @@ using Platform::Async::CancellationToken;
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::Task;
 using Platform::Async::TaskCompletionSource;
-using Tarnwick::Quillmoor::Root::ApplicationContextController;
-using Tarnwick::Quillmoor::Root::ContextObject;
+using Tarnwick::Quillmoor::Root::ContextStartupRunnerList;
 using Tarnwick::Quillmoor::Root::IContextStartupRunner;
 
 class ScriptedRunner final : public IContextStartupRunner {
@@ -38,9 +36,8 @@ private:
 
 class StartupRunners : public ::testing::Test {
 protected:
-    std::shared_ptr<ContextObject> context_ = ContextObject::Create({});
-    ApplicationContextController controller_{
-        context_, std::make_shared<CancellationToken>(context_->CancellationToken())};
+    // The runner step both context controllers run at their fixed point of the start.
+    ContextStartupRunnerList runners_;
     CancellationTokenSource startSource_;
 };
 
@@ -48,10 +45,10 @@ TEST_F(StartupRunners, EachWaitsForThePreviousAndAllGetTheStartToken) {
     TaskCompletionSource<> firstDone;
     const auto first = std::make_shared<ScriptedRunner>([&] { return firstDone.GetTask(); });
     const auto second = std::make_shared<ScriptedRunner>([] { return Task<>::CompletedTask(); });
-    controller_.RegisterStartupRunner(first);
-    controller_.RegisterStartupRunner(second);
+    runners_.Register(first);
+    runners_.Register(second);
 
-    const Task<> start = controller_.Start({}, startSource_.Token());
+    const Task<> start = runners_.RunAll(startSource_.Token());
 
     EXPECT_EQ(first->tokens.size(), 1u);
     EXPECT_TRUE(second->tokens.empty()) << "B waits for A";
@@ -66,7 +63,7 @@ TEST_F(StartupRunners, EachWaitsForThePreviousAndAllGetTheStartToken) {
 }
 
 TEST_F(StartupRunners, WithoutRunnersTheStepPassesAtOnce) {
-    const Task<> start = controller_.Start({}, startSource_.Token());
+    const Task<> start = runners_.RunAll(startSource_.Token());
     EXPECT_TRUE(start.IsCompletedSuccessfully());
 }
 
@@ -74,10 +71,10 @@ TEST_F(StartupRunners, AFailingRunnerEndsTheStartWithItsFailure) {
     const auto failing = std::make_shared<ScriptedRunner>(
         [] { return Task<>::FromException(std::make_exception_ptr(std::runtime_error("profile failed"))); });
     const auto later = std::make_shared<ScriptedRunner>([] { return Task<>::CompletedTask(); });
-    controller_.RegisterStartupRunner(failing);
-    controller_.RegisterStartupRunner(later);
+    runners_.Register(failing);
+    runners_.Register(later);
 
-    const Task<> start = controller_.Start({}, startSource_.Token());
+    const Task<> start = runners_.RunAll(startSource_.Token());
 
     ASSERT_TRUE(start.IsFaulted());
     EXPECT_THROW(start.Result(), std::runtime_error);
@@ -87,9 +84,9 @@ TEST_F(StartupRunners, AFailingRunnerEndsTheStartWithItsFailure) {
 TEST_F(StartupRunners, ARunnerThatThrowsBeforeReturningAlsoEndsTheStart) {
     const auto throwing =
         std::make_shared<ScriptedRunner>([]() -> Task<> { throw std::logic_error("bad runner"); });
-    controller_.RegisterStartupRunner(throwing);
+    runners_.Register(throwing);
 
-    const Task<> start = controller_.Start({}, startSource_.Token());
+    const Task<> start = runners_.RunAll(startSource_.Token());
 
     EXPECT_TRUE(start.IsFaulted());
 }
