@@ -1,27 +1,16 @@
 #pragma once
 
-#include <cstddef>
 #include <string_view>
+
+#include "Platform/Core/AsciiCase.h"
 
 namespace Tarnwick::Utility {
 
-// Ids of tasks, chains and shipments are compared without regard to letter case in some places. Only
-// the Latin letters A-Z fold; every other byte (UTF-8 sequences included) must match exactly, so the
-// result never depends on the device's language.
-[[nodiscard]] constexpr char ToLowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+using Platform::ToLowerAscii;
 
+// Ids of tasks, chains and shipments are compared without regard to letter case in some places.
 [[nodiscard]] constexpr bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (ToLowerAscii(a[i]) != ToLowerAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
+    return Platform::EqualsIgnoreAsciiCase(a, b);
 }
 
 }  // namespace Tarnwick::Utility

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/Json/AsciiCase.h"
+#include "Platform/Core/AsciiCase.h"
 #include "Platform/Json/ExtensionData.h"
 #include "Platform/Json/JsonConverter.h"
 #include "Platform/Json/JsonSettings.h"

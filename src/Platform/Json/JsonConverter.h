@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/Json/AsciiCase.h"
+#include "Platform/Core/AsciiCase.h"
 #include "Platform/Json/JsonEnumNames.h"
 #include "Platform/Json/JsonReader.h"
 #include "Platform/Json/JsonWriter.h"

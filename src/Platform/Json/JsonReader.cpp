@@ -5,7 +5,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "Platform/Json/AsciiCase.h"
+#include "Platform/Core/AsciiCase.h"
 #include "Platform/Json/JsonSettings.h"
 
 namespace Platform::Json {

@@ -1,6 +1,6 @@
 #include "Platform/Json/JsonValue.h"
 
-#include "Platform/Json/AsciiCase.h"
+#include "Platform/Core/AsciiCase.h"
 #include "Platform/Json/JsonReader.h"
 #include "Platform/Json/JsonTape.h"
 #include "Platform/Json/JsonWriter.h"

@@ -3,13 +3,15 @@
 #include <cstddef>
 #include <string_view>
 
-namespace Platform::Json {
+namespace Platform {
 
-constexpr char ToLowerAscii(char c) {
+// Only the Latin letters A-Z fold; every other byte (UTF-8 sequences included) must match exactly, so
+// the result never depends on the device's language.
+[[nodiscard]] constexpr char ToLowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-constexpr bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
+[[nodiscard]] constexpr bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
         return false;
     }
@@ -21,4 +23,4 @@ constexpr bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-}  // namespace Platform::Json
+}  // namespace Platform
