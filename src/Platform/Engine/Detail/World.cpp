@@ -890,27 +890,22 @@ void World::RunStarts() {
 
 void World::RunUpdates() {
     RunStarts();
-    CallbackScope scope;
-    ++iterating_;
-    const std::size_t count = updateList_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = updateList_[i];
-        if (component != nullptr && component->enabledCalled_ && component->started_) {
-            Call(*component, &Component::Update);
-        }
-    }
-    --iterating_;
-    CompactUpdates();
+    CallOnUpdateList(&Component::Update);
 }
 
 void World::RunLateUpdates() {
+    CallOnUpdateList(&Component::LateUpdate);
+}
+
+void World::CallOnUpdateList(Callback callback) {
     CallbackScope scope;
     ++iterating_;
+    // Components added during the pass wait for the next frame.
     const std::size_t count = updateList_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = updateList_[i];
         if (component != nullptr && component->enabledCalled_ && component->started_) {
-            Call(*component, &Component::LateUpdate);
+            Call(*component, callback);
         }
     }
     --iterating_;

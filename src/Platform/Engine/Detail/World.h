@@ -104,6 +104,8 @@ private:
     void Disable(Component& component);
     void RemoveFromUpdates(Component& component);
     void CompactUpdates();
+    // The callback on every enabled, started component of the update list as it stands now.
+    void CallOnUpdateList(Callback callback);
     void ForgetPendingStart(Component& component);
     void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
     void DestroyGameObject(GameObject& object);
