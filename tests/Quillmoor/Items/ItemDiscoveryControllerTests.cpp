@@ -54,12 +54,13 @@ public:
     std::vector<std::string> flashSale;
 };
 
+// Holds its handlers weakly, as the game's event bus does: a strong hold would keep the controller alive.
 class FakeReceiver final : public ItemDiscoveryController::Receiver {
 public:
     void Register(std::shared_ptr<Gameplay::IItemBecomesActiveEventHandler> handler) override {
         handlers.push_back(std::move(handler));
     }
-    std::vector<std::shared_ptr<Gameplay::IItemBecomesActiveEventHandler>> handlers;
+    std::vector<std::weak_ptr<Gameplay::IItemBecomesActiveEventHandler>> handlers;
 };
 
 class ItemDiscoveryControllerTest : public ::testing::Test {
@@ -159,7 +160,7 @@ TEST_F(ItemDiscoveryControllerTest, BecomingActiveClearsTheNewMarkEveryTime) {
     const auto before = saves->commands;
     auto item = std::make_shared<const ItemData>(Item("Rock", 2));
     for (int i = 0; i < 2; ++i) {
-        auto handled = receiver->handlers[0]->Handle(item, Platform::Async::CancellationToken::None());
+        auto handled = receiver->handlers[0].lock()->Handle(item, Platform::Async::CancellationToken::None());
         EXPECT_TRUE(handled.IsCompletedSuccessfully());
     }
     EXPECT_EQ(saves->commands, before + 2);
