@@ -103,3 +103,4 @@ void BM_SaveLocalWrite(benchmark::State& state) {
 BENCHMARK(BM_SaveLocalWrite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+BENCHMARK_MAIN();
