@@ -6,6 +6,9 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/LoadSceneMode.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/UiFactory.h"
+#include "Quillmoor/Board/BoardSceneBuilder.h"
 #include "Quillmoor/Root/ContextObject.h"
 #include "Quillmoor/Root/RootContext.h"
 
@@ -13,13 +16,15 @@ namespace Tarnwick::Quillmoor::Root {
 
 namespace {
 
-// The main scene until the game's own is built: one empty root to show it was reached.
+// The main scene until the game's own is built: its root, to show it was reached, and the boards.
 void EnsureMainSceneRegistered() {
     if (!Platform::Engine::SceneManager::IsRegistered(GameContextController::kMainSceneName)) {
         Platform::Engine::SceneManager::RegisterScene(
             GameContextController::kMainSceneName, GameContextController::kMainSceneBuildIndex,
             [](Platform::Engine::Scene) {
                 Platform::Engine::GameObject::Create(GameContextController::kMainSceneName);
+                auto& canvas = Platform::Ui::UiFactory::CreateCanvas("MainCanvas");
+                Board::BoardSceneBuilder::Build(canvas.GetTransform());
             });
     }
 }
