@@ -13,6 +13,7 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiFactory.h"
+#include "Quillmoor/OnlinePlay/UI/StoreUpdateScreenTemplate.h"
 
 namespace Tarnwick::Quillmoor::OnlinePlay {
 
@@ -26,24 +27,12 @@ void AppVersionUpdateUIRoot::RegisterTemplate() {
             rect.Stretch();
             auto& screen = root.AddComponent<AppVersionUpdateUIRoot>();
 
-            auto& background = UiFactory::CreateImage(rect, "Background", Vector2(1080, 1920),
-                                                      Platform::Ui::Color(0, 0, 0, 0.6F));
-            background.GetRectTransform()->Stretch();
-            screen.SetBackground(&background.GetGameObject().AddComponent<Platform::Ui::CanvasGroup>());
-
-            auto& content = UiFactory::CreateImage(rect, "Content", Vector2(900, 700),
-                                                   Platform::Ui::Color(0.99F, 0.95F, 0.87F, 1));
-            screen.SetContent(&content.GetGameObject().AddComponent<Platform::Ui::CanvasGroup>());
-            auto& panel = *content.GetRectTransform();
-            auto& title = UiFactory::CreateText(panel, "Title", "Update available", 64, Vector2(820, 100));
-            title.GetRectTransform()->SetAnchoredPosition(Vector2(0, 220));
-            auto& message = UiFactory::CreateText(
-                panel, "Message", "A new version of Quillmoor is ready. Update the game to keep playing.", 40,
-                Vector2(820, 240));
-            message.GetRectTransform()->SetAnchoredPosition(Vector2(0, 20));
-            auto& button = UiFactory::CreateButton(panel, "UpdateButton", "Update");
-            button.GetRectTransform()->SetAnchoredPosition(Vector2(0, -220));
-            screen.UpdateButton = &button;
+            const auto parts = UI::BuildStoreUpdateScreen(
+                root, "Update available",
+                "A new version of Quillmoor is ready. Update the game to keep playing.");
+            screen.SetBackground(parts.background);
+            screen.SetContent(parts.content);
+            screen.UpdateButton = parts.updateButton;
         });
 }
 

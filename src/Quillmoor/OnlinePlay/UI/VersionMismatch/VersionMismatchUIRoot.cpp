@@ -14,6 +14,7 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiFactory.h"
+#include "Quillmoor/OnlinePlay/UI/StoreUpdateScreenTemplate.h"
 
 namespace Tarnwick::Quillmoor::OnlinePlay::UI::VersionMismatch {
 
@@ -35,30 +36,18 @@ void VersionMismatchUIRoot::RegisterTemplate() {
             rect.Stretch();
             auto& screen = root.AddComponent<VersionMismatchUIRoot>();
 
-            auto& background = UiFactory::CreateImage(rect, "Background", Vector2(1080, 1920),
-                                                      Platform::Ui::Color(0, 0, 0, 0.6F));
-            background.GetRectTransform()->Stretch();
-            screen.SetBackground(&background.GetGameObject().AddComponent<Platform::Ui::CanvasGroup>());
-
-            auto& content = UiFactory::CreateImage(rect, "Content", Vector2(900, 700),
-                                                   Platform::Ui::Color(0.99F, 0.95F, 0.87F, 1));
-            screen.SetContent(&content.GetGameObject().AddComponent<Platform::Ui::CanvasGroup>());
-            auto& panel = *content.GetRectTransform();
-            auto& title = UiFactory::CreateText(panel, "Title", "Update required", 64, Vector2(820, 100));
-            title.GetRectTransform()->SetAnchoredPosition(Vector2(0, 220));
-            Localized(title, TitleTerm);
-            auto& message = UiFactory::CreateText(
-                panel, "Message",
-                "Your progress was saved by a newer version of Quillmoor. Update the game to keep playing.",
-                40, Vector2(820, 240));
-            message.GetRectTransform()->SetAnchoredPosition(Vector2(0, 20));
-            Localized(message, MessageTerm);
-            auto& button = UiFactory::CreateButton(panel, "UpdateButton", "Update");
-            button.GetRectTransform()->SetAnchoredPosition(Vector2(0, -220));
-            if (auto* label = button.GetGameObject().GetComponentInChildren<Platform::Ui::Text>()) {
+            const auto parts = BuildStoreUpdateScreen(
+                root, "Update required",
+                "Your progress was saved by a newer version of Quillmoor. Update the game to keep playing.");
+            screen.SetBackground(parts.background);
+            screen.SetContent(parts.content);
+            Localized(*parts.title, TitleTerm);
+            Localized(*parts.message, MessageTerm);
+            if (auto* label =
+                    parts.updateButton->GetGameObject().GetComponentInChildren<Platform::Ui::Text>()) {
                 Localized(*label, UpdateTerm);
             }
-            screen.UpdateButton = &button;
+            screen.UpdateButton = parts.updateButton;
         });
 }
 
