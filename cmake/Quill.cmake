@@ -1,12 +1,16 @@
 # Helpers that keep each folder's CMakeLists to one line.
 
+# The test build makes the layers shared libraries so the many test executables
+# don't each carry a copy of the whole game.
+set(QUILL_LIB_TYPE STATIC CACHE STRING "Library type of the layers: STATIC or SHARED")
+
 # quill_library(<name> DIR <folder> [DEPS <targets...>])
 # Globs the folder's sources; a folder without .cpp files yet becomes a header-only target.
 function(quill_library name)
   cmake_parse_arguments(Q "" "DIR;ALIAS" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${Q_DIR}/*.cpp)
   if(srcs)
-    add_library(${name} STATIC ${srcs})
+    add_library(${name} ${QUILL_LIB_TYPE} ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${Q_DEPS} quill_warnings)
   else()

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/AnimationState.h"
 #include "Platform/Ui/BoneFollowerGraphic.h"
@@ -105,15 +107,16 @@ TEST_F(StandInTest, SkeletonGraphicAdvancesOnFramesAndFollowersSitOnBones) {
 
 TEST_F(StandInTest, DirectorStopsAtTheEndOfItsTimeline) {
     auto& director = Engine::GameObject::Create("Popup")->AddComponent<PlayableDirector>();
-    int stopped = 0;
-    director.Stopped().AddListener([&](PlayableDirector&) { ++stopped; });
+    // The director stops once more when the scene is torn down, after this test's locals are gone.
+    auto stopped = std::make_shared<int>(0);
+    director.Stopped().AddListener([stopped](PlayableDirector&) { ++*stopped; });
     director.Play(TimelineAsset::Create("Open", 0.1));
     EXPECT_TRUE(director.IsPlaying());
     RunFrames(6);  // 96 ms
     EXPECT_TRUE(director.IsPlaying());
     RunFrame();
     EXPECT_FALSE(director.IsPlaying());
-    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(*stopped, 1);
     director.SetExtrapolationMode(PlayableDirector::WrapMode::Hold);
     director.Play();
     RunFrames(20);
