@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace Tarnwick::Quillmoor::GameSave::Events {
+class EventSave;
+}
+
+namespace Tarnwick::Quillmoor::Events {
+
+// The live events running now.
+class IEventsController {
+public:
+    virtual ~IEventsController() = default;
+
+    [[nodiscard]] virtual std::vector<std::shared_ptr<const GameSave::Events::EventSave>> GetActiveEvents()
+        const = 0;
+
+protected:
+    IEventsController() = default;
+    IEventsController(const IEventsController&) = default;
+    IEventsController& operator=(const IEventsController&) = default;
+};
+
+}  // namespace Tarnwick::Quillmoor::Events

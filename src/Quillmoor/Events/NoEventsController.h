@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Quillmoor/Events/IEventsController.h"
+
+namespace Tarnwick::Quillmoor::Events {
+
+// Until live events run, none is ever active.
+class NoEventsController final : public IEventsController {
+public:
+    [[nodiscard]] std::vector<std::shared_ptr<const GameSave::Events::EventSave>> GetActiveEvents()
+        const override {
+        return {};
+    }
+};
+
+}  // namespace Tarnwick::Quillmoor::Events
