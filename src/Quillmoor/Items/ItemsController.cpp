@@ -7,8 +7,10 @@
 
 namespace Tarnwick::Quillmoor::Items {
 
-ItemsController::ItemsController(std::shared_ptr<IItemMergeOutputStrategy> fallbackItemMergeOutputStrategy)
-    : fallbackItemMergeOutputStrategy_(std::move(fallbackItemMergeOutputStrategy)) {}
+ItemsController::ItemsController(std::shared_ptr<IItemMergeOutputStrategy> fallbackItemMergeOutputStrategy,
+                                 std::shared_ptr<IItemSourceInfoController> itemSourceInfoController)
+    : fallbackItemMergeOutputStrategy_(std::move(fallbackItemMergeOutputStrategy)),
+      itemSourceInfoController_(std::move(itemSourceInfoController)) {}
 
 Tarnwick::Common::Option<std::shared_ptr<const Gameplay::Data::ItemData>>
 ItemsController::GetMergeOutputOrDefault(std::string_view itemID) const {

@@ -15,10 +15,11 @@
 #include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskAggregate.h"
 #include "Quillmoor/Items/DefaultItemMergeOutputStrategy.h"
+#include "Quillmoor/Items/IItemSourceInfoController.h"
 #include "Quillmoor/Items/ItemCreatorNextLevelInfoController.h"
 #include "Quillmoor/Items/ItemDiscoveryController.h"
 #include "Quillmoor/Items/ItemSettingsAggregate.h"
-#include "Quillmoor/Items/ItemSourceInfoController.h"
+#include "Quillmoor/Items/ItemSourceInfoInstaller.h"
 #include "Quillmoor/Items/ItemsAnalyticsController.h"
 #include "Quillmoor/Items/ItemsController.h"
 #include "Quillmoor/Shop/ShopAggregate.h"
@@ -51,9 +52,7 @@ void ItemsInstaller::InstallBindings(Platform::Di::Container& container) {
     container.Bind<IItemMergeOutputStrategy>().FromInstance(
         std::make_shared<DefaultItemMergeOutputStrategy>(settings));
     container.Bind<IItemsController, IItemMergeOutputController, ItemsController>()
-        .FromMethod([](const Platform::Di::InjectContext& request) {
-            return std::make_shared<ItemsController>(request.container->Resolve<IItemMergeOutputStrategy>());
-        })
+        .To<ItemsController>()
         .AsSingle();
     // The task and shop services come later; until they are bound, discovery asks none of them.
     container
@@ -82,12 +81,7 @@ void ItemsInstaller::InstallBindings(Platform::Di::Container& container) {
                 request.container->Resolve<IItemSettingsAggregate>());
         })
         .AsSingle();
-    container.Bind<IItemSourceInfoController, Platform::Di::IInitializable, ItemSourceInfoController>()
-        .FromMethod([](const Platform::Di::InjectContext& request) {
-            return std::make_shared<ItemSourceInfoController>(
-                request.container->Resolve<Gameplay::Data::IItemsConfig>());
-        })
-        .AsSingle();
+    container.Install<ItemSourceInfoInstaller>(configurationDocument_);
 }
 
 }  // namespace Tarnwick::Quillmoor::Items

@@ -6,9 +6,14 @@
 
 #include "ItemsTestSupport.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
+#include "Quillmoor/Events/EventConfig.h"
+#include "Quillmoor/Events/EventsConfig.h"
+#include "Quillmoor/Events/IEventsController.h"
 #include "Quillmoor/GameSave/BoardSave.h"
+#include "Quillmoor/GameSave/Events/EventSave.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Data/ItemsConfig.h"
+#include "Quillmoor/Items/ItemSourceInfo/EventItemsExcludingControllerFilter.h"
 #include "Quillmoor/Items/ItemSourceInfo/MutuallyExclusiveGroupingControllerFilter.h"
 #include "Quillmoor/Items/ItemSourceInfoController.h"
 #include "Quillmoor/Items/ItemSourceInfoControllerFilterToOnlyOnePerChain.h"
@@ -84,6 +89,50 @@ TEST_F(ItemSourceInfoTest, GroupMembersCollapseIntoTheirRepresentative) {
 
     ControllerFilter withoutTables(std::nullopt, groups, config, base);
     EXPECT_EQ(Ids(withoutTables.GetItemSources("Tool1")), Ids(base->GetItemSources("Tool1")));
+}
+
+class RunningEvents final : public Events::IEventsController {
+public:
+    std::vector<std::string> identifiers;
+
+    [[nodiscard]] std::vector<std::shared_ptr<const GameSave::Events::EventSave>> GetActiveEvents()
+        const override {
+        std::vector<std::shared_ptr<const GameSave::Events::EventSave>> saves;
+        for (const auto& identifier : identifiers) {
+            auto save = std::make_shared<GameSave::Events::EventSave>();
+            save->SetIdentifier(identifier);
+            saves.push_back(save);
+        }
+        return saves;
+    }
+};
+
+std::shared_ptr<const Events::IEventConfig> Event(const std::string& identifier,
+                                                  std::vector<std::string> removed) {
+    auto event = std::make_shared<Events::EventConfig>();
+    event->identifier = identifier;
+    Events::EventItemsConfig items;
+    for (auto& id : removed) {
+        items.RemovedItems.push_back({std::move(id)});
+    }
+    event->items = std::move(items);
+    return event;
+}
+
+// Two configurations of "Spring" share one entry: while it runs, neither's generator is dropped.
+TEST_F(ItemSourceInfoTest, GeneratorsOfEventsThatAreNotRunningAreDropped) {
+    auto running = std::make_shared<RunningEvents>();
+    const auto events =
+        std::make_shared<Events::EventsConfig>(std::vector<std::shared_ptr<const Events::IEventConfig>>{
+            Event("Spring", {"Box3"}), Event("Fall", {"Bag1", "Nope"}), Event("Spring", {"Box5"})});
+    ItemSourceInfo::EventItemsExcluding::ControllerFilter filter{events, running, config, base};
+
+    EXPECT_EQ(Ids(filter.GetItemSources("Tool1")), (std::vector<std::string>{"Box2"}));
+    running->identifiers = {"Spring"};
+    EXPECT_EQ(Ids(filter.GetItemSources("Tool1")), (std::vector<std::string>{"Box2", "Box3", "Box5"}));
+    running->identifiers = {"Spring", "Fall"};
+    EXPECT_EQ(Ids(filter.GetItemSources("Tool1")),
+              (std::vector<std::string>{"Box2", "Box3", "Bag1", "Box5"}));
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ TEST_F(ItemsControllerTest, RegisteredTwiceAndUnregisteredOnceIsStillAsked) {
 }  // namespace
 }  // namespace Tarnwick::Quillmoor::Items
 
+#include "ItemsTestSupport.h"
 #include "Platform/Di/Container.h"
 #include "Quillmoor/Gameplay/Data/IItemsConfig.h"
 #include "Quillmoor/Items/ItemsInstaller.h"
@@ -117,6 +118,8 @@ namespace {
 
 TEST(ItemsInstallerTest, BindsTheCatalogueAndTheMergeRulesOverTheItemTable) {
     const auto container = Platform::Di::Container::Create();
+    container->Bind<GameSave::IGameSaveController>().FromInstance(
+        std::make_shared<Tests::ItemsSaveController>());
     ItemsInstaller installer(std::make_shared<const std::string>(
         R"({"ItemData":[{"Identifier":"Tool1","Type":"Tool","Level":1},{"Identifier":"Tool2","Type":"Tool","Level":2}]})"));
 

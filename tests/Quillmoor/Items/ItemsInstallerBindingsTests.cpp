@@ -5,10 +5,13 @@
 
 #include "ItemsTestSupport.h"
 #include "Platform/Di/Container.h"
+#include "Quillmoor/Events/EventConfig.h"
+#include "Quillmoor/Events/EventsConfig.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Items/ItemCreatorNextLevelInfoController.h"
 #include "Quillmoor/Items/ItemDiscoveryController.h"
 #include "Quillmoor/Items/ItemSourceInfoController.h"
+#include "Quillmoor/Items/ItemsController.h"
 #include "Quillmoor/Items/ItemsInstaller.h"
 
 namespace Tarnwick::Quillmoor::Items {
@@ -37,6 +40,44 @@ TEST(ItemsInstallerBindingsTest, DiscoveryAndSourcesWorkWithoutTheTaskAndShopSer
     EXPECT_EQ(sources[0]->ID(), "Box1");
     EXPECT_EQ(container->Resolve<ItemCreatorNextLevelInfoController>(),
               container->Resolve<ItemCreatorNextLevelInfoController>());
+}
+
+std::vector<std::string> Ids(const std::vector<std::shared_ptr<const Gameplay::Data::IItemData>>& items) {
+    std::vector<std::string> ids;
+    for (const auto& item : items) {
+        ids.push_back(item->ID());
+    }
+    return ids;
+}
+
+// Five generators of "Tool1": two of one chain, one of an event that is not running, and two that the
+// group table folds into its representative "Jar1".
+TEST(ItemsInstallerBindingsTest, OnlyTheItemsControllerSeesTheSourcesThroughTheFilters) {
+    const auto container = Platform::Di::Container::Create();
+    container->Bind<GameSave::IGameSaveController>().FromInstance(
+        std::make_shared<Tests::ItemsSaveController>());
+    auto fall = std::make_shared<Events::EventConfig>();
+    fall->identifier = "Fall";
+    fall->items = Events::EventItemsConfig{{{"Crate1"}}, {}};
+    container->Bind<Events::IEventsConfig>().FromInstance(std::make_shared<Events::EventsConfig>(
+        std::vector<std::shared_ptr<const Events::IEventConfig>>{fall}));
+    ItemsInstaller installer(std::make_shared<const std::string>(R"({"ItemData":[
+        {"Identifier":"Tool1","Type":"Tool","Level":1},
+        {"Identifier":"Box1","Type":"Box","Level":1,"Spawnables":["Tool1"]},
+        {"Identifier":"Box2","Type":"Box","Level":2,"Spawnables":["Tool1"]},
+        {"Identifier":"Crate1","Type":"Crate","Level":1,"Spawnables":["Tool1"]},
+        {"Identifier":"Pot1","Type":"Pot","Level":1,"Spawnables":["Tool1"]},
+        {"Identifier":"Jar1","Type":"Jar","Level":1,"Spawnables":["Tool1"]}],
+        "ItemSourcesInfoMutuallyExclusiveGroupsConfig":[{"Identifier":"Kitchen","ItemID":"Jar1"}],
+        "ItemSourcesInfoMutuallyExclusiveGroupsEntriesConfig":[{"Identifier":"Kitchen","ItemID":"Pot1"}]})"));
+    installer.InstallBindings(*container);
+
+    EXPECT_EQ(Ids(container->Resolve<IItemSourceInfoController>()->GetItemSources("Tool1")),
+              (std::vector<std::string>{"Box1", "Box2", "Crate1", "Pot1", "Jar1"}));
+    const auto filtered = container->Resolve<ItemsController>()->GetItemSourceInfoController();
+    ASSERT_NE(filtered, nullptr);
+    EXPECT_EQ(Ids(filtered->GetItemSources("Tool1")), (std::vector<std::string>{"Box1", "Jar1"}));
+    EXPECT_NE(filtered, container->Resolve<IItemSourceInfoController>());
 }
 
 }  // namespace
