@@ -14,6 +14,7 @@
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskAggregate.h"
+#include "Quillmoor/Items/CatalogueDumpCommand.h"
 #include "Quillmoor/Items/DefaultItemMergeOutputStrategy.h"
 #include "Quillmoor/Items/IItemSourceInfoController.h"
 #include "Quillmoor/Items/ItemCreatorNextLevelInfoController.h"
@@ -82,6 +83,7 @@ void ItemsInstaller::InstallBindings(Platform::Di::Container& container) {
         })
         .AsSingle();
     container.Install<ItemSourceInfoInstaller>(configurationDocument_);
+    container.BindInterfacesAndSelfTo<CatalogueDumpCommand>().AsSingle().NonLazy();
 }
 
 }  // namespace Tarnwick::Quillmoor::Items

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "Quillmoor/Events/EventConfig.h"
 #include "Quillmoor/Events/EventsConfig.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Items/CatalogueDumpCommand.h"
 #include "Quillmoor/Items/ItemCreatorNextLevelInfoController.h"
 #include "Quillmoor/Items/ItemDiscoveryController.h"
 #include "Quillmoor/Items/ItemSourceInfoController.h"
@@ -78,6 +81,23 @@ TEST(ItemsInstallerBindingsTest, OnlyTheItemsControllerSeesTheSourcesThroughTheF
     ASSERT_NE(filtered, nullptr);
     EXPECT_EQ(Ids(filtered->GetItemSources("Tool1")), (std::vector<std::string>{"Box1", "Jar1"}));
     EXPECT_NE(filtered, container->Resolve<IItemSourceInfoController>());
+}
+
+TEST(ItemsInstallerBindingsTest, TheCatalogueDumpListsEveryDefinitionWithItsNextLevelAndGenerators) {
+    const auto container = Platform::Di::Container::Create();
+    container->Bind<GameSave::IGameSaveController>().FromInstance(
+        std::make_shared<Tests::ItemsSaveController>());
+    ItemsInstaller installer(std::make_shared<const std::string>(R"({"ItemData":[
+        {"Identifier":"Tool1","Type":"Tool","Level":1},
+        {"Identifier":"Tool2","Type":"Tool","Level":2},
+        {"Identifier":"ToolBox1","Type":"ToolBox","Level":1,"Spawnables":["Tool1"]}]})"));
+    installer.InstallBindings(*container);
+
+    const auto dump = nlohmann::json::parse(container->Resolve<CatalogueDumpCommand>()->ToJson());
+    EXPECT_EQ(dump, nlohmann::json::parse(R"([
+        {"id":"Tool1","Type":"Tool","Level":1,"next":"Tool2","spawners":["ToolBox1"]},
+        {"id":"Tool2","Type":"Tool","Level":2,"next":null,"spawners":[]},
+        {"id":"ToolBox1","Type":"ToolBox","Level":1,"next":null,"spawners":[]}])"));
 }
 
 }  // namespace
