@@ -36,6 +36,11 @@ Platform::Engine::Vector2 Controls::MousePosition() {
     return Platform::Engine::Input::PointerPosition();
 }
 
+Platform::Engine::Vector3 Controls::WorldPointUnderPointer() {
+    const auto pointer = MousePosition();
+    return {pointer.x / WorldUnit, pointer.y / WorldUnit, 0.0F};
+}
+
 void Controls::ToggleGridView(int32_t target, bool /*insta*/) {
     if (boardsCollectionView != nullptr) {
         boardsCollectionView->ChangeBoard(target);

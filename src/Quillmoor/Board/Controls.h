@@ -4,6 +4,7 @@
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Vector2.h"
+#include "Platform/Engine/Vector3.h"
 
 namespace Tarnwick::Quillmoor::Board {
 
@@ -16,6 +17,8 @@ public:
     static Controls* instance;
     // Canvas distance the pointer must leave the press point by before a press becomes a drag.
     static constexpr float draggingTreshold = 20.0F;
+    // Screen units per board world unit: one cell pitch.
+    static constexpr float WorldUnit = 140.0F;
 
     // The board on screen (0 or 1).
     int32_t CurrentlyFocusedGridIndex = 0;
@@ -31,6 +34,8 @@ public:
 
     // The pointer in canvas units.
     [[nodiscard]] static Platform::Engine::Vector2 MousePosition();
+    // The board world point under the pointer.
+    [[nodiscard]] static Platform::Engine::Vector3 WorldPointUnderPointer();
 
     // Shows board `target`; `insta` is kept for callers and changes nothing.
     void ToggleGridView(int32_t target, bool insta = false);
