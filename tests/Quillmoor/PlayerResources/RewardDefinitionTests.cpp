@@ -6,11 +6,16 @@
 #include <vector>
 
 #include "Platform/Json/JsonSerializer.h"
+#include "Quillmoor/Bundle/IBundleControllerReadOnly.h"
+#include "Quillmoor/Bundle/IBundleDataConfig.h"
+#include "Quillmoor/DynamicBundles/IDynamicBundleController.h"
+#include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/PlayerResources/Rewards/PlayerRewardDefinition.h"
 #include "Quillmoor/PlayerResources/Rewards/RewardEnergy.h"
 #include "Quillmoor/PlayerResources/Rewards/RewardGems.h"
 #include "Quillmoor/PlayerResources/Rewards/RewardGold.h"
 #include "Quillmoor/PlayerResources/Rewards/RewardItem.h"
+#include "Quillmoor/Shop/ShopData.h"
 
 namespace Tarnwick::Quillmoor::PlayerResources::Rewards {
 namespace {
@@ -100,6 +105,81 @@ TEST(RewardDefinitionTest, JsonCarriesTheKindAsANumberAndRefusesAnUnknownOne) {
     EXPECT_FALSE(
         Platform::Json::FromJson<Def::RewardWithId>(R"({"ItemData":"","ResourceAmount":1,"resourceType":-1})")
             .Ok());
+}
+
+TEST(RewardDefinitionTest, TaskRewardsListItemsThenPositiveCoinsAndExperienceThenEveryResource) {
+    Gameplay::Tasks::TaskData task;
+    task.Rewards = {"B", "C", "B"};
+    task.RewardCoins = 0;
+    task.RewardExperience = 12;
+    task.ResourceRewards = std::vector<ResourceReward>{{"RES_Shells", 0}};
+    EXPECT_EQ(Def::GetRewardsFromTaskData(task), (Def::Rewards{{"B", 1, Type::Item},
+                                                               {"C", 1, Type::Item},
+                                                               {"B", 1, Type::Item},
+                                                               {"", 12, Type::Exp},
+                                                               {"RES_Shells", 0, Type::Res}}));
+    task.ResourceRewards = {};
+    task.RewardCoins = 50;
+    EXPECT_EQ(Def::GetRewardsFromTaskData(task).size(), 5U);
+}
+
+class Bundles final : public Bundle::IBundleControllerReadOnly {
+public:
+    class Config final : public Bundle::IBundleDataConfig {
+    public:
+        Def::Rewards rewards;
+        [[nodiscard]] const Def::Rewards& Resources() const override { return rewards; }
+    };
+    std::shared_ptr<Config> known = std::make_shared<Config>();
+
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const Bundle::IBundleDataConfig>> GetConfigById(
+        std::string_view id) const override {
+        if (id == "Starter") {
+            return Tarnwick::Common::Option<std::shared_ptr<const Bundle::IBundleDataConfig>>(known);
+        }
+        return {};
+    }
+};
+
+class DynamicOffers final : public DynamicBundles::IDynamicBundleController {
+public:
+    void Initialize() override {}
+    [[nodiscard]] Tarnwick::Common::Option<DynamicBundles::DynamicBundleDataConfig> GetBundleConfig(
+        std::string_view id) const override {
+        if (id == "Dyn") {
+            return Tarnwick::Common::Option<DynamicBundles::DynamicBundleDataConfig>(
+                DynamicBundles::DynamicBundleDataConfig{{{"X", 2, Type::Item}}, 100, 0});
+        }
+        return {};
+    }
+};
+
+TEST(RewardDefinitionTest, ShopUnitRewardsComeFromTheUnitOrTheBundleItNames) {
+    Bundles bundles;
+    bundles.known->rewards = {{"Tool3", 2, Type::Item}};
+    const DynamicOffers dynamic;
+    Shop::ShopData unit;
+    unit.ItemId = "Tool2";
+    unit.IncludesGems = 15;
+    unit.IncludesEnergy = 20;
+    EXPECT_EQ(Def::GetRewards(unit, bundles, dynamic),
+              (Def::Rewards{{"Tool2", 1, Type::Item}, {"", 15, Type::Gem}, {"", 20, Type::Energy}}));
+
+    unit.BundleSettingsId = "Starter";
+    EXPECT_EQ(Def::GetRewards(unit, bundles, dynamic), bundles.known->rewards);
+    unit.BundleSettingsId = "Dyn";
+    EXPECT_EQ(Def::GetRewards(unit, bundles, dynamic),
+              (Def::Rewards{{"X", 2, Type::Item}, {"", 100, Type::Money}}));
+    // An unknown bundle gives nothing, even though the unit names an item.
+    unit.BundleSettingsId = "Gone";
+    EXPECT_TRUE(Def::GetRewards(unit, bundles, dynamic).empty());
+}
+
+TEST(RewardDefinitionTest, DynamicBundleRewardsAppendPositiveCoinsThenGems) {
+    EXPECT_EQ(Def::GetDynamicBundleRewards({{{"X", 2, Type::Item}}, 0, 7}),
+              (Def::Rewards{{"X", 2, Type::Item}, {"", 7, Type::Gem}}));
+    EXPECT_EQ(Def::GetDynamicBundleRewards({{}, 5, 3}),
+              (Def::Rewards{{"", 5, Type::Money}, {"", 3, Type::Gem}}));
 }
 
 }  // namespace

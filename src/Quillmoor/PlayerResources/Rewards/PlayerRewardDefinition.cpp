@@ -3,12 +3,17 @@
 #include <stdexcept>
 
 #include "Platform/Json/ClassContract.h"
+#include "Quillmoor/Bundle/IBundleControllerReadOnly.h"
+#include "Quillmoor/Bundle/IBundleDataConfig.h"
+#include "Quillmoor/DynamicBundles/IDynamicBundleController.h"
+#include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/PlayerResources/ResourceTypes.h"
 #include "Quillmoor/PlayerResources/Rewards/Reward.h"
 #include "Quillmoor/PlayerResources/Rewards/RewardEnergy.h"
 #include "Quillmoor/PlayerResources/Rewards/RewardGems.h"
 #include "Quillmoor/PlayerResources/Rewards/RewardGold.h"
 #include "Quillmoor/PlayerResources/Rewards/RewardItem.h"
+#include "Quillmoor/Shop/ShopData.h"
 
 namespace Tarnwick::Quillmoor::PlayerResources::Rewards {
 
@@ -114,6 +119,67 @@ PlayerRewardDefinition::Rewards PlayerRewardDefinition::GetRewards(
             throw std::logic_error(attachment ? "Mail attachment of this kind is not implemented"
                                               : "A null mail attachment is not implemented");
         }
+    }
+    return rewards;
+}
+
+PlayerRewardDefinition::Rewards PlayerRewardDefinition::GetRewardsFromTaskData(
+    const Gameplay::Tasks::TaskData& task) {
+    Rewards rewards;
+    for (const auto& item : task.Rewards) {
+        rewards.emplace_back(item, 1, Type::Item);
+    }
+    if (task.RewardCoins > 0) {
+        rewards.emplace_back("", task.RewardCoins, Type::Money);
+    }
+    if (task.RewardExperience > 0) {
+        rewards.emplace_back("", task.RewardExperience, Type::Exp);
+    }
+    if (task.ResourceRewards.HasValue()) {
+        for (const auto& resource : task.ResourceRewards.GetOrElse({})) {
+            rewards.emplace_back(resource.Id, resource.Value, Type::Res);
+        }
+    }
+    return rewards;
+}
+
+PlayerRewardDefinition::Rewards PlayerRewardDefinition::GetRewards(
+    const Shop::ShopData& unit, const Bundle::IBundleControllerReadOnly& bundles,
+    const DynamicBundles::IDynamicBundleController& dynamicBundles) {
+    if (unit.BundleSettingsId.empty()) {
+        Rewards rewards;
+        // A shop item unit gives one item whatever its count.
+        if (!unit.ItemId.empty()) {
+            rewards.emplace_back(unit.ItemId, 1, Type::Item);
+        }
+        if (unit.IncludesCoins > 0) {
+            rewards.emplace_back("", unit.IncludesCoins, Type::Money);
+        }
+        if (unit.IncludesGems > 0) {
+            rewards.emplace_back("", unit.IncludesGems, Type::Gem);
+        }
+        if (unit.IncludesEnergy > 0) {
+            rewards.emplace_back("", unit.IncludesEnergy, Type::Energy);
+        }
+        return rewards;
+    }
+    if (const auto bundle = bundles.GetConfigById(unit.BundleSettingsId).GetOrElse(nullptr)) {
+        return bundle->Resources();
+    }
+    if (const auto dynamic = dynamicBundles.GetBundleConfig(unit.BundleSettingsId); dynamic.HasValue()) {
+        return GetDynamicBundleRewards(dynamic.GetOrElse({}));
+    }
+    return {};
+}
+
+PlayerRewardDefinition::Rewards PlayerRewardDefinition::GetDynamicBundleRewards(
+    const DynamicBundles::DynamicBundleDataConfig& bundle) {
+    Rewards rewards = bundle.Resources;
+    if (bundle.Coins > 0) {
+        rewards.emplace_back("", bundle.Coins, Type::Money);
+    }
+    if (bundle.Gems > 0) {
+        rewards.emplace_back("", bundle.Gems, Type::Gem);
     }
     return rewards;
 }

@@ -10,6 +10,20 @@
 
 #include "Platform/Json/JsonFwd.h"
 
+namespace Tarnwick::Quillmoor::Gameplay::Tasks {
+class TaskData;
+}
+namespace Tarnwick::Quillmoor::Shop {
+class ShopData;
+}
+namespace Tarnwick::Quillmoor::Bundle {
+class IBundleControllerReadOnly;
+}
+namespace Tarnwick::Quillmoor::DynamicBundles {
+class IDynamicBundleController;
+struct DynamicBundleDataConfig;
+}  // namespace Tarnwick::Quillmoor::DynamicBundles
+
 namespace Tarnwick::Quillmoor::PlayerResources::Rewards {
 
 class Reward;
@@ -144,6 +158,16 @@ public:
     }
     // Mail attachments in order; a null attachment or an unknown kind throws std::logic_error.
     [[nodiscard]] static Rewards GetRewards(const std::vector<std::shared_ptr<const Reward>>& attachments);
+    // Reward items one each, then coins and experience when positive, then every extra resource reward.
+    [[nodiscard]] static Rewards GetRewardsFromTaskData(const Gameplay::Tasks::TaskData& task);
+    // A plain unit's item, coins, gems and energy; a bundle unit's offer contents, looked up among the bundle
+    // offers first, then the dynamic offers; empty when neither knows the bundle.
+    [[nodiscard]] static Rewards GetRewards(const Shop::ShopData& unit,
+                                            const Bundle::IBundleControllerReadOnly& bundles,
+                                            const DynamicBundles::IDynamicBundleController& dynamicBundles);
+    // The offer's rewards, then its coins and gems when positive.
+    [[nodiscard]] static Rewards GetDynamicBundleRewards(
+        const DynamicBundles::DynamicBundleDataConfig& bundle);
 };
 
 }  // namespace Tarnwick::Quillmoor::PlayerResources::Rewards

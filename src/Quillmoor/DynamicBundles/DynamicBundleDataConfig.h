@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Quillmoor/PlayerResources/Rewards/PlayerRewardDefinition.h"
+
+namespace Tarnwick::Quillmoor::DynamicBundles {
+
+// A configured dynamic offer: its reward list and the coins and gems it adds.
+struct DynamicBundleDataConfig {
+    PlayerResources::Rewards::PlayerRewardDefinition::Rewards Resources;
+    int32_t Coins = 0;
+    int32_t Gems = 0;
+};
+
+}  // namespace Tarnwick::Quillmoor::DynamicBundles
