@@ -25,4 +25,5 @@ quill_library(QuillServer    DIR ${S}/server          ALIAS Quill::Server
 quill_library(TarnwickCommon DIR ${S}/Common          ALIAS Tarnwick::Common DEPS Platform::Core Platform::Async Platform::Engine)
 quill_library(QuillmoorGame  DIR ${S}/Quillmoor       ALIAS Quill::Game
   DEPS Tarnwick::Common Platform::Di Platform::Json Platform::Reactive Platform::Tween Platform::Ui
-       Platform::Localization Platform::Assets Platform::Dialogue Platform::Services Platform::Automation Quill::Server)
+       Platform::Localization Platform::Assets Platform::Dialogue Platform::Services Platform::Automation Quill::Server
+       PkgConfig::PCRE2)

@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev librsvg2-dev
   libcpp-httplib-dev libssl-dev libfmt-dev zlib1g-dev
   fonts-dejavu-core ccache
+  libpcre2-dev  # validation patterns from the configuration: a dialect near theirs, with a match limit
 )
 
 missing=()
