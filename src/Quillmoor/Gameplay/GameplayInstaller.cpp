@@ -1,13 +1,261 @@
 #include "Quillmoor/Gameplay/GameplayInstaller.h"
 
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Common/Logging/TWDebug.h"
 #include "Platform/Di/Container.h"
+#include "Platform/Di/InjectContext.h"
+#include "Quillmoor/Board/AreaDataConfig.h"
+#include "Quillmoor/Config/ContainerBindingExtensions.h"
+#include "Quillmoor/Events/EventConfig.h"
+#include "Quillmoor/Events/EventsConfig.h"
+#include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/Gameplay/Commands/SavePlayerStateCommand.h"
+#include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/GameplayEvents/GameplayEventsController.h"
+#include "Quillmoor/Gameplay/Settings/GlobalGameConfig.h"
+#include "Quillmoor/Gameplay/Settings/PlayerInitialConfig.h"
+#include "Quillmoor/Gameplay/Signals/MapDraggingEvent.h"
+#include "Quillmoor/Gameplay/Signals/MetaScreenOpened.h"
+#include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
+#include "Quillmoor/Gameplay/Signals/PlayerStateChangedSignal.h"
+#include "Quillmoor/Gameplay/Standins/AdLimitController.h"
+#include "Quillmoor/Gameplay/Standins/BackpackSettings.h"
+#include "Quillmoor/Gameplay/Standins/BundleDataConfig.h"
+#include "Quillmoor/Gameplay/Standins/CharacterInstaller.h"
+#include "Quillmoor/Gameplay/Standins/CheatInstaller.h"
+#include "Quillmoor/Gameplay/Standins/DailyTaskDataConfig.h"
+#include "Quillmoor/Gameplay/Standins/DynamicBundleDataConfig.h"
+#include "Quillmoor/Gameplay/Standins/FlashSaleRefreshCommand.h"
+#include "Quillmoor/Gameplay/Standins/GameBoardSettings.h"
+#include "Quillmoor/Gameplay/Standins/InGameMailInstaller.h"
+#include "Quillmoor/Gameplay/Standins/InGameNotificationsInstaller.h"
+#include "Quillmoor/Gameplay/Standins/IncentivizedInvitesInstaller.h"
+#include "Quillmoor/Gameplay/Standins/IncentivizedInvitesSettings.h"
+#include "Quillmoor/Gameplay/Standins/InfoTextSettings.h"
+#include "Quillmoor/Gameplay/Standins/OutOfEnergyAdvertisementController.h"
+#include "Quillmoor/Gameplay/Standins/PendingResourceVisualizationsController.h"
+#include "Quillmoor/Gameplay/Standins/PlayerAnalyticsController.h"
+#include "Quillmoor/Gameplay/Standins/RandomBubbleSpawnInstaller.h"
+#include "Quillmoor/Gameplay/Standins/SaveBundleBuyCommand.h"
+#include "Quillmoor/Gameplay/Standins/SaveBundleDiscovery.h"
+#include "Quillmoor/Gameplay/Standins/SaveBundlePresentation.h"
+#include "Quillmoor/Gameplay/Standins/SaveExistingBundles.h"
+#include "Quillmoor/Gameplay/Standins/ScriptedFlowInstaller.h"
+#include "Quillmoor/Gameplay/Standins/ShipmentRefreshedCommand.h"
+#include "Quillmoor/Gameplay/Standins/ShipmentRefreshedSignal.h"
+#include "Quillmoor/Gameplay/Standins/ShipmentTrackData.h"
+#include "Quillmoor/Gameplay/Standins/ShopData.h"
+#include "Quillmoor/Gameplay/Standins/TaskAggregate.h"
+#include "Quillmoor/Gameplay/Standins/TaskChainAggregate.h"
+#include "Quillmoor/Gameplay/Standins/TaskChainConfig.h"
+#include "Quillmoor/Gameplay/Standins/TaskDataAssets.h"
+#include "Quillmoor/Gameplay/Standins/TimeTaskInstaller.h"
+#include "Quillmoor/Gameplay/Standins/TimeTaskTrackConfig.h"
+#include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/TimeTaskSettings.h"
+#include "Quillmoor/Gameplay/TriedToConsumeEnergyWhenOutOfEnergy.h"
+#include "Quillmoor/Items/ItemDataTypes.h"
+#include "Quillmoor/OnlinePlay/Configurations/ConfigFactory.h"
+#include "Quillmoor/PlayerLevel/PlayerLevelUpSignal.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 
 namespace Tarnwick::Quillmoor::Gameplay {
 
-void GameplayInstaller::InstallBindings(Platform::Di::Container& container) {
+namespace {
+
+using Platform::Di::Container;
+using Platform::Di::InjectContext;
+
+std::shared_ptr<OnlinePlay::ConfigFactory> Factory(const InjectContext& request) {
+    return request.container->Resolve<OnlinePlay::ConfigFactory>();
+}
+
+// Every row of a table as records.
+template <class T>
+void BindList(Container& container, std::string key) {
+    container.Bind<std::vector<T>>()
+        .FromMethod([key = std::move(key)](const InjectContext& request) {
+            return Factory(request)->template CreateConfigList<T>(key);
+        })
+        .AsSingle();
+}
+
+// Every row of a table, seen through the interface features read.
+template <class TInterface, class T>
+std::vector<std::shared_ptr<const TInterface>> ReadRows(const InjectContext& request,
+                                                        const std::string& key) {
+    std::vector<std::shared_ptr<const TInterface>> rows;
+    for (auto& row : Factory(request)->template CreateConfigList<T>(key)) {
+        rows.push_back(std::make_shared<const T>(std::move(row)));
+    }
+    return rows;
+}
+
+template <class TInterface, class T>
+void BindRows(Container& container, std::string key) {
+    container.Bind<std::vector<std::shared_ptr<const TInterface>>>()
+        .FromMethod([key = std::move(key)](const InjectContext& request) {
+            return ReadRows<TInterface, T>(request, key);
+        })
+        .AsSingle();
+}
+
+// The first row; a table that is there without one is a content fault: logged, and the defaults serve.
+template <class T>
+void BindFirstRow(Container& container, std::string key) {
+    container.Bind<T>()
+        .FromMethod([key = std::move(key)](const InjectContext& request) {
+            try {
+                return Factory(request)->template CreateConfig<T>(key);
+            } catch (const std::out_of_range&) {
+                TWDebug::LogError("The configuration table \"" + key +
+                                  "\" has no rows; its defaults are used.");
+                return T{};
+            }
+        })
+        .AsSingle();
+}
+
+// Element 0 of the rows; the table must hold one, else the defaults serve (logged).
+template <class T>
+void BindFirstElement(Container& container, std::string key) {
+    container.Bind<T>()
+        .FromMethod([key = std::move(key)](const InjectContext& request) {
+            auto rows = Factory(request)->template CreateConfigList<T>(key);
+            if (rows.empty()) {
+                TWDebug::LogError("The configuration table \"" + key +
+                                  "\" has no rows; its defaults are used.");
+                return T{};
+            }
+            return std::move(rows.front());
+        })
+        .AsSingle();
+}
+
+// A member of the global settings, kept alive by them.
+template <class TContract, auto Member>
+void BindGlobalMember(Container& container) {
+    container.Bind<TContract>()
+        .FromMethod([](const InjectContext& request) {
+            const auto global = request.container->Resolve<Settings::GlobalGameConfig>();
+            return std::shared_ptr<TContract>(global, &((*global).*Member));
+        })
+        .AsSingle();
+}
+
+using ItemList = std::vector<std::shared_ptr<Data::ItemData>>;
+
+ItemList ReadItems(const InjectContext& request) {
+    ItemList items;
+    for (auto& row : Factory(request)->CreateConfigList<Data::ItemData>("ItemData")) {
+        // Rows name their items by id, as the catalogue looks them up.
+        row.SetName(row.GetId());
+        items.push_back(std::make_shared<Data::ItemData>(std::move(row)));
+    }
+    return items;
+}
+
+}  // namespace
+
+void GameplayInstaller::InstallBindings(Container& container) {
+    using Config::ContainerBindingExtensions;
+    using Settings::GlobalGameConfig;
+    namespace S = Standins;
+
     container.BindInterfacesTo<GameplayEventsController>().AsSingle();
+    // The item aggregates, item settings (rows 2-5) and the item catalogue are bound by the items'
+    // own installer for now.
+    container.BindInterfacesTo<S::PlayerAnalyticsController>().AsSingle();
+    container.Bind<S::TaskAggregate>().AsSingle();
+    container.Bind<Tasks::TaskSettingsAggregate>().AsSingle();
+    container.Bind<S::IGameBoardSettings, S::GameBoardSettings>().To<S::GameBoardSettings>().AsSingle();
+    container.Bind<ItemList>().FromMethod(&ReadItems).AsSingle();
+    container.Bind<std::vector<std::shared_ptr<const Data::IItemData>>>()
+        .FromMethod([](const InjectContext& request) {
+            const auto items = request.container->Resolve<ItemList>();
+            return std::vector<std::shared_ptr<const Data::IItemData>>(items->begin(), items->end());
+        })
+        .AsSingle();
+    container.Bind<S::TaskDataAssets>()
+        .FromMethod([](const InjectContext& request) {
+            return S::TaskDataAssets{Factory(request)->CreateConfigList<S::TaskDataRow>("TaskData")};
+        })
+        .AsSingle();
+    ContainerBindingExtensions::BindEnumerableConfig<Board::IAreaDataConfig, Board::AreaDataConfig>(
+        container, "AreaData");
+    BindList<Tasks::TimeTaskSettings>(container, "ShipmentTasks");
+    BindList<S::ShopData>(container, "ShopData");
+    BindRows<S::IBundleDataConfig, S::BundleDataConfig>(container, "BundleData");
+    BindList<S::DynamicBundleDataConfig>(container, "DynamicBundleData");
+    BindGlobalMember<S::IGlobalBundleConfig, &GlobalGameConfig::BundleSettings>(container);
+    BindGlobalMember<S::IGlobalDynamicBundleConfig, &GlobalGameConfig::DynamicBundleSettings>(container);
+    BindGlobalMember<S::PromptTutorialSettings, &GlobalGameConfig::CollectionTutorial>(container);
+    BindGlobalMember<S::SurveyPopupSettings, &GlobalGameConfig::SurveySettings>(container);
+    BindGlobalMember<S::MergeDropTableConfig, &GlobalGameConfig::MergeDropTable>(container);
+    container.Bind<S::ShipmentTrackData>()
+        .FromMethod([](const InjectContext& request) {
+            return S::ShipmentTrackData{
+                Factory(request)->CreateConfigList<S::TimeTaskTrackConfig>("ShipmentTrackData")};
+        })
+        .AsSingle();
+    BindFirstElement<S::IncentivizedInvitesSettings>(container, "IncentivizedInvitesData");
+    BindFirstElement<Settings::PlayerInitialConfig>(container, "PlayerInitialProfileData");
+    BindGlobalMember<S::IGlobalAdConfig, &GlobalGameConfig::AdConfig>(container);
+    BindFirstRow<GlobalGameConfig>(container, GlobalGameConfig::TableKey);
+    BindRows<S::IDailyTaskDataConfig, S::DailyTaskDataConfig>(container, "DailyTaskData");
+    BindFirstRow<S::BackpackSettings>(container, "BackpackData");
+    BindRows<Events::IEventConfig, Events::EventConfig>(container, "EventsConfig");
+    // Read again: the aggregate keeps row objects of its own.
+    container.Bind<Events::IEventsConfig>()
+        .FromMethod([](const InjectContext& request) {
+            return std::make_shared<Events::EventsConfig>(
+                ReadRows<Events::IEventConfig, Events::EventConfig>(request, "EventsConfig"));
+        })
+        .AsSingle();
+    container.Bind<Common::Commands::SavePlayerStateCommand>().AsSingle();
+    container.Bind<S::SaveBundleBuyCommand>().AsSingle();
+    container.Bind<S::SaveBundleDiscovery>().AsSingle();
+    container.Bind<S::SaveBundlePresentation>().AsSingle();
+    container.Bind<S::SaveExistingBundles>().AsSingle();
+    container.Install<S::TimeTaskInstaller>();
+    container.Install<S::IncentivizedInvitesInstaller>();
+    // Binds nothing in the shipped game.
+    container.Install<S::CheatInstaller>();
+    container.Install<S::InGameMailInstaller>();
+    container.Install<S::RandomBubbleSpawnInstaller>();
+    container.Bind<std::vector<Items::ItemDataType>>()
+        .FromMethod([] { return Items::ItemDataTypes::Load().TypeList; })
+        .AsSingle();
+    container.Bind<S::InfoTextSettings>().AsSingle();
+    container.DeclareSignal<TriedToConsumeEnergyWhenOutOfEnergy>();
+    container.DeclareSignal<Signals::PlayerStateChangedSignal>();
+    container.DeclareSignal<Signals::MetaScreenOpened>();
+    container.DeclareSignal<Signals::MapDraggingEvent>();
+    container.DeclareSignal<S::ShipmentRefreshedSignal>();
+    container.DeclareSignal<Signals::PlaySoundSignal>();
+    container.DeclareSignal<PlayerLevel::PlayerLevelUpSignal>();
+    container.Install<S::InGameNotificationsInstaller>();
+    container.Bind<S::ShipmentRefreshedCommand>().AsSingle();
+    container.Bind<S::FlashSaleRefreshCommand>().AsSingle();
+    container.BindSignal<Signals::PlayerStateChangedSignal>()
+        .ToMethod(&Common::Commands::SavePlayerStateCommand::Execute)
+        .FromResolve();
+    container.Bind<S::TaskChainConfig>().AsSingle();
+    container.Bind<S::TaskChainAggregate>().AsSingle();
+    container.Install<S::CharacterInstaller>();
+    container.Bind<S::IAdLimitController>().To<S::AdLimitController>().AsSingle();
+    container.Bind<S::IOutOfEnergyAdvertisementController>()
+        .To<S::OutOfEnergyAdvertisementController>()
+        .AsSingle();
+    container.Install<S::ScriptedFlowInstaller>();
+    container.Bind<S::IPendingResourceVisualizationsController>()
+        .To<S::PendingResourceVisualizationsController>()
+        .AsSingle();
 }
 
 }  // namespace Tarnwick::Quillmoor::Gameplay

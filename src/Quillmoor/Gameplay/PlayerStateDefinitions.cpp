@@ -17,4 +17,14 @@ PlayerStateDefinitions::AdLimitModel::JsonContract() {
     return contract;
 }
 
+const Platform::Json::ClassContract<PlayerStateDefinitions::AdLimitSetting>&
+PlayerStateDefinitions::AdLimitSetting::JsonContract() {
+    using R = AdLimitSetting;
+    static const auto contract = Platform::Json::ClassContract<R>()
+                                     .Field("Type", &R::Type)
+                                     .Field("Amount", &R::Amount)
+                                     .Field("RefreshIntervalSeconds", &R::RefreshIntervalSeconds);
+    return contract;
+}
+
 }  // namespace Tarnwick::Quillmoor::Common

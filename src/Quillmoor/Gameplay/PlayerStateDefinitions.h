@@ -16,6 +16,16 @@ public:
     // The kinds of rewarded advert that are limited per interval; stored as their numbers.
     enum class AdLimitType : int32_t { ShipmentTrack = 0, FlashSale = 1, EnergyRefill = 2, PopBubble = 3 };
 
+    // A configured limit: adverts of a type allowed per interval.
+    class AdLimitSetting {
+    public:
+        AdLimitType Type = AdLimitType::ShipmentTrack;
+        int32_t Amount = 0;
+        int32_t RefreshIntervalSeconds = 0;
+
+        static const Platform::Json::ClassContract<AdLimitSetting>& JsonContract();
+    };
+
     // One saved counter of the ad sub-save: adverts of a type (and extra key, such as a shipment track)
     // watched in the current interval.
     class AdLimitModel {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Platform/Di/Installer.h"
+
+namespace Tarnwick::Quillmoor::Gameplay::Standins {
+
+// Binds nothing until its feature lands.
+class InGameMailInstaller final : public Platform::Di::Installer {
+public:
+    void InstallBindings(Platform::Di::Container& /*container*/) override {}
+};
+
+}  // namespace Tarnwick::Quillmoor::Gameplay::Standins

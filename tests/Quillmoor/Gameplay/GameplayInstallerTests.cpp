@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Async/Task.h"
+#include "Platform/Di/Container.h"
+#include "Platform/Di/SignalBus.h"
+#include "Platform/Di/SignalBusInstaller.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/PlayerPrefs.h"
+#include "Quillmoor/Events/IEventConfig.h"
+#include "Quillmoor/Events/IEventsConfig.h"
+#include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/GameSave/PlayerSave.h"
+#include "Quillmoor/Gameplay/GameplayInstaller.h"
+#include "Quillmoor/Gameplay/RecordingSaveController.h"
+#include "Quillmoor/Gameplay/Settings/GlobalGameConfig.h"
+#include "Quillmoor/Gameplay/Settings/PlayerInitialConfig.h"
+#include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
+#include "Quillmoor/Gameplay/Signals/PlayerStateChangedSignal.h"
+#include "Quillmoor/Gameplay/Standins/BackpackSettings.h"
+#include "Quillmoor/Gameplay/Standins/IGlobalAdConfig.h"
+#include "Quillmoor/OnlinePlay/Configurations/ConfigDeserializer.h"
+#include "Quillmoor/OnlinePlay/Configurations/ConfigFactory.h"
+#include "Quillmoor/OnlinePlay/Configurations/ConfigLoaderProvider.h"
+#include "Quillmoor/OnlinePlay/Configurations/ConfigurationController.h"
+#include "Quillmoor/OnlinePlay/Configurations/ConfigurationSettings.h"
+#include "Support/EngineFixture.h"
+
+namespace Tarnwick::Quillmoor::Gameplay {
+namespace {
+
+using Platform::Engine::LogType;
+
+TEST(PlaySoundSignalTest, WeightDefaultsToOne) {
+    const Signals::PlaySoundSignal plain(SoundDefinitions::SoundType::ButtonClick);
+    EXPECT_EQ(plain.SoundType, SoundDefinitions::SoundType::ButtonClick);
+    EXPECT_FLOAT_EQ(plain.Weight, 1.0F);
+    const Signals::PlaySoundSignal merge(SoundDefinitions::SoundType::Merge, 3.0F);
+    EXPECT_FLOAT_EQ(merge.Weight, 3.0F);
+    EXPECT_EQ(static_cast<int>(SoundDefinitions::SoundType::BackgroundMusic), 28);
+}
+
+class GameplayInstallerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Platform::Engine::ApplicationOptions options;
+        options.dataDir = data.Path();
+        options.headless = true;
+        options.logToFile = false;
+        app = std::make_unique<Platform::Engine::Application>(options);
+        previous = Platform::Engine::Debug::GetLogHandler();
+        Platform::Engine::Debug::SetLogHandler(logs);
+        Platform::Engine::PlayerPrefs::SetString("gameConfig.hash", "h1");
+    }
+    void TearDown() override { Platform::Engine::Debug::SetLogHandler(previous); }
+
+    void WriteDocument(const std::string& text) {
+        const auto file = data.Path() / "Configs" / "Config-h1.json";
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    }
+
+    std::shared_ptr<Platform::Di::Container> Install(const std::string& document) {
+        WriteDocument(document);
+        auto container = Platform::Di::Container::Create();
+        container->Install<Platform::Di::SignalBusInstaller>();
+        auto controller = std::make_shared<OnlinePlay::ConfigurationController>(
+            std::make_shared<OnlinePlay::ConfigurationSettings>(), nullptr, nullptr, nullptr, nullptr);
+        container->Bind<OnlinePlay::ConfigFactory>().FromInstance(std::make_shared<OnlinePlay::ConfigFactory>(
+            std::make_shared<OnlinePlay::ConfigLoaderProvider>(controller),
+            std::make_shared<OnlinePlay::ConfigDeserializer>()));
+        container->Bind<GameSave::IGameSaveController>().FromInstance(saveController);
+        container->Install<GameplayInstaller>();
+        container->ResolveRoots();
+        return container;
+    }
+
+    Platform::Testing::TempFolder data;
+    std::unique_ptr<Platform::Engine::Application> app;
+    std::shared_ptr<Platform::Testing::LogCapture> logs = std::make_shared<Platform::Testing::LogCapture>();
+    std::shared_ptr<Platform::Engine::IEngineLogHandler> previous;
+    std::shared_ptr<Testing::RecordingSaveController> saveController =
+        std::make_shared<Testing::RecordingSaveController>();
+};
+
+TEST_F(GameplayInstallerTest, PlayerStateChangeRequestsOneUnforcedSave) {
+    auto container = Install("{}");
+    container->Resolve<Platform::Di::SignalBus>()->Fire(Signals::PlayerStateChangedSignal{});
+    EXPECT_EQ(saveController->saves, std::vector<bool>{false});
+    container->Resolve<Platform::Di::SignalBus>()->Fire(Signals::PlayerStateChangedSignal{});
+    EXPECT_EQ(saveController->saves.size(), 2u);
+}
+
+TEST_F(GameplayInstallerTest, EventAggregateIsOneObjectWhileRowsAreSeparateCopies) {
+    auto container = Install(R"({"EventsConfig":[{"Identifier":"spring"},{"Identifier":"summer"}]})");
+    const auto aggregate = container->Resolve<Events::IEventsConfig>();
+    EXPECT_EQ(container->Resolve<Events::IEventsConfig>(), aggregate);
+
+    using Rows = std::vector<std::shared_ptr<const Events::IEventConfig>>;
+    const auto rows = container->Resolve<Rows>();
+    ASSERT_EQ(rows->size(), 2u);
+    EXPECT_EQ((*rows)[1]->Identifier(), "summer");
+    const auto& own = aggregate->Configs();
+    ASSERT_EQ(own.size(), 2u);
+    for (size_t i = 0; i < own.size(); ++i) {
+        EXPECT_EQ(own[i]->Identifier(), (*rows)[i]->Identifier());
+        EXPECT_NE(own[i].get(), (*rows)[i].get());
+    }
+}
+
+TEST_F(GameplayInstallerTest, TablesWithoutTheirRowLogAnErrorAndUseDefaults) {
+    auto container = Install(R"({"PlayerInitialProfileData":[],"GlobalData":[],"BackpackData":[]})");
+    EXPECT_EQ(container->Resolve<Settings::PlayerInitialConfig>()->StartingEnergy, 0);
+    EXPECT_EQ(logs->Count(LogType::Exception, "\"PlayerInitialProfileData\""), 1);
+    (void)container->Resolve<Standins::IGlobalAdConfig>();
+    EXPECT_EQ(logs->Count(LogType::Exception, "\"GlobalData\""), 1);
+    (void)container->Resolve<Standins::BackpackSettings>();
+    EXPECT_EQ(logs->Count(LogType::Exception, "\"BackpackData\""), 1);
+}
+
+TEST_F(GameplayInstallerTest, ConfigurationIsReadWhenFirstAskedFor) {
+    auto container = Install(R"({"PlayerInitialProfileData":[{"StartingEnergy":5}]})");
+    WriteDocument(R"({"PlayerInitialProfileData":[{"StartingEnergy":80},{"StartingEnergy":1}],
+                     "GlobalData":[{"OutOfEnergyShopIdentifier":"energy_pack"}]})");
+    EXPECT_EQ(container->Resolve<Settings::PlayerInitialConfig>()->StartingEnergy, 80);
+    EXPECT_EQ(container->Resolve<Settings::GlobalGameConfig>()->OutOfEnergyShopIdentifier, "energy_pack");
+    EXPECT_EQ(logs->Count(LogType::Exception), 0);
+}
+
+}  // namespace
+}  // namespace Tarnwick::Quillmoor::Gameplay
