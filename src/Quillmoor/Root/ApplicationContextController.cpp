@@ -68,7 +68,7 @@ std::shared_ptr<T> Required(std::shared_ptr<T> dependency, const char* name) {
 }
 
 void InstallGameContext(Platform::Di::Container& container) {
-    container.Bind<IGameContextController>().To<GameContextController>().AsSingle();
+    GameContextController::BindAsGameContextController(container);
     container.Install<GameContextInstaller>();
 }
 

@@ -1,7 +1,174 @@
 #include "Quillmoor/Root/GameContextInstaller.h"
 
+#include <utility>
+
+#include "Platform/Di/Container.h"
+#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/Files.h"
+#include "Quillmoor/ApplicationFlow/ApplicationFlowController.h"
+#include "Quillmoor/Board/BoardInstaller.h"
+#include "Quillmoor/Bundle/BundleController.h"
+#include "Quillmoor/Bundle/ConversionOfferPopupHandler.h"
+#include "Quillmoor/DailyTasks/DailyTaskController.h"
+#include "Quillmoor/DynamicBundles/DynamicBundleController.h"
+#include "Quillmoor/Events/IEventsController.h"
+#include "Quillmoor/Events/NoEventsController.h"
+#include "Quillmoor/Facebook/FacebookLogInRewardController.h"
+#include "Quillmoor/Gameplay/GameplayInstaller.h"
+#include "Quillmoor/Gameplay/PromptTutorial/TutorialController.h"
+#include "Quillmoor/Gameplay/Tasks/EnsureEligibleTaskUnlocks.h"
+#include "Quillmoor/Gameplay/Tasks/TaskController.h"
+#include "Quillmoor/Gifts/GiftsController.h"
+#include "Quillmoor/Items/ItemsInstaller.h"
+#include "Quillmoor/Items/ViewDataProxyInstaller.h"
+#include "Quillmoor/PlayerResources/PlayerEffectInstaller.h"
+#include "Quillmoor/ScriptedFlow/CutscenesAnalyticsController.h"
+#include "Quillmoor/Shop/ShopController.h"
+#include "Quillmoor/Social/InvitesAdvertisementPopupHandler.h"
+#include "Quillmoor/Transaction/TransactionInstaller.h"
+#include "Quillmoor/UI/Core/PopupsController.h"
+#include "Quillmoor/UIBlock/IUIBlockController.h"
+
 namespace Tarnwick::Quillmoor::Root {
 
-void GameContextInstaller::InstallBindings(Platform::Di::Container& /*container*/) {}
+namespace {
+
+using Platform::Di::Container;
+using Document = GameContextInstaller::Document;
+
+constexpr const char* kConfigurationDocument = "game-config.json";
+
+void Nothing(Container& /*container*/, const Document& /*document*/) {}
+
+template <class TInstaller>
+void Install(Container& container, const Document& /*document*/) {
+    container.Install<TInstaller>();
+}
+
+template <class TInstaller>
+void InstallWithDocument(Container& container, const Document& document) {
+    container.Install<TInstaller>(document);
+}
+
+Document ReadConfigurationDocument() {
+    auto read = Platform::Engine::Files::ReadStreamingAsset(kConfigurationDocument);
+    if (!read.ok) {
+        Platform::Engine::Debug::LogError(std::string("The game configuration could not be read: ") +
+                                          read.error);
+        return std::make_shared<const std::string>();
+    }
+    return std::make_shared<const std::string>(std::move(read.text));
+}
+
+}  // namespace
+
+GameContextInstaller::GameContextInstaller(RowObserver observer) : observer_(std::move(observer)) {}
+
+const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
+    static const std::vector<Row> rows{
+        {"ApplicationFlowController",
+         [](Container& container, const Document&) {
+             container.BindInterfacesTo<ApplicationFlow::ApplicationFlowController>().AsSingle();
+         }},
+        // Bound by the gameplay installer's own feature once the player-state aggregate exists.
+        {"PlayerStateAggregate", &Nothing},
+        {"PopupsController",
+         [](Container& container, const Document&) {
+             container.BindInterfacesAndSelfTo<Tarnwick::UI::PopupsController>().AsSingle();
+         }},
+        {"GoogleCustomDefinitionBuilder", &Nothing},
+        {"AccountManagementInstaller", &Nothing},
+        {"AudioInstaller", &Nothing},
+        {"BackpackInstaller", &Nothing},
+        {"BadgeInstaller", &Nothing},
+        {"BoardInstaller", &InstallWithDocument<Board::BoardInstaller>},
+        {"BubbleInstaller", &Nothing},
+        {"BundleInstaller",
+         [](Container& container, const Document&) {
+             container.BindInterfacesTo<Bundle::BundleController>().AsSingle();
+             container.Bind<Bundle::ConversionOfferPopupHandler>().AsSingle();
+         }},
+        {"ConversationInstaller", &Nothing},
+        {"CreatorMaterialInstaller", &Nothing},
+        {"GameNotificationsInstaller", &Nothing},
+        {"GameplayInstaller", &Install<Gameplay::GameplayInstaller>},
+        {"GiftsInstaller",
+         [](Container& container, const Document&) {
+             container.BindInterfacesTo<Gifts::GiftsController>().AsSingle();
+         }},
+        {"PerformanceOverlayInstaller", &Nothing},
+        {"DailyTaskInstaller",
+         [](Container& container, const Document&) {
+             container.BindInterfacesTo<DailyTasks::DailyTaskController>().AsSingle();
+         }},
+        {"DailyTaskViewInstaller", &Nothing},
+        {"DynamicBundleInstaller",
+         [](Container& container, const Document&) {
+             container.BindInterfacesTo<DynamicBundles::DynamicBundleController>().AsSingle();
+         }},
+        {"EventsInstaller",
+         [](Container& container, const Document&) {
+             if (!container.HasBinding<Events::IEventsController>()) {
+                 container.Bind<Events::IEventsController>().To<Events::NoEventsController>().AsSingle();
+             }
+         }},
+        {"EventsViewInstaller", &Nothing},
+        {"FacebookLoginRewardInstaller",
+         [](Container& container, const Document&) {
+             container.BindInterfacesTo<Facebook::FacebookLogInRewardController>().AsSingle();
+         }},
+        {"HapticsInstaller", &Nothing},
+        {"HelpshiftInstaller", &Nothing},
+        {"IAPInstaller", &Nothing},
+        {"InAppReviewInstaller", &Nothing},
+        {"IncentivizedInvitesAdvertisementPopupInstaller",
+         [](Container& container, const Document&) {
+             container.Bind<Social::InvitesAdvertisementPopupHandler>().AsSingle();
+         }},
+        {"ItemsInstaller", &InstallWithDocument<Items::ItemsInstaller>},
+        {"LocalizationInstaller", &Nothing},
+        {"OutOfResourcesPopupInstaller", &Nothing},
+        {"PlayerEffectInstaller", &Install<PlayerResources::PlayerEffectInstaller>},
+        {"PlayerProfileInstaller", &Nothing},
+        {"ResourceHeaderInstaller", &Nothing},
+        {"SettingsInstaller", &Nothing},
+        {"ShopInstaller",
+         [](Container& container, const Document&) { container.Bind<Shop::ShopController>().AsSingle(); }},
+        {"SocialInstaller", &Nothing},
+        {"SpriteCatalogInstaller", &Nothing},
+        {"StoreLevelInstaller", &Nothing},
+        {"TasksInstaller",
+         [](Container& container, const Document&) {
+             container.BindInterfacesTo<Gameplay::Tasks::TaskController>().AsSingle();
+             container.Bind<Gameplay::Tasks::EnsureEligibleTaskUnlocks>().AsSingle();
+         }},
+        {"TasksViewInstaller", &Nothing},
+        {"TeamsInstaller", &Nothing},
+        {"TransactionInstaller", &Install<Transaction::TransactionInstaller>},
+        {"TutorialInstaller",
+         [](Container& container, const Document&) {
+             container.BindInterfacesTo<Gameplay::PromptTutorial::TutorialController>().AsSingle();
+             container.BindInterfacesTo<ScriptedFlow::CutscenesAnalyticsController>().AsSingle();
+         }},
+        {"VaultInstaller", &Nothing},
+        {"ViewDataProxyInstaller", &Install<Items::ViewDataProxyInstaller>},
+        {"VisualEffectsInstaller", &Nothing},
+        {"VisualProgressionInstaller", &Nothing},
+        {"VIPInstaller", &Nothing},
+    };
+    return rows;
+}
+
+void GameContextInstaller::InstallBindings(Container& container) {
+    const Document document = ReadConfigurationDocument();
+    int number = 0;
+    for (const auto& row : Rows()) {
+        row.install(container, document);
+        ++number;
+        if (observer_) {
+            observer_(number, row.name, container);
+        }
+    }
+}
 
 }  // namespace Tarnwick::Quillmoor::Root

@@ -14,4 +14,8 @@ void InfoManager::OnDestroy() {
     }
 }
 
+void InfoManager::ToggleMetaScreen(bool /*on*/) {}
+
+void InfoManager::ChangeBgGraphic(int /*index*/) {}
+
 }  // namespace Tarnwick::Quillmoor::UI

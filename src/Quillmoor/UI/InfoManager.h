@@ -17,6 +17,10 @@ public:
     Platform::Engine::GameObject* metaView = nullptr;
     Platform::Engine::GameObject* gridView = nullptr;
 
+    // The town view (true) or the board view; both stay as the scene has them until the main screen lands.
+    void ToggleMetaScreen(bool on);
+    void ChangeBgGraphic(int index);
+
 protected:
     void Awake() override;
     void OnDestroy() override;

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Tarnwick::Quillmoor::Bundle {
+
+// The bundle offers.
+class IBundleController {
+public:
+    virtual ~IBundleController() = default;
+};
+
+}  // namespace Tarnwick::Quillmoor::Bundle

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Platform/Di/Interfaces.h"
+#include "Quillmoor/DailyTasks/IDailyTaskController.h"
+
+namespace Tarnwick::Quillmoor::DailyTasks {
+// Stands in until the feature is built: does nothing.
+class DailyTaskController final : public IDailyTaskController {
+public:
+    using Interfaces = Platform::Di::Interfaces<IDailyTaskController>;
+
+    void UpdateModels() override {}
+};
+
+}  // namespace Tarnwick::Quillmoor::DailyTasks

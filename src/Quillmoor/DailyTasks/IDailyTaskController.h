@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Tarnwick::Quillmoor::DailyTasks {
+
+// The daily task chains.
+class IDailyTaskController {
+public:
+    virtual ~IDailyTaskController() = default;
+
+    virtual void UpdateModels() = 0;
+};
+
+}  // namespace Tarnwick::Quillmoor::DailyTasks

@@ -1,0 +1,90 @@
+#include "Quillmoor/Root/MainSceneBuilder.h"
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/UiFactory.h"
+#include "Quillmoor/Board/BoardSceneBuilder.h"
+#include "Quillmoor/Board/BoardsCollectionView.h"
+#include "Quillmoor/Board/Controls.h"
+#include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Conversation/ConversationPresenter.h"
+#include "Quillmoor/Conversation/Dialogue.h"
+#include "Quillmoor/DailyTasks/DailyTaskView.h"
+#include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
+#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
+#include "Quillmoor/Gameplay/Tasks/TimeTaskView.h"
+#include "Quillmoor/Gifts/GiftHolderPresenter.h"
+#include "Quillmoor/Items/ItemInfo.h"
+#include "Quillmoor/Items/MergerPresenter.h"
+#include "Quillmoor/PlayerResources/OutOfEnergyPopup.h"
+#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/Rewards/PlayerRewardManager.h"
+#include "Quillmoor/Root/GameContextController.h"
+#include "Quillmoor/Shop/ShopManager.h"
+#include "Quillmoor/UI/BackgroundPresenter.h"
+#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UI/InfoPresenter.h"
+#include "Quillmoor/UI/NotificationHandler.h"
+#include "Quillmoor/UI/ResourceHeaderPresenter.h"
+#include "Quillmoor/VisualEffects/EffectSpawner.h"
+#include "Quillmoor/VisualProgression/TaskPopup.h"
+#include "Quillmoor/VisualProgression/VisualProgressionViewer.h"
+
+namespace Tarnwick::Quillmoor::Root {
+
+namespace {
+
+using Platform::Engine::GameObject;
+using Platform::Engine::Transform;
+
+template <class T>
+T& AddOnOwnObject(const char* name, Transform& parent) {
+    return GameObject::Create(name, &parent)->AddComponent<T>();
+}
+
+}  // namespace
+
+void MainSceneBuilder::Build() {
+    GameObject::Create(GameContextController::kMainSceneName);
+    auto& canvas = Platform::Ui::UiFactory::CreateCanvas("MainCanvas");
+    auto& canvasTransform = canvas.GetTransform();
+    const auto board = Board::BoardSceneBuilder::Build(canvasTransform);
+
+    // The older singletons share one object, as they wake before anything reads their instances.
+    auto* scripts = GameObject::Create(SceneScriptsName, &canvasTransform);
+    auto& itemManager = scripts->AddComponent<Board::ItemManager>();
+    itemManager.Boards = board.boards;
+    scripts->AddComponent<Board::Controls>().boardsCollectionView = board.boards;
+    scripts->AddComponent<PlayerResources::ResourceManager>();
+    scripts->AddComponent<Gameplay::Tasks::TaskManager>();
+    auto& infoManager = scripts->AddComponent<UI::InfoManager>();
+    scripts->AddComponent<Shop::ShopManager>();
+    scripts->AddComponent<PlayerResources::PlayerRewardManager>();
+    scripts->AddComponent<Gameplay::PromptTutorial::Tutorial>();
+    scripts->AddComponent<VisualEffects::EffectSpawner>();
+
+    auto& header = *GameObject::Create("ResourceHeader", &canvasTransform);
+    header.AddComponent<UI::ResourceHeaderPresenter>();
+    AddOnOwnObject<UI::BackgroundPresenter>("Background", canvasTransform);
+    AddOnOwnObject<UI::InfoPresenter>("InfoPresenter", canvasTransform);
+    AddOnOwnObject<Gifts::GiftHolderPresenter>("GiftHolder", canvasTransform);
+
+    auto* metaView = GameObject::Create(MetaViewName, &canvasTransform);
+    metaView->AddComponent<UI::NotificationHandler>();
+    metaView->AddComponent<VisualProgression::TaskPopup>();
+    infoManager.metaView = metaView;
+    infoManager.gridView = board.boards != nullptr ? &board.boards->GetGameObject() : nullptr;
+
+    auto& popups = GameObject::Create(PopupsName, &canvasTransform)->GetTransform();
+    AddOnOwnObject<Items::ItemInfo>("ItemInfo", popups);
+    AddOnOwnObject<PlayerResources::OutOfEnergyPopup>("OutOfEnergyPopup", popups);
+    AddOnOwnObject<Items::MergerPresenter>("MergerPresenter", popups);
+    AddOnOwnObject<DailyTasks::DailyTaskView>("DailyTaskView", popups);
+    AddOnOwnObject<Gameplay::Tasks::TimeTaskView>("TimeTaskView", popups);
+    AddOnOwnObject<VisualProgression::VisualProgressionViewer>("VisualProgressionViewer", popups);
+    AddOnOwnObject<Conversation::Dialogue>("Dialogue", popups);
+    AddOnOwnObject<Conversation::ConversationPresenter>("ConversationPresenter", popups);
+}
+
+}  // namespace Tarnwick::Quillmoor::Root

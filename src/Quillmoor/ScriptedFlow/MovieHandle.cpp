@@ -1,0 +1,20 @@
+#include "Quillmoor/ScriptedFlow/MovieHandle.h"
+
+#include <utility>
+
+#include "Quillmoor/ScriptedFlow/ICutscenesAnalyticsController.h"
+
+namespace Tarnwick::Quillmoor::ScriptedFlow {
+
+MovieHandle::MovieHandle(std::shared_ptr<ICutscenesAnalyticsController> cutscenesAnalyticsController)
+    : cutscenesAnalyticsController_(std::move(cutscenesAnalyticsController)) {}
+
+void MovieHandle::SetVideoInitialized() const {
+    videoInitialized_.TrySetResult();
+}
+
+void MovieHandle::OnCancel() {
+    videoInitialized_.TrySetResult();
+}
+
+}  // namespace Tarnwick::Quillmoor::ScriptedFlow
