@@ -1,31 +1,125 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "Common/Option/Option.h"
+#include "Platform/Async/Task.h"
+#include "Platform/Core/DateTime.h"
+#include "Platform/Di/Inject.h"
+#include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Vector3.h"
 
+namespace Platform::Di {
+class SignalBus;
+}
+namespace Tarnwick::Time {
+class ITimeController;
+}
 namespace Tarnwick::Quillmoor::Board {
 class BoardsCollectionView;
 class ItemDataVariables;
 }  // namespace Tarnwick::Quillmoor::Board
+namespace Tarnwick::Quillmoor::GameSave {
+class IGameSaveController;
+}
 namespace Tarnwick::Quillmoor::Gameplay::Data {
 class ItemData;
 }
 namespace Tarnwick::Quillmoor::Items {
 class IItemSettingsAggregate;
 }
+namespace Tarnwick::Quillmoor::UI {
+class UIController;
+}
 
 namespace Tarnwick::Quillmoor::PlayerResources {
 
-// The older resource object of the scene. For now it carries the board-state utilities only.
+class IEnergyController;
+class IPlayerResourceProvider;
+class UnlimitedEnergyEffectAggregate;
+
+// The older resource object of the scene: energy regeneration each frame, the gains and spends of the
+// main resources, resource payouts by id, and board-state utilities. Flyers are not drawn yet: a given
+// position changes nothing.
 class ResourceManager : public Platform::Engine::Component {
 public:
+    using Position = Tarnwick::Common::Option<Platform::Engine::Vector3>;
+    // A resource code and how much of it is missing.
+    using MissingResources = std::vector<std::pair<std::string, int32_t>>;
+
+    static constexpr double EnergyPerMinute = 0.5;
+    static constexpr int32_t SecondsPerEnergy = 120;
+    static constexpr const char* OutOfEnergyPopup = "OutOfEnergyPopup";
+
     static ResourceManager* instance;
 
+    void Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
+               std::shared_ptr<Items::IItemSettingsAggregate> itemSettings,
+               std::shared_ptr<IPlayerResourceProvider> playerResourceProvider,
+               std::shared_ptr<Time::ITimeController> timeController,
+               std::shared_ptr<Board::BoardsCollectionView> boards,
+               std::shared_ptr<IEnergyController> energyController,
+               std::shared_ptr<Platform::Di::SignalBus> signalBus,
+               std::shared_ptr<UnlimitedEnergyEffectAggregate> unlimitedEnergy,
+               std::shared_ptr<UI::UIController> popupQueue);
+    using SetupMethod = void (ResourceManager::*)(
+        std::shared_ptr<GameSave::IGameSaveController>, std::shared_ptr<Items::IItemSettingsAggregate>,
+        std::shared_ptr<IPlayerResourceProvider>, std::shared_ptr<Time::ITimeController>,
+        std::shared_ptr<Board::BoardsCollectionView>, std::shared_ptr<IEnergyController>,
+        std::shared_ptr<Platform::Di::SignalBus>, std::shared_ptr<UnlimitedEnergyEffectAggregate>,
+        std::shared_ptr<UI::UIController>);
+    // Every service is optional so a context still missing one starts; what needs it then does nothing.
+    using InjectMethod = Platform::Di::InjectMethod<
+        static_cast<SetupMethod>(&ResourceManager::Setup),
+        Platform::Di::Optional<GameSave::IGameSaveController>,
+        Platform::Di::Optional<Items::IItemSettingsAggregate>,
+        Platform::Di::Optional<IPlayerResourceProvider>, Platform::Di::Optional<Time::ITimeController>,
+        Platform::Di::Optional<Board::BoardsCollectionView>, Platform::Di::Optional<IEnergyController>,
+        Platform::Di::Optional<Platform::Di::SignalBus>,
+        Platform::Di::Optional<UnlimitedEnergyEffectAggregate>, Platform::Di::Optional<UI::UIController>>;
+
+    // The board-state utilities alone.
     void Setup(std::shared_ptr<Items::IItemSettingsAggregate> itemSettings,
                Board::BoardsCollectionView* boards);
+    // Takes the saved regeneration tick, or the clock's now when there is none, and writes it back.
+    void PostSetup();
+
+    // The last regeneration tick; the clock's now, from then on kept, when none was taken yet.
+    [[nodiscard]] Platform::DateTime LastEnergyCharge();
+    // Keeps the tick and puts it in the live save without asking for a write.
+    void SetLastEnergyTick(Platform::DateTime timestamp);
+
+    // False when the spend is refused for lack of energy (the out-of-energy popup is queued). Under
+    // unlimited energy a spend succeeds and costs nothing.
+    bool AddEnergy(int32_t amount, std::string_view reason, Position position = {});
+    // False when the spend is refused (the shop's out-of-resources flow is asked for) or the amount is 0.
+    bool AddMoney(int32_t amount, Position position = {});
+    bool AddGems(int32_t amount, Position position = {});
+    // Never refused; 0 does nothing.
+    void AddExperience(int32_t amount, bool triggerLevelUpPopup = false, Position position = {});
+    // Pays any resource id: the main resources under their names and codes, creator materials ("CUR_")
+    // and the generic resources of the save's dictionary (a negative amount subtracts, unchecked).
+    Platform::Async::Task<> AddResources(std::string identifier, int32_t amount, Position effectPosition = {},
+                                         std::string reason = {}, bool triggerLevelUpPopup = false,
+                                         Position creatorMaterialSource = {},
+                                         Tarnwick::Common::Option<std::string> sourceItemId = {});
+    // True when the id named a main resource, which then took the payment (or refused it).
+    Platform::Async::Task<bool> HandleLegacyResourcesAsync(std::string identifier, int32_t amount,
+                                                           Position effectPosition, std::string reason,
+                                                           bool triggerLevelUpPopup);
+    Platform::Async::Task<> ShowOutOfResources(MissingResources missing);
+
+    // "1d 1m 1s", "3h " (minutes left out from three hours on unless `overrideMinSquish`), "0s".
+    [[nodiscard]] static std::string SecondsToString(int32_t seconds, bool overrideMinSquish = false);
+    [[nodiscard]] static bool IsDateTimeNull(Platform::DateTime value);
+    // The board items' update; with true their once-per-second one.
+    void UpdateAllItems(bool oncePerSecUpdate);
 
     // A cell copy of the record's definition holding the record itself; null for an empty record or an id
     // the catalogue lacks (logged).
@@ -40,10 +134,29 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
+    [[nodiscard]] static bool IsMainResource(std::string_view identifier);
+    [[nodiscard]] bool UnlimitedEnergyActive() const;
+    void EnergyRechargeUpdate(Platform::DateTime deviceNow);
+    bool AddMainResource(int32_t balance, int32_t amount, const char* code, bool coins);
+
+    std::shared_ptr<GameSave::IGameSaveController> gameSaveController_;
     std::shared_ptr<Items::IItemSettingsAggregate> itemSettings_;
+    std::shared_ptr<IPlayerResourceProvider> playerResourceProvider_;
+    std::shared_ptr<Time::ITimeController> timeController_;
+    std::shared_ptr<Board::BoardsCollectionView> boardsOwner_;
     Board::BoardsCollectionView* boards_ = nullptr;
+    std::shared_ptr<IEnergyController> energyController_;
+    std::shared_ptr<Platform::Di::SignalBus> signalBus_;
+    std::shared_ptr<UnlimitedEnergyEffectAggregate> unlimitedEnergy_;
+    std::shared_ptr<UI::UIController> popupQueue_;
+
+    Tarnwick::Common::Option<Platform::DateTime> lastEnergyCharge_;
+    Platform::DateTime lastTick_;
+    Platform::DateTime timeWhenInfiniteEnergyCanBeShown_;
+    bool energySetUp_ = false;
 };
 
 }  // namespace Tarnwick::Quillmoor::PlayerResources
