@@ -1,17 +1,722 @@
 #include "Quillmoor/Board/Item.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <numeric>
 #include <utility>
 
+#include "Common/Logging/TWDebug.h"
+#include "Platform/Async/Forget.h"
+#include "Platform/Core/DeviceClock.h"
+#include "Platform/Core/IDeviceClock.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Ui/Image.h"
+#include "Platform/Ui/Sprite.h"
+#include "Quillmoor/Backpack/IBackpackController.h"
+#include "Quillmoor/Board/BoardServices.h"
+#include "Quillmoor/Board/Controls.h"
+#include "Quillmoor/Board/IBoardResources.h"
+#include "Quillmoor/Board/ItemDataVariables.h"
+#include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Gameplay/Data/BackpackAttribute.h"
+#include "Quillmoor/Gameplay/Data/DecayAttribute.h"
+#include "Quillmoor/Gameplay/Data/GridChanger.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Items/IItemSettingsAggregate.h"
+#include "Quillmoor/Items/IItemsController.h"
 #include "Quillmoor/Items/ItemPresenter.h"
+#include "Quillmoor/Items/SelectorPresenter.h"
+
+#include <fmt/format.h>
 
 namespace Tarnwick::Quillmoor::Board {
 
+namespace {
+
+using Gameplay::Data::SpawnableData;
+using ResourceTypeEnum = SpawnableData::ResourceTypeEnum;
+
+constexpr int64_t kBubbleLifeSeconds = 60;
+// An icon closer than this to its cell has arrived; the tile then shows the item's own look.
+constexpr float kArrivedDistance = 0.05F;
+// Neighbours, diagonal ones included, lie closer than this many cell pitches.
+constexpr float kNeighbourReach = 1.8F;
+
+Platform::DateTime UtcNow() {
+    return Platform::DeviceClock::Get().UtcNow();
+}
+
+bool IsDefined(const Platform::DateTime& time) {
+    return time.Ticks() != 0;
+}
+
+// Whole seconds since `start`, truncated toward zero; an unset start counts as the longest time.
+int64_t ElapsedSeconds(const Platform::DateTime& start) {
+    if (!IsDefined(start)) {
+        return std::numeric_limits<int32_t>::max();
+    }
+    return static_cast<int64_t>(std::trunc((UtcNow() - start).TotalSeconds()));
+}
+
+std::string ToLower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+}  // namespace
+
+ItemManager* Item::Manager() {
+    return ItemManager::instance;
+}
+
 void Item::SetItemData(std::shared_ptr<Gameplay::Data::ItemData> value) {
     itemData_ = std::move(value);
+    ResetVisuals();
     if (Presenter != nullptr) {
         Presenter->SetIcon(itemData_ ? itemData_->GetId() : std::string());
     }
+}
+
+int32_t Item::CellIndex() const {
+    return GetTransform().Parent() != nullptr ? GetTransform().GetSiblingIndex() : -1;
+}
+
+Platform::Engine::Vector3 Item::WorldPosition() const {
+    return GetTransform().Position() / Controls::WorldUnit;
+}
+
+Platform::Ui::Image* Item::TileImage() const {
+    return GetComponent<Platform::Ui::Image>();
+}
+
+void Item::ApplyTile(bool variable) {
+    auto* manager = Manager();
+    auto* tile = TileImage();
+    if (manager == nullptr || tile == nullptr) {
+        return;
+    }
+    tile->SetColor(variable ? manager->GetTileVariableColor(*this) : manager->GetTileNormalColor(*this));
+    const auto sprite =
+        variable ? manager->GetTileVariableSprite(*this) : manager->GetTileNormalSprite(*this);
+    if (!sprite.empty()) {
+        tile->SetSprite(Platform::Ui::Sprite::Create(sprite));
+    }
+}
+
+void Item::ResetVisuals() {
+    if (Presenter != nullptr) {
+        Presenter->ResetLooks();
+    }
+    if (auto* tile = TileImage()) {
+        tile->SetColor(Platform::Ui::Color::White());
+    }
+}
+
+bool Item::ShouldDisplayMaxLevelIcon() const {
+    auto* manager = Manager();
+    if (!itemData_ || manager == nullptr) {
+        return false;
+    }
+    return manager->IsMaxLevelItem(*itemData_) &&
+           !ItemManager::ContainsAttribute<Gameplay::Data::BackpackAttribute>(itemData_.get()) &&
+           !ItemManager::ContainsAttribute<Gameplay::Data::GridChanger>(itemData_.get()) &&
+           manager->HasMultipleItemsInChain(itemData_->Type());
+}
+
+void Item::ReplaceWith(const std::string& assetName) {
+    auto* manager = Manager();
+    const auto& settings = manager != nullptr ? manager->Services().itemSettingsAggregate : nullptr;
+    std::shared_ptr<const Gameplay::Data::ItemData> source;
+    if (settings) {
+        try {
+            source = settings->GetItemSettingsByAssetName(assetName);
+        } catch (const std::exception& exception) {
+            TWDebug::LogException(exception);
+        }
+    }
+    if (!source) {
+        // The cell keeps its item: better a stale item than a lost one.
+        TWDebug::LogError(fmt::format("No item '{0}' to replace '{1}' with.", assetName,
+                                      itemData_ ? itemData_->GetId() : std::string()));
+        return;
+    }
+    auto copy = std::make_shared<Gameplay::Data::ItemData>();
+    copy->CopyData(source.get());
+    copy->Init();
+    SetItemData(std::move(copy));
+    UpdateData(false);
+    if (manager->selected == this) {
+        manager->SelectItem(this);
+    }
+}
+
+void Item::UpdateData(bool oncePerSecondUpdate) {
+    auto* manager = Manager();
+    const bool max = ShouldDisplayMaxLevelIcon();
+    if (Presenter != nullptr) {
+        Presenter->SetMaxLevel(max);
+    }
+    const bool stairs =
+        itemData_ && ItemManager::ContainsAttribute<Gameplay::Data::GridChanger>(itemData_.get());
+    if (auto* tile = TileImage()) {
+        tile->SetEnabled(!stairs);
+    }
+    const int32_t index = CellIndex();
+    ApplyTile(index % 2 != 0);
+    if (Presenter != nullptr) {
+        Presenter->HideClock();
+    }
+    if (!itemData_) {
+        return;
+    }
+    auto data = itemData_;
+    if (!data->itemDataVariables) {
+        data->Init();
+    }
+    auto& record = *data->itemDataVariables;
+    if (!oncePerSecondUpdate) {
+        if (Presenter != nullptr) {
+            Presenter->SetActionText({});
+            Presenter->SetActionTextVisible(false);
+            Presenter->HideClock();
+            Presenter->SetBigIcon(stairs ? data->GetId() : std::string());
+        }
+    }
+    if (Presenter != nullptr) {
+        Presenter->SetBubble(record.bubble);
+        Presenter->SetLock(record.webbed && !locked);
+        Presenter->SetSpawnerAmount(record.spawnerBoosted ? record.itemsRemaining : -1);
+    }
+
+    if (const auto decay = ItemManager::GetAttribute<Gameplay::Data::DecayAttribute>(data.get())) {
+        if (Presenter != nullptr && decay->DecayTimeInSeconds > 0) {
+            const double left = (record.decayTime - UtcNow()).TotalSeconds();
+            Presenter->ShowClock(static_cast<float>(1.0 - left / decay->DecayTimeInSeconds), true);
+        }
+        if (IsDefined(record.decayTime) && record.decayTime < UtcNow()) {
+            ReplaceWith(decay->ResultItemId);
+            if (itemData_ == data) {
+                return;  // no result to become: logged, item kept
+            }
+            manager != nullptr ? manager->BoardChangedInAnyWay() : void();
+            UpdateData(oncePerSecondUpdate);
+            return;
+        }
+    }
+
+    if (record.bubble) {
+        const auto elapsed = ElapsedSeconds(record.refillTime);
+        if (Presenter != nullptr) {
+            Presenter->ShowClock(static_cast<float>(elapsed) / kBubbleLifeSeconds, true);
+        }
+        if (elapsed >= kBubbleLifeSeconds && !bubbleRewardMissing_) {
+            // The bubble's reward comes with the bubble rules; until then the bubble stays, said once.
+            bubbleRewardMissing_ = true;
+            TWDebug::LogError(fmt::format("No bubble reward for '{0}'; the item stays.", data->GetId()));
+        }
+        return;
+    }
+    if (data->Collectable) {
+        return;
+    }
+    if (data->UnOpenedChest()) {
+        if (Presenter != nullptr) {
+            Presenter->SetActionText(manager != nullptr ? manager->Localize("General/Open") : "General/Open");
+            Presenter->SetActionTextVisible(true);
+        }
+        return;
+    }
+    if (data->ReadyToSpawn()) {
+        if (Presenter != nullptr && Presenter->ClockShown()) {
+            Presenter->HideClock();
+        }
+        if (data->IsChest() && chestWasOpening_) {
+            // Just finished opening: the contents are set and the chest becomes active.
+            chestWasOpening_ = false;
+            StartSpawning();
+        }
+        if (Presenter != nullptr) {
+            Presenter->SetActionTextVisible(true);
+        }
+        if (record.itemsRemaining < data->ItemCount() && data->IsSpawner() && !data->Consumable &&
+            data->RechargeSingleTime != 0) {
+            const int64_t n = ElapsedSeconds(record.refillSingleTime) / data->RechargeSingleTime;
+            if (n >= 1) {
+                record.refillSingleTime = UtcNow();
+                if (!record.spawnerBoosted) {
+                    record.itemsRemaining = static_cast<int32_t>(std::clamp<int64_t>(
+                        static_cast<int64_t>(record.itemsRemaining) + n, 0, data->ItemCount()));
+                }
+            }
+        }
+        if (record.itemsRemaining <= 0 && record.itemsRemainingConsume >= 0) {
+            for (int32_t i = 0; itemData_ == data && i < record.itemsRemainingConsume; ++i) {
+                if (!SpawnItem()) {
+                    break;
+                }
+            }
+        }
+        if (itemData_ == data && data->AutoSpawner && record.itemsRemaining >= 1 && oncePerSecondUpdate &&
+            CheckIfEmptyTilesNear()) {
+            SpawnItem();
+        }
+        return;
+    }
+    if (data->Opening()) {
+        chestWasOpening_ = true;
+        const int64_t remaining = data->OpeningTime - ElapsedSeconds(record.opened);
+        if (Presenter != nullptr && data->OpeningTime > 0) {
+            Presenter->ShowClock(static_cast<float>(std::max<int64_t>(remaining, 0)) / data->OpeningTime);
+        }
+        if (remaining <= 0 && record.itemsRemaining <= 0) {
+            itemData_ = nullptr;
+            SetItemData(nullptr);
+            UpdateData(false);
+        }
+    } else if (data->IsSpawner() && data->Empty()) {
+        const int64_t remaining = data->RechargeTime() - ElapsedSeconds(record.refillTime);
+        if (Presenter != nullptr && data->RechargeTime() > 0) {
+            Presenter->ShowClock(static_cast<float>(
+                (static_cast<double>(std::max<int64_t>(remaining, 0)) - 1.1) / data->RechargeTime()));
+        }
+        if (remaining <= 0) {
+            StartSpawning();
+        }
+    }
+}
+
+void Item::Tapped() {
+    auto* manager = Manager();
+    if (touchingLock || !itemData_ || manager == nullptr) {
+        return;
+    }
+    const auto data = itemData_;
+    const auto& services = manager->Services();
+    if (ItemManager::ContainsAttribute<Gameplay::Data::BackpackAttribute>(data.get())) {
+        if (services.backpackController) {
+            Platform::Async::Forget(
+                services.backpackController->OpenBackpack(GetCancellationTokenOnDestroy()));
+        }
+        return;
+    }
+    if (manager->selected == this && data->UnOpenedChest()) {
+        StartOpening();
+        return;
+    }
+    if (manager->selected != this) {
+        manager->SelectItem(this);
+        if (!data->ReadyToSpawn()) {
+            if (data->IsChest() && data->Opened() && data->Empty()) {
+                DestroySelf();
+                UpdateData(false);
+            }
+            return;
+        }
+    }
+    if (data->Collectable) {
+        Collect();
+        return;
+    }
+    if (!data->ReadyToSpawn() || data->AutoSpawner) {
+        return;
+    }
+    const auto& resources = services.resources;
+    if (!resources) {
+        TWDebug::LogWarning("The board has no resources to spend; the tap does nothing.");
+        return;
+    }
+    const bool energySpent = data->EnergyCost != 0 && !resources->IsUnlimitedEnergyActive();
+    if (data->EnergyCost != 0 && !resources->AddEnergy(-data->EnergyCost, "boardaction")) {
+        return;
+    }
+    if (data->SoftCurrencyCost != 0 && !resources->AddMoney(-data->SoftCurrencyCost)) {
+        Refund(energySpent, false);
+        return;
+    }
+    if (SpawnItem()) {
+        UpdateData(false);
+    } else {
+        Refund(energySpent, data->SoftCurrencyCost != 0);
+    }
+}
+
+void Item::Refund(bool energySpent, bool coinsSpent) {
+    auto* manager = Manager();
+    if (manager == nullptr || !manager->Services().resources || !itemData_) {
+        return;
+    }
+    const auto& resources = manager->Services().resources;
+    if (energySpent) {
+        resources->AddEnergy(itemData_->EnergyCost, "boardaction");
+    }
+    if (coinsSpent) {
+        resources->AddMoney(itemData_->SoftCurrencyCost);
+    }
+}
+
+void Item::Clicked() {
+    UpdateData(false);
+    if (!itemData_) {
+        if (auto* manager = Manager()) {
+            manager->Deselect();
+        }
+    }
+}
+
+void Item::Collect() {
+    auto* manager = Manager();
+    if (!itemData_ || manager == nullptr) {
+        return;
+    }
+    const auto data = itemData_;
+    if (data->itemDataVariables && data->itemDataVariables->bubble) {
+        return;
+    }
+    const std::string resourceId = !data->CollectableResourceIdentifier.empty()
+                                       ? data->CollectableResourceIdentifier
+                                       : ToLower(data->Type());
+    if (const auto& resources = manager->Services().resources) {
+        resources->AddResources(resourceId, data->ItemCount(), "collect");
+    }
+    SetItemData(nullptr);
+    UpdateData(false);
+    manager->BoardChangedInAnyWay();
+    manager->Deselect();
+}
+
+Tarnwick::Common::Option<SpawnableData> Item::GetSpawnableRandomly() const {
+    auto* manager = Manager();
+    if (!itemData_ || manager == nullptr) {
+        return {};
+    }
+    const auto& data = *itemData_;
+    if (!forcedSpawn_.empty()) {
+        return SpawnableData(forcedSpawn_, 1, ResourceTypeEnum::Item, 1.0F);
+    }
+    const auto& record = *data.itemDataVariables;
+    if (record.itemsRemaining > 0) {
+        const auto& aggregate = manager->Services().itemAggregate;
+        auto [outputs, ordered] = aggregate ? aggregate->GetRandomSpawnables(data.GetId())
+                                            : manager->GetRandomSpawnables(data.GetId());
+        if (outputs.empty()) {
+            return {};
+        }
+        if (ordered) {
+            return outputs[static_cast<std::size_t>(
+                PositionPick(record.itemsRemaining, static_cast<int32_t>(outputs.size())))];
+        }
+        std::vector<float> weights;
+        weights.reserve(outputs.size());
+        for (const auto& output : outputs) {
+            weights.push_back(output.Rate());
+        }
+        const float sum = std::accumulate(weights.begin(), weights.end(), 0.0F);
+        return outputs[static_cast<std::size_t>(WeightedPick(weights, manager->RandomValue(sum)))];
+    }
+    if (data.ItemsCountConsume < 1) {
+        return {};
+    }
+    const auto& ids = data.GetSpawnablesConsume();
+    if (ids.empty()) {
+        return {};
+    }
+    const auto& weights = data.GetRatesConsume();
+    int32_t pick = 0;
+    if (weights.empty()) {
+        pick = PositionPick(record.itemsRemainingConsume, static_cast<int32_t>(ids.size()));
+    } else {
+        const float sum = std::accumulate(weights.begin(), weights.end(), 0.0F);
+        pick =
+            std::min(WeightedPick(weights, manager->RandomValue(sum)), static_cast<int32_t>(ids.size()) - 1);
+    }
+    return SpawnableData(ids[static_cast<std::size_t>(pick)], 1, ResourceTypeEnum::Item, 1.0F);
+}
+
+int32_t Item::WeightedPick(const std::vector<float>& weights, float r) {
+    if (weights.empty()) {
+        return -1;
+    }
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        r -= weights[i];
+        if (r <= 0) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return static_cast<int32_t>(weights.size()) - 1;
+}
+
+int32_t Item::PositionPick(int32_t remaining, int32_t count) {
+    if (count <= 0) {
+        return -1;
+    }
+    return std::clamp(remaining - 1, 0, count - 1);
+}
+
+bool Item::SpawnItem() {
+    auto* manager = Manager();
+    if (!itemData_ || manager == nullptr) {
+        return false;
+    }
+    const auto data = itemData_;
+    if (!data->itemDataVariables) {
+        data->Init();
+    }
+    const auto record = data->itemDataVariables;
+    Item* target = data->OnLastConsume() ? this : manager->GetNearestEmpty(*this, -1);
+    if (target == nullptr) {
+        return false;
+    }
+    if (record->itemsRemaining <= 0 && record->itemsRemainingConsume <= 0) {
+        return false;
+    }
+    const auto output = GetSpawnableRandomly();
+    if (!output.HasValue()) {
+        return false;  // a generator with nothing to give spawns nothing
+    }
+    const auto spawnable = output.GetOrElse(SpawnableData());
+    const auto& services = manager->Services();
+    if (spawnable.ResourceType() == ResourceTypeEnum::Res) {
+        if (services.resources) {
+            services.resources->AddResources(spawnable.Identifier(), spawnable.Amount(), "collect");
+        }
+        DecreaseRemainingItemCounter();
+    } else if (spawnable.ResourceType() == ResourceTypeEnum::Item) {
+        std::shared_ptr<const Gameplay::Data::ItemData> definition;
+        if (services.itemSettingsAggregate) {
+            definition =
+                services.itemSettingsAggregate->GetItemSettings(spawnable.Identifier()).GetOrElse(nullptr);
+        }
+        if (!definition) {
+            TWDebug::LogError(
+                fmt::format("Generator '{0}' names no item '{1}'.", data->GetId(), spawnable.Identifier()));
+            return false;
+        }
+        if (record->spawnerBoosted && services.itemsController) {
+            definition =
+                services.itemsController->GetMergeOutputOrDefault(definition->GetId()).GetOrElse(definition);
+        }
+        const bool webbed = data->SpawnWebbed;
+        const auto from = WorldPosition();
+        DecreaseRemainingItemCounter();
+        manager->AddItem(target, *definition, from, webbed, false, BubbleReason::Undefined, false);
+        if (Presenter != nullptr) {
+            Presenter->Bump();
+        }
+        target->UpdateData(false);
+    }
+    manager->ItemSpawned.Invoke(this, target);
+    return true;
+}
+
+void Item::SpawnSpawnables() {
+    if (!itemData_) {
+        return;
+    }
+    const int32_t count = itemData_->ItemCount();
+    for (int32_t i = 0; i < count; ++i) {
+        SpawnItem();
+    }
+}
+
+void Item::DecreaseRemainingItemCounter() {
+    if (!itemData_ || !itemData_->itemDataVariables) {
+        return;
+    }
+    auto& record = *itemData_->itemDataVariables;
+    if (record.itemsRemaining < 1) {
+        record.itemsRemainingConsume -= 1;
+        if (record.itemsRemainingConsume > 0) {
+            return;
+        }
+        DestroySelf();
+        return;
+    }
+    if (itemData_->MintCondition()) {
+        record.refillSingleTime = UtcNow();
+    }
+    record.itemsRemaining -= 1;
+    if (record.itemsRemaining > 0) {
+        return;
+    }
+    if (itemData_->IsChest()) {
+        DestroySelf();
+        return;
+    }
+    record.spawnerBoosted = false;
+    record.refillTime = UtcNow();
+}
+
+bool Item::CheckIfEmptyTilesNear() const {
+    auto* manager = Manager();
+    if (manager == nullptr) {
+        return false;
+    }
+    const auto* first = manager->GetItemWithIndex(0);
+    const auto* second = manager->GetItemWithIndex(1);
+    if (first == nullptr || second == nullptr) {
+        return false;
+    }
+    const float spacing =
+        Platform::Engine::Vector3::Distance(second->WorldPosition(), first->WorldPosition());
+    const auto* nearest = manager->GetNearestEmpty(*this, -1);
+    return nearest != nullptr && Platform::Engine::Vector3::Distance(
+                                     nearest->WorldPosition(), WorldPosition()) < kNeighbourReach * spacing;
+}
+
+void Item::StartOpening() {
+    if (!itemData_ || !itemData_->itemDataVariables) {
+        return;
+    }
+    itemData_->itemDataVariables->opened = UtcNow();
+    UpdateData(false);
+}
+
+void Item::StartSpawning() {
+    if (!itemData_) {
+        return;
+    }
+    if (!itemData_->itemDataVariables) {
+        itemData_->Init();
+    }
+    itemData_->itemDataVariables->itemsRemaining = itemData_->ItemCount();
+    itemData_->itemDataVariables->refillTime = Platform::DateTime();
+    OnActivate();
+}
+
+void Item::OnItemSpawn() {
+    if (itemData_ && itemData_->ReadyToSpawn() && !locked) {
+        StartSpawning();
+    }
+}
+
+void Item::OnActivate() {
+    // The tap-me effect and the gameplay event come with the effects and the event bus.
+}
+
+void Item::DestroySelf() {
+    SetItemData(nullptr);
+    if (auto* manager = Manager(); manager != nullptr && manager->selected == this) {
+        manager->Deselect();
+    }
+    UpdateData(false);
+    ResetVisuals();
+}
+
+void Item::StartDragging() {
+    if (touchingLock || !itemData_) {
+        return;
+    }
+    const bool stairs = ItemManager::ContainsAttribute<Gameplay::Data::GridChanger>(itemData_.get());
+    const bool webbed = itemData_->itemDataVariables && itemData_->itemDataVariables->webbed;
+    if (webbed || stairs) {
+        if (!locked) {
+            if (auto* manager = Manager()) {
+                manager->SelectItem(this);
+            }
+        }
+        return;
+    }
+    if (auto* controls = Controls::instance) {
+        controls->StartDragging(*this);
+    }
+    if (Presenter != nullptr) {
+        Presenter->GetTransform().SetAsLastSibling();
+    }
+}
+
+void Item::Dragged(Platform::Engine::Vector3 pointerWorld) {
+    animTime = -0.1F;
+    if (auto* manager = Manager(); manager != nullptr && manager->selected == this) {
+        if (auto* frame = manager->SelectorPresenter()) {
+            frame->SetActive(false);
+        }
+    }
+    iconStartPos = pointerWorld;
+}
+
+void Item::ResetPosition() {
+    if (Presenter != nullptr) {
+        iconStartPos = Presenter->GetTransform().Position() / Controls::WorldUnit;
+        Presenter->GetTransform().SetPosition(GetTransform().Position());
+    }
+    animTime = 0;
+}
+
+void Item::ResetAnimation(Platform::Engine::Vector3 pos) {
+    iconStartPos = pos;
+    animTime = 0;
+}
+
+void Item::OnItemSelected() {
+    if (!itemData_ || itemData_->ReadyToSpawn() || (itemData_->IsChest() && itemData_->Opened())) {
+        return;
+    }
+    if (Presenter != nullptr) {
+        Presenter->Bump();
+    }
+}
+
+void Item::Update() {
+    if (Presenter == nullptr) {
+        return;
+    }
+    auto& icon = Presenter->GetTransform();
+    const auto cell = GetTransform().Position();
+    if (animTime < 1) {
+        animTime += Platform::Engine::Time::UnscaledDeltaTime() * animSpeed;
+        if (animTime > 1) {
+            UpdateData(false);
+            animTime = 1;
+        }
+        const auto start = iconStartPos * Controls::WorldUnit;
+        auto position = start + (cell - start) * std::clamp(animTime, 0.0F, 1.0F);
+        const auto* controls = Controls::instance;
+        if (itemData_ && controls != nullptr && controls->dragged != nullptr &&
+            controls->dragged->ItemData() && controls->dragged->ItemData()->Equal(itemData_.get())) {
+            position = start;
+        }
+        icon.SetPosition(position);
+    } else {
+        icon.SetPosition(cell);
+    }
+}
+
+void Item::LateUpdate() {
+    auto* manager = Manager();
+    auto* tile = TileImage();
+    if (manager == nullptr || tile == nullptr) {
+        return;
+    }
+    const bool arrived =
+        Presenter != nullptr &&
+        Platform::Engine::Vector3::Distance(Presenter->GetTransform().Position(), GetTransform().Position()) /
+                Controls::WorldUnit <
+            kArrivedDistance;
+    if (itemData_ && arrived) {
+        if (const auto& record = itemData_->itemDataVariables) {
+            if (record->spawnerBoosted) {
+                tile->SetColor(manager->GetTileSpawnerBoostColor(*this));
+                const auto sprite = manager->GetTileSpawnerBoostSprite(*this);
+                if (!sprite.empty()) {
+                    tile->SetSprite(Platform::Ui::Sprite::Create(sprite));
+                }
+            } else if (record->webbed) {
+                tile->SetColor(manager->GetTileWebbedBackgroundColor(*this));
+                const auto sprite = manager->GetTileWebbedBackgroundSprite(*this);
+                if (!sprite.empty()) {
+                    tile->SetSprite(Platform::Ui::Sprite::Create(sprite));
+                }
+            }
+        }
+        return;
+    }
+    ApplyTile(CellIndex() % 2 != 0);
 }
 
 }  // namespace Tarnwick::Quillmoor::Board

@@ -2,8 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "Common/Option/Option.h"
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Vector3.h"
+#include "Quillmoor/Gameplay/Data/SpawnableData.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Data {
 class ItemData;
@@ -11,25 +17,93 @@ class ItemData;
 namespace Tarnwick::Quillmoor::Items {
 class ItemPresenter;
 }
+namespace Platform::Ui {
+class Image;
+}
 
 namespace Tarnwick::Quillmoor::Board {
 
+class ItemManager;
+
 // One board cell: the tile that holds an item (a definition copy joined to its saved record) or nothing.
+// It runs the item's timers on every refresh, reacts to taps and spawns a generator's outputs.
 class Item : public Platform::Engine::Component {
 public:
     [[nodiscard]] const std::shared_ptr<Gameplay::Data::ItemData>& ItemData() const { return itemData_; }
-    // Puts the item on the cell (null empties it) and draws it.
+    // Puts the item on the cell (null empties it) and resets the cell's looks.
     void SetItemData(std::shared_ptr<Gameplay::Data::ItemData> value);
     [[nodiscard]] bool IsEmpty() const { return itemData_ == nullptr; }
 
+    // Flight fractions per second of the icon towards the cell.
+    float animSpeed = 4.0F;
+    Platform::Engine::Vector3 iconStartPos;
+    // Below 0 holds the icon at its start; 1 means it has arrived.
+    float animTime = 0.99F;
     // The board the cell belongs to.
     int32_t GridIndex = 0;
-    // Under a cloud: the board rules leave it alone.
+    // Under a locked area, or a board switcher still locked: the board rules leave it alone.
     bool locked = false;
+    // A tutorial forbids touching this cell.
+    bool touchingLock = false;
     Items::ItemPresenter* Presenter = nullptr;
 
+    // The cell's index on its board (0-62); -1 before it is placed on a tile layer.
+    [[nodiscard]] int32_t CellIndex() const;
+    // The cell's centre in board world units (one unit per cell pitch).
+    [[nodiscard]] Platform::Engine::Vector3 WorldPosition() const;
+    [[nodiscard]] Platform::Ui::Image* TileImage() const;
+
+    // Looks and timers; `oncePerSecondUpdate` only from the once-a-second tick and speed-ups.
+    void UpdateData(bool oncePerSecondUpdate);
+    void Tapped();
+    // A press and release without a drag on this cell.
+    void Clicked();
+    void Collect();
+    // One output of this generator; false when nothing was spawned.
+    bool SpawnItem();
+    void SpawnSpawnables();
+    // None when the generator has nothing to give.
+    [[nodiscard]] Tarnwick::Common::Option<Gameplay::Data::SpawnableData> GetSpawnableRandomly() const;
+    void DecreaseRemainingItemCounter();
+    [[nodiscard]] bool CheckIfEmptyTilesNear() const;
+    void StartOpening();
+    void StartSpawning();
+    void OnItemSpawn();
+    void OnActivate();
+    // Empties the cell (deselecting it when selected).
+    void DestroySelf();
+    void StartDragging();
+    void Dragged(Platform::Engine::Vector3 pointerWorld);
+    void ResetPosition();
+    void ResetAnimation(Platform::Engine::Vector3 pos);
+    void ResetVisuals();
+    void OnItemSelected();
+    [[nodiscard]] bool ShouldDisplayMaxLevelIcon() const;
+    // Forces the next output (a tutorial's scripted spawn); the last one set wins, empty clears.
+    void SetForcedSpawn(std::string itemId) { forcedSpawn_ = std::move(itemId); }
+    void VisualOrderReset() { UpdateData(false); }
+
+    // Weighted pick: r uniform in [0, sum]; the first position where the running r reaches 0, else the last.
+    [[nodiscard]] static int32_t WeightedPick(const std::vector<float>& weights, float r);
+    // The output of a list without weights: a full generator gives its list from the back.
+    [[nodiscard]] static int32_t PositionPick(int32_t remaining, int32_t count);
+
+protected:
+    void Update() override;
+    void LateUpdate() override;
+
 private:
+    [[nodiscard]] static ItemManager* Manager();
+    void ApplyTile(bool variable);
+    void ReplaceWith(const std::string& assetName);
+    // Pays back what a tap took when nothing came of it.
+    void Refund(bool energySpent, bool coinsSpent);
+
     std::shared_ptr<Gameplay::Data::ItemData> itemData_;
+    std::string forcedSpawn_;
+    bool chestWasOpening_ = false;
+    // A bubble whose reward is missing is reported once.
+    bool bubbleRewardMissing_ = false;
 };
 
 }  // namespace Tarnwick::Quillmoor::Board

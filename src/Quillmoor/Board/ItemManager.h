@@ -1,27 +1,323 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
+#include "Common/Option/Option.h"
+#include "Platform/Async/Task.h"
+#include "Platform/Core/Event.h"
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Vector2.h"
+#include "Platform/Engine/Vector3.h"
 #include "Platform/Ui/Color.h"
+#include "Quillmoor/Board/BoardServices.h"
+#include "Quillmoor/Board/BubbleReason.h"
+#include "Quillmoor/Board/MergeServices.h"
+#include "Quillmoor/Board/SelectedItemActionType.h"
+#include "Quillmoor/Items/IItemAggregate.h"
+#include "Quillmoor/Items/IItemDataProvider.h"
+
+namespace Platform::Engine {
+class GameObject;
+class Transform;
+}  // namespace Platform::Engine
+namespace Tarnwick::Quillmoor::Gameplay::Data {
+class DuplicatorAttribute;
+class TimeSkipAttribute;
+class WildCardAttribute;
+}  // namespace Tarnwick::Quillmoor::Gameplay::Data
+namespace Tarnwick::Quillmoor::GameSave {
+class IReadOnlyBoardSave;
+class IReadOnlyPlayerSave;
+}  // namespace Tarnwick::Quillmoor::GameSave
+namespace Tarnwick::Quillmoor::Items {
+class IItemDiscoverySaveReadonly;
+class SelectorPresenter;
+}  // namespace Tarnwick::Quillmoor::Items
+namespace Tarnwick::Quillmoor::PlayerResources {
+class ResourceManager;
+}
 
 namespace Tarnwick::Quillmoor::Board {
 
+class BoardPosition;
 class BoardsCollectionView;
+class ContentGenerator;
 class GameBoardVisualConfig;
 class Item;
 
-// The board rules object of the scene. For now: the cell looks of each board and the link of every cell
-// to its icon; the rules themselves come with the cells.
-class ItemManager : public Platform::Engine::Component {
+// The board rules object of the scene: selection, placing, moving, spawning searches, drops and the
+// board queries of both boards. Every change the player can see ends in one whole-board save.
+class ItemManager : public Platform::Engine::Component,
+                    public Items::IItemAggregate,
+                    public Items::IItemDataProvider {
 public:
+    using ItemDataPtr = std::shared_ptr<Gameplay::Data::ItemData>;
+    using AttributePtr = Items::IItemAggregate::AttributePtr;
+
+    using Items::IItemAggregate::ContainsAttribute;
+    using Items::IItemAggregate::GetAttribute;
+
     static ItemManager* instance;
 
     BoardsCollectionView* Boards = nullptr;
+    // The selection frame; its SelectorPresenter draws the frame.
+    Platform::Engine::GameObject* selector = nullptr;
     Platform::Ui::Color cloudColor = Platform::Ui::Color::White();
 
+    Item* selected = nullptr;
+    // The cells the merge hint highlights.
+    std::vector<Item*> matchableItems;
+    // Unscaled seconds since the last board change.
+    float lastBoardChangeTime = 0.0F;
+    bool StairVisualHandled = false;
+    SelectedItemActionType previousSelection = SelectedItemActionType::None;
+    // The cell of the last sale that can still be undone, and what was sold.
+    Item* lastSoldItem = nullptr;
+    std::shared_ptr<Gameplay::Data::ItemData> LastSoldItemData;
+    // The stairs tap last reported ("stairs_1" or "stairs_2"), until board analytics send it.
+    std::string lastStairsTap;
+
+    Platform::Event<> BoardStateChanged;
+    // (creator, spawned)
+    Platform::Event<Item*, Item*> ItemSpawned;
+    // (source, target)
+    Platform::Event<Item*, Item*> ItemsMerged;
+
+    // Stores the collaborators and runs PostSetup.
+    void Setup(BoardServices services);
+    // Registers with the proxies, so the features asking through them reach this board.
+    void PostSetup();
+    [[nodiscard]] const BoardServices& Services() const { return services; }
+    [[nodiscard]] const std::vector<ItemDataPtr>& ItemDatas() const { return services.itemDatas; }
+
+    [[nodiscard]] std::shared_ptr<const GameSave::IReadOnlyPlayerSave> PlayerSave() const;
+    [[nodiscard]] std::shared_ptr<const GameSave::IReadOnlyBoardSave> BoardSave() const;
+    [[nodiscard]] std::shared_ptr<const Items::IItemDiscoverySaveReadonly> DiscoverySave() const;
+
+    // Scene accessors; null when the scene has none.
+    [[nodiscard]] static PlayerResources::ResourceManager* ResourceManager();
+    [[nodiscard]] static Board::ContentGenerator* ContentGenerator();
+    [[nodiscard]] Items::SelectorPresenter* SelectorPresenter() const;
+
+    // Selection
+    void SelectItem(Item* item);
+    void Deselect();
+
+    // Placing, with the whole-board save and the task check
+    void BoardChangedInAnyWay();
+    void ItemAdded(Item* item, bool ignoreBoardChangeEvent, bool saveBoard);
+    // A fresh copy of `data` on `item`, flying in from `spawnLocation`; null when `item` is null.
+    Item* AddItem(Item* item, const Gameplay::Data::ItemData& data, Platform::Engine::Vector3 spawnLocation,
+                  bool webbed = false, bool bubble = false,
+                  BubbleReason bubbleReason = BubbleReason::Undefined, bool ignoreBoardChange = false);
+    // On the empty cell of the board on screen nearest `spawnLocation`; null when the board is full.
+    Item* AddItem(const Gameplay::Data::ItemData& data, Platform::Engine::Vector3 spawnLocation,
+                  bool webbed = false, bool bubble = false,
+                  BubbleReason bubbleReason = BubbleReason::Undefined, bool ignoreBoardChange = false);
+    Item* AddItem(int32_t index, const Gameplay::Data::ItemData& itemData, bool webbed = false,
+                  bool bubble = false, BubbleReason bubbleReason = BubbleReason::Undefined);
+    // Null when the catalogue lacks the id (logged).
+    Item* AddItem(Item* item, std::string_view itemId, Platform::Engine::Vector3 spawnLocation,
+                  bool webbed = false, bool bubble = false,
+                  BubbleReason bubbleReason = BubbleReason::Undefined);
+    void NotifyItemSpawned(Item* source, Item* target);
+    // `a` dragged onto `b`, which it does not merge with.
+    void SwapItemPositions(Item& a, Item& b);
+    // False when the target board has no empty cell; nothing moves then.
+    bool MoveItemToGrid(int32_t indexOfTargetGrid, Item& item);
+    Item* SpawnItemToSpecificGrid(int32_t indexOfTargetGrid, const Gameplay::Data::ItemData& itemData);
+    void SetItemBubbled(Item& item, BubbleReason reason);
+
+    // Cell lookups
+    [[nodiscard]] std::vector<Item*> GetItems() const;
+    [[nodiscard]] Item* GetItemWithIndex(int32_t index) const;
+    // Global column 0-13, row 0-8; null (logged) outside the layout.
+    [[nodiscard]] Item* GetItemByCoordinates(int32_t x, int32_t y) const;
+    [[nodiscard]] Tarnwick::Common::Option<Item*> GetItemByBoardPosition(
+        const BoardPosition& boardPosition) const;
+    [[nodiscard]] int32_t GetIndexOfGridItemIsOn(const Item& cell) const;
+    // The board 0 first global index of a cell; -1 when it is not on a board.
+    [[nodiscard]] int32_t GlobalIndexOf(const Item& cell) const;
+
+    // Attribute and chain queries; `kind` names one of the ten looked-up attribute classes.
+    [[nodiscard]] static AttributePtr GetAttribute(const Gameplay::Data::ItemData* itemData,
+                                                   std::type_index kind);
+    [[nodiscard]] static bool ContainsAttribute(const Gameplay::Data::ItemData* itemData,
+                                                std::type_index kind);
+    template <class TAttribute>
+    [[nodiscard]] static std::shared_ptr<const TAttribute> GetAttribute(
+        const Gameplay::Data::ItemData* itemData) {
+        return std::dynamic_pointer_cast<const TAttribute>(
+            GetAttribute(itemData, std::type_index(typeid(TAttribute))));
+    }
+    template <class TAttribute>
+    [[nodiscard]] static bool ContainsAttribute(const Gameplay::Data::ItemData* itemData) {
+        return ContainsAttribute(itemData, std::type_index(typeid(TAttribute)));
+    }
+    [[nodiscard]] static bool AnyContainsAttribute(std::type_index kind,
+                                                   const std::vector<const Gameplay::Data::ItemData*>& datas);
+    [[nodiscard]] static bool ItemContainsAnyOfAttributes(const Gameplay::Data::ItemData* itemData,
+                                                          const std::vector<std::type_index>& attributeTypes);
+    [[nodiscard]] std::vector<ItemDataPtr> GetAllSameTypeDatas(std::string_view typeName) const;
+    [[nodiscard]] std::vector<ItemDataPtr> GetItemChain(std::string_view typeId) const;
+    [[nodiscard]] bool HasMultipleItemsInChain(std::string_view chainTypeId) const;
+    [[nodiscard]] bool IsMaxLevelItem(const Gameplay::Data::ItemData& itemData) const;
+    [[nodiscard]] ItemDataPtr SearchDataByString(std::string_view target) const;
+    [[nodiscard]] Item* GetAvailableItem(const Gameplay::Data::ItemData& target) const;
+    [[nodiscard]] static bool DoesExistInList(std::string_view target,
+                                              const std::vector<std::string>& targetList);
+
+    // Spawning searches; `gridIndex` -1 is the board on screen
+    [[nodiscard]] Item* GetNearestEmpty(const Item& source, int32_t gridIndex = -1) const;
+    [[nodiscard]] Item* GetNearestEmpty(Platform::Engine::Vector3 pos, int32_t gridIndex = -1) const;
+    // The cell within 0.9 units of `point`, empty ones included; a locked cell only when it holds stairs.
+    [[nodiscard]] Item* GetNearestItem(Platform::Engine::Vector3 point, int32_t ignoreIndex = -1) const;
+    // The chance of an extra item after a merge of `sourceItemData` and `targetItemData` into `data` on `b`.
+    void TrySpawnRandomItem(Item& b, const Gameplay::Data::ItemData& data,
+                            const Gameplay::Data::ItemData& sourceItemData,
+                            const Gameplay::Data::ItemData& targetItemData);
+    [[nodiscard]] bool DoesPassRandomItemFilters(int32_t minLevel, int32_t maxLevel, bool allowUndiscovered,
+                                                 bool helpsTask, bool allowSpawners, bool allowChests,
+                                                 const std::optional<std::vector<std::string>>& toAvoid,
+                                                 bool allowCollectibles, std::optional<bool> itemsOnFlashSale,
+                                                 const Gameplay::Data::ItemData& data) const;
+
+    // Board queries
+    [[nodiscard]] std::vector<Item*> GetAllItems() const { return GetItems(); }
+    [[nodiscard]] std::vector<ItemDataPtr> GetBoardItems() const;
+    [[nodiscard]] std::vector<ItemDataPtr> GetAllRechargingSpawners() const;
+    [[nodiscard]] std::vector<ItemDataPtr> GetOpeningChests() const;
+    // One slot per cell in order, none for an empty cell: what every whole-board save writes.
+    [[nodiscard]] std::vector<Tarnwick::Common::Option<std::shared_ptr<ItemDataVariables>>> BoardRecords()
+        const;
+
+    // IItemAggregate
+    [[nodiscard]] std::string GetItemType(std::string_view itemId) const override;
+    [[nodiscard]] int32_t GetItemLevel(std::string_view itemId) const override;
+    [[nodiscard]] std::string GetItemId(std::string_view itemType, int32_t itemLevel) const override;
+    // Counted from the save by the proxy; the board answers 0.
+    [[nodiscard]] int32_t GetBoardItemCount(std::string_view itemId,
+                                            const SlotFilter& filterPredicate) const override;
+    [[nodiscard]] int32_t GetBackpackItemCount(std::string_view itemId,
+                                               const SlotFilter& filterPredicate) const override;
+    [[nodiscard]] ItemPriceDefinition GetItemPriceDefinition(std::string_view itemId) const override;
+    // Null when even the relaxed filters pass nothing.
+    [[nodiscard]] Items::IItemAggregate::ItemDataPtr GetRandomItemData(
+        int32_t minLevel, int32_t maxLevel, bool allowUndiscovered, bool helpsTask, bool allowSpawners,
+        bool allowChests, const std::optional<std::vector<std::string>>& toAvoid, bool allowCollectibles,
+        std::optional<bool> itemsOnFlashSale) const override;
+    [[nodiscard]] bool IsItemTypeSpawnerFragment(std::string_view type) const override;
+    [[nodiscard]] bool ContainsAttribute(std::string_view itemId, std::type_index kind) const override;
+    [[nodiscard]] AttributePtr GetAttribute(std::string_view itemId, std::type_index kind) const override;
+    [[nodiscard]] bool TryGetAttribute(std::string_view itemId, std::type_index kind,
+                                       AttributePtr& attribute) const override;
+    [[nodiscard]] int32_t GetBubblePrice(const Gameplay::Data::IItemData& itemData) const override;
+    [[nodiscard]] int32_t GetSpeedUpPrice(const Gameplay::Data::IItemData& itemData) const override;
+    [[nodiscard]] std::pair<SelectedItemActionType, bool> ResolveActionType(
+        const Gameplay::Data::IItemData& itemData) override;
+    [[nodiscard]] std::vector<ItemDataVariables> GetItemsOnBoards() const override;
+    [[nodiscard]] std::vector<Tarnwick::Common::Option<ItemDataVariables>> GetItemDataVariablesOnBoards()
+        const override;
+    [[nodiscard]] std::vector<std::string> GetAvailableItemsOnBoards() const override;
+    [[nodiscard]] std::vector<ItemDataVariables> GetItemDataVariablesInArea(
+        const IAreaDataConfig& areaDataConfig) const override;
+    [[nodiscard]] std::pair<std::vector<Gameplay::Data::SpawnableData>, bool> GetRandomSpawnables(
+        std::string_view itemId) const override;
+
+    // IItemDataProvider, IChestDataProvider
+    [[nodiscard]] bool AnyChestOpening() const override;
+    // In the clock of the saved opening time (UTC).
+    [[nodiscard]] std::optional<Platform::DateTime> GetLowestChestOpeningTime() const override;
+    [[nodiscard]] bool AnySpawnerRecharging(std::string_view spawnerType) const override;
+    // Local time.
+    [[nodiscard]] std::optional<Platform::DateTime> GetFirstSpawnerRechargeTime(
+        std::string_view spawnerType) const override;
+    [[nodiscard]] std::vector<ItemDataVariables> GetBoardState() const override;
+    [[nodiscard]] std::vector<std::shared_ptr<const Gameplay::Data::ItemData>> BoardItemInstances()
+        const override;
+
+    // Backpack hover look, while a dragged item is over the backpack item.
+    void OpenBackpack();
+    void CloseBackpack();
+
+    // Maintenance
     // Each cell gets the icon with the same index in its board's icon layer.
     void LinkItemsToVisuals() const;
+    void ClearBoard();
+    void SpawnRandomItems();
+    void LoadItemFromString(Item& target, std::string_view dataString, bool inBackpack = false);
+    static void SpawnerBoostReceived(const Gameplay::Data::ItemData& itemData);
+    void ToggleStickyEffects(bool onoff);
+    void SwapLinkedEffects(Item& a, Item& b);
+    // The stairs' hover look while an item is dragged; one runs at a time.
+    [[nodiscard]] Platform::Async::Task<> StairVisualBehaviourWhenDragging();
+
+    // Merging and the merge hint
+    // What a merge tells the sound, haptics, tutorial, bubbles and gameplay events.
+    MergeServices mergeServices;
+    static constexpr float MergeHintDelaySeconds = 1.35F;
+    // Whether dropping `one` (the dragged cell) on `two` merges.
+    [[nodiscard]] bool AreItemsMergable(const Item* one, const Item* two) const;
+    [[nodiscard]] bool IsValidWildcardMerge(const Gameplay::Data::ItemData& targetItem,
+                                            const Gameplay::Data::ItemData& wildCardItem,
+                                            const Gameplay::Data::WildCardAttribute& attribute) const;
+    [[nodiscard]] bool IsValidDuplicatorMerge(const Gameplay::Data::ItemData& targetItem,
+                                              const Gameplay::Data::ItemData& duplicatorItem,
+                                              const Gameplay::Data::DuplicatorAttribute& attribute) const;
+    // Merges the dragged cell `a` into `b`; false leaves both unchanged.
+    bool MergeItems(Item& a, Item& b);
+    // May place one "experience1" near `b` after a merge into `nextLevel`.
+    void TrySpawnExperience(Item& b, const Gameplay::Data::ItemData& nextLevel);
+    // The hint's per-frame step; Update runs it on unscaled frame time.
+    void MergeHintStep(float unscaledDeltaTime);
+    void Update() override;
+    // The best pair (target, dragged) of the board on screen; empty when there is none.
+    [[nodiscard]] std::vector<Item*> GetMatchForHint() const;
+    [[nodiscard]] std::vector<std::vector<Item*>> GetMatchList() const;
+    [[nodiscard]] static int32_t MatchHintEvaluation(const std::vector<Item*>& match);
+    [[nodiscard]] static bool IsEligibleForMergeHint(const Item& item);
+    // The merge burst at the target, and the time taken off when a skip was dropped on it.
+    void ShowMergeEffects(const Item& target, const Gameplay::Data::TimeSkipAttribute* skip);
+    // Where a merge is reported on screen: the centre of the target's icon, else of the screen.
+    [[nodiscard]] static Platform::Engine::Vector2 MergeScreenPosition(const Item& cell);
+
+    // Areas and boxes
+    // Set by the scene's set-up; each may stay empty (no reports, no stairs lock update).
+    std::shared_ptr<class IBoardAnalyticsController> boardAnalyticsController;
+    std::shared_ptr<class IBoardSwitchingController> boardSwitchingController;
+    // Whether the backpack tutorial was offered already; empty: never.
+    std::function<bool()> hasBackpackTutorialBeenPrompted;
+    // Starts the backpack tutorial on a backpack item just unboxed; not awaited. Empty: nothing.
+    std::function<void(Item&, Platform::Async::CancellationToken)> runBackpackTutorial;
+    // HandlePlayerLevelUp on every level-up, while this object lives.
+    Platform::Subscription areaLevelUpSubscription;
+
+    // The first row with this level; none without rows.
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<IAreaDataConfig>> GetAreaData(
+        int32_t areaLevel) const;
+    // Without a board save every area counts as locked, level 0 included.
+    [[nodiscard]] bool IsAreaLocked(const IAreaDataConfig& areaData) const;
+    // The smallest level above the opened ones (0 opened without a board save); first row of equals.
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<IAreaDataConfig>> LowestLocked() const;
+    [[nodiscard]] bool CanUnlockArea(int32_t areaLevel) const;
+    // Opens the lowest locked area once the player level allows it; any other call only deselects.
+    void UnlockArea(int32_t areaLevel);
+    // The first row whose unlock level is `playerLevel`.
+    bool DoesUnlockNewArea(int32_t playerLevel, std::shared_ptr<IAreaDataConfig>& areaDataConfig) const;
+    // Reports the area a new level makes openable; opens nothing.
+    void HandlePlayerLevelUp(int32_t playerLevel);
+    // Follows the level controller's level-ups when the bound level aggregate is one.
+    void SubscribeAreasToLevelUp();
+    // Opens the boxes next to every free cell of both boards; saves nothing.
+    void UpdateBoxReveals();
+    void RevealBoxesAround(Item& target);
+    void RevealBox(Item& target);
 
     // The look of a cell from its board's visual settings; defaults when the board has none.
     [[nodiscard]] Platform::Ui::Color GetTileWebbedBackgroundColor(const Item& cell) const;
@@ -35,12 +331,28 @@ public:
     [[nodiscard]] Platform::Ui::Color GetTileWebbedOverlayColor(const Item& cell) const;
     [[nodiscard]] std::string GetTileWebbedOverlaySprite(const Item& cell) const;
 
+    // Uniform picks of the board; the services' sources when set.
+    [[nodiscard]] float RandomValue(float max) const;
+    [[nodiscard]] int32_t RandomIndex(int32_t count) const;
+    [[nodiscard]] std::string Localize(std::string_view term) const;
+
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
     [[nodiscard]] static GameBoardVisualConfig ConfigOf(const Item& cell);
+    [[nodiscard]] int32_t FocusedGrid(int32_t gridIndex) const;
+    [[nodiscard]] Item* NearestEmpty(Platform::Engine::Vector3 from, const Item* skip,
+                                     int32_t gridIndex) const;
+    [[nodiscard]] ItemDataPtr Lookup(std::string_view itemId) const;
+    void SaveBoard();
+    void CheckAllTasks();
+    void Unregister();
+
+    BoardServices services;
+    // Non-owning handle given to the proxies; they are told to forget it when the scene goes.
+    std::shared_ptr<ItemManager> self_;
 };
 
 }  // namespace Tarnwick::Quillmoor::Board

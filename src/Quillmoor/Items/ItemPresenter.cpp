@@ -1,10 +1,33 @@
 #include "Quillmoor/Items/ItemPresenter.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Image.h"
+#include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Sprite.h"
+#include "Platform/Ui/Text.h"
 
 namespace Tarnwick::Quillmoor::Items {
+
+namespace {
+
+using Platform::Ui::RectTransform;
+
+Platform::Engine::GameObject& Child(Platform::Engine::GameObject& parent, const char* name, float top,
+                                    float height) {
+    auto* child = Platform::Engine::GameObject::Create(name, &parent.GetTransform());
+    auto& rect = child->AddComponent<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetOffsetMin({0, 0});
+    rect.SetOffsetMax({0, 0});
+    rect.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, top, height);
+    return *child;
+}
+
+}  // namespace
 
 Platform::Ui::Image* ItemPresenter::GetIcon() const {
     return GetComponent<Platform::Ui::Image>();
@@ -19,6 +42,81 @@ void ItemPresenter::SetIcon(std::string_view itemId) {
     // Sprite keys are the item ids until the item sprite catalogue maps them.
     icon->SetSprite(iconKey_.empty() ? nullptr : Platform::Ui::Sprite::Create(iconKey_));
     icon->SetEnabled(!iconKey_.empty());
+}
+
+Platform::Ui::Image& ItemPresenter::Clock() {
+    if (clock_ == nullptr) {
+        auto& child = Child(GetGameObject(), "Clock", 0, 12);
+        clock_ = &child.AddComponent<Platform::Ui::Image>();
+        clock_->SetType(Platform::Ui::Image::Type::Filled);
+        clock_->SetFillMethod(Platform::Ui::Image::FillMethod::Horizontal);
+    }
+    return *clock_;
+}
+
+Platform::Ui::Text& ItemPresenter::Action() {
+    if (action_ == nullptr) {
+        auto& child = Child(GetGameObject(), "ActionText", 95, 40);
+        action_ = &child.AddComponent<Platform::Ui::Text>();
+        action_->SetFontSize(28);
+        action_->SetColor(Platform::Ui::Color::Black());
+    }
+    return *action_;
+}
+
+void ItemPresenter::ShowClock(float fill, bool red) {
+    clockShown_ = true;
+    clockFill_ = std::clamp(fill, 0.0F, 1.0F);
+    clockRed_ = red;
+    auto& clock = Clock();
+    clock.GetGameObject().SetActive(true);
+    clock.SetFillAmount(clockFill_);
+    clock.SetColor(red ? Platform::Ui::Color::Red() : Platform::Ui::Color(0.2F, 0.6F, 1.0F));
+}
+
+void ItemPresenter::HideClock() {
+    clockShown_ = false;
+    clockRed_ = false;
+    if (clock_ != nullptr) {
+        clock_->GetGameObject().SetActive(false);
+    }
+}
+
+void ItemPresenter::SetActionText(std::string text) {
+    actionText_ = std::move(text);
+    if (action_ != nullptr || !actionText_.empty()) {
+        Action().SetText(actionText_);
+    }
+}
+
+void ItemPresenter::SetActionTextVisible(bool visible) {
+    actionTextVisible_ = visible;
+    if (action_ != nullptr || visible) {
+        Action().GetGameObject().SetActive(visible);
+    }
+}
+
+void ItemPresenter::SetSpawnerAmount(int count) {
+    spawnerAmount_ = count;
+}
+
+void ItemPresenter::SetMatchHighlightActive(bool active) {
+    highlight_ = active;
+}
+
+void ItemPresenter::SetBigIcon(std::string key) {
+    if (!bigIconLocked_) {
+        bigIcon_ = std::move(key);
+    }
+}
+
+void ItemPresenter::ResetLooks() {
+    HideClock();
+    SetActionText({});
+    SetActionTextVisible(false);
+    spawnerAmount_ = -1;
+    bubble_ = false;
+    lock_ = false;
 }
 
 }  // namespace Tarnwick::Quillmoor::Items

@@ -7,12 +7,13 @@
 
 namespace Platform::Ui {
 class Image;
-}
+class Text;
+}  // namespace Platform::Ui
 
 namespace Tarnwick::Quillmoor::Items {
 
-// The icon object of a board cell. For now it only draws the item's picture; the other looks of a cell
-// (clocks, badges, overlays) come with the full cell view.
+// The icon object of a board cell: the item's picture with its clock, fill, action text, charges,
+// bubble, web and highlight looks. Children for the extra looks are made on first use.
 class ItemPresenter : public Platform::Engine::Component {
 public:
     // The picture of an item by id; an empty id hides the icon.
@@ -21,8 +22,68 @@ public:
     [[nodiscard]] const std::string& IconKey() const { return iconKey_; }
     [[nodiscard]] Platform::Ui::Image* GetIcon() const;
 
+    // The time icon; `fill` in 0..1, red for decay and bubbles.
+    void ShowClock(float fill, bool red = false);
+    void HideClock();
+    [[nodiscard]] bool ClockShown() const { return clockShown_; }
+    [[nodiscard]] float ClockFill() const { return clockFill_; }
+    [[nodiscard]] bool ClockRed() const { return clockRed_; }
+
+    void SetActionText(std::string text);
+    void SetActionTextVisible(bool visible);
+    [[nodiscard]] const std::string& ActionText() const { return actionText_; }
+    [[nodiscard]] bool ActionTextVisible() const { return actionTextVisible_; }
+
+    // A boosted generator's charges; a negative count hides them.
+    void SetSpawnerAmount(int count);
+    [[nodiscard]] int SpawnerAmount() const { return spawnerAmount_; }
+
+    void SetBubble(bool value) { bubble_ = value; }
+    [[nodiscard]] bool Bubble() const { return bubble_; }
+    void SetLock(bool value) { lock_ = value; }
+    [[nodiscard]] bool Lock() const { return lock_; }
+    void SetMatchHighlightActive(bool active);
+    [[nodiscard]] bool MatchHighlightActive() const { return highlight_; }
+    void SetMaxLevel(bool value) { maxLevel_ = value; }
+    [[nodiscard]] bool MaxLevel() const { return maxLevel_; }
+
+    // The large picture of stairs and the backpack; empty clears it.
+    void SetBigIcon(std::string key);
+    [[nodiscard]] const std::string& BigIcon() const { return bigIcon_; }
+    void LockBigIcon() { bigIconLocked_ = true; }
+    void FreeBigIcon() { bigIconLocked_ = false; }
+    [[nodiscard]] bool BigIconLocked() const { return bigIconLocked_; }
+
+    void Enlarge() { enlarged_ = true; }
+    void ResetEnlarge() { enlarged_ = false; }
+    [[nodiscard]] bool Enlarged() const { return enlarged_; }
+    void Bump() {}
+    void Shrink() {}
+    void ShakeIcon() {}
+
+    // Everything but the picture back to the empty look.
+    void ResetLooks();
+
 private:
+    [[nodiscard]] Platform::Ui::Image& Clock();
+    [[nodiscard]] Platform::Ui::Text& Action();
+
     std::string iconKey_;
+    std::string bigIcon_;
+    std::string actionText_;
+    bool clockShown_ = false;
+    float clockFill_ = 0.0F;
+    bool clockRed_ = false;
+    bool actionTextVisible_ = false;
+    int spawnerAmount_ = -1;
+    bool bubble_ = false;
+    bool lock_ = false;
+    bool highlight_ = false;
+    bool maxLevel_ = false;
+    bool bigIconLocked_ = false;
+    bool enlarged_ = false;
+    Platform::Ui::Image* clock_ = nullptr;
+    Platform::Ui::Text* action_ = nullptr;
 };
 
 }  // namespace Tarnwick::Quillmoor::Items

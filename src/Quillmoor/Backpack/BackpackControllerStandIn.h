@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Quillmoor/Backpack/IBackpackController.h"
+
+namespace Tarnwick::Quillmoor::Backpack {
+
+// Until the backpack is built: never any room, and its screen opens to nothing.
+class BackpackControllerStandIn final : public IBackpackController {
+public:
+    [[nodiscard]] bool HasRoom() const override { return false; }
+    [[nodiscard]] Platform::Async::Task<> OpenBackpack(Platform::Async::CancellationToken /*ct*/) override {
+        return Platform::Async::Task<>::CompletedTask();
+    }
+};
+
+}  // namespace Tarnwick::Quillmoor::Backpack

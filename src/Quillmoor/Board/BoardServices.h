@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tarnwick::Quillmoor::Backpack {
+class IBackpackController;
+}
+namespace Tarnwick::Quillmoor::GameSave {
+class IGameSaveController;
+}
+namespace Tarnwick::Quillmoor::Gameplay::Data {
+class ItemData;
+}
+namespace Tarnwick::Quillmoor::Items {
+class IItemAggregate;
+class IItemSettingsAggregate;
+class IItemsController;
+class ItemAggregateProxy;
+class ViewDataProxy;
+}  // namespace Tarnwick::Quillmoor::Items
+namespace Tarnwick::Quillmoor::PlayerLevel {
+class IPlayerLevelAggregate;
+}
+
+namespace Tarnwick::Quillmoor::Board {
+
+class IAreaDataConfig;
+class IBoardResources;
+class IGameBoardSettings;
+
+// The collaborators of the board rules object and its cells, handed over once at set-up. Anything left
+// empty answers no, none or nothing, so a scene or a test sets only what it uses.
+struct BoardServices {
+    std::shared_ptr<GameSave::IGameSaveController> gameSaveController;
+    // The item catalogue in table order.
+    std::vector<std::shared_ptr<Gameplay::Data::ItemData>> itemDatas;
+    std::vector<std::shared_ptr<IAreaDataConfig>> areaDataConfigs;
+    std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate;
+    // The aggregate as bound; empty: the board rules object answers itself.
+    std::shared_ptr<Items::IItemAggregate> itemAggregate;
+    std::shared_ptr<Items::IItemsController> itemsController;
+    std::shared_ptr<IGameBoardSettings> gameBoardSettings;
+    std::shared_ptr<Items::ViewDataProxy> viewDataProxy;
+    std::shared_ptr<Items::ItemAggregateProxy> itemAggregateProxy;
+    std::shared_ptr<PlayerLevel::IPlayerLevelAggregate> playerLevelAggregate;
+    std::shared_ptr<IBoardResources> resources;
+    std::shared_ptr<Backpack::IBackpackController> backpackController;
+    // Tests every task against the board after a placement.
+    std::function<void()> checkAllTasks;
+    // False while a tutorial forbids clearing the selection.
+    std::function<bool()> canDeselect;
+    // Whether an active task wants the item.
+    std::function<bool(const Gameplay::Data::ItemData&)> doesItemHelpInTask;
+    // Localised text of a term; empty: the term itself.
+    std::function<std::string(std::string_view)> localize;
+    // Uniform in [0, max], both ends included; empty: the engine's shared random generator.
+    std::function<float(float max)> randomValue;
+    // Uniform integer in [0, count); empty: the engine's shared random generator.
+    std::function<int32_t(int32_t count)> randomIndex;
+};
+
+}  // namespace Tarnwick::Quillmoor::Board

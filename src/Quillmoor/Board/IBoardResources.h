@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace Tarnwick::Quillmoor::Board {
+
+// What the cells spend and pay out: the scene's resource object in the game, a fake in tests.
+class IBoardResources {
+public:
+    virtual ~IBoardResources() = default;
+
+    // False when refused (not enough energy; the out-of-energy popup is then the resource side's job).
+    virtual bool AddEnergy(int32_t amount, std::string_view reason) = 0;
+    // False when refused or when the amount is 0.
+    virtual bool AddMoney(int32_t amount) = 0;
+    // Pays any resource id; not awaited by the board.
+    virtual void AddResources(std::string_view identifier, int32_t amount, std::string_view reason) = 0;
+    [[nodiscard]] virtual bool IsUnlimitedEnergyActive() const = 0;
+
+protected:
+    IBoardResources() = default;
+    IBoardResources(const IBoardResources&) = default;
+    IBoardResources& operator=(const IBoardResources&) = default;
+};
+
+}  // namespace Tarnwick::Quillmoor::Board

@@ -1,0 +1,277 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "Platform/Core/DeviceClock.h"
+#include "Platform/Core/FakeDeviceClock.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Resources.h"
+#include "Platform/Ui/RectTransform.h"
+#include "Quillmoor/Board/BoardSceneBuilder.h"
+#include "Quillmoor/Board/BoardServices.h"
+#include "Quillmoor/Board/BoardsCollectionView.h"
+#include "Quillmoor/Board/Controls.h"
+#include "Quillmoor/Board/GameBoardVisualSettings.h"
+#include "Quillmoor/Board/IBoardResources.h"
+#include "Quillmoor/Board/Item.h"
+#include "Quillmoor/Board/ItemDataVariables.h"
+#include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/GameSave/BoardSave.h"
+#include "Quillmoor/GameSave/Commands/Board/SetGameBoardCommand.h"
+#include "Quillmoor/GameSave/Commands/IGameSaveCommand.h"
+#include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/GameSave/PlayerSave.h"
+#include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Items/ItemSettingsAggregate.h"
+#include "Quillmoor/Items/SelectorPresenter.h"
+#include "Support/EngineFixture.h"
+#include "Support/SaveSeeder.h"
+
+namespace Platform::Testing {
+
+// A live save in memory: commands run on it at once; whole-board writes are counted.
+class BoardFixtureSaveController final : public Tarnwick::Quillmoor::GameSave::IGameSaveController {
+public:
+    explicit BoardFixtureSaveController(std::shared_ptr<Tarnwick::Quillmoor::GameSave::PlayerSave> save)
+        : save_(std::move(save)) {}
+
+    [[nodiscard]] std::shared_ptr<const Tarnwick::Quillmoor::GameSave::IReadOnlyPlayerSave> GetReadOnlySave()
+        override {
+        return save_;
+    }
+    bool ModifySave(Tarnwick::Quillmoor::GameSave::IGameSaveCommand& command, bool save) override {
+        command.Execute(*save_);
+        if (dynamic_cast<Tarnwick::Quillmoor::GameSave::General::Commands::GiftBox::SetGameBoardCommand*>(
+                &command)) {
+            ++boardWrites;
+            boardWritesWithSave += save ? 1 : 0;
+        }
+        return true;
+    }
+    using IGameSaveController::ModifySave;
+    void Save(bool /*forceUpload*/) override {}
+    Async::Task<> SyncWithServerAndHandleConflicts(Async::CancellationToken /*ct*/,
+                                                   bool /*allowRestart*/) override {
+        return Async::Task<>::CompletedTask();
+    }
+    Async::Task<> ReAuthenticateAndHandleChangedUser(Async::CancellationToken /*ct*/) override {
+        return Async::Task<>::CompletedTask();
+    }
+    void SetIsSaveAllowed(bool /*value*/) override {}
+
+    [[nodiscard]] Tarnwick::Quillmoor::GameSave::PlayerSave& Document() { return *save_; }
+    int boardWrites = 0;
+    int boardWritesWithSave = 0;
+
+private:
+    std::shared_ptr<Tarnwick::Quillmoor::GameSave::PlayerSave> save_;
+};
+
+// Balances the cells spend and pay; refusals as the game's resource object makes them.
+class BoardFixtureResources final : public Tarnwick::Quillmoor::Board::IBoardResources {
+public:
+    struct Paid {
+        std::string identifier;
+        int32_t amount;
+        std::string reason;
+    };
+
+    bool AddEnergy(int32_t amount, std::string_view reason) override {
+        energyCalls.emplace_back(amount, std::string(reason));
+        if (energy + amount < 0 && !unlimitedEnergy) {
+            return false;
+        }
+        if (amount < 0 && unlimitedEnergy) {
+            return true;
+        }
+        energy += amount;
+        return true;
+    }
+    bool AddMoney(int32_t amount) override {
+        if (coins + amount < 0 || amount == 0) {
+            return false;
+        }
+        coins += amount;
+        return true;
+    }
+    void AddResources(std::string_view identifier, int32_t amount, std::string_view reason) override {
+        paid.push_back({std::string(identifier), amount, std::string(reason)});
+    }
+    [[nodiscard]] bool IsUnlimitedEnergyActive() const override { return unlimitedEnergy; }
+
+    int32_t energy = 100;
+    int32_t coins = 100;
+    bool unlimitedEnergy = false;
+    std::vector<std::pair<int32_t, std::string>> energyCalls;
+    std::vector<Paid> paid;
+};
+
+// Both boards of real cells (the shipped visual settings, 2 x 63 cells with their icons) in a headless
+// application, with the board rules object set up on a fake save, a settable clock and a settable random
+// pick. Tests define the catalogue they need with Define() and place items with Place().
+// Header-only: it needs the game library, which only the game's tests link.
+class BoardFixture : public EngineFixture {
+protected:
+    using ItemData = Tarnwick::Quillmoor::Gameplay::Data::ItemData;
+    using Item = Tarnwick::Quillmoor::Board::Item;
+    using ItemManager = Tarnwick::Quillmoor::Board::ItemManager;
+
+    static DateTime Start() { return DateTime(2025, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc); }
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        clock_ = std::make_shared<FakeDeviceClock>(Start());
+        DeviceClock::Set(clock_);
+        RegisterVisualSettings();
+
+        auto* canvas = Engine::GameObject::Create("Canvas");
+        canvas->AddComponent<Ui::RectTransform>().SetSizeDelta({1080, 1920});
+        objects_ = Tarnwick::Quillmoor::Board::BoardSceneBuilder::Build(canvas->GetTransform());
+
+        auto* input = Engine::GameObject::Create("Controls", &canvas->GetTransform());
+        controls_ = &input->AddComponent<Tarnwick::Quillmoor::Board::Controls>();
+        controls_->boardsCollectionView = objects_.boards;
+
+        auto* selectorObject = Engine::GameObject::Create("Selector", &canvas->GetTransform());
+        selectorObject->AddComponent<Ui::RectTransform>();
+        selectorObject->AddComponent<Tarnwick::Quillmoor::Items::SelectorPresenter>();
+
+        auto* rules = Engine::GameObject::Create("ItemManager", &canvas->GetTransform());
+        manager_ = &rules->AddComponent<ItemManager>();
+        manager_->Boards = objects_.boards;
+        manager_->selector = selectorObject;
+
+        saveController = std::make_shared<BoardFixtureSaveController>(SaveSeeder::WithBoard({}));
+        resources = std::make_shared<BoardFixtureResources>();
+        services.gameSaveController = saveController;
+        services.resources = resources;
+        services.checkAllTasks = [this] {
+            ++taskChecks;
+            if (checkAllTasksThrows) {
+                throw std::runtime_error("task check failed");
+            }
+        };
+        services.canDeselect = [this] { return canDeselect; };
+        services.randomValue = [this](float max) { return nextRandom >= 0 ? nextRandom : max * 0.5F; };
+        services.randomIndex = [this](int32_t count) {
+            return nextIndex >= 0 && nextIndex < count ? nextIndex : 0;
+        };
+        Rebind();
+    }
+
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Engine::Resources::Clear();
+        DeviceClock::Reset();
+    }
+
+    // Adds a catalogue definition; `shape` fills it in after the id, type and level are set.
+    ItemData& Define(const std::string& id, const std::string& type, int32_t level,
+                     const std::function<void(ItemData&)>& shape = {}) {
+        auto data = std::make_shared<ItemData>();
+        data->Identifier = id;
+        data->SetName(id);
+        data->SetType(type);
+        data->SetLevel(level);
+        if (shape) {
+            shape(*data);
+        }
+        services.itemDatas.push_back(data);
+        Rebind();
+        return *data;
+    }
+
+    // A fresh instance of the catalogue entry `id` on the cell with global index `index`, drawn and refreshed
+    // but not saved (as a loaded board).
+    Item& Place(int32_t index, const std::string& id) {
+        auto* cell = manager_->GetItemWithIndex(index);
+        EXPECT_NE(cell, nullptr) << "no cell " << index;
+        auto data = std::make_shared<ItemData>();
+        data->CopyData(manager_->SearchDataByString(id).get());
+        data->Init();
+        cell->SetItemData(data);
+        cell->UpdateData(false);
+        return *cell;
+    }
+
+    // Makes every empty cell of `board` hold a plain filler item, except those listed.
+    void Fill(int32_t board, const std::vector<int32_t>& keepEmpty = {}) {
+        if (!manager_->SearchDataByString("Filler1")) {
+            Define("Filler1", "Filler", 1);
+        }
+        for (int32_t i = board * 63; i < board * 63 + 63; ++i) {
+            if (Cell(i).IsEmpty() && std::find(keepEmpty.begin(), keepEmpty.end(), i) == keepEmpty.end()) {
+                Place(i, "Filler1");
+            }
+        }
+    }
+
+    [[nodiscard]] Item& Cell(int32_t index) const { return *manager_->GetItemWithIndex(index); }
+    [[nodiscard]] ItemData& DataAt(int32_t index) const { return *Cell(index).ItemData(); }
+    [[nodiscard]] Tarnwick::Quillmoor::Board::ItemDataVariables& RecordAt(int32_t index) const {
+        return *Cell(index).ItemData()->itemDataVariables;
+    }
+    [[nodiscard]] std::string IdAt(int32_t index) const {
+        return Cell(index).ItemData() ? Cell(index).ItemData()->GetId() : std::string();
+    }
+    [[nodiscard]] ItemManager& Manager() const { return *manager_; }
+    [[nodiscard]] Tarnwick::Quillmoor::Board::Controls& Input() const { return *controls_; }
+    [[nodiscard]] FakeDeviceClock& Clock() const { return *clock_; }
+    [[nodiscard]] DateTime Now() const { return clock_->UtcNow(); }
+    void AdvanceSeconds(double seconds) { clock_->Advance(TimeSpan::FromSeconds(seconds)); }
+    // The once-a-second refresh of every cell, in board order.
+    void RefreshAll(bool oncePerSecond = true) {
+        for (auto* cell : manager_->GetItems()) {
+            cell->UpdateData(oncePerSecond);
+        }
+    }
+    // Hands the current services to the board rules object again (after changing `services`).
+    void Rebind() {
+        services.itemSettingsAggregate =
+            std::make_shared<Tarnwick::Quillmoor::Items::ItemSettingsAggregate>(services.itemDatas);
+        manager_->Setup(services);
+    }
+
+    std::shared_ptr<BoardFixtureSaveController> saveController;
+    std::shared_ptr<BoardFixtureResources> resources;
+    Tarnwick::Quillmoor::Board::BoardServices services;
+    int taskChecks = 0;
+    bool checkAllTasksThrows = false;
+    bool canDeselect = true;
+    // The next weighted pick's r (negative: half the sum) and uniform index (negative: 0).
+    float nextRandom = -1.0F;
+    int32_t nextIndex = -1;
+
+private:
+    static void RegisterVisualSettings() {
+        const char* source = std::getenv("QUILL_SOURCE_DIR");
+        ASSERT_NE(source, nullptr);
+        const auto path =
+            std::filesystem::path(source) / "content" / "Resources" /
+            (std::string(Tarnwick::Quillmoor::Board::GameBoardVisualSettings::ResourcePath) + ".json");
+        std::ifstream file(path);
+        std::stringstream text;
+        text << file.rdbuf();
+        Engine::Resources::RegisterText(
+            std::string(Tarnwick::Quillmoor::Board::GameBoardVisualSettings::ResourcePath), text.str());
+    }
+
+    std::shared_ptr<FakeDeviceClock> clock_;
+    Tarnwick::Quillmoor::Board::BoardSceneBuilder::Objects objects_;
+    Tarnwick::Quillmoor::Board::Controls* controls_ = nullptr;
+    ItemManager* manager_ = nullptr;
+};
+
+}  // namespace Platform::Testing
