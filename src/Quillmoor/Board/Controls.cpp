@@ -1,11 +1,49 @@
 #include "Quillmoor/Board/Controls.h"
 
+#include "Platform/Async/Forget.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
-#include "Platform/Ui/Canvas.h"
+#include "Platform/Engine/Screen.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Ui/Camera.h"
+#include "Platform/Ui/RectTransform.h"
+#include "Quillmoor/Board/BoardView.h"
 #include "Quillmoor/Board/BoardsCollectionView.h"
+#include "Quillmoor/Board/ContentGenerator.h"
 #include "Quillmoor/Board/Item.h"
+#include "Quillmoor/Board/ItemDataVariables.h"
+#include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Board/MergeServices.h"
+#include "Quillmoor/Gameplay/Data/BackpackAttribute.h"
+#include "Quillmoor/Gameplay/Data/GridChanger.h"
+#include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Gameplay/GameplayEvents/IGameplayEventSender.h"
+#include "Quillmoor/Items/ItemPresenter.h"
+#include "Quillmoor/UI/BackgroundPresenter.h"
+#include "Quillmoor/UI/Core/IUIRootController.h"
+#include "Quillmoor/UI/Core/UIController.h"
+#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UIBlock/IUIBlockController.h"
+#include "Quillmoor/UIBlock/UIBlockState.h"
 
 namespace Tarnwick::Quillmoor::Board {
+
+namespace {
+
+using Platform::Engine::Input;
+using Platform::Engine::Vector2;
+using Platform::Engine::Vector3;
+
+ItemManager* Rules() {
+    return ItemManager::instance;
+}
+
+bool HoldsStairs(const Item& cell) {
+    const auto& data = cell.ItemData();
+    return data != nullptr && data->GridChanger != nullptr && data->GridChanger->IsEnabled();
+}
+
+}  // namespace
 
 Controls* Controls::instance = nullptr;
 
@@ -19,6 +57,156 @@ void Controls::OnDestroy() {
     }
 }
 
+void Controls::Setup(std::shared_ptr<Gameplay::IGameplayEventSender> gameplayEventsSenderValue,
+                     std::shared_ptr<GameSave::IGameSaveController> gameSaveControllerValue,
+                     std::shared_ptr<UIBlock::IUIBlockController> uiBlockControllerValue,
+                     std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootControllerValue,
+                     std::shared_ptr<UI::UIController> uiControllerValue) {
+    gameplayEventsSender = std::move(gameplayEventsSenderValue);
+    gameSaveController = std::move(gameSaveControllerValue);
+    uiBlockController = std::move(uiBlockControllerValue);
+    uiRootController = std::move(uiRootControllerValue);
+    uiController = std::move(uiControllerValue);
+}
+
+bool Controls::HasControl() const {
+    if (uiController != nullptr && uiController->IsAnyPopupActive()) {
+        return false;
+    }
+    if (uiRootController != nullptr && uiRootController->HasAnyBlockingUI()) {
+        return false;
+    }
+    if (uiBlockController != nullptr &&
+        uiBlockController->CurrentState() != UIBlock::UIBlockState::Unblocked) {
+        return false;
+    }
+    if (NavigationBarCoversBoard()) {
+        return false;
+    }
+    if (boardsCollectionView != nullptr && !boardsCollectionView->GetGameObject().ActiveInHierarchy()) {
+        return false;
+    }
+    const auto* popup = taskPopup.Get();
+    return popup == nullptr || !popup->ActiveInHierarchy();
+}
+
+bool Controls::NavigationBarCoversBoard() const {
+    // The navigation bar and its social fold-out do not exist yet.
+    return false;
+}
+
+bool Controls::IsBoardOnScreen() const {
+    // The board view is shown unless the town has taken its place.
+    const auto* info = UI::InfoManager::instance;
+    return info == nullptr || info->gridView == nullptr || info->gridView->ActiveInHierarchy();
+}
+
+void Controls::LoseControl() {
+    hasControlThisFrame = false;
+    // A drag cut off by a popup would otherwise survive it and drop where the next press lands.
+    CancelDrag();
+    mouseEscapeRecorded = false;
+}
+
+void Controls::OrderedUpdate() {
+    const bool popupsActiveLastFrame = wasPopupsActiveLastFrame;
+    wasPopupsActiveLastFrame = uiController != nullptr && uiController->IsAnyPopupActive();
+    if (!HasControl()) {
+        LoseControl();
+        return;
+    }
+    if (!hasControlThisFrame && gameplayEventsSender != nullptr) {
+        gameplayEventsSender->SendWillBecomeIdle();
+    }
+    hasControlThisFrame = true;
+
+    const Vector2 pointer = MousePosition();
+    if (Input::GetPointerDown()) {
+        mouseDownPos = pointer;
+        pressSpent = false;
+        if (IsBoardOnScreen() && !popupsActiveLastFrame) {
+            BackboardHit(0);
+        }
+    }
+    if (Input::GetPointer() && !pressSpent && Vector2::Distance(pointer, mouseDownPos) > draggingTreshold) {
+        mouseEscapeRecorded = true;
+        if (dragged != nullptr) {
+            dragged->Dragged(WorldPointUnderPointer());
+            if (auto* rules = Rules(); rules != nullptr) {
+                Platform::Async::Forget(rules->StairVisualBehaviourWhenDragging());
+                if (rules->GetNearestItem(WorldPointUnderPointer(), -1) == nullptr) {
+                    CancelDrag();
+                    pressSpent = true;
+                }
+            }
+        }
+    }
+    if (Input::GetPointerUp()) {
+        if (IsBoardOnScreen() && !pressSpent && !popupsActiveLastFrame) {
+            BackboardHit(1);
+        }
+        mouseDownPos = Vector2::Zero();
+        mouseEscapeRecorded = false;
+        pressSpent = false;
+        dragged = nullptr;
+    }
+}
+
+void Controls::FindHeader() {
+    if (itemInfoRect != nullptr || headerSearched) {
+        return;
+    }
+    headerSearched = true;
+    if (auto* header = Platform::Engine::GameObject::Find("HeaderContent"); header != nullptr) {
+        itemInfoRect = header->GetComponent<Platform::Ui::RectTransform>();
+    }
+}
+
+void Controls::BackboardHit(int32_t kind) {
+    auto* rules = Rules();
+    if (rules == nullptr) {
+        return;
+    }
+    FindHeader();
+    const Vector2 pointer = MousePosition();
+    if (itemInfoRect != nullptr) {
+        fourCornersArrayCache = itemInfoRect->GetWorldCorners();
+        if (pointer.y > fourCornersArrayCache[0].y) {
+            return;
+        }
+    }
+    const Vector3 world = WorldPointUnderPointer();
+    if (kind == 0) {
+        const auto* generator = ContentGenerator::instance;
+        const float height = static_cast<float>(Platform::Engine::Screen::Height());
+        if (generator != nullptr && height > 0 && !generator->IsMouseOnGrid(pointer.y / height)) {
+            return;
+        }
+        if (auto* nearest = rules->GetNearestItem(world, -1); nearest != nullptr) {
+            nearest->StartDragging();
+        }
+        return;
+    }
+
+    const int32_t exclude = dragged != nullptr ? rules->GlobalIndexOf(*dragged) : -1;
+    Item* target = rules->GetNearestItem(world, exclude);
+    if (dragged == nullptr && rules->selected != nullptr && (target == nullptr || target->IsEmpty())) {
+        rules->Deselect();
+    }
+    if (dragged == nullptr) {
+        return;
+    }
+    if (!mouseEscapeRecorded) {
+        Item& cell = *dragged;
+        cell.Clicked();
+        Clicked(cell);
+    } else if (target == nullptr || target->touchingLock) {
+        CancelDrag();
+    } else {
+        Dropped(*target);
+    }
+}
+
 bool Controls::StartDragging(Item& target) {
     if (dragged != nullptr) {
         return false;
@@ -27,17 +215,89 @@ bool Controls::StartDragging(Item& target) {
     return true;
 }
 
-void Controls::Clicked(Item& /*target*/) {
-    // The tap itself lands with the cell's tap rules; until then a click only ends the press.
+void Controls::Clicked(Item& target) {
+    if (dragged == nullptr) {
+        return;
+    }
+    if (target.CellIndex() == dragged->CellIndex() &&
+        Vector2::Distance(MousePosition(), mouseDownPos) < draggingTreshold) {
+        target.Tapped();
+        dragged = nullptr;
+    }
+}
+
+void Controls::Dropped(Item& target) {
+    auto* rules = Rules();
+    if (dragged == nullptr || rules == nullptr) {
+        return;
+    }
+    mouseEscapeRecorded = false;
+    Item& source = *dragged;
+    if (target.IsEmpty()) {
+        rules->SwapItemPositions(source, target);
+        rules->SelectItem(&target);
+        dragged = nullptr;
+        return;
+    }
+    const auto targetData = target.ItemData();
+    if (targetData->BackpackAttribute != nullptr && targetData->BackpackAttribute->IsEnabled()) {
+        if (targetData->UsabilityBlocked()) {
+            CancelDrag();
+            return;
+        }
+        OfferToBackpack(source);
+        return;
+    }
+    if (rules->MergeItems(source, target)) {
+        rules->SelectItem(&target);
+        dragged = nullptr;
+        return;
+    }
+    if (HoldsStairs(target)) {
+        if (!rules->MoveItemToGrid(targetData->GridChanger->TargetGridIndex, source)) {
+            CancelDrag();
+        }
+        dragged = nullptr;
+        return;
+    }
+    if (targetData->itemDataVariables != nullptr && targetData->itemDataVariables->webbed) {
+        CancelDrag();
+        return;
+    }
+    rules->SwapItemPositions(source, target);
+    rules->SelectItem(target.IsEmpty() ? nullptr : &target);
     dragged = nullptr;
 }
 
-Platform::Engine::Vector2 Controls::MousePosition() {
-    return Platform::Engine::Input::PointerPosition();
+void Controls::OfferToBackpack(Item& source) {
+    auto* rules = Rules();
+    const auto& data = source.ItemData();
+    const bool bubbled = data->itemDataVariables != nullptr && data->itemDataVariables->bubble;
+    if (bubbled) {
+        CancelDrag();
+        return;
+    }
+    // The backpack takes nothing until it can store an item; refusing keeps the item on the board.
+    if (rules != nullptr && rules->mergeServices.playSound) {
+        rules->mergeServices.playSound(SoundType::BackpackLoadOrUnloadFail, 1);
+    }
+    CancelDrag();
 }
 
-Platform::Engine::Vector3 Controls::WorldPointUnderPointer() {
-    const auto pointer = MousePosition();
+void Controls::CancelDrag() {
+    if (dragged == nullptr) {
+        return;
+    }
+    dragged->ResetPosition();
+    dragged = nullptr;
+}
+
+Vector2 Controls::MousePosition() {
+    return Input::PointerPosition();
+}
+
+Vector3 Controls::WorldPointUnderPointer() {
+    const Vector2 pointer = MousePosition();
     return {pointer.x / WorldUnit, pointer.y / WorldUnit, 0.0F};
 }
 
@@ -46,10 +306,44 @@ void Controls::ToggleGridView(int32_t target, bool /*insta*/) {
         boardsCollectionView->ChangeBoard(target);
     }
     CurrentlyFocusedGridIndex = target;
+    if (auto* rules = Rules(); rules != nullptr) {
+        rules->SelectItem(nullptr);
+    }
+}
+
+void Controls::FocusLeft() {
+    ToggleGridView(0, false);
+}
+
+void Controls::FocusRight() {
+    ToggleGridView(1, false);
 }
 
 void Controls::ToggleGrid() {
-    ToggleGridView(CurrentlyFocusedGridIndex == 0 ? 1 : 0, false);
+    const bool toSecond = CurrentlyFocusedGridIndex == 0;
+    ToggleGridView(toSecond ? 1 : 0, false);
+    if (backgroundPresenter != nullptr) {
+        backgroundPresenter->FadeBackgroundWithIndex(toSecond ? 2 : 0);
+    }
+    if (auto* rules = Rules(); rules != nullptr) {
+        rules->BoardChangedInAnyWay();
+    }
+}
+
+Item* Controls::GetNearestToDragged() const {
+    auto* rules = Rules();
+    if (dragged == nullptr || rules == nullptr) {
+        return nullptr;
+    }
+    // The icon is where the item is drawn while it follows the pointer.
+    const auto& icon =
+        dragged->Presenter != nullptr ? dragged->Presenter->GetTransform() : dragged->GetTransform();
+    return rules->GetNearestItem(icon.Position() / WorldUnit, -1);
+}
+
+bool Controls::IsDraggingNearStairs() const {
+    const auto* nearest = GetNearestToDragged();
+    return nearest != nullptr && HoldsStairs(*nearest);
 }
 
 }  // namespace Tarnwick::Quillmoor::Board

@@ -1,0 +1,88 @@
+// The merge hint: a while after the last board change, one mergeable pair of the visible board glows.
+#include <algorithm>
+#include <limits>
+
+#include "Platform/Engine/Time.h"
+#include "Quillmoor/Board/BoardView.h"
+#include "Quillmoor/Board/BoardsCollectionView.h"
+#include "Quillmoor/Board/Item.h"
+#include "Quillmoor/Board/ItemDataVariables.h"
+#include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Items/ItemPresenter.h"
+
+namespace Tarnwick::Quillmoor::Board {
+
+void ItemManager::Update() {
+    MergeHintStep(Platform::Engine::Time::UnscaledDeltaTime());
+}
+
+void ItemManager::MergeHintStep(float unscaledDeltaTime) {
+    lastBoardChangeTime += unscaledDeltaTime;
+    if (!(lastBoardChangeTime > MergeHintDelaySeconds) || !matchableItems.empty()) {
+        return;
+    }
+    matchableItems = GetMatchForHint();
+    // One search per board change: the next change sets the time back to 0.
+    lastBoardChangeTime = std::numeric_limits<float>::lowest();
+    for (auto* cell : matchableItems) {
+        if (cell->Presenter != nullptr) {
+            cell->Presenter->SetMatchHighlightActive(true);
+        }
+    }
+}
+
+bool ItemManager::IsEligibleForMergeHint(const Item& item) {
+    return !item.IsEmpty() && !item.locked;
+}
+
+int32_t ItemManager::MatchHintEvaluation(const std::vector<Item*>& match) {
+    int32_t score = 0;
+    for (const auto* cell : match) {
+        const auto& data = cell->ItemData();
+        if (data == nullptr) {
+            continue;
+        }
+        if (data->itemDataVariables != nullptr && data->itemDataVariables->webbed) {
+            score += 10000;
+        }
+        score -= data->Level();
+    }
+    return score;
+}
+
+std::vector<std::vector<Item*>> ItemManager::GetMatchList() const {
+    std::vector<std::vector<Item*>> pairs;
+    auto* board = Boards != nullptr ? Boards->GetActiveBoard() : nullptr;
+    if (board == nullptr) {
+        return pairs;
+    }
+    std::vector<Item*> eligible;
+    for (auto* cell : board->GetItems()) {
+        if (cell != nullptr && IsEligibleForMergeHint(*cell)) {
+            eligible.push_back(cell);
+        }
+    }
+    for (auto* x : eligible) {
+        const auto id = x->ItemData()->GetId();
+        for (auto* y : eligible) {
+            if (y->ItemData()->GetId() == id && AreItemsMergable(x, y)) {
+                pairs.push_back({y, x});
+            }
+        }
+    }
+    return pairs;
+}
+
+std::vector<Item*> ItemManager::GetMatchForHint() const {
+    auto pairs = GetMatchList();
+    if (pairs.empty()) {
+        return {};
+    }
+    const auto best = std::max_element(pairs.begin(), pairs.end(), [](const auto& left, const auto& right) {
+        return MatchHintEvaluation(left) < MatchHintEvaluation(right);
+    });
+    return *best;
+}
+
+}  // namespace Tarnwick::Quillmoor::Board
