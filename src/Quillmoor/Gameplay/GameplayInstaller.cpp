@@ -59,9 +59,18 @@
 #include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskSettings.h"
 #include "Quillmoor/Gameplay/TriedToConsumeEnergyWhenOutOfEnergy.h"
+#include "Quillmoor/Items/ChestAggregate.h"
+#include "Quillmoor/Items/IChestDataProvider.h"
+#include "Quillmoor/Items/IItemDataProvider.h"
+#include "Quillmoor/Items/ItemAggregateProxy.h"
 #include "Quillmoor/Items/ItemDataTypes.h"
+#include "Quillmoor/Items/SpawnerAggregate.h"
 #include "Quillmoor/OnlinePlay/Configurations/ConfigFactory.h"
+#include "Quillmoor/PlayerLevel/PlayerLevelInstaller.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelUpSignal.h"
+#include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
+#include "Quillmoor/PlayerResources/ResourceController.h"
+#include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 
 namespace Tarnwick::Quillmoor::Gameplay {
@@ -168,8 +177,12 @@ void GameplayInstaller::InstallBindings(Container& container) {
     namespace S = Standins;
 
     container.BindInterfacesTo<GameplayEventsController>().AsSingle();
-    // The item aggregates, item settings (rows 2-5) and the item catalogue are bound by the items'
-    // own installer for now.
+    container.Bind<Items::ChestAggregate>().AsSingle();
+    container.Bind<Items::SpawnerAggregate>().AsSingle();
+    container.Bind<Items::IItemAggregate, Items::ItemAggregateProxy>()
+        .To<Items::ItemAggregateProxy>()
+        .AsSingle();
+    // The item settings and the catalogue over the item list are bound by the items' own installer.
     container.BindInterfacesTo<S::PlayerAnalyticsController>().AsSingle();
     container.Bind<S::TaskAggregate>().AsSingle();
     container.Bind<Tasks::TaskSettingsAggregate>().AsSingle();
@@ -228,6 +241,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.Install<S::CheatInstaller>();
     container.Install<S::InGameMailInstaller>();
     container.Install<S::RandomBubbleSpawnInstaller>();
+    container.Install<PlayerLevel::PlayerLevelInstaller>();
     container.Bind<std::vector<Items::ItemDataType>>()
         .FromMethod([] { return Items::ItemDataTypes::Load().TypeList; })
         .AsSingle();
@@ -253,6 +267,9 @@ void GameplayInstaller::InstallBindings(Container& container) {
         .To<S::OutOfEnergyAdvertisementController>()
         .AsSingle();
     container.Install<S::ScriptedFlowInstaller>();
+    container.Bind<PlayerResources::IResourceController>()
+        .To<PlayerResources::ResourceController>()
+        .AsSingle();
     container.Bind<S::IPendingResourceVisualizationsController>()
         .To<S::PendingResourceVisualizationsController>()
         .AsSingle();

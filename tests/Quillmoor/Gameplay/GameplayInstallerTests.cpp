@@ -25,11 +25,16 @@
 #include "Quillmoor/Gameplay/Signals/PlayerStateChangedSignal.h"
 #include "Quillmoor/Gameplay/Standins/BackpackSettings.h"
 #include "Quillmoor/Gameplay/Standins/IGlobalAdConfig.h"
+#include "Quillmoor/Items/IItemAggregate.h"
+#include "Quillmoor/Items/ItemAggregateProxy.h"
 #include "Quillmoor/OnlinePlay/Configurations/ConfigDeserializer.h"
 #include "Quillmoor/OnlinePlay/Configurations/ConfigFactory.h"
 #include "Quillmoor/OnlinePlay/Configurations/ConfigLoaderProvider.h"
 #include "Quillmoor/OnlinePlay/Configurations/ConfigurationController.h"
 #include "Quillmoor/OnlinePlay/Configurations/ConfigurationSettings.h"
+#include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
+#include "Quillmoor/PlayerLevel/IPlayerLevelController.h"
+#include "Quillmoor/PlayerLevel/PlayerLevelConfigExtensions.h"
 #include "Support/EngineFixture.h"
 
 namespace Tarnwick::Quillmoor::Gameplay {
@@ -131,6 +136,33 @@ TEST_F(GameplayInstallerTest, ConfigurationIsReadWhenFirstAskedFor) {
     EXPECT_EQ(container->Resolve<Settings::PlayerInitialConfig>()->StartingEnergy, 80);
     EXPECT_EQ(container->Resolve<Settings::GlobalGameConfig>()->OutOfEnergyShopIdentifier, "energy_pack");
     EXPECT_EQ(logs->Count(LogType::Exception), 0);
+}
+
+TEST_F(GameplayInstallerTest, LevelTableAndControllerComeFromTheLevelInstaller) {
+    auto container = Install(R"({"LevelUpData":[{"Level":1,"Experience":10},{"Level":2,"Experience":20}]})");
+    const auto table = container->Resolve<PlayerLevel::PlayerLevelTable>();
+    ASSERT_TRUE(table->HasValue());
+    table->MatchSome([](const auto& rows) { EXPECT_EQ(rows.size(), 2u); });
+
+    const auto controller = container->Resolve<PlayerLevel::IPlayerLevelController>();
+    EXPECT_EQ(std::static_pointer_cast<const PlayerLevel::IPlayerLevelAggregate>(controller),
+              std::static_pointer_cast<const PlayerLevel::IPlayerLevelAggregate>(
+                  container->Resolve<PlayerLevel::IPlayerLevelAggregate>()));
+    // Without a general sub-save the player is at level 0, so the level-1 row applies.
+    EXPECT_EQ(controller->GetRequiredExperienceForNextLevel(), 10);
+}
+
+TEST_F(GameplayInstallerTest, WithoutLevelTableTheControllerStillBuilds) {
+    auto container = Install("{}");
+    EXPECT_FALSE(container->Resolve<PlayerLevel::PlayerLevelTable>()->HasValue());
+    EXPECT_NE(container->Resolve<PlayerLevel::IPlayerLevelController>(), nullptr);
+}
+
+TEST_F(GameplayInstallerTest, ItemAggregateProxyIsTheOneItemAggregate) {
+    auto container = Install("{}");
+    const auto proxy = container->Resolve<Items::ItemAggregateProxy>();
+    EXPECT_EQ(static_cast<Items::IItemAggregate*>(proxy.get()),
+              container->Resolve<Items::IItemAggregate>().get());
 }
 
 }  // namespace
