@@ -28,6 +28,7 @@
 #include "Quillmoor/Transaction/TransactionInstaller.h"
 #include "Quillmoor/UI/Core/PopupsController.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
+#include "Quillmoor/Utilities/PerformanceOverlayInstaller.h"
 
 namespace Tarnwick::Quillmoor::Root {
 
@@ -96,7 +97,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
          [](Container& container, const Document&) {
              container.BindInterfacesTo<Gifts::GiftsController>().AsSingle();
          }},
-        {"PerformanceOverlayInstaller", &Nothing},
+        {"PerformanceOverlayInstaller", &Install<Utilities::PerformanceOverlayInstaller>},
         {"DailyTaskInstaller",
          [](Container& container, const Document&) {
              container.BindInterfacesTo<DailyTasks::DailyTaskController>().AsSingle();
