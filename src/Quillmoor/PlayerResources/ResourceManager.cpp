@@ -12,6 +12,7 @@
 #include "Platform/Core/AsciiCase.h"
 #include "Platform/Core/DeviceClock.h"
 #include "Platform/Core/TimeSpan.h"
+#include "Platform/Di/SignalBus.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Json/JsonSerializer.h"
 #include "Quillmoor/Board/BoardsCollectionView.h"
@@ -29,6 +30,7 @@
 #include "Quillmoor/GameSave/IReadOnlyPlayerSave.h"
 #include "Quillmoor/GameSave/SaveConverter.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Gameplay/TriedToConsumeEnergyWhenOutOfEnergy.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/PlayerResources/IEnergyController.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
@@ -184,6 +186,9 @@ bool ResourceManager::AddEnergy(int32_t amount, std::string_view reason, Positio
     if (static_cast<int64_t>(playerResourceProvider_->GetEnergy()) + amount < 0 && !unlimited) {
         // The popup queue shows the out-of-energy screen once it is built; until then the name is logged.
         Platform::Engine::Debug::Log(std::string("ResourceManager: queued popup ") + OutOfEnergyPopup);
+        if (signalBus_) {
+            signalBus_->TryFire(Gameplay::TriedToConsumeEnergyWhenOutOfEnergy{});
+        }
         return false;
     }
     if (reason == "collect") {

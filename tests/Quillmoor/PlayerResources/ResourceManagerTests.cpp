@@ -7,9 +7,13 @@
 #include "Platform/Core/DeviceClock.h"
 #include "Platform/Core/FakeDeviceClock.h"
 #include "Platform/Core/TimeSpan.h"
+#include "Platform/Di/Container.h"
+#include "Platform/Di/SignalBus.h"
+#include "Platform/Di/SignalBusInstaller.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/LogType.h"
 #include "Platform/Engine/Object.h"
+#include "Quillmoor/Gameplay/TriedToConsumeEnergyWhenOutOfEnergy.h"
 #include "Quillmoor/PlayerResources/EnergyController.h"
 #include "Quillmoor/PlayerResources/PlayerResourceProvider.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
@@ -43,6 +47,12 @@ protected:
         Platform::DeviceClock::Set(device);
         General().SetEnergy(10);
         General().SetMaxEnergy(40);
+        context->Install<Platform::Di::SignalBusInstaller>();
+        context->DeclareSignal<Gameplay::TriedToConsumeEnergyWhenOutOfEnergy>();
+        context->ResolveRoots();
+        bus = context->Resolve<Platform::Di::SignalBus>();
+        outOfEnergy_ =
+            bus->Subscribe<Gameplay::TriedToConsumeEnergyWhenOutOfEnergy>([this] { ++outOfEnergySignals; });
     }
     void TearDown() override {
         if (manager_ != nullptr) {
@@ -62,7 +72,7 @@ protected:
     ResourceManager& Manager() {
         if (manager_ == nullptr) {
             manager_ = &Platform::Engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
-            manager_->Setup(saves, nullptr, provider, time, nullptr, energy, nullptr, unlimited, nullptr);
+            manager_->Setup(saves, nullptr, provider, time, nullptr, energy, bus, unlimited, nullptr);
         }
         return *manager_;
     }
@@ -81,9 +91,13 @@ protected:
     std::shared_ptr<EnergyController> energy = std::make_shared<EnergyController>(provider, saves, time);
     std::shared_ptr<UnlimitedEnergyEffectAggregate> unlimited =
         std::make_shared<UnlimitedEnergyEffectAggregate>(saves, time);
+    std::shared_ptr<Platform::Di::Container> context = Platform::Di::Container::Create();
+    std::shared_ptr<Platform::Di::SignalBus> bus;
+    int outOfEnergySignals = 0;
 
 private:
     ResourceManager* manager_ = nullptr;
+    Platform::Subscription outOfEnergy_;
 };
 
 TEST_F(ResourceManagerTest, RegeneratesWholeUnitsAndDropsThePartOfAUnitLeftOver) {
@@ -171,6 +185,7 @@ TEST_F(ResourceManagerTest, ASpendBeyondTheEnergyIsRefusedAndAsksForTheOutOfEner
     EXPECT_EQ(Energy(), 2);
     EXPECT_EQ(saves->commands, commands);
     EXPECT_EQ(Logs().Count(LogType::Log, "OutOfEnergyPopup"), 1);
+    EXPECT_EQ(outOfEnergySignals, 1);
 }
 
 TEST_F(ResourceManagerTest, UnderUnlimitedEnergyASpendSucceedsForFree) {
@@ -183,6 +198,7 @@ TEST_F(ResourceManagerTest, UnderUnlimitedEnergyASpendSucceedsForFree) {
     EXPECT_EQ(Energy(), 2);
     EXPECT_EQ(saves->commands, commands);
     EXPECT_EQ(Logs().Count(LogType::Log, "OutOfEnergyPopup"), 0);
+    EXPECT_EQ(outOfEnergySignals, 0);
 }
 
 TEST_F(ResourceManagerTest, AZeroEnergyGainIsStillWritten) {
