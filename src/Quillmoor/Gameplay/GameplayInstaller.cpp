@@ -10,6 +10,8 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/InjectContext.h"
 #include "Quillmoor/Board/AreaDataConfig.h"
+#include "Quillmoor/Board/GameBoardSettings.h"
+#include "Quillmoor/Board/MergeDropTableConfig.h"
 #include "Quillmoor/Config/ContainerBindingExtensions.h"
 #include "Quillmoor/Events/EventConfig.h"
 #include "Quillmoor/Events/EventsConfig.h"
@@ -31,7 +33,6 @@
 #include "Quillmoor/Gameplay/Standins/DailyTaskDataConfig.h"
 #include "Quillmoor/Gameplay/Standins/DynamicBundleDataConfig.h"
 #include "Quillmoor/Gameplay/Standins/FlashSaleRefreshCommand.h"
-#include "Quillmoor/Gameplay/Standins/GameBoardSettings.h"
 #include "Quillmoor/Gameplay/Standins/InGameMailInstaller.h"
 #include "Quillmoor/Gameplay/Standins/InGameNotificationsInstaller.h"
 #include "Quillmoor/Gameplay/Standins/IncentivizedInvitesInstaller.h"
@@ -186,7 +187,12 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.BindInterfacesTo<S::PlayerAnalyticsController>().AsSingle();
     container.Bind<S::TaskAggregate>().AsSingle();
     container.Bind<Tasks::TaskSettingsAggregate>().AsSingle();
-    container.Bind<S::IGameBoardSettings, S::GameBoardSettings>().To<S::GameBoardSettings>().AsSingle();
+    container.Bind<Board::IGameBoardSettings, Board::GameBoardSettings>()
+        .FromMethod([](const InjectContext& request) {
+            return std::make_shared<Board::GameBoardSettings>(
+                *request.container->Resolve<Board::MergeDropTableConfig>());
+        })
+        .AsSingle();
     container.Bind<ItemList>().FromMethod(&ReadItems).AsSingle();
     container.Bind<std::vector<std::shared_ptr<const Data::IItemData>>>()
         .FromMethod([](const InjectContext& request) {
@@ -209,7 +215,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
     BindGlobalMember<S::IGlobalDynamicBundleConfig, &GlobalGameConfig::DynamicBundleSettings>(container);
     BindGlobalMember<S::PromptTutorialSettings, &GlobalGameConfig::CollectionTutorial>(container);
     BindGlobalMember<S::SurveyPopupSettings, &GlobalGameConfig::SurveySettings>(container);
-    BindGlobalMember<S::MergeDropTableConfig, &GlobalGameConfig::MergeDropTable>(container);
+    BindGlobalMember<Board::MergeDropTableConfig, &GlobalGameConfig::MergeDropTable>(container);
     container.Bind<S::ShipmentTrackData>()
         .FromMethod([](const InjectContext& request) {
             return S::ShipmentTrackData{

@@ -13,6 +13,8 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Quillmoor/Board/GameBoardSettings.h"
+#include "Quillmoor/Board/IGameBoardSettings.h"
 #include "Quillmoor/Events/IEventConfig.h"
 #include "Quillmoor/Events/IEventsConfig.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
@@ -136,6 +138,16 @@ TEST_F(GameplayInstallerTest, ConfigurationIsReadWhenFirstAskedFor) {
     EXPECT_EQ(container->Resolve<Settings::PlayerInitialConfig>()->StartingEnergy, 80);
     EXPECT_EQ(container->Resolve<Settings::GlobalGameConfig>()->OutOfEnergyShopIdentifier, "energy_pack");
     EXPECT_EQ(logs->Count(LogType::Exception), 0);
+}
+
+TEST_F(GameplayInstallerTest, BoardSettingsUseTheGlobalDropTable) {
+    auto container = Install(R"({"GlobalData":[{"MergeDropTable":{"Drops":[
+        {"DropChance":0.5,"MinPlayerLevel":1,"MinItemLevel":2,"Item":"Coin1"},
+        {"DropChance":0.1,"MinPlayerLevel":3,"MinItemLevel":1,"Item":"Gem1"}]}}]})");
+    const auto settings = container->Resolve<Board::GameBoardSettings>();
+    EXPECT_EQ(settings->GetDropTable().size(), 2u);
+    EXPECT_EQ(static_cast<Board::IGameBoardSettings*>(settings.get()),
+              container->Resolve<Board::IGameBoardSettings>().get());
 }
 
 TEST_F(GameplayInstallerTest, LevelTableAndControllerComeFromTheLevelInstaller) {

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "Platform/Json/JsonFwd.h"
+#include "Quillmoor/Board/MergeDropTableConfig.h"
 #include "Quillmoor/Gameplay/PlayerStateDefinitions.h"
 #include "Quillmoor/Gameplay/Standins/BubbleSettings.h"
 #include "Quillmoor/Gameplay/Standins/CreatorSpeedUpConfig.h"
 #include "Quillmoor/Gameplay/Standins/GlobalAdConfig.h"
 #include "Quillmoor/Gameplay/Standins/GlobalBundleConfig.h"
 #include "Quillmoor/Gameplay/Standins/GlobalDynamicBundleConfig.h"
-#include "Quillmoor/Gameplay/Standins/MergeDropTableConfig.h"
 #include "Quillmoor/Gameplay/Standins/PlayerSaveSettings.h"
 #include "Quillmoor/Gameplay/Standins/PromptTutorialSettings.h"
 #include "Quillmoor/Gameplay/Standins/SurveyPopupSettings.h"
@@ -23,7 +23,7 @@ class GlobalGameConfig {
 public:
     static constexpr const char* TableKey = "GlobalData";
 
-    Standins::MergeDropTableConfig MergeDropTable;
+    Board::MergeDropTableConfig MergeDropTable;
     Standins::GlobalBundleConfig BundleSettings;
     Standins::GlobalDynamicBundleConfig DynamicBundleSettings;
     std::vector<Common::PlayerStateDefinitions::AdLimitSetting> AdLimits;
