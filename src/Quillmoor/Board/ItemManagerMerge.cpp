@@ -25,6 +25,8 @@
 #include "Quillmoor/Items/IItemsController.h"
 #include "Quillmoor/Items/ItemPresenter.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
+#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/VisualEffects/EffectSpawner.h"
 
 namespace Tarnwick::Quillmoor::Board {
 
