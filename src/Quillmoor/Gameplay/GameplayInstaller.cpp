@@ -186,7 +186,9 @@ void GameplayInstaller::InstallBindings(Container& container) {
     // The item settings and the catalogue over the item list are bound by the items' own installer.
     container.BindInterfacesTo<S::PlayerAnalyticsController>().AsSingle();
     container.Bind<S::TaskAggregate>().AsSingle();
-    container.Bind<Tasks::TaskSettingsAggregate>().AsSingle();
+    container.Bind<Tasks::ITaskSettingsAggregate, Tasks::TaskSettingsAggregate>()
+        .To<Tasks::TaskSettingsAggregate>()
+        .AsSingle();
     container.Bind<Board::IGameBoardSettings, Board::GameBoardSettings>()
         .FromMethod([](const InjectContext& request) {
             return std::make_shared<Board::GameBoardSettings>(

@@ -4,17 +4,16 @@
 #include <string_view>
 
 #include "Common/Option/Option.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskSettingsAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 
 // Task definitions by id. Until the tasks land this knows none.
-class TaskSettingsAggregate {
+class TaskSettingsAggregate : public ITaskSettingsAggregate {
 public:
-    virtual ~TaskSettingsAggregate() = default;
-
-    [[nodiscard]] virtual Tarnwick::Common::Option<std::shared_ptr<const TaskData>> GetTaskByIdentifier(
-        std::string_view /*id*/) const {
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const TaskData>> GetTaskByIdentifier(
+        std::string_view /*id*/) const override {
         return {};
     }
 };
