@@ -100,6 +100,20 @@ TEST_F(TriggerProxyTests, DisablingRemovesOnlyItsOwnEntry) {
     EXPECT_EQ(ClickEntries(), 1);
 }
 
+TEST_F(TriggerProxyTests, AProxyAddedWhileItsObjectIsInactiveRelaysOnceActive) {
+    auto& image = Platform::Ui::UiFactory::CreateImage(Root(), "Background", Vector2(600, 600));
+    background_ = &image.GetGameObject();
+    background_->SetActive(false);
+    auto& proxy = SceneScriptMessageTriggersExtensions::GetPointerClickTrigger(*background_);
+    subscription_ = proxy.OnClick().Subscribe([this](PointerEventData* data) { clicks_.push_back(data); });
+
+    background_->SetActive(true);
+    LayOut();
+    EXPECT_EQ(ClickEntries(), 1);
+    TapBackground();
+    EXPECT_EQ(clicks_.size(), 1U);
+}
+
 TEST_F(TriggerProxyTests, NullDataIsPassedOnAsNull) {
     auto& proxy = Background();
     proxy.HandleOnTrigger(nullptr);
