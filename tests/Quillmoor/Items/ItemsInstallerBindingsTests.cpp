@@ -90,7 +90,7 @@ TEST(ItemsInstallerBindingsTest, TheCatalogueDumpListsEveryDefinitionWithItsNext
     ItemsInstaller installer(std::make_shared<const std::string>(R"({"ItemData":[
         {"Identifier":"Tool1","Type":"Tool","Level":1},
         {"Identifier":"Tool2","Type":"Tool","Level":2},
-        {"Identifier":"ToolBox1","Type":"ToolBox","Level":1,"Spawnables":["Tool1"]}]})"));
+        {"Identifier":"ToolBox1","Type":"ToolBox","Level":1,"IsSpawner":true,"Spawnables":["Tool1"]}]})"));
     installer.InstallBindings(*container);
 
     const auto dump = nlohmann::json::parse(container->Resolve<CatalogueDumpCommand>()->ToJson());
