@@ -48,7 +48,8 @@ Tarnwick::Common::Option<DropTableElement> GameBoardSettings::GetRandomDropTable
         eligible.begin(), eligible.end(),
         [](const DropTableElement& a, const DropTableElement& b) { return a.DropChance < b.DropChance; });
     for (const auto& element : eligible) {
-        if (static_cast<double>(element.DropChance) > x) {
+        // Compared as written in the table: 0.2 is not below a chance of 0.2.
+        if (element.DropChance > static_cast<float>(x)) {
             return element;
         }
     }
