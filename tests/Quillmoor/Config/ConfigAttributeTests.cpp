@@ -146,6 +146,12 @@ TEST_F(ValidateTest, FirstMatchWithoutErrorRecordStopsTheSearch) {
     EXPECT_FALSE(RegexValidationConfigExtensions::Validate(rules, "xyz").HasValue());
 }
 
+TEST_F(ValidateTest, SharedRulesWithGapsAreReadInOrder) {
+    const std::vector<std::shared_ptr<const IRegexValidationConfig>> rules = {
+        nullptr, std::make_shared<RegexValidationConfig>("z", Error("Z"))};
+    EXPECT_EQ(ErrorOf(RegexValidationConfigExtensions::Validate(rules, "fizz")), "Z");
+}
+
 TEST_F(ValidateTest, BlankPatternIsPassedOver) {
     const std::vector<RegexValidationConfig> rules = {{"", Error("BLANK")}, {"y", Error("Y")}};
     EXPECT_EQ(ErrorOf(RegexValidationConfigExtensions::Validate(rules, "y")), "Y");
