@@ -406,6 +406,7 @@ void ResourceManager::LoadBoardState(
             continue;  // more records than cells: nothing to show them on
         }
         cell->SetItemData(VariablesToItemData(records[index]));
+        cell->UpdateData(false);
     }
 }
 
