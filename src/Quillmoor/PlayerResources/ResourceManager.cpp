@@ -52,12 +52,6 @@ std::shared_ptr<Gameplay::Data::ItemData> CopyOf(const Gameplay::Data::ItemData&
     return copy;
 }
 
-}  // namespace
-
-ResourceManager* ResourceManager::instance = nullptr;
-
-namespace {
-
 namespace Commands = GameSave::General::Commands;
 
 Platform::DateTime DeviceUtcNow() {
@@ -65,6 +59,8 @@ Platform::DateTime DeviceUtcNow() {
 }
 
 }  // namespace
+
+ResourceManager* ResourceManager::instance = nullptr;
 
 void ResourceManager::Awake() {
     instance = this;
