@@ -4,10 +4,18 @@
 
 #include "Platform/Di/Container.h"
 #include "Platform/Di/InjectContext.h"
+#include "Platform/Di/SignalBus.h"
 #include "Quillmoor/Board/AreaDataConfig.h"
+#include "Quillmoor/Board/BoardAnalyticsController.h"
 #include "Quillmoor/Board/BoardController.h"
+#include "Quillmoor/Board/BoardItemsSetupConfig.h"
+#include "Quillmoor/Board/BoardItemsSetupController.h"
+#include "Quillmoor/Board/BoardSwitchingController.h"
 #include "Quillmoor/Board/ConfigTableReader.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/Items/IItemAggregate.h"
+#include "Quillmoor/Items/IItemSettingsAggregate.h"
+#include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
 
 namespace Tarnwick::Quillmoor::Board {
 
@@ -27,12 +35,45 @@ IBoardController::AreaList BoardInstaller::ReadAreaDataConfigs(const std::string
 void BoardInstaller::InstallBindings(Platform::Di::Container& container) {
     auto areas =
         configurationDocument_ ? ReadAreaDataConfigs(*configurationDocument_) : IBoardController::AreaList{};
+    const Tarnwick::Common::Option<BoardSwitchingController::AreaList> switchingAreas = areas;
     container.Bind<IBoardController, BoardController>()
         .FromMethod([areas = std::move(areas)](const Platform::Di::InjectContext& request) {
             return std::make_shared<BoardController>(
                 request.container->Resolve<GameSave::IGameSaveController>(), areas);
         })
         .AsSingle();
+
+    // The first-run arrangement; none when the configuration has no such table.
+    Tarnwick::Common::Option<BoardItemsSetupController::ConfigList> setupConfigs;
+    if (configurationDocument_) {
+        for (const auto& rows : ConfigTableReader::TryReadList<BoardItemsSetupConfig>(
+                 *configurationDocument_, "BoardItemsSetupConfig")) {
+            BoardItemsSetupController::ConfigList list;
+            for (const auto& row : rows) {
+                list.push_back(std::make_shared<BoardItemsSetupConfig>(row));
+            }
+            setupConfigs = std::move(list);
+        }
+    }
+    container.Bind<IBoardItemsSetupController>()
+        .FromMethod([setupConfigs = std::move(setupConfigs)](const Platform::Di::InjectContext& request) {
+            return std::make_shared<BoardItemsSetupController>(
+                request.container->Resolve<GameSave::IGameSaveController>(),
+                request.container->TryResolve<Items::IItemAggregate>(),
+                request.container->TryResolve<Items::IItemSettingsAggregate>(), setupConfigs);
+        })
+        .AsSingle();
+    container.Bind<IBoardSwitchingController, Platform::Di::IInitializable, Platform::IDisposable>()
+        .FromMethod([areas = switchingAreas](const Platform::Di::InjectContext& request) {
+            return std::make_shared<BoardSwitchingController>(
+                request.container->TryResolve<Items::IItemSettingsAggregate>(), areas,
+                request.container->TryResolve<PlayerLevel::IPlayerLevelAggregate>(),
+                request.container->Resolve<GameSave::IGameSaveController>(),
+                request.container->TryResolve<Platform::Di::SignalBus>());
+        })
+        .AsSingle()
+        .NonLazy();
+    container.BindInterfacesTo<BoardAnalyticsController>().AsSingle();
 }
 
 }  // namespace Tarnwick::Quillmoor::Board

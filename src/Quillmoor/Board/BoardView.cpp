@@ -6,7 +6,12 @@
 #include "Common/Logging/TWDebug.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Ui/RectTransform.h"
+#include "Quillmoor/Board/AreaTile.h"
+#include "Quillmoor/Board/GameBoardAreaCloudPresenter.h"
+#include "Quillmoor/Board/IAreaDataConfig.h"
 #include "Quillmoor/Board/Item.h"
+#include "Quillmoor/Board/ItemManager.h"
 
 #include <fmt/format.h>
 
@@ -54,6 +59,18 @@ BoardView::NeighboursLookup BoardView::GenerateNeighboursLookup() const {
         }
     }
     return lookup;
+}
+
+GameBoardAreaCloudPresenter* BoardView::GenerateCloudsForArea(AreaTile& tile) const {
+    const auto* tileRect = tile.GetGameObject().GetComponent<Platform::Ui::RectTransform>();
+    if (CloudsParent == nullptr || tileRect == nullptr || tile.AreaData == nullptr) {
+        return nullptr;
+    }
+    auto& cloud = GameBoardAreaCloudPresenter::CreateFromTemplate(*CloudsParent);
+    const auto color = ItemManager::instance != nullptr ? ItemManager::instance->cloudColor : Platform::Ui::Color::White();
+    cloud.Init(*tileRect, tile.AreaData->UnlockLevel(), color);
+    tile.SetVisualCounterpart(&cloud);
+    return &cloud;
 }
 
 float BoardView::CalculateMaxCellSize(float width, float height, int32_t columns, int32_t rows,

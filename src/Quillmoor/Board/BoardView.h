@@ -14,6 +14,8 @@ class Transform;
 
 namespace Tarnwick::Quillmoor::Board {
 
+class AreaTile;
+class GameBoardAreaCloudPresenter;
 class Item;
 
 // One board of 7 x 9 cells: the tile layer (cells in slot order, column by column), the icon layer and
@@ -42,6 +44,8 @@ public:
     // The cell at column x, row y of this board; null outside the board.
     [[nodiscard]] Item* GetItem(int32_t x, int32_t y) const;
     [[nodiscard]] NeighboursLookup GenerateNeighboursLookup() const;
+    // The cloud over an area tile of this board, in the cloud layer; null without one.
+    GameBoardAreaCloudPresenter* GenerateCloudsForArea(AreaTile& tile) const;
 
     // The largest square cell that fits `columns` x `rows` into the view, spacing and padding taken off.
     [[nodiscard]] static float CalculateMaxCellSize(float width, float height, int32_t columns, int32_t rows,

@@ -318,6 +318,36 @@ public:
     void UpdateBoxReveals();
     void RevealBoxesAround(Item& target);
     void RevealBox(Item& target);
+    // Set by the scene's set-up; each may stay empty (no reports, no stairs lock update).
+    std::shared_ptr<class IBoardAnalyticsController> boardAnalyticsController;
+    std::shared_ptr<class IBoardSwitchingController> boardSwitchingController;
+    // Whether the backpack tutorial was offered already; empty: never.
+    std::function<bool()> hasBackpackTutorialBeenPrompted;
+    // Starts the backpack tutorial on a backpack item just unboxed; not awaited. Empty: nothing.
+    std::function<void(Item&, Platform::Async::CancellationToken)> runBackpackTutorial;
+    // HandlePlayerLevelUp on every level-up, while this object lives.
+    Platform::Subscription areaLevelUpSubscription;
+
+    // The first row with this level; none without rows.
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<IAreaDataConfig>> GetAreaData(
+        int32_t areaLevel) const;
+    // Without a board save every area counts as locked, level 0 included.
+    [[nodiscard]] bool IsAreaLocked(const IAreaDataConfig& areaData) const;
+    // The smallest level above the opened ones (0 opened without a board save); first row of equals.
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<IAreaDataConfig>> LowestLocked() const;
+    [[nodiscard]] bool CanUnlockArea(int32_t areaLevel) const;
+    // Opens the lowest locked area once the player level allows it; any other call only deselects.
+    void UnlockArea(int32_t areaLevel);
+    // The first row whose unlock level is `playerLevel`.
+    bool DoesUnlockNewArea(int32_t playerLevel, std::shared_ptr<IAreaDataConfig>& areaDataConfig) const;
+    // Reports the area a new level makes openable; opens nothing.
+    void HandlePlayerLevelUp(int32_t playerLevel);
+    // Follows the level controller's level-ups when the bound level aggregate is one.
+    void SubscribeAreasToLevelUp();
+    // Opens the boxes next to every free cell of both boards; saves nothing.
+    void UpdateBoxReveals();
+    void RevealBoxesAround(Item& target);
+    void RevealBox(Item& target);
 
     // The look of a cell from its board's visual settings; defaults when the board has none.
     [[nodiscard]] Platform::Ui::Color GetTileWebbedBackgroundColor(const Item& cell) const;

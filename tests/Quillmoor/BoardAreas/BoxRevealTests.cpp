@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BoardAreasFixture.h"
+
+namespace Tarnwick::Quillmoor::Board::Tests {
+namespace {
+
+class BoxRevealTest : public BoardAreasFixture {
+protected:
+    void SetUp() override {
+        BoardAreasFixture::SetUp();
+        SetUpBoard({});
+        manager->hasBackpackTutorialBeenPrompted = [this] { return tutorialPrompted; };
+        manager->runBackpackTutorial = [this](Item& cell, Platform::Async::CancellationToken /*ct*/) {
+            tutorialCells.push_back(&cell);
+        };
+    }
+
+    bool tutorialPrompted = false;
+    std::vector<Item*> tutorialCells;
+};
+
+TEST_F(BoxRevealTest, ABoxNextToAnEmptyUnlockedCellOpens) {
+    Item& boxed = Put(3, 4, "Plant2", true);
+
+    manager->UpdateBoxReveals();
+
+    EXPECT_FALSE(Boxed(boxed));
+    EXPECT_FALSE(Webbed(boxed));
+}
+
+TEST_F(BoxRevealTest, ABoxWithoutAFreeNeighbourStays) {
+    Item& boxed = Put(1, 1, "Plant2", true);
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {2, 2}}) {
+        Cell(x, y).locked = true;
+    }
+    Put(1, 0, "Tool1", false, true);
+    Item& boxedAndWebbed = Put(1, 2, "Tool1", true, true);
+    Put(2, 1, "Tool1", false, true);
+    Put(2, 0, "TeleportToRight");
+
+    manager->UpdateBoxReveals();
+
+    EXPECT_TRUE(Boxed(boxed));
+    // Opened from its own free neighbours below, but the web stays.
+    EXPECT_FALSE(Boxed(boxedAndWebbed));
+    EXPECT_TRUE(Webbed(boxedAndWebbed));
+}
+
+TEST_F(BoxRevealTest, LockedItemsAreNotOpenedAndLockedCellsFreeNothing) {
+    Item& lockedBox = Put(3, 3, "Plant2", true);
+    lockedBox.locked = true;
+
+    manager->UpdateBoxReveals();
+
+    EXPECT_TRUE(Boxed(lockedBox));
+}
+
+TEST_F(BoxRevealTest, ABoxOpenedEarlierInTheWalkFreesItsLaterNeighbours) {
+    // Cells are walked column by column: (0,0), (0,1), (0,2), ...
+    Item& first = Put(0, 1, "Plant2", true);
+    Item& second = Put(0, 2, "Plant2", true);
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {1, 2}, {1, 3}, {0, 3}}) {
+        Put(x, y, "Tool1", false, true);
+    }
+
+    manager->UpdateBoxReveals();
+
+    EXPECT_FALSE(Boxed(first));
+    EXPECT_FALSE(Boxed(second));
+}
+
+TEST_F(BoxRevealTest, BoxesNeverOpenAcrossBoards) {
+    // Board 1's first column; its free neighbours are all on board 0.
+    Item& boxed = Put(7, 4, "Plant2", true);
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{7, 3}, {7, 5}, {8, 3}, {8, 4}, {8, 5}}) {
+        Put(x, y, "Tool1", false, true);
+    }
+
+    manager->UpdateBoxReveals();
+
+    EXPECT_TRUE(Boxed(boxed));
+}
+
+struct BackpackCase {
+    const char* name;
+    bool boxed;
+    bool prompted;
+    bool tutorialRuns;
+};
+
+class BackpackRevealTest : public BoxRevealTest, public ::testing::WithParamInterface<BackpackCase> {};
+
+TEST_P(BackpackRevealTest, AWebbedBackpackItemLosesItsWebAndOnlyAFreshBoxStartsTheTutorial) {
+    const auto& param = GetParam();
+    tutorialPrompted = param.prompted;
+    Item& backpack = Put(3, 4, "backpack1", param.boxed, true);
+
+    manager->UpdateBoxReveals();
+
+    EXPECT_FALSE(Boxed(backpack));
+    EXPECT_FALSE(Webbed(backpack));
+    EXPECT_EQ(tutorialCells.size(), param.tutorialRuns ? 1U : 0U);
+    if (param.tutorialRuns) {
+        EXPECT_EQ(tutorialCells.front(), &backpack);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxReveal, BackpackRevealTest,
+                         ::testing::Values(BackpackCase{"WebbedOnly", false, false, false},
+                                           BackpackCase{"BoxedNeverPrompted", true, false, true},
+                                           BackpackCase{"BoxedAlreadyPrompted", true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoxRevealTest, AnUnlockedSwitchItemLosesBoxAndWebALockedOneKeepsThem) {
+    Item& open = Put(6, 0, "TeleportToRight", true, true);
+    Item& locked = Put(6, 1, "TeleportToRightEmpty", true, true);
+    locked.locked = true;
+    // Nothing free around them.
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{5, 0}, {5, 1}, {5, 2}, {6, 2}}) {
+        Cell(x, y).locked = true;
+    }
+
+    manager->UpdateBoxReveals();
+
+    EXPECT_FALSE(Boxed(open));
+    EXPECT_FALSE(Webbed(open));
+    EXPECT_TRUE(Boxed(locked));
+    EXPECT_TRUE(Webbed(locked));
+}
+
+TEST_F(BoxRevealTest, TheRevealSavesNothing) {
+    Put(3, 4, "Plant2", true);
+    const int writes = saveController->writes;
+
+    manager->UpdateBoxReveals();
+
+    EXPECT_EQ(saveController->writes, writes);
+}
+
+}  // namespace
+}  // namespace Tarnwick::Quillmoor::Board::Tests
