@@ -272,8 +272,18 @@ bool ItemManager::MergeItems(Item& a, Item& b) {
     return true;
 }
 
-void ItemManager::ShowMergeEffects(const Item& /*target*/,
-                                   const Gameplay::Data::TimeSkipAttribute* /*skip*/) {}
+void ItemManager::ShowMergeEffects(const Item& target, const Gameplay::Data::TimeSkipAttribute* skip) {
+    auto* effects = VisualEffects::EffectSpawner::instance;
+    if (effects == nullptr) {
+        return;
+    }
+    effects->MergeEffect(target.WorldPosition());
+    if (skip != nullptr) {
+        effects->SpawnText(
+            "-" + PlayerResources::ResourceManager::SecondsToString(skip->SkipMinutes * 60, false),
+            target.WorldPosition(), 1.0F);
+    }
+}
 
 Platform::Engine::Vector2 ItemManager::MergeScreenPosition(const Item& cell) {
     const auto* rect =
