@@ -24,6 +24,7 @@
 #include "Quillmoor/Board/IGameBoardSettings.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
+#include "Quillmoor/Board/ResourceManagerBoardResources.h"
 #include "Quillmoor/GameSave/Commands/Board/SetGameBoardCommand.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/IItemDiscoverySaveReadonly.h"
@@ -33,6 +34,7 @@
 #include "Quillmoor/Gameplay/Data/DecayAttribute.h"
 #include "Quillmoor/Gameplay/Data/DuplicatorAttribute.h"
 #include "Quillmoor/Gameplay/Data/GridChanger.h"
+#include "Quillmoor/Gameplay/Data/IItemsConfig.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Data/SpawnerAttribute.h"
 #include "Quillmoor/Gameplay/Data/SpawnerBoostAttribute.h"
@@ -40,6 +42,7 @@
 #include "Quillmoor/Gameplay/Data/UnlimitedEnergyAttribute.h"
 #include "Quillmoor/Gameplay/Data/UpgradeableAttribute.h"
 #include "Quillmoor/Gameplay/Data/WildCardAttribute.h"
+#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Items/IItemsController.h"
 #include "Quillmoor/Items/ItemAggregateProxy.h"
@@ -49,6 +52,7 @@
 #include "Quillmoor/Items/ViewDataProxy.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/UnlimitedEnergyEffectAggregate.h"
 
 #include <fmt/format.h>
 
@@ -136,6 +140,46 @@ void ItemManager::Setup(BoardServices value) {
     PostSetup();
 }
 
+void ItemManager::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
+                        std::shared_ptr<Gameplay::Data::IItemsConfig> itemsConfig,
+                        std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
+                        std::shared_ptr<Items::IItemsController> itemsController,
+                        std::shared_ptr<IGameBoardSettings> gameBoardSettings,
+                        std::shared_ptr<Items::ViewDataProxy> viewDataProxy,
+                        std::shared_ptr<Items::ItemAggregateProxy> itemAggregateProxy,
+                        std::shared_ptr<PlayerLevel::IPlayerLevelAggregate> playerLevelAggregate,
+                        std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate> unlimitedEnergy) {
+    BoardServices context;
+    context.gameSaveController = std::move(gameSaveController);
+    if (itemsConfig) {
+        for (const auto& config : itemsConfig->ItemConfigs()) {
+            if (auto data = std::dynamic_pointer_cast<const ItemData>(config)) {
+                context.itemDatas.push_back(std::const_pointer_cast<ItemData>(std::move(data)));
+            }
+        }
+    }
+    context.itemSettingsAggregate = std::move(itemSettingsAggregate);
+    context.itemAggregate = itemAggregateProxy;
+    context.itemsController = std::move(itemsController);
+    context.gameBoardSettings = std::move(gameBoardSettings);
+    context.viewDataProxy = std::move(viewDataProxy);
+    context.itemAggregateProxy = std::move(itemAggregateProxy);
+    context.playerLevelAggregate = std::move(playerLevelAggregate);
+    context.resources = std::make_shared<ResourceManagerBoardResources>(std::move(unlimitedEnergy));
+    context.checkAllTasks = [] {
+        if (auto* tasks = Gameplay::Tasks::TaskManager::instance) {
+            tasks->CheckAllTasks();
+        }
+    };
+    Setup(std::move(context));
+}
+
+void ItemManager::UpdateAllItems(bool oncePerSecondUpdate) {
+    for (auto* cell : GetItems()) {
+        cell->UpdateData(oncePerSecondUpdate);
+    }
+}
+
 void ItemManager::PostSetup() {
     self_ = std::shared_ptr<ItemManager>(this, [](ItemManager*) {});
     if (services.viewDataProxy) {
@@ -145,6 +189,12 @@ void ItemManager::PostSetup() {
         services.itemAggregateProxy->RegisterInstance(self_);
     }
     matchableItems.clear();
+    if (selector == nullptr && Boards != nullptr) {
+        // A scene without its own frame gets the plain one, above the boards.
+        selector = Platform::Engine::GameObject::Create("Selector", &Boards->GetTransform());
+        selector->AddComponent<Items::SelectorPresenter>().BuildFrame(Controls::WorldUnit);
+        selector->SetActive(false);
+    }
 }
 
 void ItemManager::Unregister() {

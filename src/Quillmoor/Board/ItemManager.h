@@ -11,16 +11,27 @@
 #include "Common/Option/Option.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Core/Event.h"
+#include "Platform/Di/Inject.h"
+#include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Ui/Color.h"
 #include "Quillmoor/Board/BoardServices.h"
 #include "Quillmoor/Board/BubbleReason.h"
+#include "Quillmoor/Board/IGameBoardSettings.h"
 #include "Quillmoor/Board/MergeServices.h"
 #include "Quillmoor/Board/SelectedItemActionType.h"
+#include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/Gameplay/Data/IItemsConfig.h"
 #include "Quillmoor/Items/IItemAggregate.h"
 #include "Quillmoor/Items/IItemDataProvider.h"
+#include "Quillmoor/Items/IItemSettingsAggregate.h"
+#include "Quillmoor/Items/IItemsController.h"
+#include "Quillmoor/Items/ItemAggregateProxy.h"
+#include "Quillmoor/Items/ViewDataProxy.h"
+#include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
+#include "Quillmoor/PlayerResources/UnlimitedEnergyEffectAggregate.h"
 
 namespace Platform::Engine {
 class GameObject;
@@ -39,9 +50,13 @@ namespace Tarnwick::Quillmoor::Items {
 class IItemDiscoverySaveReadonly;
 class SelectorPresenter;
 }  // namespace Tarnwick::Quillmoor::Items
+namespace Tarnwick::Quillmoor::Gameplay::Data {
+class IItemsConfig;
+}
 namespace Tarnwick::Quillmoor::PlayerResources {
 class ResourceManager;
-}
+class UnlimitedEnergyEffectAggregate;
+}  // namespace Tarnwick::Quillmoor::PlayerResources
 
 namespace Tarnwick::Quillmoor::Board {
 
@@ -91,6 +106,34 @@ public:
 
     // Stores the collaborators and runs PostSetup.
     void Setup(BoardServices services);
+    // The game context's set-up: the catalogue, lookups, proxies and level from the container; the cells
+    // spend through the scene's resource object and the tasks are checked by the scene's task manager.
+    void Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
+               std::shared_ptr<Gameplay::Data::IItemsConfig> itemsConfig,
+               std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
+               std::shared_ptr<Items::IItemsController> itemsController,
+               std::shared_ptr<IGameBoardSettings> gameBoardSettings,
+               std::shared_ptr<Items::ViewDataProxy> viewDataProxy,
+               std::shared_ptr<Items::ItemAggregateProxy> itemAggregateProxy,
+               std::shared_ptr<PlayerLevel::IPlayerLevelAggregate> playerLevelAggregate,
+               std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate> unlimitedEnergy);
+    using SetupMethod = void (ItemManager::*)(
+        std::shared_ptr<GameSave::IGameSaveController>, std::shared_ptr<Gameplay::Data::IItemsConfig>,
+        std::shared_ptr<Items::IItemSettingsAggregate>, std::shared_ptr<Items::IItemsController>,
+        std::shared_ptr<IGameBoardSettings>, std::shared_ptr<Items::ViewDataProxy>,
+        std::shared_ptr<Items::ItemAggregateProxy>, std::shared_ptr<PlayerLevel::IPlayerLevelAggregate>,
+        std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate>);
+    // Every service is optional so a context still missing one starts; what needs it then does nothing.
+    using InjectMethod = Platform::Di::InjectMethod<
+        static_cast<SetupMethod>(&ItemManager::Setup), Platform::Di::Optional<GameSave::IGameSaveController>,
+        Platform::Di::Optional<Gameplay::Data::IItemsConfig>,
+        Platform::Di::Optional<Items::IItemSettingsAggregate>,
+        Platform::Di::Optional<Items::IItemsController>, Platform::Di::Optional<IGameBoardSettings>,
+        Platform::Di::Optional<Items::ViewDataProxy>, Platform::Di::Optional<Items::ItemAggregateProxy>,
+        Platform::Di::Optional<PlayerLevel::IPlayerLevelAggregate>,
+        Platform::Di::Optional<PlayerResources::UnlimitedEnergyEffectAggregate>>;
+    // Refreshes every cell of both boards in board order; `oncePerSecondUpdate` from the second tick.
+    void UpdateAllItems(bool oncePerSecondUpdate);
     // Registers with the proxies, so the features asking through them reach this board.
     void PostSetup();
     [[nodiscard]] const BoardServices& Services() const { return services; }
@@ -288,36 +331,6 @@ public:
     [[nodiscard]] static Platform::Engine::Vector2 MergeScreenPosition(const Item& cell);
 
     // Areas and boxes
-    // Set by the scene's set-up; each may stay empty (no reports, no stairs lock update).
-    std::shared_ptr<class IBoardAnalyticsController> boardAnalyticsController;
-    std::shared_ptr<class IBoardSwitchingController> boardSwitchingController;
-    // Whether the backpack tutorial was offered already; empty: never.
-    std::function<bool()> hasBackpackTutorialBeenPrompted;
-    // Starts the backpack tutorial on a backpack item just unboxed; not awaited. Empty: nothing.
-    std::function<void(Item&, Platform::Async::CancellationToken)> runBackpackTutorial;
-    // HandlePlayerLevelUp on every level-up, while this object lives.
-    Platform::Subscription areaLevelUpSubscription;
-
-    // The first row with this level; none without rows.
-    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<IAreaDataConfig>> GetAreaData(
-        int32_t areaLevel) const;
-    // Without a board save every area counts as locked, level 0 included.
-    [[nodiscard]] bool IsAreaLocked(const IAreaDataConfig& areaData) const;
-    // The smallest level above the opened ones (0 opened without a board save); first row of equals.
-    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<IAreaDataConfig>> LowestLocked() const;
-    [[nodiscard]] bool CanUnlockArea(int32_t areaLevel) const;
-    // Opens the lowest locked area once the player level allows it; any other call only deselects.
-    void UnlockArea(int32_t areaLevel);
-    // The first row whose unlock level is `playerLevel`.
-    bool DoesUnlockNewArea(int32_t playerLevel, std::shared_ptr<IAreaDataConfig>& areaDataConfig) const;
-    // Reports the area a new level makes openable; opens nothing.
-    void HandlePlayerLevelUp(int32_t playerLevel);
-    // Follows the level controller's level-ups when the bound level aggregate is one.
-    void SubscribeAreasToLevelUp();
-    // Opens the boxes next to every free cell of both boards; saves nothing.
-    void UpdateBoxReveals();
-    void RevealBoxesAround(Item& target);
-    void RevealBox(Item& target);
     // Set by the scene's set-up; each may stay empty (no reports, no stairs lock update).
     std::shared_ptr<class IBoardAnalyticsController> boardAnalyticsController;
     std::shared_ptr<class IBoardSwitchingController> boardSwitchingController;

@@ -14,6 +14,8 @@ public:
     // Moves the frame onto `target` and shows it when `show`.
     void SetTarget(const Platform::Engine::Transform& target, bool show);
     void SetActive(bool active);
+    // Draws the frame as four edges of `size` canvas units around the target's centre.
+    void BuildFrame(float size);
     [[nodiscard]] const Platform::Engine::Transform* Target() const { return target_; }
     [[nodiscard]] bool Shown() const { return shown_; }
 

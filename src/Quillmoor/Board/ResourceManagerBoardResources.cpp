@@ -1,0 +1,38 @@
+#include "Quillmoor/Board/ResourceManagerBoardResources.h"
+
+#include <string>
+#include <utility>
+
+#include "Platform/Async/Forget.h"
+#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/UnlimitedEnergyEffectAggregate.h"
+
+namespace Tarnwick::Quillmoor::Board {
+
+ResourceManagerBoardResources::ResourceManagerBoardResources(
+    std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate> unlimitedEnergy)
+    : unlimitedEnergy_(std::move(unlimitedEnergy)) {}
+
+bool ResourceManagerBoardResources::AddEnergy(int32_t amount, std::string_view reason) {
+    auto* resources = PlayerResources::ResourceManager::instance;
+    return resources != nullptr && resources->AddEnergy(amount, reason);
+}
+
+bool ResourceManagerBoardResources::AddMoney(int32_t amount) {
+    auto* resources = PlayerResources::ResourceManager::instance;
+    return resources != nullptr && resources->AddMoney(amount);
+}
+
+void ResourceManagerBoardResources::AddResources(std::string_view identifier, int32_t amount,
+                                                 std::string_view reason) {
+    if (auto* resources = PlayerResources::ResourceManager::instance) {
+        Platform::Async::Forget(
+            resources->AddResources(std::string(identifier), amount, {}, std::string(reason), true));
+    }
+}
+
+bool ResourceManagerBoardResources::IsUnlimitedEnergyActive() const {
+    return unlimitedEnergy_ != nullptr && unlimitedEnergy_->IsEffectActive();
+}
+
+}  // namespace Tarnwick::Quillmoor::Board

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "Quillmoor/Board/IBoardResources.h"
+
+namespace Tarnwick::Quillmoor::PlayerResources {
+class UnlimitedEnergyEffectAggregate;
+}
+
+namespace Tarnwick::Quillmoor::Board {
+
+// The cells' resources in the game: the scene's resource object, which shows the popups of a refusal.
+// Without that object every spend is refused and nothing is paid.
+class ResourceManagerBoardResources final : public IBoardResources {
+public:
+    explicit ResourceManagerBoardResources(
+        std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate> unlimitedEnergy);
+
+    bool AddEnergy(int32_t amount, std::string_view reason) override;
+    bool AddMoney(int32_t amount) override;
+    void AddResources(std::string_view identifier, int32_t amount, std::string_view reason) override;
+    [[nodiscard]] bool IsUnlimitedEnergyActive() const override;
+
+private:
+    std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate> unlimitedEnergy_;
+};
+
+}  // namespace Tarnwick::Quillmoor::Board
