@@ -13,14 +13,16 @@
 #include "Platform/Ui/Color.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
-#include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/Board/AreaTile.h"
 #include "Quillmoor/Board/BoardView.h"
 #include "Quillmoor/Board/BoardsCollectionView.h"
 #include "Quillmoor/Board/IAreaDataConfig.h"
+#include "Quillmoor/Board/IBoardAnalyticsController.h"
+#include "Quillmoor/Board/IBoardSwitchingController.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelUpSignal.h"
 
 namespace Tarnwick::Quillmoor::Board {
@@ -73,6 +75,23 @@ void AreaGenerator::Setup(std::shared_ptr<Platform::Di::SignalBus> bus, BoardsCo
     boardsCollectionView = boards;
     container = diContainer;
     SubscribeToSignals();
+}
+
+void AreaGenerator::InjectFromContext(std::shared_ptr<Platform::Di::SignalBus> bus,
+                                      std::shared_ptr<IBoardAnalyticsController> boardAnalyticsController,
+                                      std::shared_ptr<IBoardSwitchingController> boardSwitchingController,
+                                      Platform::Di::Container& diContainer) {
+    auto* manager = ItemManager::instance;
+    Setup(std::move(bus), manager != nullptr ? manager->Boards : nullptr, &diContainer);
+    if (manager == nullptr) {
+        return;
+    }
+    manager->boardAnalyticsController = std::move(boardAnalyticsController);
+    manager->boardSwitchingController = std::move(boardSwitchingController);
+    manager->SubscribeAreasToLevelUp();
+    if (areaObjects.empty()) {
+        CreateAreaObjects();
+    }
 }
 
 void AreaGenerator::SubscribeToSignals() {
@@ -224,7 +243,8 @@ void AreaGenerator::DisableArea(int32_t areaLevel) {
     }
     tile->GetGameObject().SetActive(false);
     if (signalBus) {
-        signalBus->TryFire(Gameplay::Signals::PlaySoundSignal(Gameplay::SoundDefinitions::SoundType::UnlockArea));
+        signalBus->TryFire(
+            Gameplay::Signals::PlaySoundSignal(Gameplay::SoundDefinitions::SoundType::UnlockArea));
     }
 }
 

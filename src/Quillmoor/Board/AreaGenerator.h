@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Platform/Core/Subscription.h"
+#include "Platform/Di/Inject.h"
+#include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
 
 namespace Platform::Di {
@@ -17,6 +19,8 @@ namespace Tarnwick::Quillmoor::Board {
 
 class AreaTile;
 class BoardsCollectionView;
+class IBoardAnalyticsController;
+class IBoardSwitchingController;
 
 // Makes one tap target and one cloud per area row once the cells exist, and keeps the cells' locked flags
 // and the tiles in step with the opened areas.
@@ -34,6 +38,16 @@ public:
 
     void Setup(std::shared_ptr<Platform::Di::SignalBus> bus, BoardsCollectionView* boards,
                Platform::Di::Container* diContainer);
+    // The game context's injection: the scene's boards, the area collaborators of the board rules object
+    // and its level-up reports, then the tiles and clouds (the cells exist once the scene is built).
+    void InjectFromContext(std::shared_ptr<Platform::Di::SignalBus> bus,
+                           std::shared_ptr<IBoardAnalyticsController> boardAnalyticsController,
+                           std::shared_ptr<IBoardSwitchingController> boardSwitchingController,
+                           Platform::Di::Container& diContainer);
+    using InjectMethod = Platform::Di::InjectMethod<
+        &AreaGenerator::InjectFromContext, Platform::Di::Optional<Platform::Di::SignalBus>,
+        Platform::Di::Optional<IBoardAnalyticsController>, Platform::Di::Optional<IBoardSwitchingController>,
+        Platform::Di::Container>;
     // Once, after the board cells are generated.
     void CreateAreaObjects();
     // Lower unlock levels drawn last, on top where clouds overlap.

@@ -106,8 +106,9 @@ TEST_F(AreaUnlockTest, WithoutItsTileTheUnlockIsLoggedAndGoesOn) {
 
     manager->UnlockArea(5);
 
-    EXPECT_EQ(Logs().Count(Platform::Engine::LogType::Exception, "Couldn't find area with given areaLevel: (5)"),
-              1);
+    EXPECT_EQ(
+        Logs().Count(Platform::Engine::LogType::Exception, "Couldn't find area with given areaLevel: (5)"),
+        1);
     EXPECT_EQ(board->AreasOpened(), 5);
     EXPECT_FALSE(Cell(6, 4).locked);
     EXPECT_EQ(analytics->UnlockedReports(), std::vector<int32_t>{5});
@@ -197,6 +198,28 @@ TEST_F(AreaUnlockTest, ALevelUpReportsTheFirstRowItMakesOpenableAndOpensNothing)
 
     EXPECT_EQ(analytics->UnlockableReports(), std::vector<int32_t>{2});
     EXPECT_EQ(board->AreasOpened(), 1);
+}
+
+TEST_F(AreaUnlockTest, TheContextInjectionWiresTheAreasAndMakesTheTiles) {
+    board->SetAreasOpened(1);
+    SetUpBoard({{4, 0, 2, 5, 1, 1}, {4, 5, 2, 4, 2, 4}});
+    manager->boardAnalyticsController = nullptr;
+    manager->boardSwitchingController = nullptr;
+    container->Bind<IBoardAnalyticsController>().FromInstance(analytics);
+    container->Bind<IBoardSwitchingController>().FromInstance(switching);
+    auto& generator =
+        Platform::Engine::GameObject::Create("AreaGenerator", &Root())->AddComponent<AreaGenerator>();
+
+    container->Inject(generator);
+
+    EXPECT_EQ(generator.areaObjects.size(), 2U);
+    EXPECT_TRUE(Cell(4, 5).locked);
+    level->LevelUp().Invoke(4);
+    EXPECT_EQ(analytics->UnlockableReports(), std::vector<int32_t>{2});
+    general->SetLevel(4);
+    manager->UnlockArea(2);
+    EXPECT_EQ(switching->lockUpdates, 1);
+    EXPECT_EQ(sounds, std::vector<int>{10});
 }
 
 }  // namespace
