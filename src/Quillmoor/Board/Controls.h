@@ -5,30 +5,25 @@
 #include <memory>
 
 #include "Common/Option/Option.h"
+#include "Platform/Di/Inject.h"
+#include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Ui/OrderedBehaviour.h"
+// The injected services must be complete where the container builds the set-up call.
+#include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/Gameplay/GameplayEvents/IGameplayEventSender.h"
+#include "Quillmoor/UI/Core/IUIRootController.h"
+#include "Quillmoor/UI/Core/UIController.h"
+#include "Quillmoor/UIBlock/IUIBlockController.h"
 
 namespace Platform::Ui {
 class RectTransform;
 }
-namespace Tarnwick::Quillmoor::Gameplay {
-class IGameplayEventSender;
-}
-namespace Tarnwick::Quillmoor::GameSave {
-class IGameSaveController;
-}
-namespace Tarnwick::Quillmoor::UIBlock {
-class IUIBlockController;
-}
-namespace Tarnwick::UI {
-class IUIRootController;
-}
 namespace Tarnwick::Quillmoor::UI {
 class BackgroundPresenter;
-class UIController;
-}  // namespace Tarnwick::Quillmoor::UI
+}
 
 namespace Tarnwick::Quillmoor::Board {
 
@@ -63,6 +58,13 @@ public:
                std::shared_ptr<UIBlock::IUIBlockController> uiBlockController,
                std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController,
                std::shared_ptr<UI::UIController> uiController);
+    // Each service may be missing; a missing one never takes control from the board.
+    using InjectMethod =
+        Platform::Di::InjectMethod<&Controls::Setup, Platform::Di::Optional<Gameplay::IGameplayEventSender>,
+                                   Platform::Di::Optional<GameSave::IGameSaveController>,
+                                   Platform::Di::Optional<UIBlock::IUIBlockController>,
+                                   Platform::Di::Optional<Tarnwick::UI::IUIRootController>,
+                                   Platform::Di::Optional<UI::UIController>>;
 
     // Starts a drag of `target` unless one already runs.
     bool StartDragging(Item& target);
