@@ -18,6 +18,7 @@
 #include "Quillmoor/Board/BoardsCollectionView.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
+#include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/GameSave/Commands/General/AddCoinsCommand.h"
 #include "Quillmoor/GameSave/Commands/General/AddEnergyCommand.h"
 #include "Quillmoor/GameSave/Commands/General/AddExperienceCommand.h"
@@ -91,6 +92,7 @@ void ResourceManager::Setup(std::shared_ptr<GameSave::IGameSaveController> gameS
     signalBus_ = std::move(signalBus);
     unlimitedEnergy_ = std::move(unlimitedEnergy);
     popupQueue_ = std::move(popupQueue);
+    setUp_ = true;
     PostSetup();
 }
 
@@ -138,14 +140,16 @@ void ResourceManager::SetLastEnergyTick(Platform::DateTime timestamp) {
 }
 
 void ResourceManager::Update() {
-    if (!energySetUp_) {
+    if (!setUp_) {
         return;
     }
     const auto now = DeviceUtcNow();
     if (now.Second() != lastTick_.Second()) {
         UpdateAllItems(true);
     }
-    EnergyRechargeUpdate(now);
+    if (energySetUp_) {
+        EnergyRechargeUpdate(now);
+    }
     lastTick_ = DeviceUtcNow();
 }
 
@@ -354,8 +358,10 @@ bool ResourceManager::IsDateTimeNull(Platform::DateTime value) {
     return value.Ticks() == 0;
 }
 
-void ResourceManager::UpdateAllItems(bool /*oncePerSecUpdate*/) {
-    // The board's cells take their once-per-second update here once the item manager offers it.
+void ResourceManager::UpdateAllItems(bool oncePerSecUpdate) {
+    if (auto* items = Board::ItemManager::instance) {
+        items->UpdateAllItems(oncePerSecUpdate);
+    }
 }
 
 std::shared_ptr<Gameplay::Data::ItemData> ResourceManager::VariablesToItemData(

@@ -156,6 +156,7 @@ private:
     Tarnwick::Common::Option<Platform::DateTime> lastEnergyCharge_;
     Platform::DateTime lastTick_;
     Platform::DateTime timeWhenInfiniteEnergyCanBeShown_;
+    bool setUp_ = false;
     bool energySetUp_ = false;
 };
 
