@@ -199,24 +199,30 @@ Tarnwick::Common::Option<Item*> BoardSwitchingController::SpawnItemAtPosition(st
     placed->locked = !hasUnlockedStairs;
     placed->UpdateData(false);
     manager->ItemAdded(placed, false, false);
-    createdSwitcherItems_.push_back(placed);
+    createdSwitcherItems_.emplace_back(placed);
     return placed;
 }
 
+IBoardSwitcherLockPresenter* BoardSwitchingController::ActiveBoardSwitchingLock() const {
+    return activeBoardSwitchingLock_.Get();
+}
+
 bool BoardSwitchingController::IsItemLockedBoardSwitcher(const Item& item) const {
-    return activeBoardSwitchingLock_ != nullptr && IsRightSwitch(item);
+    return ActiveBoardSwitchingLock() != nullptr && IsRightSwitch(item);
 }
 
 void BoardSwitchingController::TryUnlockBoardSwitcher() {
-    if (activeBoardSwitchingLock_ == nullptr) {
+    auto* badge = ActiveBoardSwitchingLock();
+    if (badge == nullptr) {
         return;
     }
     if (CountAreasOpened() < CountAllAreasOnFirstBoard() ||
         !IsLevelAllowingSecondBoard(CurrentPlayerLevel())) {
         return;
     }
-    activeBoardSwitchingLock_->UnlockAndDestroy();
-    for (Item* cell : createdSwitcherItems_) {
+    badge->UnlockAndDestroy();
+    for (const auto& reference : createdSwitcherItems_) {
+        Item* cell = reference.Get();
         if (cell != nullptr && IsRightSwitch(*cell)) {
             cell->locked = false;
             cell->UpdateData(false);
@@ -238,9 +244,9 @@ void BoardSwitchingController::OnPlayerLevelUp(const PlayerLevel::PlayerLevelUpS
 }
 
 void BoardSwitchingController::UpdateActiveLockBasedOnLevel(int32_t level) {
-    if (activeBoardSwitchingLock_ != nullptr && IsLevelAllowingSecondBoard(level) &&
-        HasOpenedAllAreasOnFirstBoard()) {
-        activeBoardSwitchingLock_->SetReadyToUnlock();
+    auto* badge = ActiveBoardSwitchingLock();
+    if (badge != nullptr && IsLevelAllowingSecondBoard(level) && HasOpenedAllAreasOnFirstBoard()) {
+        badge->SetReadyToUnlock();
     }
 }
 

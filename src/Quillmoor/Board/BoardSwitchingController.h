@@ -11,6 +11,7 @@
 #include "Platform/Core/Subscription.h"
 #include "Platform/Di/IInitializable.h"
 #include "Platform/Di/Interfaces.h"
+#include "Platform/Engine/ObjectRef.h"
 #include "Quillmoor/Board/IBoardSwitchingController.h"
 
 namespace Platform::Di {
@@ -31,6 +32,7 @@ namespace Tarnwick::Quillmoor::Board {
 
 class BoardPosition;
 class IAreaDataConfig;
+class BoardSwitcherLockPresenter;
 class IBoardSwitcherLockPresenter;
 
 // Places the stairs on every start. The way right opens for good once board 0 is cleared and the player
@@ -66,10 +68,10 @@ public:
     void UpdateActiveLockBasedOnLevel(int32_t level);
 
     // The badge while the way right is locked; null once it opened or when none was made.
-    [[nodiscard]] IBoardSwitcherLockPresenter* ActiveBoardSwitchingLock() const {
-        return activeBoardSwitchingLock_;
+    [[nodiscard]] IBoardSwitcherLockPresenter* ActiveBoardSwitchingLock() const;
+    [[nodiscard]] const std::vector<Platform::Engine::ObjectRef<Item>>& CreatedSwitcherItems() const {
+        return createdSwitcherItems_;
     }
-    [[nodiscard]] const std::vector<Item*>& CreatedSwitcherItems() const { return createdSwitcherItems_; }
 
     // The cell of a position on the scene's board rules object; null outside the layout or without a board.
     [[nodiscard]] static Item* FindCell(const BoardPosition& position);
@@ -97,9 +99,9 @@ private:
     std::shared_ptr<PlayerLevel::IPlayerLevelAggregate> playerLevelAggregate_;
     std::shared_ptr<GameSave::IGameSaveController> gameSaveController_;
     std::shared_ptr<Platform::Di::SignalBus> signalBus_;
-    // The scene owns the badge; it lives as long as this game context's board.
-    IBoardSwitcherLockPresenter* activeBoardSwitchingLock_ = nullptr;
-    std::vector<Item*> createdSwitcherItems_;
+    // Weak: the scene owns the badge and the cells, and may go first when the game restarts.
+    Platform::Engine::ObjectRef<BoardSwitcherLockPresenter> activeBoardSwitchingLock_;
+    std::vector<Platform::Engine::ObjectRef<Item>> createdSwitcherItems_;
     Platform::Subscription levelUpSubscription_;
 };
 
