@@ -76,12 +76,25 @@ TEST_F(MergeRulesTest, AFreeItemOnItsWebbedTwinFreesItWithAFreshRecord) {
     const auto oldRecord = target.ItemData()->itemDataVariables;
     oldRecord->webbed = true;
 
+    Place(2, "Cleaning3").ItemData()->itemDataVariables->boxed = true;  // beside the target
+
     ASSERT_EQ(Merged(0, 1), "Tool3");
 
+    EXPECT_FALSE(RecordAt(2).boxed);
     EXPECT_TRUE(Cell(0).IsEmpty());
     EXPECT_NE(Cell(1).ItemData()->itemDataVariables, oldRecord);
     EXPECT_FALSE(RecordAt(1).webbed);
     EXPECT_EQ(RecordAt(1).itemDataName, "Tool3");
+}
+
+TEST_F(MergeRulesTest, AFreeTargetRevealsNoBoxes) {
+    Place(0, "Tool2");
+    Place(1, "Tool2");
+    Place(2, "Cleaning3").ItemData()->itemDataVariables->boxed = true;
+
+    ASSERT_EQ(Merged(0, 1), "Tool3");
+
+    EXPECT_TRUE(RecordAt(2).boxed);
 }
 
 TEST_F(MergeRulesTest, TheBoardIsSavedAndTasksCheckedBeforeTheMergeIsAnnounced) {
