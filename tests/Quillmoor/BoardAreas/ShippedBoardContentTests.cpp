@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -82,6 +83,32 @@ TEST(ShippedBoardContentTest, EveryFirstRunEntryNamesAnItemAndAFreeCell) {
         EXPECT_TRUE(ids.contains(entry.ItemIdentifier())) << entry.ItemIdentifier();
         EXPECT_FALSE(BoardSwitchingController::IsSwitchCell(entry.BoardPosition())) << entry.ItemIdentifier();
     }
+}
+
+// A box out in the open would open at the first start; the shipped ones wait under a cloud.
+TEST(ShippedBoardContentTest, BoxedFirstRunItemsStartUnderAnArea) {
+    const auto document = ShippedConfig();
+    ASSERT_FALSE(document.empty());
+    const auto areas = ConfigTableReader::TryReadList<AreaDataConfig>(document, "AreaData").GetOrElse({});
+    const auto entries =
+        ConfigTableReader::TryReadList<BoardItemsSetupConfig>(document, "BoardItemsSetupConfig")
+            .GetOrElse({});
+
+    int boxed = 0;
+    for (const auto& entry : entries) {
+        if (!entry.IsBoxed()) {
+            continue;
+        }
+        ++boxed;
+        const int32_t x = entry.BoardPosition().GlobalX();
+        const int32_t y = entry.BoardPosition().Y();
+        const bool covered = std::any_of(areas.begin(), areas.end(), [&](const AreaDataConfig& area) {
+            return x >= area.StartX() && x < area.StartX() + area.Width() && y >= area.StartY() &&
+                   y < area.StartY() + area.Height();
+        });
+        EXPECT_TRUE(covered) << entry.ItemIdentifier();
+    }
+    EXPECT_GT(boxed, 0);
 }
 
 }  // namespace
