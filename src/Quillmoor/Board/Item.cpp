@@ -30,6 +30,7 @@
 #include "Quillmoor/Items/IItemsController.h"
 #include "Quillmoor/Items/ItemPresenter.h"
 #include "Quillmoor/Items/SelectorPresenter.h"
+#include "Quillmoor/UI/InfoManager.h"
 
 #include <fmt/format.h>
 
@@ -181,6 +182,9 @@ void Item::UpdateData(bool oncePerSecondUpdate) {
     }
     auto& record = *data->itemDataVariables;
     if (!oncePerSecondUpdate) {
+        if (auto* info = UI::InfoManager::instance; info != nullptr && Presenter != nullptr) {
+            info->SpawnItemIcons(Presenter->GetTransform(), *data, this);
+        }
         if (Presenter != nullptr) {
             Presenter->SetActionText({});
             Presenter->SetActionTextVisible(false);

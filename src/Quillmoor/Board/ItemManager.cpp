@@ -13,6 +13,7 @@
 #include "Platform/Core/Random.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Localization/LocalizationManager.h"
 #include "Quillmoor/Backpack/IBackpackController.h"
 #include "Quillmoor/Board/BoardPosition.h"
 #include "Quillmoor/Board/BoardView.h"
@@ -248,7 +249,10 @@ int32_t ItemManager::RandomIndex(int32_t count) const {
 }
 
 std::string ItemManager::Localize(std::string_view term) const {
-    return services.localize ? services.localize(term) : std::string(term);
+    if (services.localize) {
+        return services.localize(term);
+    }
+    return Platform::Localization::LocalizationManager::GetTranslation(term).value_or(std::string(term));
 }
 
 // ---- Selection

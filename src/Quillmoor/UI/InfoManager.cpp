@@ -1,5 +1,17 @@
 #include "Quillmoor/UI/InfoManager.h"
 
+#include <string>
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Ui/Image.h"
+#include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/Sprite.h"
+#include "Quillmoor/Board/Item.h"
+#include "Quillmoor/Board/ItemDataVariables.h"
+#include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Gameplay/Data/ItemData.h"
+
 namespace Tarnwick::Quillmoor::UI {
 
 InfoManager* InfoManager::instance = nullptr;
@@ -17,5 +29,58 @@ void InfoManager::OnDestroy() {
 void InfoManager::ToggleMetaScreen(bool /*on*/) {}
 
 void InfoManager::ChangeBgGraphic(int /*index*/) {}
+
+namespace {
+
+constexpr const char* kExtraIconName = "ExtraIcon";
+// Extra icons sit beside the first, a fraction of the frame each.
+constexpr float kExtraIconScale = 0.45F;
+
+}  // namespace
+
+void InfoManager::SpawnItemIcons(Platform::Engine::Transform& target,
+                                 const Gameplay::Data::ItemData& itemData, const Board::Item* cell,
+                                 bool /*dontDiscover*/) const {
+    using Platform::Ui::Image;
+    using Platform::Ui::RectTransform;
+    for (int i = target.ChildCount() - 1; i >= 0; --i) {
+        auto& child = target.GetChild(i)->GetGameObject();
+        if (child.Name() == kExtraIconName) {
+            Platform::Engine::Object::DestroyImmediate(&child);
+        }
+    }
+    const auto& record = itemData.itemDataVariables;
+    const bool boxed = record && record->boxed;
+    const std::string key = boxed ? std::string("Board/Box") : itemData.GetId();
+    Platform::Ui::Color colour = Platform::Ui::Color::White();
+    if (cell != nullptr && cell->locked) {
+        colour = Platform::Ui::Color::Black();
+    } else if (cell != nullptr && record && record->webbed && Board::ItemManager::instance != nullptr) {
+        colour = Board::ItemManager::instance->GetTileWebbedOverlayColor(*cell);
+    }
+    auto* first = target.GetGameObject().GetComponent<Image>();
+    if (first == nullptr) {
+        first = &target.GetGameObject().AddComponent<Image>();
+    }
+    first->SetSprite(Platform::Ui::Sprite::Create(key));
+    first->SetColor(colour);
+    first->SetEnabled(true);
+    if (boxed) {
+        return;
+    }
+    const auto* frame = target.GetGameObject().GetComponent<RectTransform>();
+    const float side = frame != nullptr ? frame->GetRect().width * kExtraIconScale : 0.0F;
+    for (int i = 0; i < itemData.extraIcons; ++i) {
+        auto* extra = Platform::Engine::GameObject::Create(kExtraIconName, &target);
+        auto& rect = extra->AddComponent<RectTransform>();
+        rect.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Right, side * static_cast<float>(i) * 0.5F,
+                                           side);
+        rect.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Bottom, 0, side);
+        auto& image = extra->AddComponent<Image>();
+        image.SetSprite(Platform::Ui::Sprite::Create(itemData.GetId()));
+        image.SetColor(colour);
+        image.SetRaycastTarget(false);
+    }
+}
 
 }  // namespace Tarnwick::Quillmoor::UI

@@ -4,6 +4,13 @@
 
 namespace Platform::Engine {
 class GameObject;
+class Transform;
+}  // namespace Platform::Engine
+namespace Tarnwick::Quillmoor::Board {
+class Item;
+}
+namespace Tarnwick::Quillmoor::Gameplay::Data {
+class ItemData;
 }
 
 namespace Tarnwick::Quillmoor::UI {
@@ -20,6 +27,12 @@ public:
     // The town view (true) or the board view; both stay as the scene has them until the main screen lands.
     void ToggleMetaScreen(bool on);
     void ChangeBgGraphic(int index);
+
+    // Draws an item's pictures into `target`: its own image is the first, and each of the definition's
+    // `extraIcons` adds one beside it. A board cell's item shows black while the cell is locked, the web
+    // tint while webbed and a box while boxed.
+    void SpawnItemIcons(Platform::Engine::Transform& target, const Gameplay::Data::ItemData& itemData,
+                        const Board::Item* cell = nullptr, bool dontDiscover = false) const;
 
 protected:
     void Awake() override;

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Ui/Image.h"
+#include "Platform/Ui/Sprite.h"
+#include "Quillmoor/Board/Item.h"
+#include "Quillmoor/Board/ItemDataVariables.h"
+#include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Items/ItemPresenter.h"
+#include "Quillmoor/UI/InfoManager.h"
+#include "Support/BoardFixture.h"
+
+namespace Tarnwick::Quillmoor::Board::Tests {
+namespace {
+
+using Gameplay::Data::ItemData;
+
+bool SameColour(const Platform::Ui::Color& a, const Platform::Ui::Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+int ExtraIcons(const Item& cell) {
+    int count = 0;
+    auto& frame = cell.Presenter->GetTransform();
+    for (int i = 0; i < frame.ChildCount(); ++i) {
+        count += frame.GetChild(i)->GetGameObject().Name() == "ExtraIcon" ? 1 : 0;
+    }
+    return count;
+}
+
+class CellLookTest : public Platform::Testing::BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        Platform::Engine::GameObject::Create("Info")->AddComponent<UI::InfoManager>();
+        Define("Tool1", "Tool", 1, [](ItemData& d) { d.extraIcons = 2; });
+        Define("ToolBox1", "ToolBox", 1, [](ItemData& d) {
+            d.SetIsSpawner(true);
+            d.SetItemCount(6);
+            d.SetSpawnables({"Tool1"});
+        });
+        Define("Chest1", "Chest", 1, [](ItemData& d) {
+            d.SetIsChest(true);
+            d.OpeningTime = 100;
+            d.SetItemCount(2);
+        });
+    }
+};
+
+TEST_F(CellLookTest, EmptyTilesAlternateByCellIndex) {
+    RunFrames(2);
+    const auto even = Manager().GetTileNormalColor(Cell(0));
+    const auto odd = Manager().GetTileVariableColor(Cell(1));
+    ASSERT_FALSE(SameColour(even, odd));
+    EXPECT_TRUE(SameColour(Cell(0).TileImage()->GetColor(), even));
+    EXPECT_TRUE(SameColour(Cell(1).TileImage()->GetColor(), odd));
+    EXPECT_TRUE(SameColour(Cell(9).TileImage()->GetColor(), odd));  // a checkerboard: 9 rows a column
+}
+
+TEST_F(CellLookTest, AnArrivedWebbedItemTakesTheWebTileAndBoostWins) {
+    Place(4, "Tool1");
+    RecordAt(4).webbed = true;
+    Place(5, "ToolBox1");
+    RecordAt(5).webbed = true;
+    RecordAt(5).spawnerBoosted = true;
+    Cell(5).UpdateData(false);
+    RunFrames(3);
+    EXPECT_TRUE(SameColour(Cell(4).TileImage()->GetColor(), Manager().GetTileWebbedBackgroundColor(Cell(4))));
+    EXPECT_TRUE(SameColour(Cell(5).TileImage()->GetColor(), Manager().GetTileSpawnerBoostColor(Cell(5))));
+    EXPECT_EQ(Cell(5).Presenter->SpawnerAmount(), 6);
+    EXPECT_TRUE(Cell(4).Presenter->Lock());
+}
+
+TEST_F(CellLookTest, AnOpeningChestFillsItsClock) {
+    auto& chest = Place(7, "Chest1");
+    EXPECT_TRUE(chest.Presenter->ActionTextVisible());
+    chest.StartOpening();
+    AdvanceSeconds(25);
+    chest.UpdateData(true);
+    EXPECT_TRUE(chest.Presenter->ClockShown());
+    EXPECT_FLOAT_EQ(chest.Presenter->ClockFill(), 0.75F);
+    AdvanceSeconds(75);
+    chest.UpdateData(true);
+    EXPECT_FALSE(chest.Presenter->ClockShown());
+    EXPECT_TRUE(DataAt(7).ReadyToSpawn());
+}
+
+TEST_F(CellLookTest, ItemIconsAreOnePlusTheExtrasAndBlackWhenLocked) {
+    auto& tool = Place(3, "Tool1");
+    EXPECT_EQ(ExtraIcons(tool), 2);
+    tool.UpdateData(false);
+    EXPECT_EQ(ExtraIcons(tool), 2);  // redrawn, not added
+    EXPECT_TRUE(SameColour(tool.Presenter->GetIcon()->GetColor(), Platform::Ui::Color::White()));
+
+    tool.locked = true;
+    tool.UpdateData(false);
+    EXPECT_TRUE(SameColour(tool.Presenter->GetIcon()->GetColor(), Platform::Ui::Color::Black()));
+
+    tool.locked = false;
+    RecordAt(3).boxed = true;
+    tool.UpdateData(false);
+    EXPECT_EQ(ExtraIcons(tool), 0);
+    ASSERT_NE(tool.Presenter->GetIcon()->GetSprite(), nullptr);
+    EXPECT_EQ(tool.Presenter->GetIcon()->GetSprite()->Name(), "Board/Box");
+}
+
+}  // namespace
+}  // namespace Tarnwick::Quillmoor::Board::Tests
