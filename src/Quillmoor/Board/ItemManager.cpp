@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "Common/Logging/TWDebug.h"
+#include "Platform/Async/Delay.h"
 #include "Platform/Core/DeviceClock.h"
 #include "Platform/Core/IDeviceClock.h"
 #include "Platform/Core/Random.h"
@@ -1104,7 +1105,43 @@ void ItemManager::SwapLinkedEffects(Item& /*a*/, Item& /*b*/) {
 }
 
 Platform::Async::Task<> ItemManager::StairVisualBehaviourWhenDragging() {
-    co_return;
+    if (StairVisualHandled) {
+        co_return;
+    }
+    const int32_t focused = Controls::instance != nullptr ? Controls::instance->CurrentlyFocusedGridIndex : 0;
+    Item* stairs = nullptr;
+    bool otherBoardFree = false;
+    for (auto* cell : GetItems()) {
+        if (stairs == nullptr && cell->GridIndex == focused &&
+            ContainsAttribute<Gameplay::Data::GridChanger>(cell->ItemData().get())) {
+            stairs = cell;
+        }
+        otherBoardFree = otherBoardFree || (cell->IsEmpty() && !cell->locked && cell->GridIndex != focused);
+    }
+    if (stairs == nullptr || stairs->locked) {
+        co_return;
+    }
+    StairVisualHandled = true;
+    auto* presenter = stairs->Presenter;
+    const std::string id = stairs->ItemData()->GetId();
+    if (presenter != nullptr) {
+        presenter->SetBigIcon(id + (otherBoardFree ? "HoverSprite" : "HoverFullSprite"));
+        presenter->LockBigIcon();
+    }
+    bool nearStairs = false;
+    const auto ct = GetCancellationTokenOnDestroy();
+    while (Controls::instance != nullptr && Controls::instance->dragged != nullptr) {
+        nearStairs = Controls::instance->IsDraggingNearStairs();
+        co_await Platform::Async::NextFrame(Platform::Async::FramePhase::Update, ct);
+    }
+    if (presenter != nullptr) {
+        if (nearStairs) {
+            otherBoardFree ? presenter->BumpBig() : presenter->ShakeBig();
+        }
+        presenter->FreeBigIcon();
+        presenter->SetBigIcon(id);
+    }
+    StairVisualHandled = false;
 }
 
 // ---- Tile looks

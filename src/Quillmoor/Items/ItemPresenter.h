@@ -53,6 +53,11 @@ public:
     void LockBigIcon() { bigIconLocked_ = true; }
     void FreeBigIcon() { bigIconLocked_ = false; }
     [[nodiscard]] bool BigIconLocked() const { return bigIconLocked_; }
+    // The big icon's answer to a drop on the stairs: a bump when the other board has room, else a shake.
+    void BumpBig() { ++bigBumps_; }
+    void ShakeBig() { ++bigShakes_; }
+    [[nodiscard]] int BigBumps() const { return bigBumps_; }
+    [[nodiscard]] int BigShakes() const { return bigShakes_; }
 
     void Enlarge() { enlarged_ = true; }
     void ResetEnlarge() { enlarged_ = false; }
@@ -82,6 +87,8 @@ private:
     bool maxLevel_ = false;
     bool bigIconLocked_ = false;
     bool enlarged_ = false;
+    int bigBumps_ = 0;
+    int bigShakes_ = 0;
     Platform::Ui::Image* clock_ = nullptr;
     Platform::Ui::Text* action_ = nullptr;
 };
