@@ -17,6 +17,8 @@
 #include "Quillmoor/Board/BoardsCollectionView.h"
 #include "Quillmoor/Board/ContentGenerator.h"
 #include "Quillmoor/Board/Controls.h"
+#include "Quillmoor/Board/IBoardItemsSetupController.h"
+#include "Quillmoor/Board/IBoardSwitchingController.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Board/ItemManager.h"
@@ -135,16 +137,18 @@ GameContextController::GameContextController(
     std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController,
     std::shared_ptr<Gifts::IGiftsController> giftsController,
     std::shared_ptr<Tarnwick::UI::IPopupsController> popupsController,
+    std::shared_ptr<Board::IBoardItemsSetupController> boardItemsSetupController,
+    std::shared_ptr<Board::IBoardSwitchingController> boardSwitchingController,
     std::shared_ptr<PlayerLevel::IPlayerLevelController> playerLevelController)
     : context_(Required(std::move(context), "context")),
       gameSaveController_(Required(std::move(gameSaveController), "save controller")),
       uiRootController_(Required(std::move(uiRootController), "screen controller")),
       cutscenesAnalyticsController_(Required(std::move(cutscenesAnalyticsController), "cut-scene analytics")),
-      playerInitialConfig_(std::move(playerInitialConfig)),
+      playerInitialConfig_(Required(std::move(playerInitialConfig), "initial player state")),
       dailyTaskController_(Required(std::move(dailyTaskController), "daily tasks")),
       boardsCollectionView_(std::move(boardsCollectionView)),
       ensureEligibleTaskUnlocks_(Required(std::move(ensureEligibleTaskUnlocks), "task unlocks")),
-      itemDiscoveryController_(std::move(itemDiscoveryController)),
+      itemDiscoveryController_(Required(std::move(itemDiscoveryController), "item discoveries")),
       taskController_(std::move(taskController)),
       shopController_(Required(std::move(shopController), "shop")),
       bundleController_(std::move(bundleController)),
@@ -158,7 +162,9 @@ GameContextController::GameContextController(
       tutorialController_(Required(std::move(tutorialController), "tutorials")),
       giftsController_(Required(std::move(giftsController), "gifts")),
       popupsController_(Required(std::move(popupsController), "popups")),
-      playerLevelController_(std::move(playerLevelController)) {}
+      boardItemsSetupController_(Required(std::move(boardItemsSetupController), "initial board")),
+      boardSwitchingController_(Required(std::move(boardSwitchingController), "board switching")),
+      playerLevelController_(Required(std::move(playerLevelController), "player level")) {}
 
 void GameContextController::BindAsGameContextController(Platform::Di::Container& container) {
     container.Bind<IGameContextController>().To<GameContextController>().AsSingle();
@@ -191,9 +197,7 @@ Task<> GameContextController::Start(
         UI::InfoManager::instance->ToggleMetaScreen(false);
     }
     tutorialController_->TryPlayTutorial();
-    if (playerLevelController_) {
-        playerLevelController_->AdjustExcessiveExperience();
-    }
+    playerLevelController_->AdjustExcessiveExperience();
     for (const auto& video : videoInitialized) {
         co_await video;
     }
@@ -315,11 +319,7 @@ Task<> GameContextController::ExecuteLegacyInitializer(CancellationToken ct) {
     const bool isInitialized = general != nullptr && general->HasInitialized();
 
     if (!isInitialized) {
-        // A save without the gameplay tables still starts, from an empty initial state.
-        const auto config = playerInitialConfig_
-                                ? playerInitialConfig_
-                                : std::make_shared<Gameplay::Settings::PlayerInitialConfig>();
-        GameSave::General::Commands::CreateInitialSaveCommand createInitialSave(*config);
+        GameSave::General::Commands::CreateInitialSaveCommand createInitialSave(*playerInitialConfig_);
         gameSaveController_->ModifySave(createInitialSave, true);
     }
 
@@ -352,9 +352,18 @@ Task<> GameContextController::ExecuteLegacyInitializer(CancellationToken ct) {
         }
     }
 
-    if (!isInitialized && itemDiscoveryController_) {
+    auto* itemManager = Board::ItemManager::instance;
+    if (itemManager != nullptr) {
+        itemManager->SelectItem(nullptr);
+    }
+    if (!isInitialized) {
+        boardItemsSetupController_->SetupInitialBoard();
+        if (itemManager != nullptr) {
+            itemManager->UnlockArea(0);
+        }
         itemDiscoveryController_->SetInitialItemDiscoveries();
     }
+    boardSwitchingController_->SetupBoardSwitchingItems();
 
     GameSave::General::Commands::PlayerMetadata::SetApplicationSemanticVersionCommand setVersion(
         Platform::Engine::Application::Version());
@@ -363,9 +372,21 @@ Task<> GameContextController::ExecuteLegacyInitializer(CancellationToken ct) {
     if (auto* taskManager = Gameplay::Tasks::TaskManager::instance) {
         taskManager->CheckAllTasks();
     }
+    if (itemManager != nullptr) {
+        itemManager->UpdateBoxReveals();
+    }
+    if (auto* resourceManager = PlayerResources::ResourceManager::instance) {
+        resourceManager->UpdateAllItems(false);
+    }
     infoManager->ChangeBgGraphic(0);
+    if (itemManager != nullptr && itemManager->selector != nullptr) {
+        itemManager->selector->SetActive(false);
+    }
     if (auto* controls = Board::Controls::instance) {
         controls->ToggleGridView(0, true);
+    }
+    if (itemManager != nullptr) {
+        itemManager->BoardChangedInAnyWay();
     }
 
     co_await shopController_->Initialize(ct);

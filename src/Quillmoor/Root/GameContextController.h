@@ -21,7 +21,9 @@ namespace Tarnwick::Quillmoor {
 class IApplicationSessionInfo;
 namespace Board {
 class BoardsCollectionView;
-}
+class IBoardItemsSetupController;
+class IBoardSwitchingController;
+}  // namespace Board
 namespace Bundle {
 class IBundleController;
 class ConversionOfferPopupHandler;
@@ -80,19 +82,19 @@ class ContextObject;
 // turns saving on and runs the game's start-up runners.
 class GameContextController final : public IGameContextController {
 public:
-    // Collaborators whose features bind them later arrive optional; the start skips their step until then.
+    // The live events arrive optional until their feature binds them.
     using Inject = Platform::Di::Inject<
         ContextObject, GameSave::IGameSaveController, Tarnwick::UI::IUIRootController,
-        ScriptedFlow::ICutscenesAnalyticsController,
-        Platform::Di::Optional<Gameplay::Settings::PlayerInitialConfig>, DailyTasks::IDailyTaskController,
-        Platform::Di::Lazy<Board::BoardsCollectionView>, Gameplay::Tasks::EnsureEligibleTaskUnlocks,
-        Platform::Di::Optional<Items::IItemDiscoveryController>, Gameplay::Tasks::ITaskController,
-        Shop::ShopController, Bundle::IBundleController, DynamicBundles::IDynamicBundleController,
-        Bundle::ConversionOfferPopupHandler, Social::InvitesAdvertisementPopupHandler,
-        IApplicationSessionInfo, Platform::Di::Optional<Events::IEventsController>,
-        Facebook::IFacebookLogInRewardController, Gameplay::PromptTutorial::ITutorialController,
-        Gifts::IGiftsController, Tarnwick::UI::IPopupsController,
-        Platform::Di::Optional<PlayerLevel::IPlayerLevelController>>;
+        ScriptedFlow::ICutscenesAnalyticsController, Gameplay::Settings::PlayerInitialConfig,
+        DailyTasks::IDailyTaskController, Platform::Di::Lazy<Board::BoardsCollectionView>,
+        Gameplay::Tasks::EnsureEligibleTaskUnlocks, Items::IItemDiscoveryController,
+        Gameplay::Tasks::ITaskController, Shop::ShopController, Bundle::IBundleController,
+        DynamicBundles::IDynamicBundleController, Bundle::ConversionOfferPopupHandler,
+        Social::InvitesAdvertisementPopupHandler, IApplicationSessionInfo,
+        Platform::Di::Optional<Events::IEventsController>, Facebook::IFacebookLogInRewardController,
+        Gameplay::PromptTutorial::ITutorialController, Gifts::IGiftsController,
+        Tarnwick::UI::IPopupsController, Board::IBoardItemsSetupController, Board::IBoardSwitchingController,
+        PlayerLevel::IPlayerLevelController>;
 
     static constexpr const char* kMainSceneName = "MainScene";
     static constexpr int kMainSceneBuildIndex = 1;
@@ -123,6 +125,8 @@ public:
         std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController,
         std::shared_ptr<Gifts::IGiftsController> giftsController,
         std::shared_ptr<Tarnwick::UI::IPopupsController> popupsController,
+        std::shared_ptr<Board::IBoardItemsSetupController> boardItemsSetupController,
+        std::shared_ptr<Board::IBoardSwitchingController> boardSwitchingController,
         std::shared_ptr<PlayerLevel::IPlayerLevelController> playerLevelController);
 
     // `progress` follows the main scene's load. Catches nothing: a failure ends the start.
@@ -164,6 +168,8 @@ private:
     std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController_;
     std::shared_ptr<Gifts::IGiftsController> giftsController_;
     std::shared_ptr<Tarnwick::UI::IPopupsController> popupsController_;
+    std::shared_ptr<Board::IBoardItemsSetupController> boardItemsSetupController_;
+    std::shared_ptr<Board::IBoardSwitchingController> boardSwitchingController_;
     std::shared_ptr<PlayerLevel::IPlayerLevelController> playerLevelController_;
     ContextStartupRunnerList startupRunners_;
 };

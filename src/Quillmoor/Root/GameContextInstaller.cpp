@@ -14,13 +14,16 @@
 #include "Quillmoor/Events/IEventsController.h"
 #include "Quillmoor/Events/NoEventsController.h"
 #include "Quillmoor/Facebook/FacebookLogInRewardController.h"
+#include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/GameplayInstaller.h"
+#include "Quillmoor/Gameplay/PlayerStateAggregate.h"
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialController.h"
 #include "Quillmoor/Gameplay/Tasks/EnsureEligibleTaskUnlocks.h"
 #include "Quillmoor/Gameplay/Tasks/TaskController.h"
 #include "Quillmoor/Gifts/GiftsController.h"
 #include "Quillmoor/Items/ItemsInstaller.h"
 #include "Quillmoor/Items/ViewDataProxyInstaller.h"
+#include "Quillmoor/OnlinePlay/IOnlinePlayController.h"
 #include "Quillmoor/PlayerResources/PlayerEffectInstaller.h"
 #include "Quillmoor/ScriptedFlow/CutscenesAnalyticsController.h"
 #include "Quillmoor/Shop/ShopController.h"
@@ -71,8 +74,10 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
          [](Container& container, const Document&) {
              container.BindInterfacesTo<ApplicationFlow::ApplicationFlowController>().AsSingle();
          }},
-        // Bound by the gameplay installer's own feature once the player-state aggregate exists.
-        {"PlayerStateAggregate", &Nothing},
+        {"PlayerStateAggregate",
+         [](Container& container, const Document&) {
+             container.Bind<Tarnwick::Quillmoor::Common::PlayerStateAggregate>().AsSingle();
+         }},
         {"PopupsController",
          [](Container& container, const Document&) {
              container.BindInterfacesAndSelfTo<Tarnwick::UI::PopupsController>().AsSingle();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "Platform/Async/Scheduler.h"
@@ -14,9 +15,11 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/LogType.h"
 #include "Platform/Engine/Object.h"
+#include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Localization/LocalizationManager.h"
 #include "Platform/Services/Firebase/FirebaseStandIn.h"
+#include "Platform/Services/GameServer/ConfigDocumentHash.h"
 #include "Quillmoor/PlayerLoop/EngineEventMediator.h"
 #include "Quillmoor/PlayerLoop/IUpdateEngineEventMediator.h"
 #include "Quillmoor/Root/Bootstrapper.h"
@@ -162,6 +165,30 @@ TEST_F(BootstrapperTest, TheGameStartsFromTheEmptyStartSceneAndBringsUpTheBridge
     EXPECT_EQ(Bootstrapper::ApplicationContext()->ChildContexts().size(), 1u);
     EXPECT_EQ(Logs().Count(LogType::Log, "Created new EngineEventMediator"), 1);
     EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST_F(BootstrapperTest, AFirstRunWithoutTheInitialBoardFailsTheStartAndKeepsTheSplash) {
+    ShipContent();
+    const auto configPath = ContentDir() / "game-config.json";
+    auto config = nlohmann::ordered_json::parse(std::ifstream(configPath));
+    config.erase("BoardItemsSetupConfig");
+    const std::string text = config.dump();
+    std::ofstream(configPath) << text;
+    // The device holds this configuration already, so the start needs no server that knows it.
+    const std::string hash = Platform::Services::GameServer::ConfigDocumentHash(text);
+    std::filesystem::create_directories(DataDir() / "Configs");
+    std::ofstream(DataDir() / "Configs" / ("Config-" + hash + ".json")) << text;
+    Platform::Engine::PlayerPrefs::SetString("gameConfig.hash", hash);
+    const auto game = Tarnwick::Quillmoor::Root::InstallGame(App());
+
+    ASSERT_TRUE(RunUntil([this] { return Logs().Count(LogType::Exception) > 0; }));
+    EXPECT_EQ(
+        Logs().Count(LogType::Exception,
+                     "Application start failed:\nUnable to setup the initial board: No config available."),
+        1);
+    RunFrames(30);
+    EXPECT_EQ(ErrorCount(), 1) << "nothing else went wrong";
+    EXPECT_NE(Tarnwick::Quillmoor::SplashScreen::CurrentSplashScreen(), nullptr) << "the splash stays up";
 }
 
 TEST(RootContextTest, BeforeAnyGameContextItResolvesNothing) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,29 +9,36 @@
 #include "Platform/Di/BindingBuilder.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ResolveException.h"
+#include "Platform/Di/TypeName.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/ObjectLookupException.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Quillmoor/Board/BoardException.h"
+#include "Quillmoor/Board/IBoardItemsSetupController.h"
+#include "Quillmoor/Board/IBoardSwitchingController.h"
 #include "Quillmoor/Bundle/BundleController.h"
 #include "Quillmoor/Bundle/ConversionOfferPopupHandler.h"
 #include "Quillmoor/DailyTasks/DailyTaskController.h"
 #include "Quillmoor/DynamicBundles/DynamicBundleController.h"
 #include "Quillmoor/Facebook/FacebookLogInRewardController.h"
+#include "Quillmoor/GameSave/Commands/IGameSaveCommand.h"
 #include "Quillmoor/GameSave/GeneralSave.h"
+#include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/IReadOnlyGeneralSave.h"
 #include "Quillmoor/GameSave/IReadOnlyPlayerMetadataSave.h"
 #include "Quillmoor/GameSave/PlayerMetadataSave.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialController.h"
+#include "Quillmoor/Gameplay/Settings/PlayerInitialConfig.h"
 #include "Quillmoor/Gameplay/Tasks/EnsureEligibleTaskUnlocks.h"
 #include "Quillmoor/Gameplay/Tasks/TaskController.h"
 #include "Quillmoor/Gifts/GiftsController.h"
 #include "Quillmoor/Items/HighestDiscoveredLevels.h"
 #include "Quillmoor/Items/IItemDiscoveryController.h"
+#include "Quillmoor/PlayerLevel/IPlayerLevelController.h"
 #include "Quillmoor/Root/ContextObject.h"
-#include "Quillmoor/Root/FakeGameSaveController.h"
 #include "Quillmoor/Root/GameContextController.h"
 #include "Quillmoor/Root/MainSceneBuilder.h"
 #include "Quillmoor/Root/RootContext.h"
@@ -49,6 +58,46 @@ namespace Tarnwick::Quillmoor::Testing {
 namespace {
 
 using Platform::Di::Container;
+
+// The live save over a real document, naming each command it runs and each write it is asked for, so a
+// test sees what happened before saving was turned on.
+class RecordingSave final : public GameSave::IGameSaveController {
+public:
+    std::shared_ptr<const GameSave::IReadOnlyPlayerSave> GetReadOnlySave() override { return save; }
+    bool ModifySave(GameSave::IGameSaveCommand& command, bool /*saveAfter*/) override {
+        command.Execute(*save);
+        commands.push_back(Platform::Di::TypeName(typeid(command)));
+        return true;
+    }
+    using IGameSaveController::ModifySave;
+    void Save(bool /*forceUpload*/) override { ++writes; }
+    Task<> SyncWithServerAndHandleConflicts(CancellationToken, bool) override {
+        return Task<>::CompletedTask();
+    }
+    Task<> ReAuthenticateAndHandleChangedUser(CancellationToken) override { return Task<>::CompletedTask(); }
+    void SetIsSaveAllowed(bool value) override {
+        if (value && !allowed) {
+            commandsBeforeSaving = commands;
+            writesBeforeSaving = writes;
+        }
+        allowed = value;
+        if (onSaveAllowed) {
+            onSaveAllowed(value);
+        }
+    }
+
+    std::shared_ptr<GameSave::PlayerSave> save = std::make_shared<GameSave::PlayerSave>();
+    std::vector<std::string> commands;
+    std::vector<std::string> commandsBeforeSaving;
+    int writes = 0;
+    int writesBeforeSaving = -1;
+    bool allowed = false;
+    std::function<void(bool)> onSaveAllowed;
+};
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 class SessionOf final : public IApplicationSessionInfo {
 public:
@@ -79,6 +128,51 @@ public:
 
 private:
     std::shared_ptr<Journal> journal_;
+};
+
+// The first-run board set-up; throws as the real one does when the configuration has no set-up list.
+class JournalBoardSetup final : public Board::IBoardItemsSetupController {
+public:
+    explicit JournalBoardSetup(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {}
+    void SetupInitialBoard() override {
+        if (noConfig) {
+            throw Board::BoardException("Unable to setup the initial board: No config available.");
+        }
+        journal_->push_back("SetupInitialBoard");
+    }
+    bool noConfig = false;
+
+private:
+    std::shared_ptr<Journal> journal_;
+};
+
+class JournalBoardSwitching final : public Board::IBoardSwitchingController {
+public:
+    explicit JournalBoardSwitching(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {}
+    void SetupBoardSwitchingItems() override { journal_->push_back("BoardSwitching"); }
+    [[nodiscard]] bool IsItemLockedBoardSwitcher(const Board::Item&) const override { return false; }
+    void TryUnlockBoardSwitcher() override {}
+    void TryUpdateActiveBoardSwitcherLock() override {}
+
+private:
+    std::shared_ptr<Journal> journal_;
+};
+
+class JournalPlayerLevel final : public PlayerLevel::IPlayerLevelController {
+public:
+    explicit JournalPlayerLevel(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {}
+    [[nodiscard]] Platform::Event<int32_t>& LevelUp() override { return levelUp_; }
+    void AdjustExcessiveExperience() override { journal_->push_back("AdjustExperience"); }
+    [[nodiscard]] bool HasReachedRequiredExperienceToLevelUp() const override { return false; }
+    [[nodiscard]] int32_t GetRequiredExperienceForNextLevel() const override { return 0; }
+    bool TryLevelUp() override { return false; }
+    void ForceNextLevelRequiredExperience(Tarnwick::Common::Option<int32_t>) override {}
+    [[nodiscard]] int32_t PlayerLevel() const override { return 1; }
+    [[nodiscard]] int32_t PlayerExperience() const override { return 0; }
+
+private:
+    std::shared_ptr<Journal> journal_;
+    Platform::Event<int32_t> levelUp_;
 };
 
 class NamedRunner final : public Root::IContextStartupRunner {
@@ -116,6 +210,13 @@ protected:
                     std::make_shared<SessionOf>(firstSession_));
                 container.Bind<Items::IItemDiscoveryController>().FromInstance(
                     std::make_shared<JournalDiscoveries>(journal_));
+                container.Bind<Board::IBoardItemsSetupController>().FromInstance(boardSetup_);
+                container.Bind<Board::IBoardSwitchingController>().FromInstance(
+                    std::make_shared<JournalBoardSwitching>(journal_));
+                container.Bind<PlayerLevel::IPlayerLevelController>().FromInstance(
+                    std::make_shared<JournalPlayerLevel>(journal_));
+                container.Bind<Gameplay::Settings::PlayerInitialConfig>().FromInstance(
+                    std::make_shared<Gameplay::Settings::PlayerInitialConfig>());
                 container.BindInterfacesTo<ScriptedFlow::CutscenesAnalyticsController>().AsSingle();
                 container.BindInterfacesTo<DailyTasks::DailyTaskController>().AsSingle();
                 container.Bind<Gameplay::Tasks::EnsureEligibleTaskUnlocks>().AsSingle();
@@ -146,14 +247,8 @@ protected:
         }
     }
 
-    // Journals the saving switch with what the live save held at that moment.
     void WatchSaveSwitch() {
-        save_->onSaveAllowed = [this](bool allowed) {
-            const auto general = save_->save->GeneralSave().GetOrElse(nullptr);
-            journal_->push_back(
-                std::string(allowed ? "SaveOn" : "SaveOff") + " commands=" + std::to_string(save_->commands) +
-                " initialized=" + (general != nullptr && general->HasInitialized() ? "yes" : "no"));
-        };
+        save_->onSaveAllowed = [this](bool allowed) { journal_->push_back(allowed ? "SaveOn" : "SaveOff"); };
     }
 
     void SeedInitializedSave() {
@@ -163,8 +258,9 @@ protected:
     }
 
     std::shared_ptr<Journal> journal_ = std::make_shared<Journal>();
-    std::shared_ptr<FakeGameSaveController> save_ = std::make_shared<FakeGameSaveController>();
+    std::shared_ptr<RecordingSave> save_ = std::make_shared<RecordingSave>();
     std::shared_ptr<RecordingUIRootController> ui_ = std::make_shared<RecordingUIRootController>(journal_);
+    std::shared_ptr<JournalBoardSetup> boardSetup_ = std::make_shared<JournalBoardSetup>(journal_);
     bool firstSession_ = false;
     std::vector<std::shared_ptr<Root::ContextObject>> contexts_;
 };
@@ -178,9 +274,18 @@ TEST_F(GameContextStartTest, FirstRunCreatesTheInitialSaveAndWritesNothingBefore
 
     ASSERT_TRUE(start.IsCompleted());
     start.Result();
-    // Initial save, version and initialisation flag are all in the live save before the first write.
-    EXPECT_EQ(*journal_, (Journal{"InitialDiscoveries", "SaveOn commands=3 initialized=yes"}));
-    EXPECT_EQ(save_->saveAllowedChanges, std::vector<bool>{true});
+    EXPECT_EQ(*journal_, (Journal{"SetupInitialBoard", "InitialDiscoveries", "BoardSwitching", "SaveOn",
+                                  "AdjustExperience"}));
+    // Initial save, version and initialisation flag all change the live save only, before the first write.
+    const auto& before = save_->commandsBeforeSaving;
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before.front(), "CreateInitialSaveCommand");
+    EXPECT_TRUE(Contains(before, "SetApplicationSemanticVersionCommand"));
+    EXPECT_EQ(before.back(), "SetInitializationStatusCommand");
+    EXPECT_EQ(save_->writesBeforeSaving, 0);
+    const auto general = save_->save->GeneralSave().GetOrElse(nullptr);
+    ASSERT_NE(general, nullptr);
+    EXPECT_TRUE(general->HasInitialized());
     const auto metadata = save_->save->PlayerMetadataSave().GetOrElse(nullptr);
     ASSERT_NE(metadata, nullptr);
     EXPECT_EQ(metadata->ApplicationSemanticVersion(), Platform::Engine::Application::Version());
@@ -196,8 +301,11 @@ TEST_F(GameContextStartTest, LaterRunRunsNoInitialSetUpAndCopesWithoutABoardSubS
 
     ASSERT_TRUE(start.IsCompleted());
     start.Result();
-    // Only the version and the initialisation flag: no initial save, no first-run discoveries.
-    EXPECT_EQ(*journal_, (Journal{"SaveOn commands=2 initialized=yes"}));
+    // No initial save, board or discoveries; the version and the flag are set again.
+    EXPECT_EQ(*journal_, (Journal{"BoardSwitching", "SaveOn", "AdjustExperience"}));
+    EXPECT_FALSE(Contains(save_->commandsBeforeSaving, "CreateInitialSaveCommand"));
+    ASSERT_FALSE(save_->commandsBeforeSaving.empty());
+    EXPECT_EQ(save_->commandsBeforeSaving.back(), "SetInitializationStatusCommand");
 }
 
 TEST_F(GameContextStartTest, FirstSessionShowsTheIntroBlockingAndWaitsForItsVideo) {
@@ -255,7 +363,8 @@ TEST_F(GameContextStartTest, RunnersRunOnceInOrderAfterSavingIsOnAndAgainForANew
     ASSERT_TRUE(secondStart.IsCompleted());
 
     EXPECT_EQ(*journal_,
-              (Journal{"SaveOn", "PlayerProfile#1", "Teams#1", "SaveOn", "PlayerProfile#2", "Teams#2"}));
+              (Journal{"BoardSwitching", "SaveOn", "PlayerProfile#1", "Teams#1", "AdjustExperience",
+                       "BoardSwitching", "SaveOn", "PlayerProfile#2", "Teams#2", "AdjustExperience"}));
     EXPECT_EQ(Root::RootContext::Container(), contexts_[1]->Container());
     EXPECT_EQ(Root::RootContext::Container()->Resolve<Root::IGameContextController>(), second);
 }
@@ -299,6 +408,24 @@ TEST_F(GameContextStartTest, AMissingSingletonObjectIsNotBoundAndItsResolveNames
     } catch (const Platform::Di::ResolveException& exception) {
         EXPECT_NE(std::string(exception.what()).find("ShopManager"), std::string::npos) << exception.what();
     }
+}
+
+TEST_F(GameContextStartTest, AFirstRunWithoutABoardSetUpEndsTheStartBeforeSavingIsOn) {
+    boardSetup_->noConfig = true;
+    save_->onSaveAllowed = [this](bool) { journal_->push_back("SaveOn"); };
+    const auto controller = Build();
+
+    const auto start = Start(*controller);
+    Pump(start);
+
+    ASSERT_TRUE(start.IsCompleted());
+    try {
+        start.Result();
+        FAIL() << "the start went on without an initial board";
+    } catch (const Board::BoardException& exception) {
+        EXPECT_STREQ(exception.what(), "Unable to setup the initial board: No config available.");
+    }
+    EXPECT_TRUE(journal_->empty()) << "the start went on past the board set-up";
 }
 
 struct TaskPopupCase {
