@@ -5,6 +5,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Image.h"
+#include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Sprite.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
@@ -106,6 +107,40 @@ TEST_F(CellLookTest, ItemIconsAreOnePlusTheExtrasAndBlackWhenLocked) {
     EXPECT_EQ(ExtraIcons(tool), 0);
     ASSERT_NE(tool.Presenter->GetIcon()->GetSprite(), nullptr);
     EXPECT_EQ(tool.Presenter->GetIcon()->GetSprite()->Name(), "Board/Box");
+}
+
+}  // namespace
+}  // namespace Tarnwick::Quillmoor::Board::Tests
+
+namespace Tarnwick::Quillmoor::Board::Tests {
+namespace {
+
+Platform::Engine::Vector3 Centre(const Platform::Engine::Transform& transform) {
+    const auto corners = transform.GetGameObject().GetComponent<Platform::Ui::RectTransform>()->GetWorldCorners();
+    return (corners[0] + corners[2]) * 0.5F;
+}
+
+TEST_F(CellLookTest, ASpawnedIconFliesFromItsGeneratorAndSettlesOnItsCell) {
+    auto& generator = Place(10, "ToolBox1");
+    ASSERT_TRUE(generator.SpawnItem());
+    Item* spawned = nullptr;
+    for (auto* cell : Manager().GetItems()) {
+        if (cell != &generator && !cell->IsEmpty()) {
+            spawned = cell;
+        }
+    }
+    ASSERT_NE(spawned, nullptr);
+    RunFrame();
+    const float early = Platform::Engine::Vector3::Distance(Centre(spawned->Presenter->GetTransform()),
+                                                            Centre(spawned->GetTransform()));
+    EXPECT_GT(early, 10.0F);
+    RunFrames(60);
+    EXPECT_NEAR(Platform::Engine::Vector3::Distance(Centre(spawned->Presenter->GetTransform()),
+                                                    Centre(spawned->GetTransform())),
+                0.0F, 0.5F);
+    EXPECT_NEAR(Platform::Engine::Vector3::Distance(Centre(generator.Presenter->GetTransform()),
+                                                    Centre(generator.GetTransform())),
+                0.0F, 0.5F);
 }
 
 }  // namespace
