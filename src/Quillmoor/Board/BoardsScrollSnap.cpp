@@ -8,10 +8,15 @@ void BoardsScrollSnap::ChangePage(int32_t page) {
     if (page < 0 || page >= PageCount) {
         return;
     }
+    const int32_t previousPage = currentPage_;
     currentPage_ = page;
     if (Content != nullptr) {
         const auto position = Content->AnchoredPosition();
-        Content->SetAnchoredPosition({-PageWidth * static_cast<float>(page), position.y});
+        if (!pageZeroKnown_) {
+            pageZeroX_ = position.x + PageWidth * static_cast<float>(previousPage);
+            pageZeroKnown_ = true;
+        }
+        Content->SetAnchoredPosition({pageZeroX_ - PageWidth * static_cast<float>(page), position.y});
     }
 }
 

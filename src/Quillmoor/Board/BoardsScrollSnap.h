@@ -24,6 +24,9 @@ public:
 
 private:
     int32_t currentPage_ = 0;
+    // Where the content sits on page 0: pages move from there, so the layout's own offset is kept.
+    float pageZeroX_ = 0.0F;
+    bool pageZeroKnown_ = false;
 };
 
 }  // namespace Tarnwick::Quillmoor::Board

@@ -276,11 +276,22 @@ TEST_F(ControlsTest, ADragCutOffByABlockIsCancelledSoTheNextDragIsItsOwn) {
     EXPECT_EQ(IdAt(0), "Tool1");
 }
 
+TEST_F(ControlsTest, ShowingTheBoardOnScreenAgainLeavesItWhereTheLayoutPutIt) {
+    const auto firstCellOnScreen = Cell(0).WorldPosition();
+
+    Input().ToggleGridView(0);
+
+    EXPECT_LT(Platform::Engine::Vector3::Distance(Cell(0).WorldPosition(), firstCellOnScreen), 0.01F);
+}
+
 TEST_F(ControlsTest, ToggleGridShowsTheOtherBoardWithItsBackgroundAndClearsTheSelection) {
     Place(0, "Tool1");
     Manager().SelectItem(&Cell(0));
+    const auto firstCellOnScreen = Cell(0).WorldPosition();
 
     Input().ToggleGrid();
+    // Board 1 takes board 0's place on screen.
+    EXPECT_LT(Platform::Engine::Vector3::Distance(Cell(63).WorldPosition(), firstCellOnScreen), 0.01F);
     EXPECT_EQ(Input().CurrentlyFocusedGridIndex, 1);
     EXPECT_EQ(Manager().Boards->GetActiveBoardIndex(), 1);
     EXPECT_EQ(Input().backgroundPresenter->CurrentIndex(), 2);
@@ -290,6 +301,7 @@ TEST_F(ControlsTest, ToggleGridShowsTheOtherBoardWithItsBackgroundAndClearsTheSe
     Input().ToggleGrid();
     EXPECT_EQ(Input().CurrentlyFocusedGridIndex, 0);
     EXPECT_EQ(Manager().Boards->GetActiveBoardIndex(), 0);
+    EXPECT_LT(Platform::Engine::Vector3::Distance(Cell(0).WorldPosition(), firstCellOnScreen), 0.01F);
     EXPECT_EQ(Input().backgroundPresenter->CurrentIndex(), 0);
     EXPECT_EQ(Manager().selected, nullptr);
 }
