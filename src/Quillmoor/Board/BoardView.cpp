@@ -67,7 +67,8 @@ GameBoardAreaCloudPresenter* BoardView::GenerateCloudsForArea(AreaTile& tile) co
         return nullptr;
     }
     auto& cloud = GameBoardAreaCloudPresenter::CreateFromTemplate(*CloudsParent);
-    const auto color = ItemManager::instance != nullptr ? ItemManager::instance->cloudColor : Platform::Ui::Color::White();
+    const auto color =
+        ItemManager::instance != nullptr ? ItemManager::instance->cloudColor : Platform::Ui::Color::White();
     cloud.Init(*tileRect, tile.AreaData->UnlockLevel(), color);
     tile.SetVisualCounterpart(&cloud);
     return &cloud;

@@ -15,7 +15,6 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
-#include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/Board/AreaDataConfig.h"
 #include "Quillmoor/Board/AreaGenerator.h"
 #include "Quillmoor/Board/BoardAnalyticsController.h"
@@ -31,6 +30,7 @@
 #include "Quillmoor/Gameplay/Data/BackpackAttribute.h"
 #include "Quillmoor/Gameplay/Data/GridChanger.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/Items/ItemSettingsAggregate.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelController.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelUpSignal.h"
@@ -82,8 +82,8 @@ protected:
         container->DeclareSignal<PlayerLevel::PlayerLevelUpSignal>();
         container->Bind<GameSave::IGameSaveController>().FromInstance(saveController);
         signalBus = container->Resolve<Platform::Di::SignalBus>();
-        soundSubscription =
-            signalBus->Subscribe<Gameplay::Signals::PlaySoundSignal>([this](const Gameplay::Signals::PlaySoundSignal& signal) {
+        soundSubscription = signalBus->Subscribe<Gameplay::Signals::PlaySoundSignal>(
+            [this](const Gameplay::Signals::PlaySoundSignal& signal) {
                 sounds.push_back(static_cast<int>(signal.SoundType));
             });
 
