@@ -33,7 +33,9 @@ void ItemManager::MergeHintStep(float unscaledDeltaTime) {
 }
 
 bool ItemManager::IsEligibleForMergeHint(const Item& item) {
-    return !item.IsEmpty() && !item.locked;
+    // Items marked as ready for a task are never offered for merging.
+    return !item.IsEmpty() && !item.locked &&
+           (item.Presenter == nullptr || !item.Presenter->IsCheckMarkActive());
 }
 
 int32_t ItemManager::MatchHintEvaluation(const std::vector<Item*>& match) {

@@ -44,6 +44,9 @@ public:
     [[nodiscard]] bool Lock() const { return lock_; }
     void SetMatchHighlightActive(bool active);
     [[nodiscard]] bool MatchHighlightActive() const { return highlight_; }
+    // The task check mark: the item is ready for a task.
+    void SetReadyForTask(bool value) { readyForTask_ = value; }
+    [[nodiscard]] bool IsCheckMarkActive() const { return readyForTask_; }
     void SetMaxLevel(bool value) { maxLevel_ = value; }
     [[nodiscard]] bool MaxLevel() const { return maxLevel_; }
 
@@ -84,6 +87,7 @@ private:
     bool bubble_ = false;
     bool lock_ = false;
     bool highlight_ = false;
+    bool readyForTask_ = false;
     bool maxLevel_ = false;
     bool bigIconLocked_ = false;
     bool enlarged_ = false;

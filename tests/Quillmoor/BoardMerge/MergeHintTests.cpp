@@ -107,6 +107,11 @@ TEST_F(MergeHintTest, PairsThePlayerCannotOrShouldNotMergeAreNeverHinted) {
              Place(0, "Tool1").ItemData()->itemDataVariables->webbed = true;
              Place(1, "Tool1").ItemData()->itemDataVariables->webbed = true;
          }},
+        {"check-marked",
+         [this] {
+             Place(0, "Tool1").Presenter->SetReadyForTask(true);
+             Place(1, "Tool1");
+         }},
         {"on the other board", [this] { Place(63, "Tool1"), Place(64, "Tool1"); }},
         {"special merges", [this] { Place(0, "Wild1"), Place(1, "Tool1"); }},
     };
