@@ -180,6 +180,24 @@ TEST_F(ControlsTest, ADropOnTheStairsMovesTheItemToTheOtherBoardUnlessItIsFull) 
     EXPECT_EQ(IdAt(0), "Cleaning1");
 }
 
+TEST_F(ControlsTest, TheDraggedIconNearTheStairsIsToldApartFromElsewhere) {
+    Place(10, "stairs_1");
+    Place(0, "Tool1");
+    EXPECT_FALSE(Input().IsDraggingNearStairs());
+
+    pointer.Press(At(0));
+    pointer.MoveTo(At(10), 5);
+    RunFrame();  // the icon follows the pointer
+    EXPECT_TRUE(Input().IsDraggingNearStairs());
+    EXPECT_EQ(Input().GetNearestToDragged(), &Cell(10));
+
+    pointer.MoveTo(At(30), 5);
+    RunFrame();
+    EXPECT_FALSE(Input().IsDraggingNearStairs());
+    EXPECT_EQ(Input().GetNearestToDragged(), &Cell(30));
+    pointer.Release();
+}
+
 TEST_F(ControlsTest, TheBackpackRefusingSoundsTheFailureAndKeepsTheItem) {
     Place(10, "Backpack1");
     Place(0, "Tool1");
