@@ -26,6 +26,9 @@ class ViewDataProxy;
 namespace Tarnwick::Quillmoor::PlayerLevel {
 class IPlayerLevelAggregate;
 }
+namespace Tarnwick::Quillmoor::PlayerResources {
+class UnlimitedEnergyEffectController;
+}
 
 namespace Tarnwick::Quillmoor::Board {
 
@@ -50,6 +53,8 @@ struct BoardServices {
     std::shared_ptr<PlayerLevel::IPlayerLevelAggregate> playerLevelAggregate;
     std::shared_ptr<IBoardResources> resources;
     std::shared_ptr<Backpack::IBackpackController> backpackController;
+    // Starts or extends unlimited energy when an item carrying it is collected.
+    std::shared_ptr<PlayerResources::UnlimitedEnergyEffectController> unlimitedEnergyEffectController;
     // Tests every task against the board after a placement.
     std::function<void()> checkAllTasks;
     // False while a tutorial forbids clearing the selection.

@@ -26,10 +26,12 @@
 #include "Quillmoor/Gameplay/Data/DecayAttribute.h"
 #include "Quillmoor/Gameplay/Data/GridChanger.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Gameplay/Data/UnlimitedEnergyAttribute.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Items/IItemsController.h"
 #include "Quillmoor/Items/ItemPresenter.h"
 #include "Quillmoor/Items/SelectorPresenter.h"
+#include "Quillmoor/PlayerResources/UnlimitedEnergyEffectController.h"
 #include "Quillmoor/UI/InfoManager.h"
 
 #include <fmt/format.h>
@@ -387,6 +389,12 @@ void Item::Collect() {
                                        : ToLower(data->Type());
     if (const auto& resources = manager->Services().resources) {
         resources->AddResources(resourceId, data->ItemCount(), "collect");
+    }
+    if (const auto unlimited =
+            ItemManager::GetAttribute<Gameplay::Data::UnlimitedEnergyAttribute>(data.get());
+        unlimited && manager->Services().unlimitedEnergyEffectController) {
+        manager->Services().unlimitedEnergyEffectController->StartOrContinueEffect(
+            unlimited->SecondsOfUnlimitedEnergy);
     }
     SetItemData(nullptr);
     UpdateData(false);

@@ -142,15 +142,17 @@ void ItemManager::Setup(BoardServices value) {
     PostSetup();
 }
 
-void ItemManager::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
-                        std::shared_ptr<Gameplay::Data::IItemsConfig> itemsConfig,
-                        std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
-                        std::shared_ptr<Items::IItemsController> itemsController,
-                        std::shared_ptr<IGameBoardSettings> gameBoardSettings,
-                        std::shared_ptr<Items::ViewDataProxy> viewDataProxy,
-                        std::shared_ptr<Items::ItemAggregateProxy> itemAggregateProxy,
-                        std::shared_ptr<PlayerLevel::IPlayerLevelAggregate> playerLevelAggregate,
-                        std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate> unlimitedEnergy) {
+void ItemManager::Setup(
+    std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
+    std::shared_ptr<Gameplay::Data::IItemsConfig> itemsConfig,
+    std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
+    std::shared_ptr<Items::IItemsController> itemsController,
+    std::shared_ptr<IGameBoardSettings> gameBoardSettings,
+    std::shared_ptr<Items::ViewDataProxy> viewDataProxy,
+    std::shared_ptr<Items::ItemAggregateProxy> itemAggregateProxy,
+    std::shared_ptr<PlayerLevel::IPlayerLevelAggregate> playerLevelAggregate,
+    std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate> unlimitedEnergy,
+    std::shared_ptr<PlayerResources::UnlimitedEnergyEffectController> unlimitedEnergyController) {
     BoardServices context;
     context.gameSaveController = std::move(gameSaveController);
     if (itemsConfig) {
@@ -168,6 +170,7 @@ void ItemManager::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveC
     context.itemAggregateProxy = std::move(itemAggregateProxy);
     context.playerLevelAggregate = std::move(playerLevelAggregate);
     context.resources = std::make_shared<ResourceManagerBoardResources>(std::move(unlimitedEnergy));
+    context.unlimitedEnergyEffectController = std::move(unlimitedEnergyController);
     context.checkAllTasks = [] {
         if (auto* tasks = Gameplay::Tasks::TaskManager::instance) {
             tasks->CheckAllTasks();

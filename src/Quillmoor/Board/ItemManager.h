@@ -32,6 +32,7 @@
 #include "Quillmoor/Items/ViewDataProxy.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectAggregate.h"
+#include "Quillmoor/PlayerResources/UnlimitedEnergyEffectController.h"
 
 namespace Platform::Engine {
 class GameObject;
@@ -116,13 +117,15 @@ public:
                std::shared_ptr<Items::ViewDataProxy> viewDataProxy,
                std::shared_ptr<Items::ItemAggregateProxy> itemAggregateProxy,
                std::shared_ptr<PlayerLevel::IPlayerLevelAggregate> playerLevelAggregate,
-               std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate> unlimitedEnergy);
+               std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate> unlimitedEnergy,
+               std::shared_ptr<PlayerResources::UnlimitedEnergyEffectController> unlimitedEnergyController);
     using SetupMethod = void (ItemManager::*)(
         std::shared_ptr<GameSave::IGameSaveController>, std::shared_ptr<Gameplay::Data::IItemsConfig>,
         std::shared_ptr<Items::IItemSettingsAggregate>, std::shared_ptr<Items::IItemsController>,
         std::shared_ptr<IGameBoardSettings>, std::shared_ptr<Items::ViewDataProxy>,
         std::shared_ptr<Items::ItemAggregateProxy>, std::shared_ptr<PlayerLevel::IPlayerLevelAggregate>,
-        std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate>);
+        std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate>,
+        std::shared_ptr<PlayerResources::UnlimitedEnergyEffectController>);
     // Every service is optional so a context still missing one starts; what needs it then does nothing.
     using InjectMethod = Platform::Di::InjectMethod<
         static_cast<SetupMethod>(&ItemManager::Setup), Platform::Di::Optional<GameSave::IGameSaveController>,
@@ -131,7 +134,8 @@ public:
         Platform::Di::Optional<Items::IItemsController>, Platform::Di::Optional<IGameBoardSettings>,
         Platform::Di::Optional<Items::ViewDataProxy>, Platform::Di::Optional<Items::ItemAggregateProxy>,
         Platform::Di::Optional<PlayerLevel::IPlayerLevelAggregate>,
-        Platform::Di::Optional<PlayerResources::UnlimitedEnergyEffectAggregate>>;
+        Platform::Di::Optional<PlayerResources::UnlimitedEnergyEffectAggregate>,
+        Platform::Di::Optional<PlayerResources::UnlimitedEnergyEffectController>>;
     // Refreshes every cell of both boards in board order; `oncePerSecondUpdate` from the second tick.
     void UpdateAllItems(bool oncePerSecondUpdate);
     // Registers with the proxies, so the features asking through them reach this board.
