@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,10 +18,14 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/ObjectLookupException.h"
+#include "Platform/Engine/Resources.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Quillmoor/Board/BoardException.h"
+#include "Quillmoor/Board/BoardsCollectionView.h"
+#include "Quillmoor/Board/GameBoardVisualSettings.h"
 #include "Quillmoor/Board/IBoardItemsSetupController.h"
 #include "Quillmoor/Board/IBoardSwitchingController.h"
+#include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Bundle/BundleController.h"
 #include "Quillmoor/Bundle/ConversionOfferPopupHandler.h"
 #include "Quillmoor/DailyTasks/DailyTaskController.h"
@@ -37,6 +45,8 @@
 #include "Quillmoor/Gifts/GiftsController.h"
 #include "Quillmoor/Items/HighestDiscoveredLevels.h"
 #include "Quillmoor/Items/IItemDiscoveryController.h"
+#include "Quillmoor/Items/ItemSettingsAggregate.h"
+#include "Quillmoor/Items/ItemsInstaller.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelController.h"
 #include "Quillmoor/Root/ContextObject.h"
 #include "Quillmoor/Root/GameContextController.h"
@@ -53,6 +63,7 @@
 #include "Quillmoor/UI/NotificationHandler.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
 #include "Support/EngineFixture.h"
+#include "Support/SaveSeeder.h"
 
 namespace Tarnwick::Quillmoor::Testing {
 namespace {
@@ -211,6 +222,9 @@ protected:
                 container.Bind<Items::IItemDiscoveryController>().FromInstance(
                     std::make_shared<JournalDiscoveries>(journal_));
                 container.Bind<Board::IBoardItemsSetupController>().FromInstance(boardSetup_);
+                if (items_) {
+                    container.Bind<Items::IItemSettingsAggregate>().FromInstance(items_);
+                }
                 container.Bind<Board::IBoardSwitchingController>().FromInstance(
                     std::make_shared<JournalBoardSwitching>(journal_));
                 container.Bind<PlayerLevel::IPlayerLevelController>().FromInstance(
@@ -251,6 +265,17 @@ protected:
         save_->onSaveAllowed = [this](bool allowed) { journal_->push_back(allowed ? "SaveOn" : "SaveOff"); };
     }
 
+    // The boards get their cells from the shipped layout.
+    static void ShipBoardLayout() {
+        const char* source = std::getenv("QUILL_SOURCE_DIR");
+        ASSERT_NE(source, nullptr);
+        const std::string key(Board::GameBoardVisualSettings::ResourcePath);
+        std::ifstream file(std::filesystem::path(source) / "content" / "Resources" / (key + ".json"));
+        std::stringstream text;
+        text << file.rdbuf();
+        Platform::Engine::Resources::RegisterText(key, text.str());
+    }
+
     void SeedInitializedSave() {
         auto general = std::make_shared<GameSave::GeneralSave>();
         general->SetHasInitialized(true);
@@ -261,6 +286,7 @@ protected:
     std::shared_ptr<RecordingSave> save_ = std::make_shared<RecordingSave>();
     std::shared_ptr<RecordingUIRootController> ui_ = std::make_shared<RecordingUIRootController>(journal_);
     std::shared_ptr<JournalBoardSetup> boardSetup_ = std::make_shared<JournalBoardSetup>(journal_);
+    std::shared_ptr<Items::ItemSettingsAggregate> items_;
     bool firstSession_ = false;
     std::vector<std::shared_ptr<Root::ContextObject>> contexts_;
 };
@@ -306,6 +332,29 @@ TEST_F(GameContextStartTest, LaterRunRunsNoInitialSetUpAndCopesWithoutABoardSubS
     EXPECT_FALSE(Contains(save_->commandsBeforeSaving, "CreateInitialSaveCommand"));
     ASSERT_FALSE(save_->commandsBeforeSaving.empty());
     EXPECT_EQ(save_->commandsBeforeSaving.back(), "SetInitializationStatusCommand");
+}
+
+TEST_F(GameContextStartTest, LaterRunPutsTheSavedBoardOnTheCells) {
+    ShipBoardLayout();
+    items_ = std::make_shared<Items::ItemSettingsAggregate>(Items::ItemsInstaller::ReadItemData(
+        R"({"ItemData":[{"Identifier":"Tool1","Type":"Tool","Level":1}]})"));
+    save_->save = Platform::Testing::SaveSeeder::WithBoard({{5, "Tool1"}});
+    SeedInitializedSave();
+    const auto controller = Build();
+
+    const auto start = Start(*controller);
+    Pump(start);
+    ASSERT_TRUE(start.IsCompleted());
+    start.Result();
+
+    const auto boards = contexts_[0]->Container()->Resolve<Board::BoardsCollectionView>();
+    auto* saved = boards->GetItemWithIndex(5);
+    auto* empty = boards->GetItemWithIndex(6);
+    ASSERT_NE(saved, nullptr);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_FALSE(saved->IsEmpty()) << "the saved item is on its cell";
+    EXPECT_TRUE(empty->IsEmpty());
+    EXPECT_FALSE(Contains(*journal_, "SetupInitialBoard"));
 }
 
 TEST_F(GameContextStartTest, FirstSessionShowsTheIntroBlockingAndWaitsForItsVideo) {
