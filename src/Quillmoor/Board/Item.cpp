@@ -99,14 +99,37 @@ Platform::Ui::Image* Item::TileImage() const {
 }
 
 void Item::ApplyTile(bool variable) {
+    ApplyLook(variable ? TileLook::Variable : TileLook::Normal);
+}
+
+void Item::ApplyLook(TileLook look) {
     auto* manager = Manager();
     auto* tile = TileImage();
-    if (manager == nullptr || tile == nullptr) {
+    if (manager == nullptr || tile == nullptr || look == appliedLook_) {
         return;
     }
-    tile->SetColor(variable ? manager->GetTileVariableColor(*this) : manager->GetTileNormalColor(*this));
-    const auto sprite =
-        variable ? manager->GetTileVariableSprite(*this) : manager->GetTileNormalSprite(*this);
+    appliedLook_ = look;
+    Platform::Ui::Color colour;
+    std::string sprite;
+    switch (look) {
+        case TileLook::Variable:
+            colour = manager->GetTileVariableColor(*this);
+            sprite = manager->GetTileVariableSprite(*this);
+            break;
+        case TileLook::Webbed:
+            colour = manager->GetTileWebbedBackgroundColor(*this);
+            sprite = manager->GetTileWebbedBackgroundSprite(*this);
+            break;
+        case TileLook::Boosted:
+            colour = manager->GetTileSpawnerBoostColor(*this);
+            sprite = manager->GetTileSpawnerBoostSprite(*this);
+            break;
+        default:
+            colour = manager->GetTileNormalColor(*this);
+            sprite = manager->GetTileNormalSprite(*this);
+            break;
+    }
+    tile->SetColor(colour);
     if (!sprite.empty()) {
         tile->SetSprite(Platform::Ui::Sprite::Create(sprite));
     }
@@ -118,6 +141,7 @@ void Item::ResetVisuals() {
     }
     if (auto* tile = TileImage()) {
         tile->SetColor(Platform::Ui::Color::White());
+        appliedLook_ = TileLook::None;
     }
 }
 
@@ -700,11 +724,7 @@ void Item::Update() {
 }
 
 void Item::LateUpdate() {
-    auto* manager = Manager();
-    auto* tile = TileImage();
-    if (manager == nullptr || tile == nullptr) {
-        return;
-    }
+    // Applied only when the look changes: this runs for every cell every frame.
     const bool arrived =
         Presenter != nullptr &&
         Platform::Engine::Vector3::Distance(Presenter->GetTransform().Position(), GetTransform().Position()) /
@@ -713,17 +733,9 @@ void Item::LateUpdate() {
     if (itemData_ && arrived) {
         if (const auto& record = itemData_->itemDataVariables) {
             if (record->spawnerBoosted) {
-                tile->SetColor(manager->GetTileSpawnerBoostColor(*this));
-                const auto sprite = manager->GetTileSpawnerBoostSprite(*this);
-                if (!sprite.empty()) {
-                    tile->SetSprite(Platform::Ui::Sprite::Create(sprite));
-                }
+                ApplyLook(TileLook::Boosted);
             } else if (record->webbed) {
-                tile->SetColor(manager->GetTileWebbedBackgroundColor(*this));
-                const auto sprite = manager->GetTileWebbedBackgroundSprite(*this);
-                if (!sprite.empty()) {
-                    tile->SetSprite(Platform::Ui::Sprite::Create(sprite));
-                }
+                ApplyLook(TileLook::Webbed);
             }
         }
         return;

@@ -94,7 +94,9 @@ protected:
 
 private:
     [[nodiscard]] static ItemManager* Manager();
+    enum class TileLook { None, Normal, Variable, Webbed, Boosted };
     void ApplyTile(bool variable);
+    void ApplyLook(TileLook look);
     void ReplaceWith(const std::string& assetName);
     // Pays back what a tap took when nothing came of it.
     void Refund(bool energySpent, bool coinsSpent);
@@ -102,6 +104,7 @@ private:
     std::shared_ptr<Gameplay::Data::ItemData> itemData_;
     std::string forcedSpawn_;
     bool chestWasOpening_ = false;
+    TileLook appliedLook_ = TileLook::None;
     // A bubble whose reward is missing is reported once.
     bool bubbleRewardMissing_ = false;
 };
