@@ -14,9 +14,11 @@
 #include "Platform/Engine/LoadSceneMode.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Quillmoor/Board/AreaGenerator.h"
 #include "Quillmoor/Board/BoardsCollectionView.h"
 #include "Quillmoor/Board/ContentGenerator.h"
 #include "Quillmoor/Board/Controls.h"
+#include "Quillmoor/Board/IBoardAnalyticsController.h"
 #include "Quillmoor/Board/IBoardItemsSetupController.h"
 #include "Quillmoor/Board/IBoardSwitchingController.h"
 #include "Quillmoor/Board/Item.h"
@@ -231,7 +233,7 @@ void GameContextController::BindSingletonSceneObject() {
 }
 
 void GameContextController::InstallDependenciesFromMainScene() {
-    // The area generator joins the first row once the areas feature builds it.
+    BindSingletonObject<Board::AreaGenerator>();
     BindSingletonObject<UI::ResourceHeaderPresenter>();
     BindSingletonObject<Board::BoardsCollectionView>();
     BindSingletonObject<UI::BackgroundPresenter>();
@@ -282,6 +284,7 @@ void GameContextController::SetupSceneBehaviours() {
     InjectIfPresent(container, Shop::ShopManager::instance);
     InjectIfPresent(container, container.TryResolve<PlayerResources::PlayerRewardManager>().get());
     InjectIfPresent(container, Gameplay::PromptTutorial::Tutorial::instance);
+    InjectIfPresent(container, Board::AreaGenerator::instance);
     InjectIfPresent(container, Board::ContentGenerator::instance);
     InjectIfPresent(container, VisualEffects::EffectSpawner::instance);
     for (auto* generator : Platform::Engine::Object::FindObjectsOfType<Board::ItemVisualGenerator>(true)) {

@@ -4,6 +4,7 @@
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UiFactory.h"
+#include "Quillmoor/Board/AreaGenerator.h"
 #include "Quillmoor/Board/BoardSceneBuilder.h"
 #include "Quillmoor/Board/BoardsCollectionView.h"
 #include "Quillmoor/Board/Controls.h"
@@ -56,6 +57,7 @@ void MainSceneBuilder::Build() {
     auto& itemManager = scripts->AddComponent<Board::ItemManager>();
     itemManager.Boards = board.boards;
     scripts->AddComponent<Board::Controls>().boardsCollectionView = board.boards;
+    scripts->AddComponent<Board::AreaGenerator>().boardsCollectionView = board.boards;
     scripts->AddComponent<PlayerResources::ResourceManager>();
     scripts->AddComponent<Gameplay::Tasks::TaskManager>();
     auto& infoManager = scripts->AddComponent<UI::InfoManager>();
