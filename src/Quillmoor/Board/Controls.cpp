@@ -18,6 +18,7 @@
 #include "Quillmoor/Gameplay/Data/GridChanger.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/GameplayEvents/IGameplayEventSender.h"
+#include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/Items/ItemPresenter.h"
 #include "Quillmoor/UI/BackgroundPresenter.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
@@ -61,12 +62,29 @@ void Controls::Setup(std::shared_ptr<Gameplay::IGameplayEventSender> gameplayEve
                      std::shared_ptr<GameSave::IGameSaveController> gameSaveControllerValue,
                      std::shared_ptr<UIBlock::IUIBlockController> uiBlockControllerValue,
                      std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootControllerValue,
-                     std::shared_ptr<UI::UIController> uiControllerValue) {
+                     std::shared_ptr<UI::UIController> uiControllerValue,
+                     std::shared_ptr<Platform::Di::SignalBus> signalBus) {
     gameplayEventsSender = std::move(gameplayEventsSenderValue);
     gameSaveController = std::move(gameSaveControllerValue);
     uiBlockController = std::move(uiBlockControllerValue);
     uiRootController = std::move(uiRootControllerValue);
     uiController = std::move(uiControllerValue);
+    auto* rules = Rules();
+    if (rules == nullptr) {
+        return;
+    }
+    auto& reports = rules->mergeServices;
+    if (reports.gameplayEventSender == nullptr) {
+        reports.gameplayEventSender = gameplayEventsSender;
+    }
+    if (!reports.playSound && signalBus != nullptr) {
+        reports.playSound = [bus = std::weak_ptr<Platform::Di::SignalBus>(signalBus)](SoundType sound,
+                                                                                      int32_t weight) {
+            if (const auto live = bus.lock()) {
+                live->TryFire(Gameplay::Signals::PlaySoundSignal(sound, static_cast<float>(weight)));
+            }
+        };
+    }
 }
 
 bool Controls::HasControl() const {

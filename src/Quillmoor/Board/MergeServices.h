@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "Quillmoor/Gameplay/SoundDefinitions.h"
+
 namespace Tarnwick::Quillmoor::Gameplay {
 class IGameplayEventSender;
 }
@@ -15,12 +17,7 @@ namespace Tarnwick::Quillmoor::Board {
 
 class Item;
 
-// The board's sound cues. Only the failure cue's number is fixed by the sound table so far.
-enum class SoundType : int32_t {
-    Merge,
-    BackpackLoad,
-    BackpackLoadOrUnloadFail = 25,
-};
+using SoundType = Gameplay::SoundDefinitions::SoundType;
 
 // What a merge or a drop tells the rest of the game once it is done. Anything left empty is skipped, so a
 // scene or a test sets only what it listens to.
