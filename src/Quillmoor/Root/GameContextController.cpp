@@ -334,7 +334,9 @@ Task<> GameContextController::ExecuteLegacyInitializer(CancellationToken ct) {
     for (auto* item : Platform::Engine::Object::FindObjectsOfType<Board::Item>()) {
         container.Inject(*item);
     }
-    if (auto* itemManager = Board::ItemManager::instance) {
+    // The board view is bound from the scene by now; without one the start fails naming it.
+    const auto boards = boardsCollectionView_.Value();
+    if (auto* itemManager = Board::ItemManager::instance; itemManager != nullptr && !boards->Boards.empty()) {
         itemManager->LinkItemsToVisuals();
     }
     ensureEligibleTaskUnlocks_->Execute();
