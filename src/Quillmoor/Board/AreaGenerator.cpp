@@ -80,11 +80,15 @@ void AreaGenerator::Setup(std::shared_ptr<Platform::Di::SignalBus> bus, BoardsCo
 void AreaGenerator::InjectFromContext(std::shared_ptr<Platform::Di::SignalBus> bus,
                                       std::shared_ptr<IBoardAnalyticsController> boardAnalyticsController,
                                       std::shared_ptr<IBoardSwitchingController> boardSwitchingController,
+                                      std::vector<std::shared_ptr<IAreaDataConfig>> areaDataConfigs,
                                       Platform::Di::Container& diContainer) {
     auto* manager = ItemManager::instance;
     Setup(std::move(bus), manager != nullptr ? manager->Boards : nullptr, &diContainer);
     if (manager == nullptr) {
         return;
+    }
+    if (manager->Services().areaDataConfigs.empty()) {
+        manager->SetAreaDataConfigs(std::move(areaDataConfigs));
     }
     manager->boardAnalyticsController = std::move(boardAnalyticsController);
     manager->boardSwitchingController = std::move(boardSwitchingController);

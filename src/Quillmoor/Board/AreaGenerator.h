@@ -9,6 +9,9 @@
 #include "Platform/Di/Inject.h"
 #include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
+#include "Quillmoor/Board/IAreaDataConfig.h"
+#include "Quillmoor/Board/IBoardAnalyticsController.h"
+#include "Quillmoor/Board/IBoardSwitchingController.h"
 
 namespace Platform::Di {
 class Container;
@@ -19,8 +22,6 @@ namespace Tarnwick::Quillmoor::Board {
 
 class AreaTile;
 class BoardsCollectionView;
-class IBoardAnalyticsController;
-class IBoardSwitchingController;
 
 // Makes one tap target and one cloud per area row once the cells exist, and keeps the cells' locked flags
 // and the tiles in step with the opened areas.
@@ -43,11 +44,12 @@ public:
     void InjectFromContext(std::shared_ptr<Platform::Di::SignalBus> bus,
                            std::shared_ptr<IBoardAnalyticsController> boardAnalyticsController,
                            std::shared_ptr<IBoardSwitchingController> boardSwitchingController,
+                           std::vector<std::shared_ptr<IAreaDataConfig>> areaDataConfigs,
                            Platform::Di::Container& diContainer);
     using InjectMethod = Platform::Di::InjectMethod<
         &AreaGenerator::InjectFromContext, Platform::Di::Optional<Platform::Di::SignalBus>,
         Platform::Di::Optional<IBoardAnalyticsController>, Platform::Di::Optional<IBoardSwitchingController>,
-        Platform::Di::Container>;
+        Platform::Di::All<IAreaDataConfig>, Platform::Di::Container>;
     // Once, after the board cells are generated.
     void CreateAreaObjects();
     // Lower unlock levels drawn last, on top where clouds overlap.

@@ -74,6 +74,15 @@ void BoardInstaller::InstallBindings(Platform::Di::Container& container) {
         .AsSingle()
         .NonLazy();
     container.BindInterfacesTo<BoardAnalyticsController>().AsSingle();
+    // Each area row on its own, in table order, for the scene's area side.
+    if (configurationDocument_) {
+        for (const auto& rows :
+             ConfigTableReader::TryReadList<AreaDataConfig>(*configurationDocument_, "AreaData")) {
+            for (const auto& row : rows) {
+                container.Bind<IAreaDataConfig>().FromInstance(std::make_shared<AreaDataConfig>(row));
+            }
+        }
+    }
 }
 
 }  // namespace Tarnwick::Quillmoor::Board

@@ -345,6 +345,9 @@ public:
     // HandlePlayerLevelUp on every level-up, while this object lives.
     Platform::Subscription areaLevelUpSubscription;
 
+    // The area rows in table order, when the set-up did not bring them.
+    void SetAreaDataConfigs(std::vector<std::shared_ptr<IAreaDataConfig>> areaDataConfigs);
+
     // The first row with this level; none without rows.
     [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<IAreaDataConfig>> GetAreaData(
         int32_t areaLevel) const;

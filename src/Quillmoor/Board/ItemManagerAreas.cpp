@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -52,6 +53,10 @@ bool IsFreeCell(const Item& cell) {
 }
 
 }  // namespace
+
+void ItemManager::SetAreaDataConfigs(std::vector<std::shared_ptr<IAreaDataConfig>> areaDataConfigs) {
+    services.areaDataConfigs = std::move(areaDataConfigs);
+}
 
 AreaOption ItemManager::GetAreaData(int32_t areaLevel) const {
     const auto& rows = services.areaDataConfigs;

@@ -222,5 +222,22 @@ TEST_F(AreaUnlockTest, TheContextInjectionWiresTheAreasAndMakesTheTiles) {
     EXPECT_EQ(sounds, std::vector<int>{10});
 }
 
+TEST_F(AreaUnlockTest, AreaRowsBoundInTheContextReachABoardSetUpWithoutThem) {
+    board->SetAreasOpened(0);
+    SetUpBoard({});
+    container->Bind<IAreaDataConfig>().FromInstance(std::make_shared<AreaDataConfig>(4, 0, 2, 5, 1, 1));
+    container->Bind<IAreaDataConfig>().FromInstance(std::make_shared<AreaDataConfig>(6, 2, 1, 7, 2, 5));
+    auto& generator =
+        Platform::Engine::GameObject::Create("AreaGenerator", &Root())->AddComponent<AreaGenerator>();
+
+    container->Inject(generator);
+
+    EXPECT_EQ(generator.areaObjects.size(), 2U);
+    EXPECT_TRUE(Cell(4, 0).locked);
+    EXPECT_TRUE(Cell(6, 8).locked);
+    ASSERT_TRUE(manager->LowestLocked().HasValue());
+    EXPECT_EQ(manager->LowestLocked().GetOrElse(nullptr)->AreaLevel(), 1);
+}
+
 }  // namespace
 }  // namespace Tarnwick::Quillmoor::Board::Tests
