@@ -3,6 +3,7 @@
 #include "Platform/Async/Forget.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
+#include "Platform/Engine/Object.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Camera.h"
@@ -26,6 +27,7 @@
 #include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/UIBlock/UIBlockState.h"
+#include "Quillmoor/VisualProgression/TaskPopup.h"
 
 namespace Tarnwick::Quillmoor::Board {
 
@@ -69,6 +71,13 @@ void Controls::Setup(std::shared_ptr<Gameplay::IGameplayEventSender> gameplayEve
     uiBlockController = std::move(uiBlockControllerValue);
     uiRootController = std::move(uiRootControllerValue);
     uiController = std::move(uiControllerValue);
+    // The scene's own objects, when the scene did not hand them over.
+    if (backgroundPresenter == nullptr) {
+        backgroundPresenter = Platform::Engine::Object::FindObjectOfType<UI::BackgroundPresenter>(true);
+    }
+    if (taskPopup.Get() == nullptr && VisualProgression::TaskPopup::instance != nullptr) {
+        taskPopup = &VisualProgression::TaskPopup::instance->GetGameObject();
+    }
     auto* rules = Rules();
     if (rules == nullptr) {
         return;
