@@ -38,6 +38,12 @@ GameBoardAreaCloudPresenter& GameBoardAreaCloudPresenter::CreateFromTemplate(
     cloud.CloudRect = &root;
     cloud.DimGroup = &root.GetGameObject().AddComponent<Platform::Ui::CanvasGroup>();
 
+    // A mist over the whole area, so the cells below read as hidden; the cloud picture keeps its shape.
+    auto& mist = UiFactory::CreateImage(root, "Mist", Vector2(100, 100),
+                                        Platform::Ui::Color(0.93F, 0.95F, 0.98F, 0.85F));
+    mist.SetRaycastTarget(false);
+    Stretch(*mist.GetGameObject().GetComponent<Platform::Ui::RectTransform>());
+
     auto& image = UiFactory::CreateImage(root, "Cloud", Vector2(100, 100), Platform::Ui::Color::White(),
                                          Platform::Ui::Sprite::Create("Board/Cloud"));
     image.SetRaycastTarget(false);
