@@ -180,7 +180,7 @@ void Controls::OrderedUpdate() {
 }
 
 void Controls::FindHeader() {
-    if (itemInfoRect != nullptr || headerSearched) {
+    if (itemInfoRect.Get() != nullptr || headerSearched) {
         return;
     }
     headerSearched = true;
@@ -196,8 +196,8 @@ void Controls::BackboardHit(int32_t kind) {
     }
     FindHeader();
     const Vector2 pointer = MousePosition();
-    if (itemInfoRect != nullptr) {
-        fourCornersArrayCache = itemInfoRect->GetWorldCorners();
+    if (const auto* header = itemInfoRect.Get(); header != nullptr) {
+        fourCornersArrayCache = header->GetWorldCorners();
         if (pointer.y > fourCornersArrayCache[0].y) {
             return;
         }

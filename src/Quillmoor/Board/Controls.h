@@ -52,7 +52,7 @@ public:
     // The task popup's scene object: while it is active the board takes no input.
     Platform::Engine::ObjectRef<Platform::Engine::GameObject> taskPopup;
     // The header area: presses above its bottom edge are not the board's. Found by name when not set.
-    Platform::Ui::RectTransform* itemInfoRect = nullptr;
+    Platform::Engine::ObjectRef<Platform::Ui::RectTransform> itemInfoRect;
 
     void Setup(std::shared_ptr<Gameplay::IGameplayEventSender> gameplayEventsSender,
                std::shared_ptr<GameSave::IGameSaveController> gameSaveController,

@@ -9,6 +9,7 @@
 #include "Platform/Di/SignalBusInstaller.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Vector2.h"
+#include "Platform/Ui/RectTransform.h"
 #include "Quillmoor/Board/Controls.h"
 #include "Quillmoor/BoardMerge/MergeTestSupport.h"
 #include "Quillmoor/Gameplay/Data/BackpackAttribute.h"
@@ -224,6 +225,23 @@ TEST_F(ControlsTest, APressOnAWebbedItemOnlySelectsIt) {
 
     EXPECT_EQ(IdAt(0), "Tool1");
     EXPECT_TRUE(Cell(10).IsEmpty());
+}
+
+TEST_F(ControlsTest, PressesAboveTheHeadersLowerEdgeAreNotTheBoards) {
+    auto* header = Platform::Engine::GameObject::Create("HeaderContent", Manager().GetTransform().Parent());
+    auto& rect = header->AddComponent<Platform::Ui::RectTransform>();
+    rect.SetInsetAndSizeFromParentEdge(Platform::Ui::RectTransform::Edge::Top, 0, 600);  // over rows 0 and 1
+    rect.SetInsetAndSizeFromParentEdge(Platform::Ui::RectTransform::Edge::Left, 0, 1080);
+    Place(0, "Tool1");
+    Place(5, "Tool1");
+
+    pointer.Drag(At(0), At(9));
+    pointer.Drag(At(5), At(14));
+
+    EXPECT_EQ(IdAt(0), "Tool1");
+    EXPECT_TRUE(Cell(9).IsEmpty());
+    EXPECT_TRUE(Cell(5).IsEmpty());
+    EXPECT_EQ(IdAt(14), "Tool1");
 }
 
 TEST_F(ControlsTest, AReleaseOverEmptySpaceClearsTheSelection) {
