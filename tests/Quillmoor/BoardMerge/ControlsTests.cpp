@@ -285,6 +285,19 @@ TEST_F(ControlsTest, WhileAnythingTakesControlPressesDoNothingAndRegainingItIsAn
     }
 }
 
+TEST_F(ControlsTest, APressInTheFrameAfterAPopupClosedWasMeantForThePopup) {
+    Place(0, "Tool1");
+    popups->active = true;
+    RunFrame();
+    popups->active = false;
+
+    pointer.Drag(At(0), At(10));
+    EXPECT_EQ(IdAt(0), "Tool1");
+
+    pointer.Drag(At(0), At(10));
+    EXPECT_EQ(IdAt(10), "Tool1");
+}
+
 TEST_F(ControlsTest, AllConditionsMustClearBeforeTheBoardIsIdleAgain) {
     popups->active = true;
     roots->blocking = true;
