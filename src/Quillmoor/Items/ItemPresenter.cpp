@@ -9,6 +9,7 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/Text.h"
+#include "Platform/Ui/TextAnchor.h"
 
 namespace Tarnwick::Quillmoor::Items {
 
@@ -56,9 +57,10 @@ Platform::Ui::Image& ItemPresenter::Clock() {
 
 Platform::Ui::Text& ItemPresenter::Action() {
     if (action_ == nullptr) {
-        auto& child = Child(GetGameObject(), "ActionText", 95, 40);
+        auto& child = Child(GetGameObject(), "ActionText", 100, 34);
         action_ = &child.AddComponent<Platform::Ui::Text>();
         action_->SetFontSize(28);
+        action_->SetAlignment(Platform::Ui::TextAnchor::UpperCenter);
         action_->SetColor(Platform::Ui::Color::Black());
     }
     return *action_;
