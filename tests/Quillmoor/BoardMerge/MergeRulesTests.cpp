@@ -197,8 +197,9 @@ TEST_F(MergeRulesTest, AnItemDroppedOnAWildcardIsLiftedOnTheWildcardsCell) {
     Place(0, "Cleaning2");
     Place(1, "Wild1");
 
-    // The merge output follows the dragged item only when the dragged one is the wildcard.
-    EXPECT_TRUE(Manager().AreItemsMergable(&Cell(0), &Cell(1)));
+    ASSERT_EQ(Merged(0, 1), "Cleaning3");
+
+    EXPECT_TRUE(Cell(0).IsEmpty());
 }
 
 TEST_F(MergeRulesTest, ADuplicatorLeavesTwoFreshCopiesTheSecondOnTheNearestEmptyCell) {
