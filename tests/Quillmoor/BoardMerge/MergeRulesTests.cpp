@@ -155,6 +155,17 @@ TEST_F(MergeRulesTest, AWaitingGeneratorDroppedOnATimeSkipTakesItsCellAndRefills
     EXPECT_TRUE(effects->ShownTexts().empty());
 }
 
+TEST_F(MergeRulesTest, ATimeSkipOnAnOpeningChestBringsItsOpeningForward) {
+    Place(0, "Skip1");
+    auto& chest = Place(1, "Chest1");
+    chest.ItemData()->itemDataVariables->opened = Now() - Platform::TimeSpan::FromMinutes(10);
+
+    ASSERT_EQ(Merged(0, 1), "Chest1");
+
+    EXPECT_EQ(DataAt(1).WaitingSeconds(), 20 * 60);
+    EXPECT_EQ(RecordAt(1).refillTime, Platform::DateTime());
+}
+
 TEST_F(MergeRulesTest, ATimeSkipNeedsATimerThatRuns) {
     Place(0, "Skip1");
     Place(1, "ToolBox1");  // full and idle
