@@ -376,6 +376,22 @@ TEST_F(GameContextStartTest, FirstSessionShowsTheIntroBlockingAndWaitsForItsVide
     EXPECT_TRUE(start.IsCompleted());
 }
 
+TEST_F(GameContextStartTest, AnIntroTornDownBeforeItsVideoIsReadyDoesNotHoldTheStart) {
+    firstSession_ = true;
+    const auto controller = Build();
+    const auto start = Start(*controller);
+    Pump(start, 30);
+    ASSERT_EQ(ui_->shown.size(), 1U);
+    ASSERT_FALSE(start.IsCompleted());
+
+    // A restart or a failed load takes the screen down with its phases cancelled.
+    static_cast<Tarnwick::UI::IUIHandle&>(*ui_->shown[0].handle).Cancel();
+    Pump(start);
+
+    ASSERT_TRUE(start.IsCompleted());
+    start.Result();
+}
+
 TEST_F(GameContextStartTest, LaterSessionShowsNoIntroAndDoesNotWait) {
     const auto controller = Build();
 
