@@ -124,8 +124,9 @@ std::optional<std::filesystem::path> SpriteArt::PngPath(std::string_view key) co
 }
 
 SpriteArt::SvgHandle* SpriteArt::Svg(const std::string& codepoints) {
+    // A missing or unreadable file is remembered as an empty handle, so it is looked for only once.
     if (const auto it = svgs_.find(codepoints); it != svgs_.end()) {
-        return it->second.get();
+        return it->second->handle != nullptr ? it->second.get() : nullptr;
     }
     auto entry = std::make_unique<SvgHandle>();
     if (SpriteTable::IsValidCodepoints(codepoints)) {
