@@ -104,6 +104,20 @@ void ItemPresenter::SetSpawnerAmount(int count) {
 
 void ItemPresenter::SetMatchHighlightActive(bool active) {
     highlight_ = active;
+    if (glow_ == nullptr) {
+        if (!active) {
+            return;
+        }
+        auto& child = Child(GetGameObject(), "MatchHighlight", 0, 0);
+        auto& rect = *child.GetComponent<RectTransform>();
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetOffsetMin({-6, -6});
+        rect.SetOffsetMax({6, 6});
+        glow_ = &child.AddComponent<Platform::Ui::Image>();
+        glow_->SetColor(Platform::Ui::Color(1.0F, 0.85F, 0.25F, 0.4F));
+        glow_->SetRaycastTarget(false);
+    }
+    glow_->GetGameObject().SetActive(active);
 }
 
 void ItemPresenter::SetBigIcon(std::string key) {

@@ -95,6 +95,8 @@ private:
     int bigShakes_ = 0;
     Platform::Ui::Image* clock_ = nullptr;
     Platform::Ui::Text* action_ = nullptr;
+    // The glow of the merge hint, made on first use.
+    Platform::Ui::Image* glow_ = nullptr;
 };
 
 }  // namespace Tarnwick::Quillmoor::Items

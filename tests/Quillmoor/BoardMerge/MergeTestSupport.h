@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/Core/Subscription.h"
+#include "Platform/Ui/Canvas.h"
 #include "Quillmoor/Board/MergeServices.h"
 #include "Quillmoor/Gameplay/Data/DecayAttribute.h"
 #include "Quillmoor/Gameplay/Data/DuplicatorAttribute.h"
@@ -72,8 +73,12 @@ class MergeBoardFixture : public Platform::Testing::BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        // The canvas covers the screen from its bottom-left corner, as the game's does: world is screen.
-        Manager().GetTransform().Parent()->SetPosition({540, 960, 0});
+        // The boards' parent must cover the screen from its bottom-left corner, as the game's canvas does, so
+        // board points are pointer points. A plain rectangle is moved there; a canvas places itself.
+        auto* root = Manager().GetTransform().Parent();
+        if (root->GetGameObject().GetComponent<Platform::Ui::Canvas>() == nullptr) {
+            root->SetPosition({540, 960, 0});
+        }
         for (int level = 1; level <= 6; ++level) {
             Define("Tool" + std::to_string(level), "Tool", level);
         }
