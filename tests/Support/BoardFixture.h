@@ -18,7 +18,9 @@
 #include "Platform/Core/FakeDeviceClock.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Resources.h"
+#include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Board/BoardSceneBuilder.h"
 #include "Quillmoor/Board/BoardServices.h"
 #include "Quillmoor/Board/BoardsCollectionView.h"
@@ -136,8 +138,8 @@ protected:
         DeviceClock::Set(clock_);
         RegisterVisualSettings();
 
-        auto* canvas = Engine::GameObject::Create("Canvas");
-        canvas->AddComponent<Ui::RectTransform>().SetSizeDelta({1080, 1920});
+        // The game's own kind of canvas, so board points are the pointer's points as in the game.
+        auto* canvas = &Ui::UiFactory::CreateCanvas("MainCanvas").GetGameObject();
         objects_ = Tarnwick::Quillmoor::Board::BoardSceneBuilder::Build(canvas->GetTransform());
 
         auto* input = Engine::GameObject::Create("Controls", &canvas->GetTransform());

@@ -15,6 +15,7 @@
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Image.h"
+#include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Sprite.h"
 #include "Quillmoor/Backpack/IBackpackController.h"
 #include "Quillmoor/Board/BoardServices.h"
@@ -90,8 +91,27 @@ int32_t Item::CellIndex() const {
     return GetTransform().Parent() != nullptr ? GetTransform().GetSiblingIndex() : -1;
 }
 
+namespace {
+
+// The centre of an object in the pointer's space (canvas units, origin bottom left), where board input
+// measures; objects without a rectangle use their transform.
+Platform::Engine::Vector3 CanvasCentre(const Platform::Engine::Component& object) {
+    if (const auto* rect = object.GetComponent<Platform::Ui::RectTransform>(); rect != nullptr) {
+        const auto corners = rect->GetWorldCorners();
+        return (corners[0] + corners[2]) * 0.5F;
+    }
+    return object.GetTransform().Position();
+}
+
+}  // namespace
+
 Platform::Engine::Vector3 Item::WorldPosition() const {
-    return GetTransform().Position() / Controls::WorldUnit;
+    return CanvasCentre(*this) / Controls::WorldUnit;
+}
+
+Platform::Engine::Vector3 Item::ToTransformSpace(Platform::Engine::Vector3 world) const {
+    // Canvas centre and transform position differ by the same offset for every object of the canvas.
+    return world * Controls::WorldUnit + (GetTransform().Position() - CanvasCentre(*this));
 }
 
 Platform::Ui::Image* Item::TileImage() const {
@@ -678,7 +698,7 @@ void Item::Dragged(Platform::Engine::Vector3 pointerWorld) {
 
 void Item::ResetPosition() {
     if (Presenter != nullptr) {
-        iconStartPos = Presenter->GetTransform().Position() / Controls::WorldUnit;
+        iconStartPos = CanvasCentre(*Presenter) / Controls::WorldUnit;
         Presenter->GetTransform().SetPosition(GetTransform().Position());
     }
     animTime = 0;
@@ -710,7 +730,7 @@ void Item::Update() {
             UpdateData(false);
             animTime = 1;
         }
-        const auto start = iconStartPos * Controls::WorldUnit;
+        const auto start = ToTransformSpace(iconStartPos);
         auto position = start + (cell - start) * std::clamp(animTime, 0.0F, 1.0F);
         const auto* controls = Controls::instance;
         if (itemData_ && controls != nullptr && controls->dragged != nullptr &&

@@ -49,8 +49,11 @@ public:
 
     // The cell's index on its board (0-62); -1 before it is placed on a tile layer.
     [[nodiscard]] int32_t CellIndex() const;
-    // The cell's centre in board world units (one unit per cell pitch).
+    // The cell's centre in board world units (one unit per cell pitch), in the space of
+    // Controls::WorldPointUnderPointer.
     [[nodiscard]] Platform::Engine::Vector3 WorldPosition() const;
+    // A board world point as a position for this canvas's transforms.
+    [[nodiscard]] Platform::Engine::Vector3 ToTransformSpace(Platform::Engine::Vector3 world) const;
     [[nodiscard]] Platform::Ui::Image* TileImage() const;
 
     // Looks and timers; `oncePerSecondUpdate` only from the once-a-second tick and speed-ups.

@@ -44,6 +44,16 @@ TEST_F(BoardSearchTest, CellsLieOneUnitApartOnBothBoards) {
         1.5F);
 }
 
+TEST_F(BoardSearchTest, ACellsWorldPointIsThePointerPointOverItsCentre) {
+    // Column 1, row 1 is centred at (260, 650) from the top of the 1080 x 1920 canvas.
+    const auto world = Cell(At(1, 1)).WorldPosition();
+    EXPECT_NEAR(world.x * Controls::WorldUnit, 260.0F, 0.5F);
+    EXPECT_NEAR(world.y * Controls::WorldUnit, 1920.0F - 650.0F, 0.5F);
+    EXPECT_EQ(
+        Manager().GetNearestItem(Platform::Engine::Vector3{260.0F, 1270.0F, 0} / Controls::WorldUnit, -1),
+        &Cell(At(1, 1)));
+}
+
 TEST_F(BoardSearchTest, AtEqualDistanceTheLowerColumnWins) {
     Fill(0, {At(2, 4), At(4, 4)});
     Place(At(3, 4), "Tool1");

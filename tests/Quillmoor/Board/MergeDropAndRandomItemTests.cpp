@@ -120,7 +120,8 @@ TEST_F(MergeDropTest, AnEligibleRollDropsItsItemNextToTheMerge) {
     UseTable({Element(0.1F, "Energy1", 3)});
     Merge();
     EXPECT_EQ(Manager().GetBoardItems().size(), 2U);
-    EXPECT_EQ(IdAt(11), "Energy1");
+    // Cell 10's four neighbours are equally near; the first in board order takes it.
+    EXPECT_EQ(IdAt(1), "Energy1");
     EXPECT_EQ(taskChecks, 1);
     EXPECT_EQ(saveController->boardWrites, 1);  // saved, the board-changed step skipped
 }
@@ -141,8 +142,8 @@ TEST_F(MergeDropTest, ADuplicateDropIsAFreshCopyOfTheResult) {
     duplicate.DuplicateItem = true;
     UseTable({duplicate});
     Merge();
-    ASSERT_EQ(IdAt(11), "Tool4");
-    EXPECT_NE(DataAt(11).itemDataVariables, DataAt(10).itemDataVariables);
+    ASSERT_EQ(IdAt(1), "Tool4");
+    EXPECT_NE(DataAt(1).itemDataVariables, DataAt(10).itemDataVariables);
 }
 
 TEST_F(MergeDropTest, ADropOfAnUnknownItemOrOnAFullBoardIsNotPlaced) {
