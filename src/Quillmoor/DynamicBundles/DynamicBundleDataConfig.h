@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "Platform/Json/JsonFwd.h"
+
 #include "Quillmoor/PlayerResources/Rewards/PlayerRewardDefinition.h"
 
 namespace Tarnwick::Quillmoor::DynamicBundles {
@@ -11,6 +13,8 @@ struct DynamicBundleDataConfig {
     PlayerResources::Rewards::PlayerRewardDefinition::Rewards Resources;
     int32_t Coins = 0;
     int32_t Gems = 0;
+
+    static const Platform::Json::ClassContract<DynamicBundleDataConfig>& JsonContract();
 };
 
 }  // namespace Tarnwick::Quillmoor::DynamicBundles

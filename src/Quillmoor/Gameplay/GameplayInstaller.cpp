@@ -12,7 +12,9 @@
 #include "Quillmoor/Board/AreaDataConfig.h"
 #include "Quillmoor/Board/GameBoardSettings.h"
 #include "Quillmoor/Board/MergeDropTableConfig.h"
+#include "Quillmoor/Bundle/BundleDataConfig.h"
 #include "Quillmoor/Config/ContainerBindingExtensions.h"
+#include "Quillmoor/DynamicBundles/DynamicBundleDataConfig.h"
 #include "Quillmoor/Events/EventConfig.h"
 #include "Quillmoor/Events/EventsConfig.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
@@ -27,11 +29,9 @@
 #include "Quillmoor/Gameplay/Signals/PlayerStateChangedSignal.h"
 #include "Quillmoor/Gameplay/Standins/AdLimitController.h"
 #include "Quillmoor/Gameplay/Standins/BackpackSettings.h"
-#include "Quillmoor/Gameplay/Standins/BundleDataConfig.h"
 #include "Quillmoor/Gameplay/Standins/CharacterInstaller.h"
 #include "Quillmoor/Gameplay/Standins/CheatInstaller.h"
 #include "Quillmoor/Gameplay/Standins/DailyTaskDataConfig.h"
-#include "Quillmoor/Gameplay/Standins/DynamicBundleDataConfig.h"
 #include "Quillmoor/Gameplay/Standins/FlashSaleRefreshCommand.h"
 #include "Quillmoor/Gameplay/Standins/InGameMailInstaller.h"
 #include "Quillmoor/Gameplay/Standins/InGameNotificationsInstaller.h"
@@ -50,13 +50,12 @@
 #include "Quillmoor/Gameplay/Standins/ShipmentRefreshedCommand.h"
 #include "Quillmoor/Gameplay/Standins/ShipmentRefreshedSignal.h"
 #include "Quillmoor/Gameplay/Standins/ShipmentTrackData.h"
-#include "Quillmoor/Gameplay/Standins/ShopData.h"
-#include "Quillmoor/Gameplay/Standins/TaskAggregate.h"
 #include "Quillmoor/Gameplay/Standins/TaskChainAggregate.h"
 #include "Quillmoor/Gameplay/Standins/TaskChainConfig.h"
 #include "Quillmoor/Gameplay/Standins/TaskDataAssets.h"
 #include "Quillmoor/Gameplay/Standins/TimeTaskInstaller.h"
 #include "Quillmoor/Gameplay/Standins/TimeTaskTrackConfig.h"
+#include "Quillmoor/Gameplay/Tasks/TaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskSettings.h"
 #include "Quillmoor/Gameplay/TriedToConsumeEnergyWhenOutOfEnergy.h"
@@ -71,6 +70,7 @@
 #include "Quillmoor/PlayerLevel/PlayerLevelUpSignal.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
 #include "Quillmoor/PlayerResources/ResourceController.h"
+#include "Quillmoor/Shop/ShopData.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 
@@ -185,7 +185,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
         .AsSingle();
     // The item settings and the catalogue over the item list are bound by the items' own installer.
     container.BindInterfacesTo<S::PlayerAnalyticsController>().AsSingle();
-    container.Bind<S::TaskAggregate>().AsSingle();
+    container.Bind<Tasks::TaskAggregate>().AsSingle();
     container.Bind<Tasks::ITaskSettingsAggregate, Tasks::TaskSettingsAggregate>()
         .To<Tasks::TaskSettingsAggregate>()
         .AsSingle();
@@ -210,9 +210,9 @@ void GameplayInstaller::InstallBindings(Container& container) {
     ContainerBindingExtensions::BindEnumerableConfig<Board::IAreaDataConfig, Board::AreaDataConfig>(
         container, "AreaData");
     BindList<Tasks::TimeTaskSettings>(container, "ShipmentTasks");
-    BindList<S::ShopData>(container, "ShopData");
-    BindRows<S::IBundleDataConfig, S::BundleDataConfig>(container, "BundleData");
-    BindList<S::DynamicBundleDataConfig>(container, "DynamicBundleData");
+    BindList<Shop::ShopData>(container, "ShopData");
+    BindRows<Bundle::IBundleDataConfig, Bundle::BundleDataConfig>(container, "BundleData");
+    BindList<DynamicBundles::DynamicBundleDataConfig>(container, "DynamicBundleData");
     BindGlobalMember<S::IGlobalBundleConfig, &GlobalGameConfig::BundleSettings>(container);
     BindGlobalMember<S::IGlobalDynamicBundleConfig, &GlobalGameConfig::DynamicBundleSettings>(container);
     BindGlobalMember<S::PromptTutorialSettings, &GlobalGameConfig::CollectionTutorial>(container);

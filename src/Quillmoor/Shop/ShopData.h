@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Platform/Json/JsonFwd.h"
+
 namespace Tarnwick::Quillmoor::Shop {
 
 // A shop unit definition: what one purchase of the unit contains. Its other fields come with the shop.
@@ -16,6 +18,8 @@ public:
     int32_t IncludesEnergy = 0;
     // Growth factor of gem prices; above 0 the unit's analytics product id carries the buy count.
     float GemPotency = 0;
+
+    static const Platform::Json::ClassContract<ShopData>& JsonContract();
 };
 
 }  // namespace Tarnwick::Quillmoor::Shop
