@@ -27,7 +27,6 @@
 #include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/UIBlock/UIBlockState.h"
-#include "Quillmoor/VisualProgression/TaskPopup.h"
 
 namespace Tarnwick::Quillmoor::Board {
 
@@ -71,12 +70,9 @@ void Controls::Setup(std::shared_ptr<Gameplay::IGameplayEventSender> gameplayEve
     uiBlockController = std::move(uiBlockControllerValue);
     uiRootController = std::move(uiRootControllerValue);
     uiController = std::move(uiControllerValue);
-    // The scene's own objects, when the scene did not hand them over.
+    // The scene's background, when the scene did not hand it over.
     if (backgroundPresenter == nullptr) {
         backgroundPresenter = Platform::Engine::Object::FindObjectOfType<UI::BackgroundPresenter>(true);
-    }
-    if (taskPopup.Get() == nullptr && VisualProgression::TaskPopup::instance != nullptr) {
-        taskPopup = &VisualProgression::TaskPopup::instance->GetGameObject();
     }
     auto* rules = Rules();
     if (rules == nullptr) {
