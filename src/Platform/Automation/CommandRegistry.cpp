@@ -1,6 +1,11 @@
 #include "Platform/Automation/CommandRegistry.h"
 
+#include <iostream>
+#include <utility>
+
 #include "Platform/Automation/BuiltinCommands.h"
+#include "Platform/Automation/Script.h"
+#include "Platform/Automation/ScriptContext.h"
 
 namespace Platform::Automation {
 
@@ -25,6 +30,20 @@ void CommandRegistry::Register(std::string name, std::string usage, int minArgs,
 
 bool CommandRegistry::Unregister(const std::string& name) {
     return commands_.erase(name) > 0;
+}
+
+Subscription CommandRegistry::RegisterDump(std::string name, std::function<std::string()> produce) {
+    Register(name, name + " [FILE]", 0, 1,
+             [produce = std::move(produce)](ScriptContext& context, const ScriptLine& line) {
+                 const std::string text = produce();
+                 if (line.args.empty()) {
+                     std::cout << text << std::endl;
+                 } else {
+                     context.WriteFile(line.args.front(), text + "\n");
+                 }
+                 return Async::Task<>::CompletedTask();
+             });
+    return Subscription([this, name = std::move(name)] { Unregister(name); });
 }
 
 const CommandRegistry::Command* CommandRegistry::Find(const std::string& name) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Platform/Async/Task.h"
+#include "Platform/Core/Subscription.h"
 
 namespace Platform::Automation {
 
@@ -33,6 +34,9 @@ public:
     void Register(Command command);
     void Register(std::string name, std::string usage, int minArgs, int maxArgs, Handler handler);
     bool Unregister(const std::string& name);
+    // "<name> [FILE]": prints what `produce` returns, or writes it to FILE under the run's output folder.
+    // Disposing the result removes the command.
+    [[nodiscard]] Subscription RegisterDump(std::string name, std::function<std::string()> produce);
     [[nodiscard]] const Command* Find(const std::string& name) const;
     [[nodiscard]] std::vector<const Command*> All() const;
 

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <exception>
-#include <iostream>
 #include <stdexcept>
 #include <typeinfo>
 #include <utility>
@@ -18,8 +17,6 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/SuppressCancellationThrow.h"
 #include "Platform/Automation/CommandRegistry.h"
-#include "Platform/Automation/Script.h"
-#include "Platform/Automation/ScriptContext.h"
 #include "Quillmoor/GameSave/Commands/IGameSaveCommand.h"
 #include "Quillmoor/GameSave/GeneralSave.h"
 #include "Quillmoor/GameSave/PlayerMetadataSave.h"
@@ -106,27 +103,14 @@ void GameSaveController::Initialize() {
     if (quitMediator_) {
         quitSubscription_ = quitMediator_->OnApplicationQuitInvoked().Subscribe([this] { HandleQuit(); });
     }
-    Platform::Automation::CommandRegistry::Global().Register(
-        DumpSaveCommand, std::string(DumpSaveCommand) + " [FILE]", 0, 1,
-        [this](Platform::Automation::ScriptContext& context, const Platform::Automation::ScriptLine& line) {
-            const std::string json = SaveConverter::ToJson(*LivePlayerSave());
-            if (line.args.empty()) {
-                std::cout << json << std::endl;
-            } else {
-                context.WriteFile(line.args.front(), json + "\n");
-            }
-            return Task<>::CompletedTask();
-        });
-    dumpCommandRegistered_ = true;
+    dumpSaveCommand_ = Platform::Automation::CommandRegistry::Global().RegisterDump(
+        DumpSaveCommand, [this] { return SaveConverter::ToJson(*LivePlayerSave()); });
 }
 
 void GameSaveController::Dispose() {
     pauseSubscription_.Dispose();
     quitSubscription_.Dispose();
-    if (dumpCommandRegistered_) {
-        dumpCommandRegistered_ = false;
-        Platform::Automation::CommandRegistry::Global().Unregister(DumpSaveCommand);
-    }
+    dumpSaveCommand_.Dispose();
 }
 
 std::shared_ptr<const IReadOnlyPlayerSave> GameSaveController::GetReadOnlySave() {

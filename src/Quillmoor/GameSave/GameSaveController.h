@@ -132,7 +132,7 @@ private:
 
     Platform::Subscription pauseSubscription_;
     Platform::Subscription quitSubscription_;
-    bool dumpCommandRegistered_ = false;
+    Platform::Subscription dumpSaveCommand_;
 };
 
 }  // namespace Tarnwick::Quillmoor::GameSave

@@ -1,12 +1,9 @@
 #include "Quillmoor/Items/CatalogueDumpCommand.h"
 
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 #include "Platform/Automation/CommandRegistry.h"
-#include "Platform/Automation/Script.h"
-#include "Platform/Automation/ScriptContext.h"
 #include "Quillmoor/Gameplay/Data/IItemData.h"
 #include "Quillmoor/Gameplay/Data/IItemsConfig.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
@@ -23,25 +20,12 @@ CatalogueDumpCommand::~CatalogueDumpCommand() {
 }
 
 void CatalogueDumpCommand::Initialize() {
-    Platform::Automation::CommandRegistry::Global().Register(
-        CommandName, std::string(CommandName) + " [FILE]", 0, 1,
-        [this](Platform::Automation::ScriptContext& context, const Platform::Automation::ScriptLine& line) {
-            const std::string json = ToJson();
-            if (line.args.empty()) {
-                std::cout << json << std::endl;
-            } else {
-                context.WriteFile(line.args.front(), json + "\n");
-            }
-            return Platform::Async::Task<>::CompletedTask();
-        });
-    registered_ = true;
+    registration_ = Platform::Automation::CommandRegistry::Global().RegisterDump(CommandName,
+                                                                                 [this] { return ToJson(); });
 }
 
 void CatalogueDumpCommand::Dispose() {
-    if (registered_) {
-        registered_ = false;
-        Platform::Automation::CommandRegistry::Global().Unregister(CommandName);
-    }
+    registration_.Dispose();
 }
 
 std::string CatalogueDumpCommand::ToJson() const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Platform/Core/IDisposable.h"
+#include "Platform/Core/Subscription.h"
 #include "Platform/Di/IInitializable.h"
 #include "Platform/Di/Inject.h"
 
@@ -37,7 +38,7 @@ public:
 private:
     std::shared_ptr<Gameplay::Data::IItemsConfig> itemsConfig_;
     std::shared_ptr<IItemSettingsAggregate> itemSettings_;
-    bool registered_ = false;
+    Platform::Subscription registration_;
 };
 
 }  // namespace Tarnwick::Quillmoor::Items

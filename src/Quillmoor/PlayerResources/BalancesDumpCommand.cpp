@@ -1,13 +1,10 @@
 #include "Quillmoor/PlayerResources/BalancesDumpCommand.h"
 
-#include <iostream>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
 #include "Platform/Automation/CommandRegistry.h"
-#include "Platform/Automation/Script.h"
-#include "Platform/Automation/ScriptContext.h"
 #include "Quillmoor/PlayerResources/IEnergyController.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
 #include "Quillmoor/PlayerResources/ResourceTypes.h"
@@ -29,25 +26,12 @@ BalancesDumpCommand::~BalancesDumpCommand() {
 }
 
 void BalancesDumpCommand::Initialize() {
-    Platform::Automation::CommandRegistry::Global().Register(
-        CommandName, std::string(CommandName) + " [FILE]", 0, 1,
-        [this](Platform::Automation::ScriptContext& context, const Platform::Automation::ScriptLine& line) {
-            const std::string json = ToJson();
-            if (line.args.empty()) {
-                std::cout << json << std::endl;
-            } else {
-                context.WriteFile(line.args.front(), json + "\n");
-            }
-            return Platform::Async::Task<>::CompletedTask();
-        });
-    registered_ = true;
+    registration_ = Platform::Automation::CommandRegistry::Global().RegisterDump(CommandName,
+                                                                                 [this] { return ToJson(); });
 }
 
 void BalancesDumpCommand::Dispose() {
-    if (registered_) {
-        registered_ = false;
-        Platform::Automation::CommandRegistry::Global().Unregister(CommandName);
-    }
+    registration_.Dispose();
 }
 
 std::string BalancesDumpCommand::ToJson() const {

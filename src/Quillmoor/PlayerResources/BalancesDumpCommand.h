@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Platform/Core/IDisposable.h"
+#include "Platform/Core/Subscription.h"
 #include "Platform/Di/IInitializable.h"
 #include "Platform/Di/Inject.h"
 
@@ -34,7 +35,7 @@ public:
 private:
     std::shared_ptr<IPlayerResourceProvider> playerResourceProvider_;
     std::shared_ptr<IEnergyController> energyController_;
-    bool registered_ = false;
+    Platform::Subscription registration_;
 };
 
 }  // namespace Tarnwick::Quillmoor::PlayerResources

@@ -241,5 +241,21 @@ TEST_F(ScriptRunTest, GameCommandsJoinTheTable) {
     EXPECT_TRUE(runner.Error().empty());
 }
 
+TEST_F(ScriptRunTest, ADumpCommandWritesItsTextAndGoesAwayWithItsRegistration) {
+    int calls = 0;
+    auto registration = CommandRegistry::Global().RegisterDump("dump-count", [&calls] {
+        ++calls;
+        return "{\"calls\": " + std::to_string(calls) + "}";
+    });
+    ASSERT_NE(CommandRegistry::Global().Find("dump-count"), nullptr);
+    EXPECT_EQ(CommandRegistry::Global().Find("dump-count")->usage, "dump-count [FILE]");
+    auto& runner = Run("dump-count count.json\n");
+    EXPECT_EQ(runner.ExitCode(), 0) << runner.Error();
+    EXPECT_EQ(nlohmann::json::parse(Read("count.json"))["calls"], 1);
+
+    registration.Dispose();
+    EXPECT_EQ(CommandRegistry::Global().Find("dump-count"), nullptr);
+}
+
 }  // namespace
 }  // namespace Platform::Automation
