@@ -49,6 +49,8 @@ constexpr int64_t kBubbleLifeSeconds = 60;
 constexpr float kArrivedDistance = 0.05F;
 // Neighbours, diagonal ones included, lie closer than this many cell pitches.
 constexpr float kNeighbourReach = 1.8F;
+// Canvas units below which an icon counts as resting on its cell.
+constexpr float kSettledDistance = 0.01F;
 
 Platform::DateTime UtcNow() {
     return Platform::DeviceClock::Get().UtcNow();
@@ -738,7 +740,8 @@ void Item::Update() {
             position = start;
         }
         icon.SetPosition(position);
-    } else {
+    } else if (Platform::Engine::Vector3::Distance(icon.Position(), cell) > kSettledDistance) {
+        // Settled icons are left alone: moving a transform dirties the canvas.
         icon.SetPosition(cell);
     }
 }
