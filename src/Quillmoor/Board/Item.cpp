@@ -83,6 +83,8 @@ ItemManager* Item::Manager() {
 
 void Item::SetItemData(std::shared_ptr<Gameplay::Data::ItemData> value) {
     itemData_ = std::move(value);
+    replacementMissing_ = false;
+    bubbleRewardMissing_ = false;
     ResetVisuals();
     if (Presenter != nullptr) {
         Presenter->SetIcon(itemData_ ? itemData_->GetId() : std::string());
@@ -179,20 +181,25 @@ bool Item::ShouldDisplayMaxLevelIcon() const {
 }
 
 void Item::ReplaceWith(const std::string& assetName) {
+    if (replacementMissing_) {
+        return;  // the catalogue does not change while the board lives
+    }
     auto* manager = Manager();
     const auto& settings = manager != nullptr ? manager->Services().itemSettingsAggregate : nullptr;
     std::shared_ptr<const Gameplay::Data::ItemData> source;
+    std::string reason = "no catalogue";
     if (settings) {
         try {
             source = settings->GetItemSettingsByAssetName(assetName);
         } catch (const std::exception& exception) {
-            TWDebug::LogException(exception);
+            reason = exception.what();
         }
     }
     if (!source) {
-        // The cell keeps its item: better a stale item than a lost one.
-        TWDebug::LogError(fmt::format("No item '{0}' to replace '{1}' with.", assetName,
-                                      itemData_ ? itemData_->GetId() : std::string()));
+        // The cell keeps its item: better a stale item than a lost one. Said once per item.
+        replacementMissing_ = true;
+        TWDebug::LogError(fmt::format("No item '{0}' to replace '{1}' with: {2}", assetName,
+                                      itemData_ ? itemData_->GetId() : std::string(), reason));
         return;
     }
     auto copy = std::make_shared<Gameplay::Data::ItemData>();

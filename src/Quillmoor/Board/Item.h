@@ -110,6 +110,7 @@ private:
     TileLook appliedLook_ = TileLook::None;
     // A bubble whose reward is missing is reported once.
     bool bubbleRewardMissing_ = false;
+    bool replacementMissing_ = false;
 };
 
 }  // namespace Tarnwick::Quillmoor::Board

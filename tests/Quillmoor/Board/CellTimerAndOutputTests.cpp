@@ -198,8 +198,11 @@ TEST_F(CellTimerTest, ADecayWithoutAResultKeepsTheItemAndSaysSoOnce) {
     AdvanceSeconds(11);
     Logs().Clear();
     cell->UpdateData(true);
+    AdvanceSeconds(1);
+    cell->UpdateData(true);
     EXPECT_EQ(IdAt(5), "Milk1");
-    EXPECT_GE(Logs().Count(Platform::Engine::LogType::Exception, "Nothing9"), 1);
+    EXPECT_EQ(Logs().Count(Platform::Engine::LogType::Exception, "No item 'Nothing9'"), 1);
+    EXPECT_EQ(Logs().Count(Platform::Engine::LogType::Exception), 1);
 }
 
 // Output choice: weights pick by r, lists without weights pick from the back.
