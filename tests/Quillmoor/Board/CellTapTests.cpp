@@ -158,3 +158,44 @@ TEST_F(CellTapTest, SpawnItemIsFalseOnAFullBoard) {
 
 }  // namespace
 }  // namespace Tarnwick::Quillmoor::Board::Tests
+
+namespace Tarnwick::Quillmoor::Board::Tests {
+namespace {
+
+TEST_F(CellTapTest, AnAutoSpawnerIgnoresTapsAndSpawnsOnlyIntoANeighbourOnTheSecondTick) {
+    Define("Well1", "Well", 1, [](ItemData& d) {
+        d.SetIsSpawner(true);
+        d.AutoSpawner = true;
+        d.SetItemCount(5);
+        d.SetSpawnables({"Tool1"});
+    });
+    auto& well = Place(10, "Well1");
+    Manager().SelectItem(&well);
+    well.Tapped();
+    EXPECT_EQ(RecordAt(10).itemsRemaining, 5);
+
+    well.UpdateData(false);  // not the second tick
+    EXPECT_EQ(RecordAt(10).itemsRemaining, 5);
+    well.UpdateData(true);
+    EXPECT_EQ(RecordAt(10).itemsRemaining, 4);
+
+    // Only cells two away are free: no neighbour, no spawn.
+    Fill(0, {12, 28});
+    well.UpdateData(true);
+    EXPECT_EQ(RecordAt(10).itemsRemaining, 4);
+}
+
+TEST_F(CellTapTest, AnOpenedEmptyChestGoesAtTheTapThatSelectsIt) {
+    Define("Chest1", "Chest", 1, [](ItemData& d) {
+        d.SetIsChest(true);
+        d.SetItemCount(1);
+    });
+    Place(30, "Chest1");
+    RecordAt(30).itemsRemaining = 0;
+    Manager().SelectItem(nullptr);
+    Cell(30).Tapped();
+    EXPECT_TRUE(Cell(30).IsEmpty());
+}
+
+}  // namespace
+}  // namespace Tarnwick::Quillmoor::Board::Tests
