@@ -21,6 +21,7 @@
 #include "Quillmoor/Board/BoardServices.h"
 #include "Quillmoor/Board/Controls.h"
 #include "Quillmoor/Board/IBoardResources.h"
+#include "Quillmoor/Board/IBoardSwitchingController.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Gameplay/Data/BackpackAttribute.h"
@@ -680,10 +681,14 @@ void Item::StartDragging() {
     const bool stairs = ItemManager::ContainsAttribute<Gameplay::Data::GridChanger>(itemData_.get());
     const bool webbed = itemData_->itemDataVariables && itemData_->itemDataVariables->webbed;
     if (webbed || stairs) {
-        if (!locked) {
-            if (auto* manager = Manager()) {
-                manager->SelectItem(this);
-            }
+        auto* manager = Manager();
+        if (manager != nullptr && manager->boardSwitchingController &&
+            manager->boardSwitchingController->IsItemLockedBoardSwitcher(*this)) {
+            manager->boardSwitchingController->TryUnlockBoardSwitcher();
+            return;
+        }
+        if (!locked && manager != nullptr) {
+            manager->SelectItem(this);
         }
         return;
     }

@@ -92,11 +92,11 @@ protected:
         AddDefinition("Chest1", "Chest", 1);
         AddDefinition("backpack1", "backpack", 1).BackpackAttribute =
             std::make_shared<Gameplay::Data::BackpackAttribute>();
-        for (const char* id : {"TeleportToRight", "TeleportToRightEmpty"}) {
-            AddDefinition(id, id, -1).GridChanger = std::make_shared<Gameplay::Data::GridChanger>();
-        }
-        for (const char* id : {"TeleportToLeft", "TeleportToLeftEmpty"}) {
-            AddDefinition(id, id, -1).GridChanger = std::make_shared<Gameplay::Data::GridChanger>();
+        for (const char* id :
+             {"TeleportToRight", "TeleportToRightEmpty", "TeleportToLeft", "TeleportToLeftEmpty"}) {
+            auto stairs = std::make_shared<Gameplay::Data::GridChanger>();
+            stairs->SetIsEnabled(true);
+            AddDefinition(id, id, -1).GridChanger = std::move(stairs);
         }
 
         auto* root = Platform::Engine::GameObject::Create("Boards", &Root());

@@ -89,6 +89,20 @@ TEST_F(BoardSwitchingTest, TheWayRightOpensOnceBoardZeroIsClearedAndTheLevelAllo
     EXPECT_FALSE(switching.IsItemLockedBoardSwitcher(Cell(6, 1)));
 }
 
+TEST_F(BoardSwitchingTest, APressOnTheLockedStairsOpensTheWayInsteadOfSelectingThem) {
+    board->SetAreasOpened(3);
+    general->SetLevel(20);
+    Start(Areas({{7, 0, 7, 4, 4, 8}, {7, 4, 7, 5, 5, 10}}));
+    ASSERT_TRUE(HintShown());
+
+    Cell(6, 0).StartDragging();
+    RunFrame();
+
+    EXPECT_TRUE(board->HasUnlockedBoardSwitcher());
+    EXPECT_FALSE(Cell(6, 0).locked);
+    EXPECT_NE(manager->selected, &Cell(6, 0));
+}
+
 struct BadgeCase {
     const char* name;
     std::vector<AreaDataConfig> boardOne;
