@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "MergeTestSupport.h"
 #include "Platform/Engine/LogType.h"
-#include "Quillmoor/BoardMerge/MergeTestSupport.h"
 
 namespace Tarnwick::Quillmoor::Board::Testing {
 namespace {

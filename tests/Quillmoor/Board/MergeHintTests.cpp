@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
+#include "MergeTestSupport.h"
 #include "Platform/Engine/Time.h"
-#include "Quillmoor/BoardMerge/MergeTestSupport.h"
 #include "Quillmoor/Items/ItemPresenter.h"
 
 namespace Tarnwick::Quillmoor::Board::Testing {

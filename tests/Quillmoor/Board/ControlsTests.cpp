@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "MergeTestSupport.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/SignalBus.h"
 #include "Platform/Di/SignalBusInstaller.h"
@@ -11,7 +12,6 @@
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Quillmoor/Board/Controls.h"
-#include "Quillmoor/BoardMerge/MergeTestSupport.h"
 #include "Quillmoor/Gameplay/Data/BackpackAttribute.h"
 #include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/UI/BackgroundPresenter.h"
