@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Board/AreaGenerator.h"
@@ -50,6 +51,12 @@ void MainSceneBuilder::Build() {
     GameObject::Create(GameContextController::kMainSceneName);
     auto& canvas = Platform::Ui::UiFactory::CreateCanvas("MainCanvas");
     auto& canvasTransform = canvas.GetTransform();
+    // Drawn first, behind everything: locked cells draw their items dark, and the bare screen is black.
+    auto& backdrop =
+        Platform::Ui::UiFactory::CreateImage(canvasTransform, "Backdrop", Platform::Engine::Vector2(0, 0),
+                                             Platform::Ui::Color(0.56F, 0.72F, 0.62F, 1.0F));
+    backdrop.GetComponent<Platform::Ui::RectTransform>()->Stretch();
+    backdrop.SetRaycastTarget(false);
     const auto board = Board::BoardSceneBuilder::Build(canvasTransform);
 
     // The older singletons share one object, as they wake before anything reads their instances.
