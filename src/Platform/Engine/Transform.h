@@ -29,6 +29,8 @@ public:
     virtual void SetLocalRotationZ(float degrees);
     [[nodiscard]] Vector3 LocalScale() const { return localScale_; }
     virtual void SetLocalScale(Vector3 scale);
+    // Whether this is the UI rectangle; layout asks it for every ancestor, so it is cheaper than a cast.
+    [[nodiscard]] virtual bool IsRectTransform() const { return false; }
 
     // World placement (the parent chain applied).
     [[nodiscard]] Vector3 Position() const;

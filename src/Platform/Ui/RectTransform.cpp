@@ -29,8 +29,8 @@ RectTransform::RectTransform(const RectTransform& other)
       lastRect_(other.lastRect_) {}
 
 Rect RectTransform::ParentRect() const {
-    if (const auto* parent = dynamic_cast<const RectTransform*>(Parent())) {
-        return parent->GetRect();
+    if (const auto* parent = Parent(); parent != nullptr && parent->IsRectTransform()) {
+        return static_cast<const RectTransform*>(parent)->GetRect();
     }
     return {};
 }

@@ -19,6 +19,8 @@ public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
+    [[nodiscard]] bool IsRectTransform() const override { return true; }
+
     RectTransform() = default;
     RectTransform(const RectTransform& other);
     ~RectTransform() override = default;

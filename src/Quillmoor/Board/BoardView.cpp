@@ -18,14 +18,23 @@
 namespace Tarnwick::Quillmoor::Board {
 
 std::vector<Item*> BoardView::GetItems() const {
-    std::vector<Item*> cells;
     if (TilesParent == nullptr) {
-        return cells;
+        return {};
     }
+    const auto tiles = static_cast<std::size_t>(TilesParent->ChildCount());
+    if (cellsParent_ == TilesParent && cells_.size() == tiles) {
+        return cells_;
+    }
+    std::vector<Item*> cells;
     for (int i = 0; i < TilesParent->ChildCount(); ++i) {
         if (auto* cell = TilesParent->GetChild(i)->GetGameObject().GetComponent<Item>()) {
             cells.push_back(cell);
         }
+    }
+    // A layer still being filled is read afresh next time.
+    if (cells.size() == tiles) {
+        cells_ = cells;
+        cellsParent_ = TilesParent;
     }
     return cells;
 }

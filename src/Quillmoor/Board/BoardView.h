@@ -39,7 +39,8 @@ public:
     [[nodiscard]] Platform::Engine::Transform* GetItemsParent() const { return ItemsParent; }
     [[nodiscard]] Platform::Engine::Transform* GetAreasParent() const { return AreasParent; }
 
-    // The cells of the tile layer, in slot order.
+    // The cells of the tile layer, in slot order. Kept once every tile has its cell: the rules ask for them
+    // many times a frame.
     [[nodiscard]] std::vector<Item*> GetItems() const;
     // The cell at column x, row y of this board; null outside the board.
     [[nodiscard]] Item* GetItem(int32_t x, int32_t y) const;
@@ -51,6 +52,10 @@ public:
     [[nodiscard]] static float CalculateMaxCellSize(float width, float height, int32_t columns, int32_t rows,
                                                     float spacingX = 0, float spacingY = 0,
                                                     float horizontalPadding = 0, float verticalPadding = 0);
+
+private:
+    mutable std::vector<Item*> cells_;
+    mutable const Platform::Engine::Transform* cellsParent_ = nullptr;
 };
 
 }  // namespace Tarnwick::Quillmoor::Board

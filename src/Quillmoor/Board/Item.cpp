@@ -102,8 +102,9 @@ namespace {
 // measures; objects without a rectangle use their transform.
 Platform::Engine::Vector3 CanvasCentre(const Platform::Engine::Component& object) {
     if (const auto* rect = object.GetComponent<Platform::Ui::RectTransform>(); rect != nullptr) {
-        const auto corners = rect->GetWorldCorners();
-        return (corners[0] + corners[2]) * 0.5F;
+        // The midpoint of the world corners, with one transform instead of four.
+        const auto centre = rect->GetRect().Center();
+        return rect->TransformPoint(Platform::Engine::Vector3(centre.x, centre.y, 0));
     }
     return object.GetTransform().Position();
 }

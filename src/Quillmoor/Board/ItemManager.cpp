@@ -648,9 +648,9 @@ Item* ItemManager::GetNearestItem(Platform::Engine::Vector3 point, int32_t ignor
     for (auto* cell : GetItems()) {
         const int32_t index = number++;
         const float distance = Platform::Engine::Vector3::Distance(cell->WorldPosition(), point);
-        const bool stairs = ContainsAttribute<Gameplay::Data::GridChanger>(cell->ItemData().get());
+        // The attribute lookup last: only the few cells in reach get that far.
         if (distance < bestDistance && distance < kNearestItemReach && index != ignoreIndex &&
-            (!cell->locked || stairs)) {
+            (!cell->locked || ContainsAttribute<Gameplay::Data::GridChanger>(cell->ItemData().get()))) {
             best = cell;
             bestDistance = distance;
         }
