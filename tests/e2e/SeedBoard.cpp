@@ -1,5 +1,6 @@
-// Seeds a returning player's save for end-to-end runs: `e2e_seed_board DATA_DIR SLOT=ID...` writes a board
-// holding each ID at its SLOT (0-125), every other slot empty.
+// Seeds a returning player's save for end-to-end runs: `e2e_seed_board DATA_DIR [level=N] [areas=N]
+// SLOT=ID...` writes a board holding each ID at its SLOT (0-125), every other slot empty, with the player's
+// level and the number of opened areas when given.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -14,9 +15,21 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::map<int, std::string> items;
+    std::map<std::string, int> numbers;
     for (int i = 2; i < argc; ++i) {
         const std::string entry = argv[i];
         const auto equals = entry.find('=');
+        if (const auto key = entry.substr(0, equals);
+            equals != std::string::npos && (key == "level" || key == "areas")) {
+            char* end = nullptr;
+            const long value = std::strtol(entry.c_str() + equals + 1, &end, 10);
+            if (end == entry.c_str() + equals + 1 || *end != '\0' || value < 0 || value > 1000) {
+                std::fprintf(stderr, "not a number of 0-1000: %s\n", entry.c_str());
+                return 2;
+            }
+            numbers[key] = static_cast<int>(value);
+            continue;
+        }
         char* end = nullptr;
         const long slot = equals == std::string::npos ? -1 : std::strtol(entry.c_str(), &end, 10);
         if (equals == std::string::npos || end != entry.c_str() + equals || slot < 0 || slot > 125) {
@@ -26,7 +39,16 @@ int main(int argc, char** argv) {
         items[static_cast<int>(slot)] = entry.substr(equals + 1);
     }
     try {
-        Platform::Testing::SaveSeeder::Seed(argv[1], Platform::Testing::SaveSeeder::WithBoard(items));
+        auto save = Platform::Testing::SaveSeeder::WithBoard(items);
+        if (const auto level = numbers.find("level"); level != numbers.end()) {
+            auto general = std::make_shared<Tarnwick::Quillmoor::GameSave::GeneralSave>();
+            general->SetLevel(level->second);
+            save->SetGeneralSave(general);
+        }
+        if (const auto areas = numbers.find("areas"); areas != numbers.end()) {
+            save->BoardSave().GetOrElse(nullptr)->SetAreasOpened(areas->second);
+        }
+        Platform::Testing::SaveSeeder::Seed(argv[1], save);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "seeding failed: %s\n", error.what());
         return 1;
