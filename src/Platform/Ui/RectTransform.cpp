@@ -46,6 +46,10 @@ Rect RectTransform::RectIn(const Rect& parentRect) const {
 }
 
 Rect RectTransform::GetRect() const {
+    // With point anchors the size is the size delta whatever the parent, so the parent chain is not walked.
+    if (anchorMin_ == anchorMax_) {
+        return RectIn(Rect{});
+    }
     return RectIn(ParentRect());
 }
 
