@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Platform/Di/Inject.h"
 #include "Quillmoor/Items/IItemSourceInfoController.h"
 
 namespace Tarnwick::Quillmoor::GameSave {
@@ -16,6 +17,9 @@ namespace Tarnwick::Quillmoor::Items {
 // One source per chain: the lowest level the player has on the board, else the first of the chain.
 class ItemSourceInfoControllerFilterToOnlyOnePerChain final : public IItemSourceInfoController {
 public:
+    using Inject = Platform::Di::Inject<GameSave::IGameSaveController, Gameplay::Data::IItemsConfig,
+                                        IItemSourceInfoController>;
+
     ItemSourceInfoControllerFilterToOnlyOnePerChain(
         std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
         std::shared_ptr<Gameplay::Data::IItemsConfig> itemsConfig,

@@ -2,8 +2,8 @@
 
 #include "Platform/Di/IInitializable.h"
 #include "Quillmoor/Board/ConfigTableReader.h"
-#include "Quillmoor/Events/EventsConfig.h"
-#include "Quillmoor/Events/NoEventsController.h"
+#include "Quillmoor/Events/IEventsConfig.h"
+#include "Quillmoor/Events/IEventsController.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/Data/IItemsConfig.h"
 #include "Quillmoor/Items/ItemSourceInfo/EventItemsExcludingControllerFilter.h"
@@ -29,34 +29,9 @@ void ItemSourceInfoInstaller::InstallBindings(Platform::Di::Container& container
         .AsSingle();
 
     DecoratorChain<Contract>(container)
-        .Add([](Platform::Di::Container& c, std::shared_ptr<Contract> wrapped) -> std::shared_ptr<Contract> {
-            return std::make_shared<ItemSourceInfoControllerFilterToOnlyOnePerChain>(
-                c.Resolve<GameSave::IGameSaveController>(), c.Resolve<Gameplay::Data::IItemsConfig>(),
-                std::move(wrapped));
-        })
-        .Add([](Platform::Di::Container& c, std::shared_ptr<Contract> wrapped) -> std::shared_ptr<Contract> {
-            const auto entries = c.TryResolve<Grouping::EntriesConfig>();
-            const auto groups = c.TryResolve<Grouping::GroupsConfig>();
-            return std::make_shared<Grouping::ControllerFilter>(
-                entries ? std::optional(*entries) : std::nullopt,
-                groups ? std::optional(*groups) : std::nullopt, c.Resolve<Gameplay::Data::IItemsConfig>(),
-                std::move(wrapped));
-        })
-        .Add([](Platform::Di::Container& c, std::shared_ptr<Contract> wrapped) -> std::shared_ptr<Contract> {
-            // Until live events are bound there are none configured and none running.
-            auto events = c.TryResolve<Events::IEventsConfig>();
-            if (!events) {
-                events = std::make_shared<Events::EventsConfig>(
-                    std::vector<std::shared_ptr<const Events::IEventConfig>>{});
-            }
-            auto running = c.TryResolve<Events::IEventsController>();
-            if (!running) {
-                running = std::make_shared<Events::NoEventsController>();
-            }
-            return std::make_shared<ItemSourceInfo::EventItemsExcluding::ControllerFilter>(
-                std::move(events), std::move(running), c.Resolve<Gameplay::Data::IItemsConfig>(),
-                std::move(wrapped));
-        })
+        .Add<ItemSourceInfoControllerFilterToOnlyOnePerChain>()
+        .Add<Grouping::ControllerFilter>()
+        .Add<ItemSourceInfo::EventItemsExcluding::ControllerFilter>()
         .WhenInjectedInto<ItemsController>()
         .Bind();
 

@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Platform/Di/Container.h"
+#include "Platform/Di/DecoratorBuilder.h"
 #include "Platform/Di/InjectContext.h"
 #include "Platform/Di/Installer.h"
 
@@ -17,17 +17,17 @@ namespace Tarnwick::Quillmoor::Items {
 class ItemSourceInfoInstaller final : public Platform::Di::Installer {
 public:
     // Wraps a contract in decorators for one consumer; every other consumer gets the plain binding. Added
-    // first is outermost.
+    // first is outermost. Each decorator takes the contract among its dependencies.
     template <class I>
     class DecoratorChain {
     public:
-        using Factory =
-            std::function<std::shared_ptr<I>(Platform::Di::Container&, std::shared_ptr<I> wrapped)>;
-
         explicit DecoratorChain(Platform::Di::Container& container) : container_(&container) {}
 
-        DecoratorChain& Add(Factory decorator) {
-            decorators_.push_back(std::move(decorator));
+        template <class D>
+        DecoratorChain& Add() {
+            decorators_.push_back([](Platform::Di::Container& container, const Condition& when) {
+                container.Decorate<I>().template With<D>().When(when);
+            });
             return *this;
         }
         template <class Consumer>
@@ -37,28 +37,19 @@ public:
             };
             return *this;
         }
-        // The outermost decorator is built once, at the consumer's first request, around what the contract
-        // gives everyone else.
+        // The container applies decorators in the order declared, the last outermost.
         void Bind() {
-            auto decorators = decorators_;
-            container_->Bind<I>()
-                .FromMethod([decorators](const Platform::Di::InjectContext& request) {
-                    std::shared_ptr<I> inner = request.container->template Resolve<I>();
-                    for (auto it = decorators.rbegin(); it != decorators.rend(); ++it) {
-                        inner = (*it)(*request.container, std::move(inner));
-                    }
-                    return inner;
-                })
-                .AsSingle()
-                .When(consumerIs_);
+            for (auto it = decorators_.rbegin(); it != decorators_.rend(); ++it) {
+                (*it)(*container_, consumerIs_);
+            }
         }
 
     private:
+        using Condition = std::function<bool(const Platform::Di::InjectContext&)>;
+
         Platform::Di::Container* container_;
-        std::vector<Factory> decorators_;
-        std::function<bool(const Platform::Di::InjectContext&)> consumerIs_ = [](const auto&) {
-            return false;
-        };
+        std::vector<std::function<void(Platform::Di::Container&, const Condition&)>> decorators_;
+        Condition consumerIs_ = [](const Platform::Di::InjectContext&) { return false; };
     };
 
     explicit ItemSourceInfoInstaller(std::shared_ptr<const std::string> configurationDocument);

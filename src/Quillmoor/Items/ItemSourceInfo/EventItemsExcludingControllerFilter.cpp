@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "Quillmoor/Events/EventsConfig.h"
 #include "Quillmoor/Events/IEventConfig.h"
 #include "Quillmoor/Events/IEventsConfig.h"
 #include "Quillmoor/Events/IEventsController.h"
+#include "Quillmoor/Events/NoEventsController.h"
 #include "Quillmoor/GameSave/Events/EventSave.h"
 #include "Quillmoor/Gameplay/Data/IItemData.h"
 #include "Quillmoor/Gameplay/Data/IItemsConfig.h"
@@ -18,8 +20,11 @@ ControllerFilter::ControllerFilter(std::shared_ptr<Events::IEventsConfig> events
                                    std::shared_ptr<Events::IEventsController> eventsController,
                                    std::shared_ptr<Gameplay::Data::IItemsConfig> itemsConfig,
                                    std::shared_ptr<IItemSourceInfoController> wrapped)
-    : eventsConfig_(std::move(eventsConfig)),
-      eventsController_(std::move(eventsController)),
+    : eventsConfig_(eventsConfig ? std::move(eventsConfig)
+                                 : std::make_shared<Events::EventsConfig>(
+                                       std::vector<std::shared_ptr<const Events::IEventConfig>>{})),
+      eventsController_(eventsController ? std::move(eventsController)
+                                         : std::make_shared<Events::NoEventsController>()),
       itemsConfig_(std::move(itemsConfig)),
       wrapped_(std::move(wrapped)) {}
 

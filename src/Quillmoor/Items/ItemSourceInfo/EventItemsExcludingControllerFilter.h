@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "Platform/Di/Inject.h"
 #include "Quillmoor/Items/IItemSourceInfoController.h"
 
 namespace Tarnwick::Quillmoor::Events {
@@ -26,6 +27,11 @@ struct LookupEntry {
 // Generators of events that are not running are no source the player can use.
 class ControllerFilter final : public IItemSourceInfoController {
 public:
+    using Inject = Platform::Di::Inject<Platform::Di::Optional<Events::IEventsConfig>,
+                                        Platform::Di::Optional<Events::IEventsController>,
+                                        Gameplay::Data::IItemsConfig, IItemSourceInfoController>;
+
+    // Until live events are bound there are none configured and none running.
     ControllerFilter(std::shared_ptr<Events::IEventsConfig> eventsConfig,
                      std::shared_ptr<Events::IEventsController> eventsController,
                      std::shared_ptr<Gameplay::Data::IItemsConfig> itemsConfig,

@@ -19,6 +19,14 @@ ControllerFilter::ControllerFilter(std::optional<EntriesConfig> entriesConfig,
       itemsConfig_(std::move(itemsConfig)),
       wrapped_(std::move(wrapped)) {}
 
+ControllerFilter::ControllerFilter(const std::shared_ptr<EntriesConfig>& entriesConfig,
+                                   const std::shared_ptr<GroupsConfig>& groupsConfig,
+                                   std::shared_ptr<Gameplay::Data::IItemsConfig> itemsConfig,
+                                   std::shared_ptr<IItemSourceInfoController> wrapped)
+    : ControllerFilter(entriesConfig ? std::optional(*entriesConfig) : std::nullopt,
+                       groupsConfig ? std::optional(*groupsConfig) : std::nullopt, std::move(itemsConfig),
+                       std::move(wrapped)) {}
+
 std::vector<ItemPtr> ControllerFilter::GetItemSources(std::string_view itemID) {
     const auto items = itemsConfig_->ItemConfigs();
     const auto resolve = [&items](const std::string& id) -> ItemPtr {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "Platform/Di/Inject.h"
 #include "Quillmoor/Items/IItemSourceInfoController.h"
 #include "Quillmoor/Items/ItemSourceInfo/MutuallyExclusiveGroupingConfig.h"
 
@@ -15,6 +16,15 @@ namespace Tarnwick::Quillmoor::Items::ItemSourceInfo::MutuallyExclusiveGrouping 
 // Members of a group are replaced by the group's representative; a group without one hides its members.
 class ControllerFilter final : public IItemSourceInfoController {
 public:
+    // Each group table is bound only when the configuration has it.
+    using Inject =
+        Platform::Di::Inject<Platform::Di::Optional<EntriesConfig>, Platform::Di::Optional<GroupsConfig>,
+                             Gameplay::Data::IItemsConfig, IItemSourceInfoController>;
+
+    ControllerFilter(const std::shared_ptr<EntriesConfig>& entriesConfig,
+                     const std::shared_ptr<GroupsConfig>& groupsConfig,
+                     std::shared_ptr<Gameplay::Data::IItemsConfig> itemsConfig,
+                     std::shared_ptr<IItemSourceInfoController> wrapped);
     ControllerFilter(std::optional<EntriesConfig> entriesConfig, std::optional<GroupsConfig> groupsConfig,
                      std::shared_ptr<Gameplay::Data::IItemsConfig> itemsConfig,
                      std::shared_ptr<IItemSourceInfoController> wrapped);
