@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/Core/HexDigit.h"
+#include "Platform/Core/Utf8.h"
 #include "Platform/Json/JsonTape.h"
 
 namespace Platform::Json {
@@ -23,24 +24,6 @@ constexpr std::array<bool, 256> kPlainStringByte = [] {
     }
     return table;
 }();
-
-void AppendUtf8(std::string& out, uint32_t codePoint) {
-    if (codePoint < 0x80) {
-        out.push_back(static_cast<char>(codePoint));
-    } else if (codePoint < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
-        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-    } else if (codePoint < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (codePoint >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-    }
-}
 
 }  // namespace
 
@@ -264,7 +247,7 @@ private:
                     }
                     unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
                 }
-                AppendUtf8(strings_, unit);
+                Platform::AppendUtf8(strings_, unit);
                 return true;
             }
             default:

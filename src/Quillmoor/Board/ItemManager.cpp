@@ -9,6 +9,7 @@
 
 #include "Common/Logging/TWDebug.h"
 #include "Platform/Async/Delay.h"
+#include "Platform/Core/AsciiCase.h"
 #include "Platform/Core/DeviceClock.h"
 #include "Platform/Core/IDeviceClock.h"
 #include "Platform/Core/Random.h"
@@ -73,17 +74,6 @@ constexpr float kNearestItemReach = 0.9F;
 
 Platform::DateTime UtcNow() {
     return Platform::DeviceClock::Get().UtcNow();
-}
-
-std::string ToLower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && ToLower(a) == ToLower(b);
 }
 
 // The ten attributes read by kind; the bubble and star-level attributes are read from the definition.
@@ -552,7 +542,7 @@ bool ItemManager::ItemContainsAnyOfAttributes(const ItemData* itemData,
 std::vector<ItemManager::ItemDataPtr> ItemManager::GetAllSameTypeDatas(std::string_view typeName) const {
     std::vector<ItemDataPtr> same;
     for (const auto& data : services.itemDatas) {
-        if (data && EqualsIgnoreCase(data->Type(), typeName)) {
+        if (data && Platform::EqualsIgnoreAsciiCase(data->Type(), typeName)) {
             same.push_back(data);
         }
     }
@@ -576,9 +566,8 @@ bool ItemManager::IsMaxLevelItem(const ItemData& itemData) const {
 }
 
 ItemManager::ItemDataPtr ItemManager::SearchDataByString(std::string_view target) const {
-    const auto wanted = ToLower(target);
     for (const auto& data : services.itemDatas) {
-        if (data && ToLower(data->GetId()) == wanted) {
+        if (data && Platform::EqualsIgnoreAsciiCase(data->GetId(), target)) {
             return data;
         }
     }
@@ -862,7 +851,7 @@ ItemPriceDefinition ItemManager::GetItemPriceDefinition(std::string_view itemId)
 
 bool ItemManager::IsItemTypeSpawnerFragment(std::string_view type) const {
     return std::any_of(services.itemDatas.begin(), services.itemDatas.end(), [type](const ItemDataPtr& data) {
-        return data && data->IsSpawner() && EqualsIgnoreCase(data->Type(), type);
+        return data && data->IsSpawner() && Platform::EqualsIgnoreAsciiCase(data->Type(), type);
     });
 }
 

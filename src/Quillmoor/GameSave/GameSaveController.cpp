@@ -1,8 +1,5 @@
 #include "Quillmoor/GameSave/GameSaveController.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 #include <typeinfo>
@@ -16,7 +13,9 @@
 #include "Platform/Async/Forget.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/SuppressCancellationThrow.h"
+#include "Platform/Async/detail/TaskState.h"
 #include "Platform/Automation/CommandRegistry.h"
+#include "Platform/Engine/Object.h"
 #include "Quillmoor/GameSave/Commands/IGameSaveCommand.h"
 #include "Quillmoor/GameSave/GeneralSave.h"
 #include "Quillmoor/GameSave/PlayerMetadataSave.h"
@@ -41,24 +40,6 @@ using Platform::Async::TaskCompletionSource;
 using Tarnwick::Common::Option;
 
 namespace {
-
-// The command's class with its namespaces, as the refusal message names it.
-std::string QualifiedTypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
-}
-
-bool IsCancellation(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const OperationCanceledException&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
 
 std::shared_ptr<CancellationTokenSource> LinkedSource(const CancellationToken& ct) {
     return std::make_shared<CancellationTokenSource>(CancellationTokenSource::CreateLinkedTokenSource(ct));
@@ -120,7 +101,7 @@ std::shared_ptr<const IReadOnlyPlayerSave> GameSaveController::GetReadOnlySave()
 bool GameSaveController::ModifySave(IGameSaveCommand& command, bool save) {
     if (!isModifyAllowed_) {
         TWDebug::LogError("Modifying the save is not allowed too early in initialization. Command " +
-                          QualifiedTypeName(typeid(command)) + " not executed.");
+                          Platform::Engine::detail::TypeName(typeid(command)) + " not executed.");
         return false;
     }
     command.Execute(*LivePlayerSave());
@@ -222,7 +203,7 @@ Task<> GameSaveController::SaveAsync(bool forceUpload, CancellationToken ct) {
     saveOperationTCS_.reset();
     cancelOperation.Dispose();
     if (failure) {
-        if (!IsCancellation(failure)) {
+        if (!Platform::Async::detail::IsCancellation(failure)) {
             TWDebug::LogException(failure);
         }
         operation.TrySetException(failure);

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "Common/Logging/TWDebug.h"
+#include "Platform/Core/AsciiCase.h"
 #include "Quillmoor/Backpack/IReadOnlyBackpackSave.h"
 #include "Quillmoor/Board/IAreaDataConfig.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
@@ -22,19 +23,12 @@ namespace {
 
 constexpr int32_t RowsPerColumn = 9;
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 template <class TRecords>
 int32_t CountMatching(const TRecords& records, std::string_view itemId,
                       const IItemAggregate::SlotFilter& filterPredicate) {
     int32_t count = 0;
     for (const auto& slot : records) {
-        if (slot.itemDataName && EqualsIgnoringCase(*slot.itemDataName, itemId) &&
+        if (slot.itemDataName && Platform::EqualsIgnoreAsciiCase(*slot.itemDataName, itemId) &&
             (!filterPredicate || filterPredicate(slot))) {
             ++count;
         }

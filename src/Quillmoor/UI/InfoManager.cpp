@@ -58,13 +58,10 @@ void InfoManager::SpawnItemIcons(Platform::Engine::Transform& target,
     } else if (cell != nullptr && record && record->webbed && Board::ItemManager::instance != nullptr) {
         colour = Board::ItemManager::instance->GetTileWebbedOverlayColor(*cell);
     }
-    auto* first = target.GetGameObject().GetComponent<Image>();
-    if (first == nullptr) {
-        first = &target.GetGameObject().AddComponent<Image>();
-    }
-    first->SetSprite(Platform::Ui::Sprite::Create(key));
-    first->SetColor(colour);
-    first->SetEnabled(true);
+    auto& first = target.GetGameObject().GetOrAddComponent<Image>();
+    first.SetSprite(Platform::Ui::Sprite::Create(key));
+    first.SetColor(colour);
+    first.SetEnabled(true);
     if (boxed) {
         return;
     }

@@ -12,11 +12,7 @@ public:
     // The object's component of type T, added when it has none.
     template <class T>
     static T& GetOrAddComponent(Platform::Engine::GameObject& gameObject) {
-        T* existing = nullptr;
-        if (gameObject.TryGetComponent(existing)) {
-            return *existing;
-        }
-        return gameObject.AddComponent<T>();
+        return gameObject.GetOrAddComponent<T>();
     }
 
     // The same, on the component's object.

@@ -1,23 +1,20 @@
 #include "Platform/Services/Firebase/ConfigValue.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <stdexcept>
+
+#include "Platform/Core/AsciiCase.h"
 
 namespace Platform::Services::Firebase {
 
 bool ConfigValue::BooleanValue() const {
-    std::string lower = text_;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const char* word : {"true", "t", "1", "yes", "y", "on"}) {
-        if (lower == word) {
+        if (EqualsIgnoreAsciiCase(text_, word)) {
             return true;
         }
     }
     for (const char* word : {"", "false", "f", "0", "no", "n", "off"}) {
-        if (lower == word) {
+        if (EqualsIgnoreAsciiCase(text_, word)) {
             return false;
         }
     }

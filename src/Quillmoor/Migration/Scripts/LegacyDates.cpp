@@ -3,40 +3,12 @@
 #include <string>
 
 #include "Platform/Core/DateTime.h"
+#include "Platform/Core/HexDigit.h"
+#include "Platform/Core/Utf8.h"
 #include "Platform/Json/JsonValue.h"
 #include "Quillmoor/Migration/MigrationException.h"
 
 namespace Tarnwick::Quillmoor::Migration::Scripts {
-
-namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-void AppendUtf8(std::string& out, uint32_t codePoint) {
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
-
-}  // namespace
 
 int64_t LegacyDates::TicksOfDateValue(const Platform::Json::JsonValue& value) {
     if (value.is_string()) {
@@ -86,12 +58,12 @@ std::string LegacyDates::Unescape(std::string_view text) {
                 uint32_t codePoint = 0;
                 bool valid = i + digits < text.size();
                 for (std::size_t d = 1; valid && d <= digits; ++d) {
-                    const int hex = HexValue(text[i + d]);
+                    const int hex = Platform::HexDigitValue(text[i + d]);
                     valid = hex >= 0;
                     codePoint = codePoint * 16 + static_cast<uint32_t>(valid ? hex : 0);
                 }
                 if (valid) {
-                    AppendUtf8(out, codePoint);
+                    Platform::AppendUtf8(out, codePoint);
                     i += digits;
                 } else {
                     out += next;
