@@ -150,7 +150,7 @@ void ResourceManager::Update() {
     if (energySetUp_) {
         EnergyRechargeUpdate(now);
     }
-    lastTick_ = DeviceUtcNow();
+    lastTick_ = now;
 }
 
 void ResourceManager::EnergyRechargeUpdate(Platform::DateTime deviceNow) {

@@ -59,12 +59,6 @@ void PerformanceOverlayController::Toggle() {
     }
 }
 
-void PerformanceOverlayController::Initialize() {
-    if (Preference()) {
-        Enable();
-    }
-}
-
 Platform::Async::Task<Platform::Ui::PerformanceOverlay*> PerformanceOverlayController::GetManager() {
     return GetManager(state_);
 }

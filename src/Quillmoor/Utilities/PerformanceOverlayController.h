@@ -36,7 +36,6 @@ public:
     void Enable();
     void Disable();
     void Toggle();
-    void Initialize();
 
     // The overlay, created on the first request and handed out at the end of that frame; later callers
     // share the first request.
