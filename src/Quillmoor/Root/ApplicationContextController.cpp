@@ -136,7 +136,7 @@ Task<> UpdateWhenUserNameIsKnown(Sources sources, CancellationToken ct) {
 }
 
 // The info text once now, then again as each of its parts arrives. A part that never arrives keeps its wait
-// until the controller goes.
+// until the controller goes or the next start replaces it.
 Task<> SetupBuildInfo(Sources sources, CancellationToken ct, CancellationToken lifetime) {
     sources->UpdateBuildInfoText();
     const auto linked = CancellationTokenSource::CreateLinkedTokenSource(ct, lifetime);
@@ -246,7 +246,7 @@ Task<> ApplicationContextController::Start(
     const auto gameContextProgress = progress->CreateProgressReporter();
     const auto contentDeliveryProgress = progress->CreateProgressAggregate();
 
-    Platform::Async::Forget(SetupBuildInfo(buildInfoSources_, ct, lifetime_.Token()));
+    StartBuildInfoSetup(ct);
     co_await EnsureNetworkConnection(ct);
     co_await EnsureGDPRCompliance(ct);
     co_await EnsureATTStatus(ct);
@@ -362,13 +362,19 @@ Task<> ApplicationContextController::RunRestart() {
     const auto progress = std::make_shared<ProgressAggregate>();
     co_await SplashScreen::Show(CancellationToken::None());
     const auto splashProgress = progress->ProgressChanged().Subscribe(&ShowProgressOnSplash);
-    Platform::Async::Forget(SetupBuildInfo(buildInfoSources_, CancellationToken::None(), lifetime_.Token()));
+    StartBuildInfoSetup(CancellationToken::None());
     context_->DisposeChildContexts();
     const auto startSceneProgress = progress->CreateProgressReporter();
     co_await LoadStartScene(startSceneProgress, cancellationToken_);
     const auto gameContextProgress = progress->CreateProgressReporter();
     co_await StartGameContext(gameContextProgress, cancellationToken_);
     co_await SplashScreen::Hide(CancellationToken::None());
+}
+
+void ApplicationContextController::StartBuildInfoSetup(CancellationToken ct) {
+    buildInfoSetup_.Cancel();
+    buildInfoSetup_ = CancellationTokenSource::CreateLinkedTokenSource(lifetime_.Token());
+    Platform::Async::Forget(SetupBuildInfo(buildInfoSources_, ct, buildInfoSetup_.Token()));
 }
 
 }  // namespace Tarnwick::Quillmoor::Root

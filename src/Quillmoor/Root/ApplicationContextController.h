@@ -197,9 +197,13 @@ private:
     std::shared_ptr<Tarnwick::UI::IUIRootProvider> uiRootProvider_;
     ContextStartupRunnerList startupRunners_;
 
+    void StartBuildInfoSetup(Platform::Async::CancellationToken ct);
+
     std::shared_ptr<BuildInfoSources> buildInfoSources_;
     // Ends the info text's waits with the controller.
     Platform::Async::CancellationTokenSource lifetime_;
+    // The info text's waits of the latest start; a restart ends them before starting its own.
+    Platform::Async::CancellationTokenSource buildInfoSetup_;
     ContextObject::InstallAction gameContextInstallAction_;
     // The restart in flight (or the last one), and one that waits for it.
     Platform::Async::Task<> currentRestart_;
