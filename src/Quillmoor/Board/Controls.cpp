@@ -154,10 +154,11 @@ void Controls::OrderedUpdate() {
     if (Input::GetPointer() && !pressSpent && Vector2::Distance(pointer, mouseDownPos) > draggingTreshold) {
         mouseEscapeRecorded = true;
         if (dragged != nullptr) {
-            dragged->Dragged(WorldPointUnderPointer());
+            const auto worldPoint = WorldPointUnderPointer();
+            dragged->Dragged(worldPoint);
             if (auto* rules = Rules(); rules != nullptr) {
                 Platform::Async::Forget(rules->StairVisualBehaviourWhenDragging());
-                if (rules->GetNearestItem(WorldPointUnderPointer(), -1) == nullptr) {
+                if (rules->GetNearestItem(worldPoint, -1) == nullptr) {
                     CancelDrag();
                     pressSpent = true;
                 }
