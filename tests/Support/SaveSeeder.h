@@ -48,6 +48,9 @@ public:
             general = std::make_shared<GameSave::GeneralSave>();
             save->SetGeneralSave(general);
         }
+        if (general->Level() < 1) {
+            general->SetLevel(1);  // a returning player has played at least the first level
+        }
         general->SetHasInitialized(true);
         Engine::ApplicationOptions options;
         options.dataDir = dataDir;

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# One end-to-end run of the game: a fresh data folder, an optional seeded save, the game headless with one
+# script, then the run's checks. Fails on a non-zero exit or, unless allowed, on an error line in the log.
+# usage: run-game.sh --exe GAME --seeder SEEDER --data DIR --script FILE [--check FILE] [--real-time]
+#                    [--allow-errors] [--seed ARG...]
+# The check file is sourced in the data folder with $data, $err and the helpers below.
+set -u
+exe="" seeder="" data="" script="" check="" fixed_dt=16 allow_errors=0 seed=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --exe) exe="$2"; shift 2 ;;
+    --seeder) seeder="$2"; shift 2 ;;
+    --data) data="$2"; shift 2 ;;
+    --script) script="$2"; shift 2 ;;
+    --check) check="$2"; shift 2 ;;
+    --real-time) fixed_dt=0; shift ;;
+    --allow-errors) allow_errors=1; shift ;;
+    --seed) shift; seed=("$@"); break ;;
+    *) echo "run-game.sh: unknown option $1"; exit 2 ;;
+  esac
+done
+
+# The saved board's records, one a line; `slot FILE N` is the record of slot N (0-125).
+slots() { sed -n 's/.*"BoardItems":\[\([^]]*\)\].*/\1/p' "$1" | sed 's/},{/}\n{/g'; }
+slot() { slots "$1" | sed -n "$(( $2 + 1 ))p"; }
+fail() { echo "$*"; exit 1; }
+
+rm -rf "$data"; mkdir -p "$data"; cd "$data" || exit 1
+err="$data/err"
+if [ ${#seed[@]} -gt 0 ]; then "$seeder" "$data/prefs" "${seed[@]}" || exit 1; fi
+args=(--headless --data-dir "$data/prefs" --script "$script")
+[ "$fixed_dt" != 0 ] && args+=(--fixed-dt "$fixed_dt")
+"$exe" "${args[@]}" 2> "$err"
+code=$?
+[ "$code" = 0 ] || { echo "exit code $code"; cat "$err"; exit 1; }
+if [ "$allow_errors" = 0 ] && grep -E '(^|[^a-z])(Error|Exception)' "$err"; then exit 1; fi
+if [ -n "$check" ]; then source "$check"; fi
+exit 0
