@@ -32,15 +32,33 @@ bool CommandRegistry::Unregister(const std::string& name) {
     return commands_.erase(name) > 0;
 }
 
+namespace {
+
+void WriteDump(ScriptContext& context, const std::string& text, const std::vector<std::string>& args,
+               std::size_t fileArg) {
+    if (args.size() <= fileArg) {
+        std::cout << text << std::endl;
+    } else {
+        context.WriteFile(args[fileArg], text + "\n");
+    }
+}
+
+}  // namespace
+
 Subscription CommandRegistry::RegisterDump(std::string name, std::function<std::string()> produce) {
     Register(name, name + " [FILE]", 0, 1,
              [produce = std::move(produce)](ScriptContext& context, const ScriptLine& line) {
-                 const std::string text = produce();
-                 if (line.args.empty()) {
-                     std::cout << text << std::endl;
-                 } else {
-                     context.WriteFile(line.args.front(), text + "\n");
-                 }
+                 WriteDump(context, produce(), line.args, 0);
+                 return Async::Task<>::CompletedTask();
+             });
+    return Subscription([this, name = std::move(name)] { Unregister(name); });
+}
+
+Subscription CommandRegistry::RegisterDump(std::string name, const std::string& argument,
+                                           std::function<std::string(const std::string&)> produce) {
+    Register(name, name + " " + argument + " [FILE]", 1, 2,
+             [produce = std::move(produce)](ScriptContext& context, const ScriptLine& line) {
+                 WriteDump(context, produce(line.args.front()), line.args, 1);
                  return Async::Task<>::CompletedTask();
              });
     return Subscription([this, name = std::move(name)] { Unregister(name); });

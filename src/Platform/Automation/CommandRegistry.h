@@ -37,6 +37,9 @@ public:
     // "<name> [FILE]": prints what `produce` returns, or writes it to FILE under the run's output folder.
     // Disposing the result removes the command.
     [[nodiscard]] Subscription RegisterDump(std::string name, std::function<std::string()> produce);
+    // "<name> <ARGUMENT> [FILE]": the same for a dump of one thing named by the line's first argument.
+    [[nodiscard]] Subscription RegisterDump(std::string name, const std::string& argument,
+                                            std::function<std::string(const std::string&)> produce);
     [[nodiscard]] const Command* Find(const std::string& name) const;
     [[nodiscard]] std::vector<const Command*> All() const;
 

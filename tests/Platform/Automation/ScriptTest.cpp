@@ -257,5 +257,22 @@ TEST_F(ScriptRunTest, ADumpCommandWritesItsTextAndGoesAwayWithItsRegistration) {
     EXPECT_EQ(CommandRegistry::Global().Find("dump-count"), nullptr);
 }
 
+TEST_F(ScriptRunTest, ADumpOfOneNamedThingTakesItsNameAndAFailureForItStopsTheScript) {
+    auto registration =
+        CommandRegistry::Global().RegisterDump("dump-shelf", "NAME", [](const std::string& name) {
+            if (name != "top") {
+                throw ScriptFailure::Error("dump-shelf: no shelf '" + name + "'");
+            }
+            return std::string("{\"shelf\": \"top\"}");
+        });
+    EXPECT_EQ(CommandRegistry::Global().Find("dump-shelf")->usage, "dump-shelf NAME [FILE]");
+
+    auto& runner = Run("dump-shelf top shelf.json\ndump-shelf bottom\n");
+
+    EXPECT_EQ(nlohmann::json::parse(Read("shelf.json"))["shelf"], "top");
+    EXPECT_EQ(runner.ExitCode(), ScriptFailure::kScriptError);
+    EXPECT_NE(runner.Error().find("no shelf 'bottom'"), std::string::npos) << runner.Error();
+}
+
 }  // namespace
 }  // namespace Platform::Automation
