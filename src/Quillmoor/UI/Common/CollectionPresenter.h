@@ -70,7 +70,9 @@ public:
         }
     }
 
-    [[nodiscard]] Platform::Ui::RectTransform* UIRect() const { return GetComponent<Platform::Ui::RectTransform>(); }
+    [[nodiscard]] Platform::Ui::RectTransform* UIRect() const {
+        return GetComponent<Platform::Ui::RectTransform>();
+    }
 };
 
 }  // namespace Tarnwick::Quillmoor::UI

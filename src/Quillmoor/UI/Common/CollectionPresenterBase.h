@@ -43,7 +43,9 @@ public:
         const std::vector<TContext> list(std::begin(elements), std::end(elements));
         for (int index = 0; index < static_cast<int>(list.size()); ++index) {
             const TContext& element = list[static_cast<std::size_t>(index)];
-            GetOrCreatePresenter(index, element).MatchSome([&](TPresenter* presenter) { SetupPresenter(*presenter, element); });
+            GetOrCreatePresenter(index, element).MatchSome([&](TPresenter* presenter) {
+                SetupPresenter(*presenter, element);
+            });
         }
     }
 

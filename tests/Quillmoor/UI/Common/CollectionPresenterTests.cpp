@@ -38,7 +38,8 @@ protected:
         list.Template = &templateObject->AddComponent<Cell>();
         for (int index = 0; index < existingPresenters; ++index) {
             list.Presenters.emplace_back(
-                &GameObject::Create("Existing" + std::to_string(index), &list.GetTransform())->AddComponent<Cell>());
+                &GameObject::Create("Existing" + std::to_string(index), &list.GetTransform())
+                     ->AddComponent<Cell>());
         }
         return list;
     }

@@ -161,7 +161,8 @@ TEST_F(ReactiveCollectionViewTest, DisposeRemovesEveryRowEndsTheCreatedStreamAnd
     EXPECT_EQ(disposedLog_, (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(Rows().empty());
     int afterDispose = 0;
-    const auto empty = view_->ObserveContextCreated().Subscribe([&](const RowsView::EventContext&) { ++afterDispose; });
+    const auto empty =
+        view_->ObserveContextCreated().Subscribe([&](const RowsView::EventContext&) { ++afterDispose; });
     items.Add("c");
     EXPECT_EQ(afterDispose, 0);
     EXPECT_TRUE(Rows().empty());
@@ -207,7 +208,9 @@ public:
         ++made;
         return std::make_shared<Handle>(GameObject::Create(element, &GetTransform()));
     }
-    void Destroy(const IItemHandle& handle) override { Platform::Engine::Object::Destroy(handle.SceneObject()); }
+    void Destroy(const IItemHandle& handle) override {
+        Platform::Engine::Object::Destroy(handle.SceneObject());
+    }
     int made = 0;
 };
 
@@ -261,8 +264,10 @@ TEST_F(ReactiveCollectionViewTest, ThePresenterFormHandsOutTheCopysPresenterOrNo
     bareView.Template = bare;
     ReactiveCollection<std::string> bareItems({"two"});
     std::vector<bool> bareHasPresenter;
-    const auto bareCreated = bareView.ObserveContextCreated().Subscribe(
-        [&](const LabelView::EventContext& event) { bareHasPresenter.push_back(event.Handle()->Presenter().HasValue()); });
+    const auto bareCreated =
+        bareView.ObserveContextCreated().Subscribe([&](const LabelView::EventContext& event) {
+            bareHasPresenter.push_back(event.Handle()->Presenter().HasValue());
+        });
     const auto bareSubscriptions = bareView.Setup(bareItems);
     EXPECT_EQ(bareHasPresenter, (std::vector<bool>{false}));
 }

@@ -36,6 +36,7 @@ private:
 };
 
 template <class TProduct>
-class ItemFactoryBaseComponent<TProduct> : public Platform::Engine::Component, public IItemFactory<TProduct> {};
+class ItemFactoryBaseComponent<TProduct> : public Platform::Engine::Component,
+                                           public IItemFactory<TProduct> {};
 
 }  // namespace Tarnwick::Quillmoor::UI::ReactiveUtilities

@@ -31,6 +31,7 @@ struct PlainItemViewWrap {
 // A collection view whose item views are plain template copies.
 template <class TContext>
 class ReactiveCollectionView
-    : public Detail::ReactiveCollectionViewRoles<TContext, IItemHandle, IItemFactoryProduct, Detail::PlainItemViewWrap> {};
+    : public Detail::ReactiveCollectionViewRoles<TContext, IItemHandle, IItemFactoryProduct,
+                                                 Detail::PlainItemViewWrap> {};
 
 }  // namespace Tarnwick::Quillmoor::UI::ReactiveUtilities

@@ -63,7 +63,8 @@ public:
     // Starts over from the collection's current contents and follows its changes until the returned
     // group is disposed, Setup runs again, the view is disposed or destroyed; each of those removes every
     // item view. The collection must outlive the subscriptions.
-    std::shared_ptr<Platform::IDisposable> Setup(const Platform::Reactive::IReadOnlyReactiveCollection<TContext>& collection) {
+    std::shared_ptr<Platform::IDisposable> Setup(
+        const Platform::Reactive::IReadOnlyReactiveCollection<TContext>& collection) {
         if (state_->activeSubscriptions) {
             state_->activeSubscriptions->Dispose();
         }
@@ -71,18 +72,22 @@ public:
             AddInstance(collection[index], index);
         }
         auto group = std::make_shared<Platform::CompositeDisposable>();
-        Platform::Reactive::AddTo(Platform::Subscription([weak = std::weak_ptr<Platform::CompositeDisposable>(group)] {
-                                      if (const auto held = weak.lock()) {
-                                          held->Dispose();
-                                      }
-                                  }),
-                                  *this);
+        Platform::Reactive::AddTo(
+            Platform::Subscription([weak = std::weak_ptr<Platform::CompositeDisposable>(group)] {
+                if (const auto held = weak.lock()) {
+                    held->Dispose();
+                }
+            }),
+            *this);
         group->Add(collection.ObserveAdd().Subscribe([this](const auto& added) { HandleAdd(added); }));
         group->Add(collection.ObserveMove().Subscribe([this](const auto& moved) { HandleMove(moved); }));
-        group->Add(collection.ObserveRemove().Subscribe([this](const auto& removed) { HandleRemove(removed); }));
-        group->Add(collection.ObserveReplace().Subscribe([this](const auto& replaced) { HandleReplace(replaced); }));
+        group->Add(
+            collection.ObserveRemove().Subscribe([this](const auto& removed) { HandleRemove(removed); }));
+        group->Add(
+            collection.ObserveReplace().Subscribe([this](const auto& replaced) { HandleReplace(replaced); }));
         group->Add(collection.ObserveReset().Subscribe([this](const auto& /*unit*/) { HandleReset(); }));
-        group->Add(collection.ObserveCountChanged().Subscribe([this](const int& count) { HandleCountChanged(count); }));
+        group->Add(collection.ObserveCountChanged().Subscribe(
+            [this](const int& count) { HandleCountChanged(count); }));
         group->Add(Platform::Subscription([this] { Clear(); }));
         state_->activeSubscriptions = group;
         return group;

@@ -58,7 +58,8 @@ protected:
         }
     };
 
-    [[nodiscard]] std::unique_ptr<IItemLifetimeManager<TContext, THandle>> CreateDefaultLifetimeManager() override {
+    [[nodiscard]] std::unique_ptr<IItemLifetimeManager<TContext, THandle>> CreateDefaultLifetimeManager()
+        override {
         return std::make_unique<DefaultLifetimeManager>(ItemFactory());
     }
 

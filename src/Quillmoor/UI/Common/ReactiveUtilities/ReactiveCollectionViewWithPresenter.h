@@ -14,7 +14,8 @@ namespace Tarnwick::Quillmoor::UI::ReactiveUtilities {
 namespace Detail {
 // A template copy with its TPresenter script (none when the copy has none), as product and handle.
 template <class TPresenter>
-struct PresenterItemView final : IItemWithPresenterHandle<TPresenter>, IItemWithPresenterFactoryProduct<TPresenter> {
+struct PresenterItemView final : IItemWithPresenterHandle<TPresenter>,
+                                 IItemWithPresenterFactoryProduct<TPresenter> {
     PresenterItemView(Platform::Engine::GameObject* copy, TPresenter* presenter)
         : sceneObject(copy), presenter(presenter) {}
     [[nodiscard]] Platform::Engine::GameObject* SceneObject() const override { return sceneObject.Get(); }
@@ -25,7 +26,8 @@ struct PresenterItemView final : IItemWithPresenterHandle<TPresenter>, IItemWith
 
 template <class TPresenter>
 struct PresenterItemViewWrap {
-    static std::shared_ptr<IItemWithPresenterFactoryProduct<TPresenter>> MakeProduct(Platform::Engine::GameObject& copy) {
+    static std::shared_ptr<IItemWithPresenterFactoryProduct<TPresenter>> MakeProduct(
+        Platform::Engine::GameObject& copy) {
         return std::make_shared<PresenterItemView<TPresenter>>(&copy, copy.GetComponent<TPresenter>());
     }
     static std::shared_ptr<IItemWithPresenterHandle<TPresenter>> MakeHandle(

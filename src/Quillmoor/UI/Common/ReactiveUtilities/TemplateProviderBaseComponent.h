@@ -7,6 +7,7 @@ namespace Tarnwick::Quillmoor::UI::ReactiveUtilities {
 
 // A scene script that picks templates; the subclass says how.
 template <class... TContext>
-class TemplateProviderBaseComponent : public Platform::Engine::Component, public ITemplateProvider<TContext...> {};
+class TemplateProviderBaseComponent : public Platform::Engine::Component,
+                                      public ITemplateProvider<TContext...> {};
 
 }  // namespace Tarnwick::Quillmoor::UI::ReactiveUtilities
