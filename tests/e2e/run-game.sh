@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # One end-to-end run of the game: a fresh data folder, an optional seeded save, the game headless with one
 # script, then the run's checks. Fails on a non-zero exit or, unless allowed, on an error line in the log.
-# usage: run-game.sh --exe GAME --seeder SEEDER --data DIR --script FILE [--check FILE] [--real-time]
-#                    [--allow-errors] [--seed ARG...]
+# usage: run-game.sh --exe GAME --seeder SEEDER --data DIR --script FILE [--check FILE] [--exit CODE]
+#                    [--real-time] [--allow-errors] [--seed ARG...]
 # The check file is sourced in the data folder with $data, $err and the helpers below.
 set -u
-exe="" seeder="" data="" script="" check="" fixed_dt=16 allow_errors=0 seed=()
+exe="" seeder="" data="" script="" check="" expected_code=0 fixed_dt=16 allow_errors=0 seed=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --exe) exe="$2"; shift 2 ;;
@@ -13,6 +13,7 @@ while [ $# -gt 0 ]; do
     --data) data="$2"; shift 2 ;;
     --script) script="$2"; shift 2 ;;
     --check) check="$2"; shift 2 ;;
+    --exit) expected_code="$2"; shift 2 ;;
     --real-time) fixed_dt=0; shift ;;
     --allow-errors) allow_errors=1; shift ;;
     --seed) shift; seed=("$@"); break ;;
@@ -32,7 +33,7 @@ args=(--headless --data-dir "$data/prefs" --script "$script")
 [ "$fixed_dt" != 0 ] && args+=(--fixed-dt "$fixed_dt")
 "$exe" "${args[@]}" 2> "$err"
 code=$?
-[ "$code" = 0 ] || { echo "exit code $code"; cat "$err"; exit 1; }
+[ "$code" = "$expected_code" ] || { echo "exit code $code, expected $expected_code"; cat "$err"; exit 1; }
 if [ "$allow_errors" = 0 ] && grep -E '(^|[^a-z])(Error|Exception)' "$err"; then exit 1; fi
 if [ -n "$check" ]; then source "$check"; fi
 exit 0

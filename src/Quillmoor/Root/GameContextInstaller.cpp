@@ -29,6 +29,7 @@
 #include "Quillmoor/Shop/ShopController.h"
 #include "Quillmoor/Social/InvitesAdvertisementPopupHandler.h"
 #include "Quillmoor/Transaction/TransactionInstaller.h"
+#include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
 #include "Quillmoor/UI/Core/PopupsController.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/Utilities/PerformanceOverlayInstaller.h"
@@ -141,7 +142,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"ShopInstaller",
          [](Container& container, const Document&) { container.Bind<Shop::ShopController>().AsSingle(); }},
         {"SocialInstaller", &Nothing},
-        {"SpriteCatalogInstaller", &Nothing},
+        {"SpriteCatalogInstaller", &Install<UI::SpriteCatalogInstaller>},
         {"StoreLevelInstaller", &Nothing},
         {"TasksInstaller",
          [](Container& container, const Document&) {

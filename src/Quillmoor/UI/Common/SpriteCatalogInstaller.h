@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "Platform/Di/Installer.h"
+
+namespace Tarnwick::Quillmoor::UI {
+
+// The game's named sprite catalogs, each bound by its id as a SpriteCatalog, read from the build resource
+// "SpriteCatalogs/<id>" on the first request for it and kept for the game context. Inject one with
+// Platform::Di::Id<SpriteCatalogInstaller::ResourceSpriteCatalog, SpriteCatalog>. Also the automation
+// command that dumps a catalog.
+class SpriteCatalogInstaller final : public Platform::Di::Installer {
+public:
+    static constexpr char SpriteCatalogRelativePath[] = "SpriteCatalogs";
+
+    static constexpr char ShopSpriteCatalog[] = "ShopSpriteCatalog";
+    static constexpr char ResourceSpriteCatalog[] = "ResourceSpriteCatalog";
+    static constexpr char LanguageIconSpriteCatalog[] = "LanguageIconSpriteCatalog";
+    static constexpr char VisualProgressionSpriteCatalog[] = "VisualProgressionSpriteCatalog";
+    static constexpr char ShipmentLocationSpriteCatalog[] = "ShipmentLocationSpriteCatalog";
+    static constexpr char DailyTaskBGSpriteCatalog[] = "DailyTaskBGSpriteCatalog";
+    static constexpr char MiscSpriteCatalog[] = "MiscSpriteCatalog";
+    static constexpr char BundleOfferSpriteCatalog[] = "BundleOfferSpriteCatalog";
+    static constexpr char DeliveryChainBGSpriteCatalog[] = "DeliveryChainBGSpriteCatalog";
+
+    // In binding order.
+    static constexpr std::array<std::string_view, 9> CatalogIds{ShopSpriteCatalog,
+                                                                ResourceSpriteCatalog,
+                                                                LanguageIconSpriteCatalog,
+                                                                VisualProgressionSpriteCatalog,
+                                                                ShipmentLocationSpriteCatalog,
+                                                                DailyTaskBGSpriteCatalog,
+                                                                MiscSpriteCatalog,
+                                                                BundleOfferSpriteCatalog,
+                                                                DeliveryChainBGSpriteCatalog};
+
+    // "SpriteCatalogs/<id>".
+    [[nodiscard]] static std::string ResourcePath(std::string_view id);
+
+    void InstallBindings(Platform::Di::Container& container) override;
+};
+
+}  // namespace Tarnwick::Quillmoor::UI
