@@ -11,6 +11,7 @@ quill_library(PlatformReactive DIR ${S}/Platform/Reactive ALIAS Platform::Reacti
 quill_library(PlatformUi     DIR ${S}/Platform/Ui     ALIAS Platform::Ui     DEPS Platform::Engine)
 quill_library(PlatformTween  DIR ${S}/Platform/Tween  ALIAS Platform::Tween  DEPS Platform::Engine Platform::Ui)
 quill_library(PlatformRender DIR ${S}/Platform/Render ALIAS Platform::Render DEPS Platform::Ui PkgConfig::SDL2 PkgConfig::RSVG nlohmann_json::nlohmann_json)
+quill_library(PlatformAudio  DIR ${S}/Platform/Audio  ALIAS Platform::Audio  DEPS Platform::Engine PkgConfig::SDL2MIXER)
 quill_library(PlatformLocalization DIR ${S}/Platform/Localization ALIAS Platform::Localization
   DEPS Platform::Engine Platform::Ui)
 quill_library(PlatformAssets DIR ${S}/Platform/Assets ALIAS Platform::Assets DEPS Platform::Engine Platform::Ui Platform::Json)
@@ -25,5 +26,6 @@ quill_library(QuillServer    DIR ${S}/server          ALIAS Quill::Server
 quill_library(TarnwickCommon DIR ${S}/Common          ALIAS Tarnwick::Common DEPS Platform::Core Platform::Async Platform::Engine)
 quill_library(QuillmoorGame  DIR ${S}/Quillmoor       ALIAS Quill::Game
   DEPS Tarnwick::Common Platform::Di Platform::Json Platform::Reactive Platform::Tween Platform::Ui
-       Platform::Localization Platform::Assets Platform::Dialogue Platform::Services Platform::Automation Quill::Server
+       Platform::Localization Platform::Assets Platform::Dialogue Platform::Services Platform::Automation Platform::Audio
+       Quill::Server
        PkgConfig::PCRE2)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Automation/CommandRegistry.h"
 #include "Platform/Automation/LaunchOptions.h"
 #include "Platform/Automation/LogLevelFilter.h"
@@ -134,6 +135,8 @@ int main(int argc, char** argv) {
         renderer = std::move(window);
     }
     Application::SetRenderer(renderer);
+    // With the window comes the sound card; a run without one plays silently.
+    Platform::Audio::AudioSystem::Open(options.headless);
 
     Platform::Subscription game = StartGame(options, *app);
 
@@ -160,6 +163,7 @@ int main(int argc, char** argv) {
     }
     runner.reset();
     game.Dispose();
+    Platform::Audio::AudioSystem::Close();
     Application::SetRenderer(nullptr);
     renderer.reset();
     app.reset();
