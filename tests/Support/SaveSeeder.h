@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/ApplicationOptions.h"
+#include "Platform/Engine/PlayerPrefs.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/GameSave/BoardSave.h"
 #include "Quillmoor/GameSave/GeneralSave.h"
@@ -39,9 +41,11 @@ public:
         return save;
     }
 
-    // Stores `save` in `dataDir`; must run while no other application is open.
+    // Stores `save` in `dataDir`; must run while no other application is open. `alsoSet` runs while the
+    // folder's application is open (to set preferences, which are saved with it).
     static void Seed(const std::filesystem::path& dataDir,
-                     const std::shared_ptr<Tarnwick::Quillmoor::GameSave::PlayerSave>& save) {
+                     const std::shared_ptr<Tarnwick::Quillmoor::GameSave::PlayerSave>& save,
+                     const std::function<void()>& alsoSet = {}) {
         using namespace Tarnwick::Quillmoor;
         auto general = save->GeneralSave().GetOrElse(nullptr);
         if (!general) {
@@ -59,6 +63,10 @@ public:
         const Engine::Application application(options);
         GameSave::Serialization::PlayerSaveDeviceStorageController storage;
         storage.SetPlayerSave(save);
+        if (alsoSet) {
+            alsoSet();
+            Engine::PlayerPrefs::Save();
+        }
     }
 };
 

@@ -1,12 +1,13 @@
 // Seeds a returning player's save for end-to-end runs: `e2e_seed_board DATA_DIR [level=N] [areas=N]
-// SLOT=ID...` writes a board holding each ID at its SLOT (0-125), every other slot empty, with the player's
-// level and the number of opened areas when given.
+// [pref:KEY=N...] SLOT=ID...` writes a board holding each ID at its SLOT (0-125), every other slot empty,
+// with the player's level and the number of opened areas when given, and sets whole-number preferences.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <map>
 #include <string>
 
+#include "Platform/Engine/PlayerPrefs.h"
 #include "Support/SaveSeeder.h"
 
 int main(int argc, char** argv) {
@@ -16,9 +17,20 @@ int main(int argc, char** argv) {
     }
     std::map<int, std::string> items;
     std::map<std::string, int> numbers;
+    std::map<std::string, int> prefs;
     for (int i = 2; i < argc; ++i) {
         const std::string entry = argv[i];
         const auto equals = entry.find('=');
+        if (entry.starts_with("pref:") && equals != std::string::npos && equals > 5) {
+            char* end = nullptr;
+            const long value = std::strtol(entry.c_str() + equals + 1, &end, 10);
+            if (end == entry.c_str() + equals + 1 || *end != '\0') {
+                std::fprintf(stderr, "not pref:KEY=N: %s\n", entry.c_str());
+                return 2;
+            }
+            prefs[entry.substr(5, equals - 5)] = static_cast<int>(value);
+            continue;
+        }
         if (const auto key = entry.substr(0, equals);
             equals != std::string::npos && (key == "level" || key == "areas")) {
             char* end = nullptr;
@@ -48,7 +60,11 @@ int main(int argc, char** argv) {
         if (const auto areas = numbers.find("areas"); areas != numbers.end()) {
             save->BoardSave().GetOrElse(nullptr)->SetAreasOpened(areas->second);
         }
-        Platform::Testing::SaveSeeder::Seed(argv[1], save);
+        Platform::Testing::SaveSeeder::Seed(argv[1], save, [&prefs] {
+            for (const auto& [key, value] : prefs) {
+                Platform::Engine::PlayerPrefs::SetInt(key, value);
+            }
+        });
     } catch (const std::exception& error) {
         std::fprintf(stderr, "seeding failed: %s\n", error.what());
         return 1;

@@ -6,6 +6,7 @@
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Files.h"
 #include "Quillmoor/ApplicationFlow/ApplicationFlowController.h"
+#include "Quillmoor/Audio/AudioInstaller.h"
 #include "Quillmoor/Board/BoardInstaller.h"
 #include "Quillmoor/Bundle/BundleController.h"
 #include "Quillmoor/Bundle/ConversionOfferPopupHandler.h"
@@ -85,7 +86,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
          }},
         {"GoogleCustomDefinitionBuilder", &Nothing},
         {"AccountManagementInstaller", &Nothing},
-        {"AudioInstaller", &Nothing},
+        {"AudioInstaller", &Install<Audio::AudioInstaller>},
         {"BackpackInstaller", &Nothing},
         {"BadgeInstaller", &Nothing},
         {"BoardInstaller", &InstallWithDocument<Board::BoardInstaller>},

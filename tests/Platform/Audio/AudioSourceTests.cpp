@@ -24,7 +24,8 @@ using Platform::Engine::Object;
 
 // A clip of `seconds` at 1000 samples a second.
 std::shared_ptr<const AudioClip> Clip(float seconds) {
-    return std::make_shared<const AudioClip>("Clip", 1000, std::vector<float>(static_cast<size_t>(seconds * 1000)));
+    return std::make_shared<const AudioClip>("Clip", 1000,
+                                             std::vector<float>(static_cast<size_t>(seconds * 1000)));
 }
 
 class AudioSourceTest : public Platform::Testing::EngineFixture {
@@ -174,7 +175,8 @@ TEST(AudioMixerTest, DecibelsBecomeFactors) {
         float db;
         float gain;
     };
-    for (const Case c : {Case{0, 1}, Case{-80, 0}, Case{-100, 0}, Case{-20, 0.1F}, Case{-6.0206F, 0.5F}, Case{20, 10}}) {
+    for (const Case c :
+         {Case{0, 1}, Case{-80, 0}, Case{-100, 0}, Case{-20, 0.1F}, Case{-6.0206F, 0.5F}, Case{20, 10}}) {
         EXPECT_NEAR(AudioMixer::DbToGain(c.db), c.gain, 1e-4) << c.db << " dB";
     }
 }
