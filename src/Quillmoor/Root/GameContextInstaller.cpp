@@ -30,6 +30,7 @@
 #include "Quillmoor/Shop/ShopController.h"
 #include "Quillmoor/Social/InvitesAdvertisementPopupHandler.h"
 #include "Quillmoor/Transaction/TransactionInstaller.h"
+#include "Quillmoor/UI/Badges/BadgeInstaller.h"
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
 #include "Quillmoor/UI/Core/PopupsController.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
@@ -88,7 +89,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"AccountManagementInstaller", &Nothing},
         {"AudioInstaller", &Install<Audio::AudioInstaller>},
         {"BackpackInstaller", &Nothing},
-        {"BadgeInstaller", &Nothing},
+        {"BadgeInstaller", &Install<UI::Badges::BadgeInstaller>},
         {"BoardInstaller", &InstallWithDocument<Board::BoardInstaller>},
         {"BubbleInstaller", &Nothing},
         {"BundleInstaller",
