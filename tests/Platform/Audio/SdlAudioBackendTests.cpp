@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -13,8 +14,13 @@ namespace {
 
 using namespace Platform::Audio;
 
-// These run on SDL's dummy driver (SDL_AUDIODRIVER=dummy in the test environment), which plays into
-// nothing at the device's pace, so no sound card is needed.
+// These run on SDL's dummy driver, which plays into nothing at the device's pace, so no sound card is
+// needed (a driver chosen in the environment is kept).
+class SdlAudioBackendTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
+};
+
 std::shared_ptr<const AudioClip> Beep(float seconds) {
     ToneSegment tone;
     tone.waveform = Waveform::Triangle;
@@ -46,7 +52,7 @@ bool Within(std::chrono::milliseconds limit, F condition) {
     return true;
 }
 
-TEST(SdlAudioBackendTest, OpensPlaysASynthesisedClipAndClosesCleanly) {
+TEST_F(SdlAudioBackendTest, OpensPlaysASynthesisedClipAndClosesCleanly) {
     std::string error;
     auto backend = SdlAudioBackend::Open(error);
     ASSERT_TRUE(backend) << error;
@@ -74,7 +80,7 @@ TEST(SdlAudioBackendTest, OpensPlaysASynthesisedClipAndClosesCleanly) {
     EXPECT_TRUE(again) << error;
 }
 
-TEST(SdlAudioBackendTest, OneCopyIsMadePerClipAndPitch) {
+TEST_F(SdlAudioBackendTest, OneCopyIsMadePerClipAndPitch) {
     std::string error;
     auto backend = SdlAudioBackend::Open(error);
     ASSERT_TRUE(backend) << error;
@@ -88,7 +94,7 @@ TEST(SdlAudioBackendTest, OneCopyIsMadePerClipAndPitch) {
     EXPECT_EQ(backend->Start(StartOf(nullptr, 1)), 0U);
 }
 
-TEST(SdlAudioBackendTest, TheCacheStaysBoundedAndKeepsTheCopyThatPlays) {
+TEST_F(SdlAudioBackendTest, TheCacheStaysBoundedAndKeepsTheCopyThatPlays) {
     std::string error;
     auto backend = SdlAudioBackend::Open(error);
     ASSERT_TRUE(backend) << error;
