@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "Platform/Engine/Animator.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Time.h"
@@ -61,6 +62,23 @@ std::string TreeDump::ToJson() {
         }
         if (const auto* selectable = object->GetComponent<Ui::Selectable>(); selectable != nullptr) {
             entry["interactable"] = selectable->IsInteractable();
+        }
+        if (const auto* animator = object->GetComponent<Engine::Animator>(); animator != nullptr) {
+            nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
+            for (const auto& parameter : animator->Parameters()) {
+                switch (parameter.type) {
+                    case Engine::Animator::ParameterType::Float:
+                        parameters[parameter.name] = parameter.value;
+                        break;
+                    case Engine::Animator::ParameterType::Int:
+                        parameters[parameter.name] = static_cast<int64_t>(parameter.value);
+                        break;
+                    default:
+                        parameters[parameter.name] = parameter.value != 0;
+                        break;
+                }
+            }
+            entry["animator"] = {{"state", animator->CurrentState()}, {"parameters", std::move(parameters)}};
         }
         objects.push_back(std::move(entry));
     }

@@ -17,6 +17,9 @@ class Transform;
 //   Awake        once, when the game object is first active in a loaded scene (or at once when added to one)
 //   OnEnable     each time the component becomes enabled and its game object active
 //   Start        once, before the component's first Update (in the next frame's update pass)
+//   FixedUpdate  once per fixed step of scaled time (Time::FixedDeltaTime, 0.02 s), before Update: none, one
+//   or
+//                several times in a frame, so physics-like work runs at the same rate whatever the frame rate
 //   Update       every frame while enabled and active, in the order components were enabled
 //   LateUpdate   every frame after all Updates and the Update-phase tasks
 //   OnDisable    each time it stops being enabled and active (also before destruction)
@@ -79,6 +82,7 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
+    virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDisable() {}

@@ -15,7 +15,14 @@ struct TimeState {
     double realtime = 0;
     float timeScale = 1;
     float maximumDeltaTime = 1.0f / 3.0f;
+    float fixedDeltaTime = 0.02f;
+    double fixedTime = 0;
+    bool inFixedStep = false;
 };
+
+// Frame times are sums of doubles (1/60 s each, say): without this slack the 50th step of a second run at
+// 60 frames a second would wait for the next frame.
+constexpr double kFixedStepSlack = 1e-7;
 
 TimeState& State() {
     static TimeState state;
@@ -24,7 +31,7 @@ TimeState& State() {
 }  // namespace
 
 float Time::DeltaTime() {
-    return State().deltaTime;
+    return State().inFixedStep ? State().fixedDeltaTime : State().deltaTime;
 }
 float Time::UnscaledDeltaTime() {
     return State().unscaledDeltaTime;
@@ -55,6 +62,34 @@ float Time::MaximumDeltaTime() {
 }
 void Time::SetMaximumDeltaTime(float seconds) {
     State().maximumDeltaTime = std::max(0.0f, seconds);
+}
+
+float Time::FixedDeltaTime() {
+    return State().fixedDeltaTime;
+}
+void Time::SetFixedDeltaTime(float seconds) {
+    State().fixedDeltaTime = std::max(0.0001f, seconds);
+}
+double Time::FixedTime() {
+    return State().fixedTime;
+}
+bool Time::InFixedTimeStep() {
+    return State().inFixedStep;
+}
+
+bool Time::BeginFixedStep() {
+    TimeState& s = State();
+    const double next = s.fixedTime + s.fixedDeltaTime;
+    if (next > s.time + kFixedStepSlack) {
+        return false;
+    }
+    s.fixedTime = next;
+    s.inFixedStep = true;
+    return true;
+}
+
+void Time::EndFixedStep() {
+    State().inFixedStep = false;
 }
 
 void Time::AdvanceFrame(double unscaledSeconds, double realSeconds) {

@@ -12,7 +12,9 @@
 #include "Platform/Automation/ScriptFailure.h"
 #include "Platform/Automation/ScriptRunner.h"
 #include "Platform/Automation/TestCanvas.h"
+#include "Platform/Automation/TreeDump.h"
 #include "Platform/Core/DeviceClock.h"
+#include "Platform/Engine/Animator.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/PlayerPrefs.h"
@@ -133,6 +135,29 @@ TEST_F(ScriptRunTest, TappingAButtonShowsItsEffectInTheTreeDump) {
         if (object["path"] == "Canvas/TapButton") {
             EXPECT_EQ(object["interactable"], true);
             EXPECT_FLOAT_EQ(object["rect"]["width"].get<float>(), 400.0F);
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(ScriptRunTest, TheTreeDumpShowsAnAnimatorsStateAndParameters) {
+    auto& animator = Engine::GameObject::Create("View")->AddComponent<Engine::Animator>();
+    animator.AddParameter("IsReadyToSpawn", Engine::Animator::ParameterType::Bool);
+    animator.AddParameter("Charges", Engine::Animator::ParameterType::Int, 4);
+    animator.AddState("Waiting");
+    animator.AddState("Ready");
+    animator.AddTransition({"Waiting", "Ready", {{"IsReadyToSpawn", Engine::Animator::ConditionMode::If}}});
+    animator.SetBool("IsReadyToSpawn", true);
+    App().RunFrame();
+
+    const auto tree = nlohmann::json::parse(TreeDump::ToJson());
+    bool found = false;
+    for (const auto& object : tree["objects"]) {
+        if (object["path"] == "View") {
+            found = true;
+            EXPECT_EQ(object["animator"]["state"], "Ready");
+            EXPECT_EQ(object["animator"]["parameters"]["IsReadyToSpawn"], true);
+            EXPECT_EQ(object["animator"]["parameters"]["Charges"], 4);
         }
     }
     EXPECT_TRUE(found);

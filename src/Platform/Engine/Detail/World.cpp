@@ -1,5 +1,7 @@
 #include "Platform/Engine/Detail/World.h"
 
+#include "Platform/Engine/Time.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -890,6 +892,10 @@ void World::RunStarts() {
 
 void World::RunUpdates() {
     RunStarts();
+    while (Time::BeginFixedStep()) {
+        CallOnUpdateList(&Component::FixedUpdate);
+        Time::EndFixedStep();
+    }
     CallOnUpdateList(&Component::Update);
 }
 

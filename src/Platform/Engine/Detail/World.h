@@ -85,6 +85,7 @@ public:
 
     // --- frame
     void RunStarts();
+    // Start, then as many FixedUpdate passes as fixed steps are due, then Update.
     void RunUpdates();
     void RunLateUpdates();
     void BroadcastFocus(bool hasFocus);
