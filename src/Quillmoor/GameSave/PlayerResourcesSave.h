@@ -15,6 +15,8 @@ public:
     // The stored record, or a new empty one that is stored first.
     [[nodiscard]] Quillmoor::Common::PlayerResources& Resources();
     [[nodiscard]] const Quillmoor::Common::PlayerResources& PlayerResources() const override;
+    // Whether a record was read or made; asking for it makes one.
+    [[nodiscard]] bool HasResources() const { return resources != nullptr; }
 
     static const Platform::Json::ClassContract<PlayerResourcesSave>& JsonContract();
 

@@ -11,6 +11,7 @@
 #include "Quillmoor/GameSave/Migrations/MigrateInAppReview.h"
 #include "Quillmoor/GameSave/Migrations/MigrateOldEventIdentifiers.h"
 #include "Quillmoor/GameSave/Migrations/MigrateOldEventSchema.h"
+#include "Quillmoor/GameSave/Migrations/MigrateStrayCoins.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
 
 namespace Tarnwick::Quillmoor::GameSave {
@@ -25,7 +26,7 @@ const std::vector<FixUp>& LoadTimeFixUps() {
     static const std::vector<FixUp> fixUps{
         &Migrations::MigrateOldEventSchema::Execute,        &Migrations::MigrateOldEventIdentifiers::Execute,
         &Migrations::MigrateDailyTaskEndTimes::Execute,     &Migrations::MigrateInAppReview::Execute,
-        &Migrations::MigrateBoardSaveRemoveStairs::Execute,
+        &Migrations::MigrateBoardSaveRemoveStairs::Execute, &Migrations::MigrateStrayCoins::Execute,
     };
     return fixUps;
 }

@@ -77,6 +77,17 @@ int32_t PlayerResources::SubtractResource(std::string_view id, int32_t amount) {
     return SetResources(id, GameSave::SaturatingSubtract(GetResource(id), amount));
 }
 
+int32_t PlayerResources::RemoveResource(std::string_view id) {
+    const auto found = std::find_if(resources.begin(), resources.end(),
+                                    [&](const auto& entry) { return entry.first == id; });
+    if (found == resources.end()) {
+        return 0;
+    }
+    const int32_t amount = found->second;
+    resources.erase(found);
+    return amount;
+}
+
 bool PlayerResources::HasAnyCreatorCurrency() const {
     return std::any_of(resources.begin(), resources.end(),
                        [](const auto& entry) { return IsCreatorCurrency(entry.first); });

@@ -26,6 +26,8 @@ public:
     // The amount may turn negative; it stops at the 32-bit limits. Both return the new amount.
     int32_t AddResources(std::string_view id, int32_t amount);
     int32_t SubtractResource(std::string_view id, int32_t amount);
+    // Forgets the id; returns what it held (0 when it was not stored).
+    int32_t RemoveResource(std::string_view id);
 
     [[nodiscard]] const Amounts& Resources() const { return resources; }
     [[nodiscard]] bool HasAnyCreatorCurrency() const;

@@ -273,7 +273,8 @@ Platform::Async::Task<bool> ResourceManager::HandleLegacyResourcesAsync(std::str
         AddExperience(amount, triggerLevelUpPopup, effectPosition);
         co_return true;
     }
-    if (is("gold") || is("SC")) {
+    // The board's coin chain is "Money", so a collected coin arrives as "money".
+    if (is("gold") || is("money") || is("SC")) {
         co_return AddMoney(amount, effectPosition);
     }
     if (is("energy") || is("EN")) {
@@ -316,7 +317,7 @@ Platform::Async::Task<> ResourceManager::AddResources(
 }
 
 bool ResourceManager::IsMainResource(std::string_view identifier) {
-    for (const char* name : {"experience", "gold", "energy", "gems", "SC", "EN", "HC"}) {
+    for (const char* name : {"experience", "gold", "money", "energy", "gems", "SC", "EN", "HC"}) {
         if (Platform::EqualsIgnoreAsciiCase(identifier, name)) {
             return true;
         }

@@ -17,7 +17,12 @@
 #include "Quillmoor/GameSave/Migrations/MigrateInAppReview.h"
 #include "Quillmoor/GameSave/Migrations/MigrateOldEventIdentifiers.h"
 #include "Quillmoor/GameSave/Migrations/MigrateOldEventSchema.h"
+#include "Quillmoor/GameSave/Migrations/MigrateStrayCoins.h"
+#include "Quillmoor/GameSave/GeneralSave.h"
+#include "Quillmoor/GameSave/PlayerResourcesSave.h"
+#include "Quillmoor/GameSave/SaveConverter.h"
 #include "Quillmoor/GameSave/TaskSave.h"
+#include "Quillmoor/PlayerResources/PlayerResources.h"
 #include "SaveTestSupport.h"
 
 namespace Tarnwick::Quillmoor::GameSave::Migrations {
@@ -42,6 +47,7 @@ void RunAll(PlayerSave& save) {
     MigrateDailyTaskEndTimes::Execute(save);
     MigrateInAppReview::Execute(save);
     MigrateBoardSaveRemoveStairs::Execute(save);
+    MigrateStrayCoins::Execute(save);
 }
 
 TEST(MigrateOldEventSchemaTest, OldEventsMoveBehindTheCurrentOnesWithTheirNewIdentifiers) {
@@ -212,6 +218,26 @@ TEST(MigrateBoardSaveRemoveStairsTest, AMissingSwitchCellNeedsNoFix) {
     slots[10]->itemDataName = "TeleportToLeft";
     MigrateBoardSaveRemoveStairs::Execute(save);
     EXPECT_EQ(slots[10]->itemDataName, "TeleportToLeft");
+}
+
+TEST(MigrateStrayCoinsTest, CoinsStoredAsAResourceBecomeCoinsOnceWithOneWarning) {
+    const std::string stray =
+        R"({"generalSave":{"Coins":250},)"
+        R"("playerResourcesSave":{"resources":{"resources":{"money":5,"Shells":2,"Gold":1}}}})";
+    Tests::SaveLogCapture logs;
+
+    const auto loaded = SaveConverter::FromJson(stray);
+    ASSERT_TRUE(loaded) << loaded.Error().ToString();
+    const auto& save = *loaded.Value();
+    EXPECT_EQ(save.GeneralSave().GetOrElse(nullptr)->Coins(), 256);
+    const auto& resources = save.PlayerResourcesSave().GetOrElse(nullptr)->Resources();
+    EXPECT_EQ(resources.Resources(), (Common::PlayerResources::Amounts{{"Shells", 2}}));
+    EXPECT_EQ(logs.Messages().size(), 1U);
+
+    const auto again = SaveConverter::FromJson(SaveConverter::ToJson(save));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again.Value()->GeneralSave().GetOrElse(nullptr)->Coins(), 256) << "moved once";
+    EXPECT_EQ(logs.Messages().size(), 1U);
 }
 
 TEST(LoadTimeFixUpsTest, NullListsAndMissingSubSavesNeedNoFix) {

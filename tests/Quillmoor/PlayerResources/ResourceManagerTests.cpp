@@ -244,11 +244,11 @@ TEST_F(ResourceManagerTest, AddResourcesPaysEachKindOfId) {
         task.Result();
     }
 
-    EXPECT_EQ(General().Coins(), 6);
+    EXPECT_EQ(General().Coins(), 36) << "gold and money are both coins";
     EXPECT_EQ(General().Gems(), 3);
     EXPECT_EQ(General().Experience(), 4);
     EXPECT_EQ(Energy(), 12);
-    EXPECT_EQ(saves->Resources().GetResource("money"), 30) << "not a main resource here";
+    EXPECT_EQ(saves->Resources().GetResource("money"), 0) << "no stray key for the coins";
     EXPECT_EQ(saves->Resources().GetResource("Shells"), 6);
     EXPECT_EQ(saves->Resources().GetResource("CUR_Wood"), 3);
 }
