@@ -14,8 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Core/DeviceClock.h"
 #include "Platform/Core/FakeDeviceClock.h"
+#include "Platform/Core/Subscription.h"
+#include "Platform/Di/Container.h"
+#include "Platform/Di/SignalBus.h"
+#include "Platform/Di/SignalBusInstaller.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Ui/Canvas.h"
@@ -36,6 +41,10 @@
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
+#include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
+#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
+#include "Quillmoor/Haptics/IHapticsController.h"
 #include "Quillmoor/Items/ItemSettingsAggregate.h"
 #include "Quillmoor/Items/SelectorPresenter.h"
 #include "Support/EngineFixture.h"
@@ -108,8 +117,20 @@ public:
         coins += amount;
         return true;
     }
-    void AddResources(std::string_view identifier, int32_t amount, std::string_view reason) override {
+    Async::Task<> AddResources(std::string_view identifier, int32_t amount,
+                               std::string_view reason) override {
         paid.push_back({std::string(identifier), amount, std::string(reason)});
+        if (!holdPayments) {
+            return Async::Task<>::CompletedTask();
+        }
+        return held.emplace_back().GetTask();
+    }
+    // Lets every held gain land.
+    void LandPayments() {
+        for (const auto& gain : held) {
+            gain.TrySetResult();
+        }
+        held.clear();
     }
     [[nodiscard]] bool IsUnlimitedEnergyActive() const override { return unlimitedEnergy; }
 
@@ -118,6 +139,56 @@ public:
     bool unlimitedEnergy = false;
     std::vector<std::pair<int32_t, std::string>> energyCalls;
     std::vector<Paid> paid;
+    // While set, gains complete only at LandPayments (as animated gains do when their flyers land).
+    bool holdPayments = false;
+    std::vector<Async::TaskCompletionSource<>> held;
+};
+
+// Every haptic preset the board plays, in order.
+class BoardFixtureHaptics final : public Tarnwick::Quillmoor::Haptics::IHapticsController {
+public:
+    void Play(Tarnwick::Quillmoor::Haptics::HapticType hapticType) override {
+        played.push_back(hapticType);
+        if (onPlay) {
+            onPlay(hapticType);
+        }
+    }
+    std::vector<Tarnwick::Quillmoor::Haptics::HapticType> played;
+    std::function<void(Tarnwick::Quillmoor::Haptics::HapticType)> onPlay;
+};
+
+// The scene's task object: counts the board's task checks and can make them fail.
+class BoardFixtureTaskManager final : public Tarnwick::Quillmoor::Gameplay::Tasks::TaskManager {
+public:
+    void CheckAllTasks() override {
+        ++checks;
+        if (onCheck) {
+            onCheck();
+        }
+        if (throws) {
+            throw std::runtime_error("task check failed");
+        }
+    }
+    int checks = 0;
+    bool throws = false;
+    std::function<void()> onCheck;
+};
+
+// The scene's tutorial object: can forbid clearing the selection and records the board's hooks.
+class BoardFixtureTutorial final : public Tarnwick::Quillmoor::Gameplay::PromptTutorial::Tutorial {
+public:
+    [[nodiscard]] bool CanDeselect() const override { return canDeselect; }
+    void MatchMade(Tarnwick::Quillmoor::Board::Item& source,
+                   Tarnwick::Quillmoor::Board::Item& target) override {
+        matches.emplace_back(&source, &target);
+    }
+    void CollectibleCollected() override { ++collected; }
+    void SpawnerSpawned(Tarnwick::Quillmoor::Board::Item& target) override { spawnedOn.push_back(&target); }
+
+    bool canDeselect = true;
+    std::vector<std::pair<Tarnwick::Quillmoor::Board::Item*, Tarnwick::Quillmoor::Board::Item*>> matches;
+    int collected = 0;
+    std::vector<Tarnwick::Quillmoor::Board::Item*> spawnedOn;
 };
 
 // Both boards of real cells (the shipped visual settings, 2 x 63 cells with their icons) in a headless
@@ -150,6 +221,10 @@ protected:
         selectorObject->AddComponent<Ui::RectTransform>();
         selectorObject->AddComponent<Tarnwick::Quillmoor::Items::SelectorPresenter>();
 
+        auto* scripts = Engine::GameObject::Create("SceneScripts", &canvas->GetTransform());
+        taskManager = &scripts->AddComponent<BoardFixtureTaskManager>();
+        tutorial = &scripts->AddComponent<BoardFixtureTutorial>();
+
         auto* rules = Engine::GameObject::Create("ItemManager", &canvas->GetTransform());
         manager_ = &rules->AddComponent<ItemManager>();
         manager_->Boards = objects_.boards;
@@ -159,13 +234,16 @@ protected:
         resources = std::make_shared<BoardFixtureResources>();
         services.gameSaveController = saveController;
         services.resources = resources;
-        services.checkAllTasks = [this] {
-            ++taskChecks;
-            if (checkAllTasksThrows) {
-                throw std::runtime_error("task check failed");
-            }
-        };
-        services.canDeselect = [this] { return canDeselect; };
+        busContainer_ = Di::Container::Create();
+        busContainer_->Install<Di::SignalBusInstaller>();
+        busContainer_->DeclareSignal<Tarnwick::Quillmoor::Gameplay::Signals::PlaySoundSignal>();
+        signalBus = busContainer_->Resolve<Di::SignalBus>();
+        soundSubscription_ = signalBus->Subscribe<Tarnwick::Quillmoor::Gameplay::Signals::PlaySoundSignal>(
+            [this](const Tarnwick::Quillmoor::Gameplay::Signals::PlaySoundSignal& signal) {
+                sounds.push_back(signal);
+            });
+        services.signalBus = signalBus;
+        services.hapticsController = haptics;
         services.randomValue = [this](float max) { return nextRandom >= 0 ? nextRandom : max * 0.5F; };
         services.randomIndex = [this](int32_t count) {
             return nextIndex >= 0 && nextIndex < count ? nextIndex : 0;
@@ -249,9 +327,13 @@ protected:
     std::shared_ptr<BoardFixtureSaveController> saveController;
     std::shared_ptr<BoardFixtureResources> resources;
     Tarnwick::Quillmoor::Board::BoardServices services;
-    int taskChecks = 0;
-    bool checkAllTasksThrows = false;
-    bool canDeselect = true;
+    // The sound requests the board fired on its bus, and the haptics it played.
+    std::shared_ptr<Di::SignalBus> signalBus;
+    std::vector<Tarnwick::Quillmoor::Gameplay::Signals::PlaySoundSignal> sounds;
+    std::shared_ptr<BoardFixtureHaptics> haptics = std::make_shared<BoardFixtureHaptics>();
+    // The scene's task and tutorial objects.
+    BoardFixtureTaskManager* taskManager = nullptr;
+    BoardFixtureTutorial* tutorial = nullptr;
     // The next weighted pick's r (negative: half the sum) and uniform index (negative: 0).
     float nextRandom = -1.0F;
     int32_t nextIndex = -1;
@@ -271,6 +353,8 @@ private:
     }
 
     std::shared_ptr<FakeDeviceClock> clock_;
+    std::shared_ptr<Di::Container> busContainer_;
+    Subscription soundSubscription_;
     Tarnwick::Quillmoor::Board::BoardSceneBuilder::Objects objects_;
     Tarnwick::Quillmoor::Board::Controls* controls_ = nullptr;
     ItemManager* manager_ = nullptr;

@@ -7,14 +7,27 @@
 #include <string_view>
 #include <vector>
 
+namespace Platform::Di {
+class SignalBus;
+}
 namespace Tarnwick::Quillmoor::Backpack {
 class IBackpackController;
-}
+class IBackpackTutorialController;
+}  // namespace Tarnwick::Quillmoor::Backpack
 namespace Tarnwick::Quillmoor::GameSave {
 class IGameSaveController;
 }
+namespace Tarnwick::Quillmoor::Gameplay {
+class IGameplayEventSender;
+}
 namespace Tarnwick::Quillmoor::Gameplay::Data {
 class ItemData;
+}
+namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial {
+class ITutorialController;
+}
+namespace Tarnwick::Quillmoor::Haptics {
+class IHapticsController;
 }
 namespace Tarnwick::Quillmoor::Items {
 class IItemAggregate;
@@ -29,15 +42,22 @@ class IPlayerLevelAggregate;
 namespace Tarnwick::Quillmoor::PlayerResources {
 class UnlimitedEnergyEffectController;
 }
+namespace Tarnwick::Quillmoor::Transaction {
+class ITransactionController;
+class ITransactionEventFactory;
+}  // namespace Tarnwick::Quillmoor::Transaction
 
 namespace Tarnwick::Quillmoor::Board {
 
 class IAreaDataConfig;
 class IBoardResources;
+class IBubbleController;
 class IGameBoardSettings;
 
 // The collaborators of the board rules object and its cells, handed over once at set-up. Anything left
-// empty answers no, none or nothing, so a scene or a test sets only what it uses.
+// empty answers no, none or nothing, so a scene or a test sets only what it uses. The scene singletons the
+// board also calls (the tutorial, the task manager, the info bar of the main screen, the effect spawner)
+// are reached through their static instances.
 struct BoardServices {
     std::shared_ptr<GameSave::IGameSaveController> gameSaveController;
     // The item catalogue in table order.
@@ -53,15 +73,19 @@ struct BoardServices {
     std::shared_ptr<PlayerLevel::IPlayerLevelAggregate> playerLevelAggregate;
     std::shared_ptr<IBoardResources> resources;
     std::shared_ptr<Backpack::IBackpackController> backpackController;
+    std::shared_ptr<Backpack::IBackpackTutorialController> backpackTutorialController;
     // Starts or extends unlimited energy when an item carrying it is collected.
     std::shared_ptr<PlayerResources::UnlimitedEnergyEffectController> unlimitedEnergyEffectController;
-    // Tests every task against the board after a placement.
-    std::function<void()> checkAllTasks;
-    // False while a tutorial forbids clearing the selection.
-    std::function<bool()> canDeselect;
-    // Whether an active task wants the item.
-    std::function<bool(const Gameplay::Data::ItemData&)> doesItemHelpInTask;
-    // Localised text of a term; empty: the term itself.
+    // Merges, upgrades and items becoming active go out on the gameplay event bus.
+    std::shared_ptr<Gameplay::IGameplayEventSender> gameplayEventSender;
+    // Sounds are requested with a PlaySoundSignal on this bus.
+    std::shared_ptr<Platform::Di::SignalBus> signalBus;
+    std::shared_ptr<Haptics::IHapticsController> hapticsController;
+    std::shared_ptr<IBubbleController> bubbleController;
+    std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController;
+    std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory;
+    std::shared_ptr<Transaction::ITransactionController> transactionController;
+    // Localised text of a term; empty: the localisation table's text, else the term itself.
     std::function<std::string(std::string_view)> localize;
     // Uniform in [0, max], both ends included; empty: the engine's shared random generator.
     std::function<float(float max)> randomValue;

@@ -14,12 +14,10 @@
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Board/ItemManager.h"
-#include "Quillmoor/Board/MergeServices.h"
 #include "Quillmoor/Gameplay/Data/BackpackAttribute.h"
 #include "Quillmoor/Gameplay/Data/GridChanger.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/GameplayEvents/IGameplayEventSender.h"
-#include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/Items/ItemPresenter.h"
 #include "Quillmoor/UI/BackgroundPresenter.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
@@ -63,8 +61,7 @@ void Controls::Setup(std::shared_ptr<Gameplay::IGameplayEventSender> gameplayEve
                      std::shared_ptr<GameSave::IGameSaveController> gameSaveControllerValue,
                      std::shared_ptr<UIBlock::IUIBlockController> uiBlockControllerValue,
                      std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootControllerValue,
-                     std::shared_ptr<UI::UIController> uiControllerValue,
-                     std::shared_ptr<Platform::Di::SignalBus> signalBus) {
+                     std::shared_ptr<UI::UIController> uiControllerValue) {
     gameplayEventsSender = std::move(gameplayEventsSenderValue);
     gameSaveController = std::move(gameSaveControllerValue);
     uiBlockController = std::move(uiBlockControllerValue);
@@ -73,22 +70,6 @@ void Controls::Setup(std::shared_ptr<Gameplay::IGameplayEventSender> gameplayEve
     // The scene's background, when the scene did not hand it over.
     if (backgroundPresenter == nullptr) {
         backgroundPresenter = Platform::Engine::Object::FindObjectOfType<UI::BackgroundPresenter>(true);
-    }
-    auto* rules = Rules();
-    if (rules == nullptr) {
-        return;
-    }
-    auto& reports = rules->mergeServices;
-    if (reports.gameplayEventSender == nullptr) {
-        reports.gameplayEventSender = gameplayEventsSender;
-    }
-    if (!reports.playSound && signalBus != nullptr) {
-        reports.playSound = [bus = std::weak_ptr<Platform::Di::SignalBus>(signalBus)](SoundType sound,
-                                                                                      int32_t weight) {
-            if (const auto live = bus.lock()) {
-                live->TryFire(Gameplay::Signals::PlaySoundSignal(sound, static_cast<float>(weight)));
-            }
-        };
     }
 }
 
@@ -302,8 +283,8 @@ void Controls::OfferToBackpack(Item& source) {
         return;
     }
     // The backpack takes nothing until it can store an item; refusing keeps the item on the board.
-    if (rules != nullptr && rules->mergeServices.playSound) {
-        rules->mergeServices.playSound(SoundType::BackpackLoadOrUnloadFail, 1);
+    if (rules != nullptr) {
+        rules->PlaySound(Gameplay::SoundDefinitions::SoundType::BackpackLoadOrUnloadFail);
     }
     CancelDrag();
 }

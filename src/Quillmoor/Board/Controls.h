@@ -7,7 +7,6 @@
 #include "Common/Option/Option.h"
 #include "Platform/Di/Inject.h"
 #include "Platform/Di/InjectMethod.h"
-#include "Platform/Di/SignalBus.h"
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
@@ -58,17 +57,14 @@ public:
                std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
                std::shared_ptr<UIBlock::IUIBlockController> uiBlockController,
                std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController,
-               std::shared_ptr<UI::UIController> uiController,
-               std::shared_ptr<Platform::Di::SignalBus> signalBus = nullptr);
-    // Each service may be missing; a missing one never takes control from the board. The event sender and the
-    // signal bus also carry the board rules' merge reports (event, sound) unless a scene set its own.
+               std::shared_ptr<UI::UIController> uiController);
+    // Each service may be missing; a missing one never takes control from the board.
     using InjectMethod =
         Platform::Di::InjectMethod<&Controls::Setup, Platform::Di::Optional<Gameplay::IGameplayEventSender>,
                                    Platform::Di::Optional<GameSave::IGameSaveController>,
                                    Platform::Di::Optional<UIBlock::IUIBlockController>,
                                    Platform::Di::Optional<Tarnwick::UI::IUIRootController>,
-                                   Platform::Di::Optional<UI::UIController>,
-                                   Platform::Di::Optional<Platform::Di::SignalBus>>;
+                                   Platform::Di::Optional<UI::UIController>>;
 
     // Starts a drag of `target` unless one already runs.
     bool StartDragging(Item& target);

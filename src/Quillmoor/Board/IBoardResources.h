@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Platform/Async/Task.h"
+
 namespace Tarnwick::Quillmoor::Board {
 
 // What the cells spend and pay out: the scene's resource object in the game, a fake in tests.
@@ -14,8 +16,10 @@ public:
     virtual bool AddEnergy(int32_t amount, std::string_view reason) = 0;
     // False when refused or when the amount is 0.
     virtual bool AddMoney(int32_t amount) = 0;
-    // Pays any resource id; not awaited by the board.
-    virtual void AddResources(std::string_view identifier, int32_t amount, std::string_view reason) = 0;
+    // Pays any resource id; completes once the gain has landed (the board awaits it only to confirm the
+    // gain's transaction).
+    virtual Platform::Async::Task<> AddResources(std::string_view identifier, int32_t amount,
+                                                 std::string_view reason) = 0;
     [[nodiscard]] virtual bool IsUnlimitedEnergyActive() const = 0;
 
 protected:

@@ -24,17 +24,25 @@
 #include "Quillmoor/Board/IBoardSwitchingController.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/GameSave/IItemDiscoverySaveReadonly.h"
+#include "Quillmoor/GameSave/IItemDiscoveryStateEntrySaveReadonly.h"
 #include "Quillmoor/Gameplay/Data/BackpackAttribute.h"
 #include "Quillmoor/Gameplay/Data/DecayAttribute.h"
 #include "Quillmoor/Gameplay/Data/GridChanger.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Data/UnlimitedEnergyAttribute.h"
+#include "Quillmoor/Gameplay/GameplayEvents/IGameplayEventSender.h"
+#include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Items/IItemsController.h"
+#include "Quillmoor/Items/ItemDiscoverySaveReadonlyExtensions.h"
 #include "Quillmoor/Items/ItemPresenter.h"
 #include "Quillmoor/Items/SelectorPresenter.h"
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectController.h"
+#include "Quillmoor/Transaction/ITransactionController.h"
+#include "Quillmoor/Transaction/ITransactionEventFactory.h"
 #include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/VisualEffects/LinkedEffect.h"
 
 #include <fmt/format.h>
 
@@ -225,6 +233,10 @@ void Item::UpdateData(bool oncePerSecondUpdate) {
     if (auto* tile = TileImage()) {
         tile->SetEnabled(!stairs);
     }
+    if (Presenter != nullptr) {
+        // The stairs show their big picture (with the lock badge while locked), never the small icons.
+        Presenter->SetSmallIconsVisible(!stairs);
+    }
     const int32_t index = CellIndex();
     ApplyTile(index % 2 != 0);
     if (Presenter != nullptr) {
@@ -241,6 +253,7 @@ void Item::UpdateData(bool oncePerSecondUpdate) {
     if (!oncePerSecondUpdate) {
         if (auto* info = UI::InfoManager::instance; info != nullptr && Presenter != nullptr) {
             info->SpawnItemIcons(Presenter->GetTransform(), *data, this);
+            Presenter->SetSmallIconsVisible(!stairs);
         }
         if (Presenter != nullptr) {
             Presenter->SetActionText({});
@@ -329,6 +342,7 @@ void Item::UpdateData(bool oncePerSecondUpdate) {
         }
         return;
     }
+    SpawningEnded();
     if (data->Opening()) {
         chestWasOpening_ = true;
         const int64_t remaining = data->OpeningTime - ElapsedSeconds(record.opened);
@@ -382,6 +396,7 @@ void Item::Tapped() {
     }
     if (data->Collectable) {
         Collect();
+        manager->PlayHaptic(Haptics::HapticType::MediumImpact);
         return;
     }
     if (!data->ReadyToSpawn() || data->AutoSpawner) {
@@ -439,12 +454,13 @@ void Item::Collect() {
     if (data->itemDataVariables && data->itemDataVariables->bubble) {
         return;
     }
+    if (auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance) {
+        tutorial->CollectibleCollected();
+    }
     const std::string resourceId = !data->CollectableResourceIdentifier.empty()
                                        ? data->CollectableResourceIdentifier
                                        : ToLower(data->Type());
-    if (const auto& resources = manager->Services().resources) {
-        resources->AddResources(resourceId, data->ItemCount(), "collect");
-    }
+    Platform::Async::Forget(PayCollected(resourceId, data->ItemCount(), data));
     if (const auto unlimited =
             ItemManager::GetAttribute<Gameplay::Data::UnlimitedEnergyAttribute>(data.get());
         unlimited && manager->Services().unlimitedEnergyEffectController) {
@@ -457,6 +473,28 @@ void Item::Collect() {
     manager->Deselect();
 }
 
+Platform::Async::Task<> Item::PayCollected(std::string resourceId, int32_t amount,
+                                           std::shared_ptr<const Gameplay::Data::ItemData> data) {
+    auto* manager = Manager();
+    const auto& services = manager->Services();
+    if (!services.resources) {
+        co_return;
+    }
+    // Coins and gems picked up from the board are reported as currency gains; the other resources are not.
+    std::shared_ptr<const Transaction::ITransactionEvent> transaction;
+    const auto& type = data->Type();
+    if ((type == "Gems" || type == "Gold" || type == "Money") && services.transactionEventFactory) {
+        transaction = services.transactionEventFactory->CreateGainResourceFromBoardTransaction(*data);
+    }
+    const auto controller = services.transactionController;
+    // The cell may be emptied or gone before the gain lands; only the game context's end stops the report.
+    const auto token = manager->GetCancellationTokenOnDestroy();
+    co_await services.resources->AddResources(resourceId, amount, "collect");
+    if (transaction && controller && !token.IsCancellationRequested()) {
+        controller->ConfirmTransaction(transaction);
+    }
+}
+
 Tarnwick::Common::Option<SpawnableData> Item::GetSpawnableRandomly() const {
     auto* manager = Manager();
     if (!itemData_ || manager == nullptr) {
@@ -465,6 +503,13 @@ Tarnwick::Common::Option<SpawnableData> Item::GetSpawnableRandomly() const {
     const auto& data = *itemData_;
     if (!forcedSpawn_.empty()) {
         return SpawnableData(forcedSpawn_, 1, ResourceTypeEnum::Item, 1.0F);
+    }
+    if (const auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance) {
+        for (const auto& forced : tutorial->GetForceSpawn(*this)) {
+            if (forced) {
+                return SpawnableData(forced->GetId(), 1, ResourceTypeEnum::Item, 1.0F);
+            }
+        }
     }
     const auto& record = *data.itemDataVariables;
     if (record.itemsRemaining > 0) {
@@ -542,6 +587,7 @@ bool Item::SpawnItem() {
     if (record->itemsRemaining <= 0 && record->itemsRemainingConsume <= 0) {
         return false;
     }
+    manager->PlayHaptic(Haptics::HapticType::Selection);
     const auto output = GetSpawnableRandomly();
     if (!output.HasValue()) {
         return false;  // a generator with nothing to give spawns nothing
@@ -550,7 +596,8 @@ bool Item::SpawnItem() {
     const auto& services = manager->Services();
     if (spawnable.ResourceType() == ResourceTypeEnum::Res) {
         if (services.resources) {
-            services.resources->AddResources(spawnable.Identifier(), spawnable.Amount(), "collect");
+            Platform::Async::Forget(
+                services.resources->AddResources(spawnable.Identifier(), spawnable.Amount(), "collect"));
         }
         DecreaseRemainingItemCounter();
     } else if (spawnable.ResourceType() == ResourceTypeEnum::Item) {
@@ -572,10 +619,15 @@ bool Item::SpawnItem() {
         const auto from = WorldPosition();
         DecreaseRemainingItemCounter();
         manager->AddItem(target, *definition, from, webbed, false, BubbleReason::Undefined, false);
+        InformLinkedEffectsForSpawn();
         if (Presenter != nullptr) {
             Presenter->Bump();
         }
         target->UpdateData(false);
+        if (auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance) {
+            tutorial->SpawnerSpawned(*target);
+        }
+        manager->PlaySound(Gameplay::SoundDefinitions::SoundType::ItemSpawn);
     }
     manager->ItemSpawned.Invoke(this, target);
     return true;
@@ -613,10 +665,11 @@ void Item::DecreaseRemainingItemCounter() {
     }
     if (itemData_->IsChest()) {
         DestroySelf();
-        return;
+    } else {
+        record.spawnerBoosted = false;
+        record.refillTime = UtcNow();
     }
-    record.spawnerBoosted = false;
-    record.refillTime = UtcNow();
+    SpawningEnded();
 }
 
 bool Item::CheckIfEmptyTilesNear() const {
@@ -663,7 +716,72 @@ void Item::OnItemSpawn() {
 }
 
 void Item::OnActivate() {
-    // The tap-me effect and the gameplay event come with the effects and the event bus.
+    auto* manager = Manager();
+    if (!itemData_ || manager == nullptr) {
+        return;
+    }
+    const auto data = itemData_;
+    if (data->ReadyToSpawn() && !data->AutoSpawner) {
+        const auto discovery = manager->DiscoverySave();
+        const auto entry = discovery
+                               ? Items::ItemDiscoverySaveReadonlyExtensions::GetEntryForTypeAndLevel(
+                                     *discovery, data->Type(), data->Level())
+                               : Tarnwick::Common::Option<
+                                     std::shared_ptr<const Items::IItemDiscoveryStateEntrySaveReadonly>>();
+        if (entry.Exists([](const auto& value) { return value != nullptr && value->IsNew(); })) {
+            ShowTapEffect();
+            const auto* info = UI::InfoManager::instance;
+            ToggleLinkedEffects(info == nullptr || info->OnGridView());
+        }
+    }
+    if (const auto& sender = manager->Services().gameplayEventSender) {
+        sender->SendItemBecomesActive(data);
+    }
+}
+
+void Item::ShowTapEffect() {
+    for (auto& effect : linkedEffects) {
+        if (auto* live = effect.Get();
+            live != nullptr && live->type == VisualEffects::LinkedEffect::GeneratorTap) {
+            live->SpawningEnded();
+        }
+    }
+    if (Presenter != nullptr) {
+        Presenter->Punch();
+    }
+}
+
+void Item::ToggleLinkedEffects(bool onoff) {
+    for (auto& effect : linkedEffects) {
+        if (auto* live = effect.Get()) {
+            live->GetGameObject().SetActive(onoff);
+        }
+    }
+}
+
+void Item::ClearLinkedEffects() {
+    for (auto& effect : linkedEffects) {
+        if (auto* live = effect.Get()) {
+            live->goingToDestroy = true;
+        }
+    }
+    linkedEffects.clear();
+}
+
+void Item::SpawningEnded() {
+    for (auto& effect : linkedEffects) {
+        if (auto* live = effect.Get()) {
+            live->SpawningEnded();
+        }
+    }
+}
+
+void Item::InformLinkedEffectsForSpawn() {
+    for (auto& effect : linkedEffects) {
+        if (auto* live = effect.Get()) {
+            live->SpawnedSingleItem();
+        }
+    }
 }
 
 void Item::DestroySelf() {

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "Common/Option/Option.h"
+#include "Platform/Async/Task.h"
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/Vector3.h"
 #include "Quillmoor/Gameplay/Data/SpawnableData.h"
+#include "Quillmoor/VisualEffects/LinkedEffect.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Data {
 class ItemData;
@@ -46,6 +49,8 @@ public:
     // A tutorial forbids touching this cell.
     bool touchingLock = false;
     Items::ItemPresenter* Presenter = nullptr;
+    // The board effects stuck to this cell; they add and remove themselves.
+    std::vector<Platform::Engine::ObjectRef<VisualEffects::LinkedEffect>> linkedEffects;
 
     // The cell's index on its board (0-62); -1 before it is placed on a tile layer.
     [[nodiscard]] int32_t CellIndex() const;
@@ -81,6 +86,15 @@ public:
     void ResetAnimation(Platform::Engine::Vector3 pos);
     void ResetVisuals();
     void OnItemSelected();
+    // The tap-me highlight of an item that just became usable: the icon punches once.
+    void ShowTapEffect();
+    void ToggleLinkedEffects(bool onoff);
+    // Every linked effect goes.
+    void ClearLinkedEffects();
+    // The generator stopped spawning.
+    void SpawningEnded();
+    // The generator gave one output.
+    void InformLinkedEffectsForSpawn();
     [[nodiscard]] bool ShouldDisplayMaxLevelIcon() const;
     // Forces the next output (a tutorial's scripted spawn); the last one set wins, empty clears.
     void SetForcedSpawn(std::string itemId) { forcedSpawn_ = std::move(itemId); }
@@ -103,6 +117,9 @@ private:
     void ReplaceWith(const std::string& assetName);
     // Pays back what a tap took when nothing came of it.
     void Refund(bool energySpent, bool coinsSpent);
+    // Pays a collected item and confirms its transaction once the gain has landed.
+    Platform::Async::Task<> PayCollected(std::string resourceId, int32_t amount,
+                                         std::shared_ptr<const Gameplay::Data::ItemData> data);
 
     std::shared_ptr<Gameplay::Data::ItemData> itemData_;
     std::string forcedSpawn_;

@@ -45,6 +45,8 @@
 #include "Quillmoor/Gameplay/Data/UnlimitedEnergyAttribute.h"
 #include "Quillmoor/Gameplay/Data/UpgradeableAttribute.h"
 #include "Quillmoor/Gameplay/Data/WildCardAttribute.h"
+#include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
+#include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Items/IItemsController.h"
@@ -56,6 +58,8 @@
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectAggregate.h"
+#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/VisualEffects/LinkedEffect.h"
 
 #include <fmt/format.h>
 
@@ -142,7 +146,15 @@ void ItemManager::Setup(
     std::shared_ptr<Items::ItemAggregateProxy> itemAggregateProxy,
     std::shared_ptr<PlayerLevel::IPlayerLevelAggregate> playerLevelAggregate,
     std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate> unlimitedEnergy,
-    std::shared_ptr<PlayerResources::UnlimitedEnergyEffectController> unlimitedEnergyController) {
+    std::shared_ptr<PlayerResources::UnlimitedEnergyEffectController> unlimitedEnergyController,
+    std::shared_ptr<Gameplay::IGameplayEventSender> gameplayEventSender,
+    std::shared_ptr<Platform::Di::SignalBus> signalBus,
+    std::shared_ptr<Haptics::IHapticsController> hapticsController,
+    std::shared_ptr<IBubbleController> bubbleController,
+    std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController,
+    std::shared_ptr<Backpack::IBackpackTutorialController> backpackTutorialController,
+    std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
+    std::shared_ptr<Transaction::ITransactionController> transactionController) {
     BoardServices context;
     context.gameSaveController = std::move(gameSaveController);
     if (itemsConfig) {
@@ -161,12 +173,27 @@ void ItemManager::Setup(
     context.playerLevelAggregate = std::move(playerLevelAggregate);
     context.resources = std::make_shared<ResourceManagerBoardResources>(std::move(unlimitedEnergy));
     context.unlimitedEnergyEffectController = std::move(unlimitedEnergyController);
-    context.checkAllTasks = [] {
-        if (auto* tasks = Gameplay::Tasks::TaskManager::instance) {
-            tasks->CheckAllTasks();
-        }
-    };
+    context.gameplayEventSender = std::move(gameplayEventSender);
+    context.signalBus = std::move(signalBus);
+    context.hapticsController = std::move(hapticsController);
+    context.bubbleController = std::move(bubbleController);
+    context.tutorialController = std::move(tutorialController);
+    context.backpackTutorialController = std::move(backpackTutorialController);
+    context.transactionEventFactory = std::move(transactionEventFactory);
+    context.transactionController = std::move(transactionController);
     Setup(std::move(context));
+}
+
+void ItemManager::PlaySound(Gameplay::SoundDefinitions::SoundType sound, float weight) const {
+    if (services.signalBus) {
+        services.signalBus->TryFire(Gameplay::Signals::PlaySoundSignal(sound, weight));
+    }
+}
+
+void ItemManager::PlayHaptic(Haptics::HapticType hapticType) const {
+    if (services.hapticsController) {
+        services.hapticsController->Play(hapticType);
+    }
 }
 
 void ItemManager::UpdateAllItems(bool oncePerSecondUpdate) {
@@ -265,6 +292,12 @@ void ItemManager::SelectItem(Item* item) {
             return;
         }
         item->OnItemSelected();
+        if (auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance) {
+            tutorial->ItemSelected();
+        }
+        if (auto* info = UI::InfoManager::instance) {
+            info->ActivateInfoObject(true, item);
+        }
         if (auto* frame = SelectorPresenter()) {
             frame->SetTarget(item->GetTransform(), true);
         }
@@ -274,10 +307,14 @@ void ItemManager::SelectItem(Item* item) {
     if (auto* frame = SelectorPresenter()) {
         frame->SetActive(false);
     }
+    if (auto* info = UI::InfoManager::instance) {
+        info->ActivateInfoObject(false, nullptr);
+    }
 }
 
 void ItemManager::Deselect() {
-    if (selected == nullptr || (services.canDeselect && !services.canDeselect())) {
+    const auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance;
+    if (selected == nullptr || (tutorial != nullptr && !tutorial->CanDeselect())) {
         return;
     }
     SelectItem(nullptr);
@@ -309,11 +346,12 @@ void ItemManager::SaveBoard() {
 }
 
 void ItemManager::CheckAllTasks() {
-    if (!services.checkAllTasks) {
+    auto* tasks = Gameplay::Tasks::TaskManager::instance;
+    if (tasks == nullptr) {
         return;
     }
     try {
-        services.checkAllTasks();
+        tasks->CheckAllTasks();
     } catch (const std::exception& exception) {
         TWDebug::LogException(exception);
     }
@@ -364,6 +402,7 @@ Item* ItemManager::AddItem(Item* item, const ItemData& data, Platform::Engine::V
     }
     if (bubble) {
         SetItemBubbled(*item, bubbleReason);
+        PlaySound(Gameplay::SoundDefinitions::SoundType::BubbleAppears);
     }
     if (webbed) {
         copy->itemDataVariables->webbed = true;
@@ -459,6 +498,7 @@ bool ItemManager::MoveItemToGrid(int32_t indexOfTargetGrid, Item& item) {
     cell->SetItemData(copy);
     cell->UpdateData(false);
     item.DestroySelf();
+    item.ClearLinkedEffects();
     SaveBoard();
     return true;
 }
@@ -722,7 +762,8 @@ bool ItemManager::DoesPassRandomItemFilters(int32_t minLevel, int32_t maxLevel, 
     if (toAvoid && DoesExistInList(data.GetId(), *toAvoid)) {
         return false;
     }
-    if (helpsTask && !(services.doesItemHelpInTask && services.doesItemHelpInTask(data))) {
+    const auto* tasks = Gameplay::Tasks::TaskManager::instance;
+    if (helpsTask && !(tasks != nullptr && tasks->DoesItemHelpInTask(data))) {
         return false;
     }
     if (!allowUndiscovered) {
@@ -1088,12 +1129,21 @@ void ItemManager::SpawnerBoostReceived(const ItemData& itemData) {
     }
 }
 
-void ItemManager::ToggleStickyEffects(bool /*onoff*/) {
-    // Linked effects come with the board effects.
+void ItemManager::ToggleStickyEffects(bool onoff) {
+    for (auto* cell : GetItems()) {
+        cell->ToggleLinkedEffects(onoff);
+    }
 }
 
-void ItemManager::SwapLinkedEffects(Item& /*a*/, Item& /*b*/) {
-    // Linked effects come with the board effects.
+void ItemManager::SwapLinkedEffects(Item& a, Item& b) {
+    std::swap(a.linkedEffects, b.linkedEffects);
+    for (auto* cell : {&a, &b}) {
+        for (auto& effect : cell->linkedEffects) {
+            if (auto* live = effect.Get()) {
+                live->StickTo(*cell, live->type, 0);
+            }
+        }
+    }
 }
 
 Platform::Async::Task<> ItemManager::StairVisualBehaviourWhenDragging() {

@@ -13,17 +13,23 @@
 #include "Platform/Core/Event.h"
 #include "Platform/Di/Inject.h"
 #include "Platform/Di/InjectMethod.h"
+#include "Platform/Di/SignalBus.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Ui/Color.h"
+#include "Quillmoor/Backpack/IBackpackTutorialController.h"
 #include "Quillmoor/Board/BoardServices.h"
 #include "Quillmoor/Board/BubbleReason.h"
+#include "Quillmoor/Board/IBubbleController.h"
 #include "Quillmoor/Board/IGameBoardSettings.h"
-#include "Quillmoor/Board/MergeServices.h"
 #include "Quillmoor/Board/SelectedItemActionType.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/Data/IItemsConfig.h"
+#include "Quillmoor/Gameplay/GameplayEvents/IGameplayEventSender.h"
+#include "Quillmoor/Gameplay/PromptTutorial/ITutorialController.h"
+#include "Quillmoor/Gameplay/SoundDefinitions.h"
+#include "Quillmoor/Haptics/IHapticsController.h"
 #include "Quillmoor/Items/IItemAggregate.h"
 #include "Quillmoor/Items/IItemDataProvider.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
@@ -33,6 +39,8 @@
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectAggregate.h"
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectController.h"
+#include "Quillmoor/Transaction/ITransactionController.h"
+#include "Quillmoor/Transaction/ITransactionEventFactory.h"
 
 namespace Platform::Engine {
 class GameObject;
@@ -107,8 +115,8 @@ public:
 
     // Stores the collaborators and runs PostSetup.
     void Setup(BoardServices services);
-    // The game context's set-up: the catalogue, lookups, proxies and level from the container; the cells
-    // spend through the scene's resource object and the tasks are checked by the scene's task manager.
+    // The game context's set-up: the catalogue, lookups, proxies, level and the board's neighbours from the
+    // container; the cells spend through the scene's resource object.
     void Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
                std::shared_ptr<Gameplay::Data::IItemsConfig> itemsConfig,
                std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
@@ -118,14 +126,28 @@ public:
                std::shared_ptr<Items::ItemAggregateProxy> itemAggregateProxy,
                std::shared_ptr<PlayerLevel::IPlayerLevelAggregate> playerLevelAggregate,
                std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate> unlimitedEnergy,
-               std::shared_ptr<PlayerResources::UnlimitedEnergyEffectController> unlimitedEnergyController);
+               std::shared_ptr<PlayerResources::UnlimitedEnergyEffectController> unlimitedEnergyController,
+               std::shared_ptr<Gameplay::IGameplayEventSender> gameplayEventSender,
+               std::shared_ptr<Platform::Di::SignalBus> signalBus,
+               std::shared_ptr<Haptics::IHapticsController> hapticsController,
+               std::shared_ptr<IBubbleController> bubbleController,
+               std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController,
+               std::shared_ptr<Backpack::IBackpackTutorialController> backpackTutorialController,
+               std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
+               std::shared_ptr<Transaction::ITransactionController> transactionController);
     using SetupMethod = void (ItemManager::*)(
         std::shared_ptr<GameSave::IGameSaveController>, std::shared_ptr<Gameplay::Data::IItemsConfig>,
         std::shared_ptr<Items::IItemSettingsAggregate>, std::shared_ptr<Items::IItemsController>,
         std::shared_ptr<IGameBoardSettings>, std::shared_ptr<Items::ViewDataProxy>,
         std::shared_ptr<Items::ItemAggregateProxy>, std::shared_ptr<PlayerLevel::IPlayerLevelAggregate>,
         std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate>,
-        std::shared_ptr<PlayerResources::UnlimitedEnergyEffectController>);
+        std::shared_ptr<PlayerResources::UnlimitedEnergyEffectController>,
+        std::shared_ptr<Gameplay::IGameplayEventSender>, std::shared_ptr<Platform::Di::SignalBus>,
+        std::shared_ptr<Haptics::IHapticsController>, std::shared_ptr<IBubbleController>,
+        std::shared_ptr<Gameplay::PromptTutorial::ITutorialController>,
+        std::shared_ptr<Backpack::IBackpackTutorialController>,
+        std::shared_ptr<Transaction::ITransactionEventFactory>,
+        std::shared_ptr<Transaction::ITransactionController>);
     // Every service is optional so a context still missing one starts; what needs it then does nothing.
     using InjectMethod = Platform::Di::InjectMethod<
         static_cast<SetupMethod>(&ItemManager::Setup), Platform::Di::Optional<GameSave::IGameSaveController>,
@@ -135,7 +157,14 @@ public:
         Platform::Di::Optional<Items::ViewDataProxy>, Platform::Di::Optional<Items::ItemAggregateProxy>,
         Platform::Di::Optional<PlayerLevel::IPlayerLevelAggregate>,
         Platform::Di::Optional<PlayerResources::UnlimitedEnergyEffectAggregate>,
-        Platform::Di::Optional<PlayerResources::UnlimitedEnergyEffectController>>;
+        Platform::Di::Optional<PlayerResources::UnlimitedEnergyEffectController>,
+        Platform::Di::Optional<Gameplay::IGameplayEventSender>,
+        Platform::Di::Optional<Platform::Di::SignalBus>, Platform::Di::Optional<Haptics::IHapticsController>,
+        Platform::Di::Optional<IBubbleController>,
+        Platform::Di::Optional<Gameplay::PromptTutorial::ITutorialController>,
+        Platform::Di::Optional<Backpack::IBackpackTutorialController>,
+        Platform::Di::Optional<Transaction::ITransactionEventFactory>,
+        Platform::Di::Optional<Transaction::ITransactionController>>;
     // Refreshes every cell of both boards in board order; `oncePerSecondUpdate` from the second tick.
     void UpdateAllItems(bool oncePerSecondUpdate);
     // Registers with the proxies, so the features asking through them reach this board.
@@ -305,9 +334,11 @@ public:
     // The stairs' hover look while an item is dragged; one runs at a time.
     [[nodiscard]] Platform::Async::Task<> StairVisualBehaviourWhenDragging();
 
+    // A sound request on the bus (nothing without one).
+    void PlaySound(Gameplay::SoundDefinitions::SoundType sound, float weight = 1.0F) const;
+    void PlayHaptic(Haptics::HapticType hapticType) const;
+
     // Merging and the merge hint
-    // What a merge tells the sound, haptics, tutorial, bubbles and gameplay events.
-    MergeServices mergeServices;
     static constexpr float MergeHintDelaySeconds = 1.35F;
     // Whether dropping `one` (the dragged cell) on `two` merges.
     [[nodiscard]] bool AreItemsMergable(const Item* one, const Item* two) const;
@@ -338,10 +369,6 @@ public:
     // Set by the scene's set-up; each may stay empty (no reports, no stairs lock update).
     std::shared_ptr<class IBoardAnalyticsController> boardAnalyticsController;
     std::shared_ptr<class IBoardSwitchingController> boardSwitchingController;
-    // Whether the backpack tutorial was offered already; empty: never.
-    std::function<bool()> hasBackpackTutorialBeenPrompted;
-    // Starts the backpack tutorial on a backpack item just unboxed; not awaited. Empty: nothing.
-    std::function<void(Item&, Platform::Async::CancellationToken)> runBackpackTutorial;
     // HandlePlayerLevelUp on every level-up, while this object lives.
     Platform::Subscription areaLevelUpSubscription;
 

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "Common/Logging/TWDebug.h"
+#include "Platform/Async/Forget.h"
 #include "Quillmoor/Board/AreaGenerator.h"
 #include "Quillmoor/Board/BoardsCollectionView.h"
 #include "Quillmoor/Board/IAreaDataConfig.h"
@@ -16,6 +17,8 @@
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/IReadOnlyBoardSave.h"
 #include "Quillmoor/GameSave/IReadOnlyPlayerSave.h"
+#include "Quillmoor/Gameplay/Data/BackpackAttribute.h"
+#include "Quillmoor/Gameplay/Data/GridChanger.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelController.h"
 
@@ -45,7 +48,7 @@ bool IsFreeCell(const Item& cell) {
     if (data == nullptr) {
         return true;
     }
-    if (data->GridChanger != nullptr) {
+    if (ItemManager::ContainsAttribute<Gameplay::Data::GridChanger>(data.get())) {
         return false;
     }
     const auto& record = data->itemDataVariables;
@@ -130,6 +133,7 @@ void ItemManager::UnlockArea(int32_t areaLevel) {
     if (boardAnalyticsController) {
         boardAnalyticsController->SendBoardAreaUnlocked(areaLevel);
     }
+    PlayHaptic(Haptics::HapticType::LightImpact);
     if (boardSwitchingController) {
         boardSwitchingController->TryUpdateActiveBoardSwitcherLock();
     }
@@ -174,8 +178,8 @@ void ItemManager::UpdateBoxReveals() {
         }
     }
     for (Item* cell : cells) {
-        if (cell != nullptr && !cell->locked && cell->ItemData() != nullptr &&
-            cell->ItemData()->GridChanger != nullptr) {
+        if (cell != nullptr && !cell->locked &&
+            ContainsAttribute<Gameplay::Data::GridChanger>(cell->ItemData().get())) {
             RevealBox(*cell);
         }
     }
@@ -197,18 +201,19 @@ void ItemManager::RevealBox(Item& target) {
     if (data == nullptr) {
         return;
     }
-    const bool isBackpackItem = data->BackpackAttribute != nullptr;
+    const bool isBackpackItem = ContainsAttribute<Gameplay::Data::BackpackAttribute>(data.get());
     const auto& record = data->itemDataVariables;
     if (record == nullptr) {
         return;
     }
-    if (record->boxed && isBackpackItem &&
-        !(hasBackpackTutorialBeenPrompted && hasBackpackTutorialBeenPrompted()) && runBackpackTutorial) {
-        runBackpackTutorial(target, GetCancellationTokenOnDestroy());
+    if (record->boxed && isBackpackItem && services.backpackTutorialController &&
+        !(services.tutorialController && services.tutorialController->HasBackpackTutorialBeenPrompted())) {
+        Platform::Async::Forget(services.backpackTutorialController->RunBackpackTutorial(
+            target, GetCancellationTokenOnDestroy()));
     }
     record->boxed = false;
     // The stairs and the backpack must stay usable, so they lose their web with the box.
-    if (data->GridChanger != nullptr || isBackpackItem) {
+    if (ContainsAttribute<Gameplay::Data::GridChanger>(data.get()) || isBackpackItem) {
         record->webbed = false;
     }
     target.UpdateData(false);

@@ -21,6 +21,7 @@
 #include "Quillmoor/Gameplay/Data/UnlimitedEnergyAttribute.h"
 #include "Quillmoor/Gameplay/Data/WildCardAttribute.h"
 #include "Quillmoor/Gameplay/GameplayEvents/IGameplayEventSender.h"
+#include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Items/IItemsController.h"
 #include "Quillmoor/Items/ItemPresenter.h"
@@ -33,6 +34,7 @@ namespace Tarnwick::Quillmoor::Board {
 namespace {
 
 using Gameplay::Data::ItemData;
+using SoundType = Gameplay::SoundDefinitions::SoundType;
 
 template <class TAttribute>
 const TAttribute* IfEnabled(const std::shared_ptr<TAttribute>& attribute) {
@@ -225,6 +227,8 @@ bool ItemManager::MergeItems(Item& a, Item& b) {
     result->itemDataVariables->spawnerBoosted = Flag(*source, &ItemDataVariables::spawnerBoosted) ||
                                                 Flag(*target, &ItemDataVariables::spawnerBoosted);
     const bool targetWasWebbed = Flag(*target, &ItemDataVariables::webbed);
+    a.SpawningEnded();
+    b.SpawningEnded();
 
     b.SetItemData(result);
     b.ResetVisuals();
@@ -252,22 +256,18 @@ bool ItemManager::MergeItems(Item& a, Item& b) {
     if (b.Presenter != nullptr) {
         b.Presenter->Bump();
     }
-    if (mergeServices.matchMade) {
-        mergeServices.matchMade(a, b);
+    if (auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance) {
+        tutorial->MatchMade(a, b);
     }
     ItemsMerged.Invoke(&a, &b);
-    if (mergeServices.playSound) {
-        mergeServices.playSound(SoundType::Merge, result->Level() - 1);
-    }
+    PlaySound(SoundType::Merge, static_cast<float>(result->Level() - 1));
     ShowMergeEffects(b, sourceSkip != nullptr && targetSkip == nullptr ? sourceSkip : nullptr);
-    if (mergeServices.gameplayEventSender != nullptr) {
-        mergeServices.gameplayEventSender->SendItemMerge(b.ItemData(), MergeScreenPosition(b));
+    if (services.gameplayEventSender != nullptr) {
+        services.gameplayEventSender->SendItemMerge(b.ItemData(), MergeScreenPosition(b));
     }
-    if (mergeServices.playLightImpact) {
-        mergeServices.playLightImpact();
-    }
-    if (mergeServices.handleItemsMerged) {
-        mergeServices.handleItemsMerged(*result);
+    PlayHaptic(Haptics::HapticType::LightImpact);
+    if (services.bubbleController) {
+        services.bubbleController->HandleItemsMerged(*result);
     }
     return true;
 }

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "Platform/Async/Forget.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectAggregate.h"
 
@@ -23,12 +22,12 @@ bool ResourceManagerBoardResources::AddMoney(int32_t amount) {
     return resources != nullptr && resources->AddMoney(amount);
 }
 
-void ResourceManagerBoardResources::AddResources(std::string_view identifier, int32_t amount,
-                                                 std::string_view reason) {
+Platform::Async::Task<> ResourceManagerBoardResources::AddResources(std::string_view identifier,
+                                                                    int32_t amount, std::string_view reason) {
     if (auto* resources = PlayerResources::ResourceManager::instance) {
-        Platform::Async::Forget(
-            resources->AddResources(std::string(identifier), amount, {}, std::string(reason), true));
+        return resources->AddResources(std::string(identifier), amount, {}, std::string(reason), true);
     }
+    return Platform::Async::Task<>::CompletedTask();
 }
 
 bool ResourceManagerBoardResources::IsUnlimitedEnergyActive() const {

@@ -19,7 +19,8 @@ public:
 
     bool AddEnergy(int32_t amount, std::string_view reason) override;
     bool AddMoney(int32_t amount) override;
-    void AddResources(std::string_view identifier, int32_t amount, std::string_view reason) override;
+    Platform::Async::Task<> AddResources(std::string_view identifier, int32_t amount,
+                                         std::string_view reason) override;
     [[nodiscard]] bool IsUnlimitedEnergyActive() const override;
 
 private:

@@ -5,6 +5,8 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Tween/TransformTweens.h"
+#include "Platform/Tween/Tweens.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Sprite.h"
@@ -121,9 +123,49 @@ void ItemPresenter::SetMatchHighlightActive(bool active) {
 }
 
 void ItemPresenter::SetBigIcon(std::string key) {
-    if (!bigIconLocked_) {
-        bigIcon_ = std::move(key);
+    if (bigIconLocked_) {
+        return;
     }
+    bigIcon_ = std::move(key);
+    if (bigImage_ == nullptr) {
+        if (bigIcon_.empty()) {
+            return;
+        }
+        auto& child = Child(GetGameObject(), "BigIcon", 0, 0);
+        auto& rect = *child.GetComponent<RectTransform>();
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetOffsetMin({0, 0});
+        rect.SetOffsetMax({0, 0});
+        // Below every other look of the cell (the lock badge of the stairs among them).
+        rect.SetAsFirstSibling();
+        bigImage_ = &child.AddComponent<Platform::Ui::Image>();
+        bigImage_->SetRaycastTarget(false);
+    }
+    bigImage_->SetSprite(bigIcon_.empty() ? nullptr : Platform::Ui::Sprite::Create(bigIcon_));
+    bigImage_->GetGameObject().SetActive(!bigIcon_.empty());
+}
+
+void ItemPresenter::SetSmallIconsVisible(bool visible) {
+    smallIconsVisible_ = visible;
+    if (auto* icon = GetIcon()) {
+        icon->SetEnabled(visible && !iconKey_.empty());
+    }
+    auto& transform = GetTransform();
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        auto& child = transform.GetChild(i)->GetGameObject();
+        if (child.Name() == ExtraIconName) {
+            child.SetActive(visible);
+        }
+    }
+}
+
+void ItemPresenter::Punch() {
+    ++punches_;
+    auto& transform = GetTransform();
+    // A second punch starts from the resting size, not from wherever the first one had got to.
+    Platform::Tween::Tweens::Kill(&transform);
+    transform.SetLocalScale(Platform::Engine::Vector3(1, 1, 1));
+    Platform::Tween::PunchScale(transform, Platform::Engine::Vector3(0.2F, 0.2F, 0), 0.35F, 6, 0.5F);
 }
 
 void ItemPresenter::ResetLooks() {

@@ -50,9 +50,14 @@ public:
     void SetMaxLevel(bool value) { maxLevel_ = value; }
     [[nodiscard]] bool MaxLevel() const { return maxLevel_; }
 
-    // The large picture of stairs and the backpack; empty clears it.
+    // A picture over the whole frame (the stairs and their hover looks); an empty key hides it.
     void SetBigIcon(std::string key);
     [[nodiscard]] const std::string& BigIcon() const { return bigIcon_; }
+    // The item's own picture and its extra icons (hidden for the stairs, which show their big picture).
+    void SetSmallIconsVisible(bool visible);
+    [[nodiscard]] bool SmallIconsVisible() const { return smallIconsVisible_; }
+    // The name of the extra pictures drawn beside the item's own.
+    static constexpr const char* ExtraIconName = "ExtraIcon";
     void LockBigIcon() { bigIconLocked_ = true; }
     void FreeBigIcon() { bigIconLocked_ = false; }
     [[nodiscard]] bool BigIconLocked() const { return bigIconLocked_; }
@@ -66,6 +71,9 @@ public:
     void ResetEnlarge() { enlarged_ = false; }
     [[nodiscard]] bool Enlarged() const { return enlarged_; }
     void Bump() {}
+    // A short punch of the icon's scale: the tap-me highlight of an item that just became usable.
+    void Punch();
+    [[nodiscard]] int Punches() const { return punches_; }
     void Shrink() {}
     void ShakeIcon() {}
 
@@ -93,6 +101,9 @@ private:
     bool enlarged_ = false;
     int bigBumps_ = 0;
     int bigShakes_ = 0;
+    int punches_ = 0;
+    bool smallIconsVisible_ = true;
+    Platform::Ui::Image* bigImage_ = nullptr;
     Platform::Ui::Image* clock_ = nullptr;
     Platform::Ui::Text* action_ = nullptr;
     // The glow of the merge hint, made on first use.

@@ -7,7 +7,9 @@
 #include "Platform/Engine/Files.h"
 #include "Quillmoor/ApplicationFlow/ApplicationFlowController.h"
 #include "Quillmoor/Audio/AudioInstaller.h"
+#include "Quillmoor/Backpack/BackpackInstaller.h"
 #include "Quillmoor/Board/BoardInstaller.h"
+#include "Quillmoor/Board/BubbleInstaller.h"
 #include "Quillmoor/Bundle/BundleController.h"
 #include "Quillmoor/Bundle/ConversionOfferPopupHandler.h"
 #include "Quillmoor/DailyTasks/DailyTaskController.h"
@@ -22,6 +24,7 @@
 #include "Quillmoor/Gameplay/Tasks/EnsureEligibleTaskUnlocks.h"
 #include "Quillmoor/Gameplay/Tasks/TaskController.h"
 #include "Quillmoor/Gifts/GiftsController.h"
+#include "Quillmoor/Haptics/HapticsInstaller.h"
 #include "Quillmoor/Items/ItemsInstaller.h"
 #include "Quillmoor/Items/ViewDataProxyInstaller.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayController.h"
@@ -88,10 +91,10 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"GoogleCustomDefinitionBuilder", &Nothing},
         {"AccountManagementInstaller", &Nothing},
         {"AudioInstaller", &Install<Audio::AudioInstaller>},
-        {"BackpackInstaller", &Nothing},
+        {"BackpackInstaller", &Install<Backpack::BackpackInstaller>},
         {"BadgeInstaller", &Install<UI::Badges::BadgeInstaller>},
         {"BoardInstaller", &InstallWithDocument<Board::BoardInstaller>},
-        {"BubbleInstaller", &Nothing},
+        {"BubbleInstaller", &Install<Board::BubbleInstaller>},
         {"BundleInstaller",
          [](Container& container, const Document&) {
              container.BindInterfacesTo<Bundle::BundleController>().AsSingle();
@@ -126,7 +129,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
          [](Container& container, const Document&) {
              container.BindInterfacesTo<Facebook::FacebookLogInRewardController>().AsSingle();
          }},
-        {"HapticsInstaller", &Nothing},
+        {"HapticsInstaller", &Install<Haptics::HapticsInstaller>},
         {"HelpshiftInstaller", &Nothing},
         {"IAPInstaller", &Nothing},
         {"InAppReviewInstaller", &Nothing},

@@ -11,6 +11,8 @@
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Items/IItemDiscoveryController.h"
+#include "Quillmoor/Items/ItemPresenter.h"
 
 namespace Tarnwick::Quillmoor::UI {
 
@@ -26,13 +28,21 @@ void InfoManager::OnDestroy() {
     }
 }
 
-void InfoManager::ToggleMetaScreen(bool /*on*/) {}
+void InfoManager::Setup(std::shared_ptr<Items::IItemDiscoveryController> itemDiscoveryController) {
+    itemDiscoveryController_ = std::move(itemDiscoveryController);
+}
+
+void InfoManager::ToggleMetaScreen(bool on) {
+    metaScreenOn_ = on;
+}
+
+void InfoManager::ActivateInfoObject(bool /*on*/, Board::Item* /*item*/) {}
 
 void InfoManager::ChangeBgGraphic(int /*index*/) {}
 
 namespace {
 
-constexpr const char* kExtraIconName = "ExtraIcon";
+constexpr const char* kExtraIconName = Items::ItemPresenter::ExtraIconName;
 // Extra icons sit beside the first, a fraction of the frame each.
 constexpr float kExtraIconScale = 0.45F;
 
@@ -40,7 +50,7 @@ constexpr float kExtraIconScale = 0.45F;
 
 void InfoManager::SpawnItemIcons(Platform::Engine::Transform& target,
                                  const Gameplay::Data::ItemData& itemData, const Board::Item* cell,
-                                 bool /*dontDiscover*/) const {
+                                 bool dontDiscover) const {
     using Platform::Ui::Image;
     using Platform::Ui::RectTransform;
     for (int i = target.ChildCount() - 1; i >= 0; --i) {
@@ -51,6 +61,10 @@ void InfoManager::SpawnItemIcons(Platform::Engine::Transform& target,
     }
     const auto& record = itemData.itemDataVariables;
     const bool boxed = record && record->boxed;
+    // A locked cell's item is a black shape and a boxed one hidden: neither has been seen yet.
+    if (!dontDiscover && !boxed && !(cell != nullptr && cell->locked) && itemDiscoveryController_) {
+        itemDiscoveryController_->SetItemDiscovered(itemData);
+    }
     const std::string key = boxed ? std::string("Board/Box") : itemData.GetId();
     Platform::Ui::Color colour = Platform::Ui::Color::White();
     if (cell != nullptr && cell->locked) {

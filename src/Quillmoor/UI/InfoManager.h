@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
+
+#include "Platform/Di/Inject.h"
+#include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
+#include "Quillmoor/Items/IItemDiscoveryController.h"
 
 namespace Platform::Engine {
 class GameObject;
@@ -24,19 +29,33 @@ public:
     Platform::Engine::GameObject* metaView = nullptr;
     Platform::Engine::GameObject* gridView = nullptr;
 
+    void Setup(std::shared_ptr<Items::IItemDiscoveryController> itemDiscoveryController);
+    using InjectMethod = Platform::Di::InjectMethod<&InfoManager::Setup,
+                                                    Platform::Di::Optional<Items::IItemDiscoveryController>>;
+
     // The town view (true) or the board view; both stay as the scene has them until the main screen lands.
     void ToggleMetaScreen(bool on);
+    // The board, not the town, is on screen.
+    [[nodiscard]] bool OnGridView() const { return !metaScreenOn_; }
+    // Shows the selected-item info bar for `item`, or closes it (`on` false). The bar comes with the item
+    // views; until then nothing is shown.
+    void ActivateInfoObject(bool on, Board::Item* item);
     void ChangeBgGraphic(int index);
 
     // Draws an item's pictures into `target`: its own image is the first, and each of the definition's
     // `extraIcons` adds one beside it. A board cell's item shows black while the cell is locked, the web
-    // tint while webbed and a box while boxed.
+    // tint while webbed and a box while boxed. The item counts as discovered unless `dontDiscover`, the cell
+    // is locked or the item boxed.
     void SpawnItemIcons(Platform::Engine::Transform& target, const Gameplay::Data::ItemData& itemData,
                         const Board::Item* cell = nullptr, bool dontDiscover = false) const;
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    std::shared_ptr<Items::IItemDiscoveryController> itemDiscoveryController_;
+    bool metaScreenOn_ = false;
 };
 
 }  // namespace Tarnwick::Quillmoor::UI

@@ -90,8 +90,9 @@ protected:
         AddDefinition("Plant2", "Plant", 2);
         AddDefinition("Tool1", "Tool", 1);
         AddDefinition("Chest1", "Chest", 1);
-        AddDefinition("backpack1", "backpack", 1).BackpackAttribute =
-            std::make_shared<Gameplay::Data::BackpackAttribute>();
+        auto backpack = std::make_shared<Gameplay::Data::BackpackAttribute>();
+        backpack->SetIsEnabled(true);
+        AddDefinition("backpack1", "backpack", 1).BackpackAttribute = std::move(backpack);
         for (const char* id :
              {"TeleportToRight", "TeleportToRightEmpty", "TeleportToLeft", "TeleportToLeftEmpty"}) {
             auto stairs = std::make_shared<Gameplay::Data::GridChanger>();
@@ -143,6 +144,9 @@ protected:
         }
         services.playerLevelAggregate = level;
         services.itemSettingsAggregate = std::make_shared<Items::ItemSettingsAggregate>(catalogue);
+        services.tutorialController = tutorialController;
+        services.backpackTutorialController = backpackTutorialController;
+        services.hapticsController = hapticsController;
         manager->Setup(std::move(services));
     }
 
@@ -209,6 +213,10 @@ protected:
     std::shared_ptr<FakeBoardSaveController> saveController;
     std::shared_ptr<FakePlayerLevelController> level;
     std::shared_ptr<BoardAnalyticsController> analytics;
+    // Neighbours a test may hand the board before SetUpBoard; none by default.
+    std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController;
+    std::shared_ptr<Backpack::IBackpackTutorialController> backpackTutorialController;
+    std::shared_ptr<Haptics::IHapticsController> hapticsController;
     std::vector<std::shared_ptr<Gameplay::Data::ItemData>> catalogue;
     std::shared_ptr<Platform::Di::Container> container;
     std::shared_ptr<Platform::Di::SignalBus> signalBus;

@@ -53,7 +53,7 @@ TEST_F(BoardRulesTest, AddItemSavesTheWholeBoardAndChecksTheTasks) {
               DataAt(12).itemDataVariables);
     EXPECT_EQ(saveController->boardWrites, saveController->boardWritesWithSave);
     EXPECT_EQ(saveController->boardWrites, 2);  // the placement's own, then the board change's
-    EXPECT_EQ(taskChecks, 1);
+    EXPECT_EQ(taskManager->checks, 1);
     EXPECT_EQ(changes, 1);
 }
 
@@ -68,11 +68,11 @@ TEST_F(BoardRulesTest, IgnoringTheBoardChangeSavesOnceAndRaisesNothing) {
     EXPECT_EQ(saveController->boardWrites, 1);
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(Manager().matchableItems.size(), 1U);  // the hint is not reset
-    EXPECT_EQ(taskChecks, 1);
+    EXPECT_EQ(taskManager->checks, 1);
 }
 
 TEST_F(BoardRulesTest, AThrowingTaskCheckIsLoggedAndTheItemStays) {
-    checkAllTasksThrows = true;
+    taskManager->throws = true;
     Manager().AddItem(12, *Manager().SearchDataByString("Tool1"));
     EXPECT_EQ(IdAt(12), "Tool1");
     EXPECT_EQ(Logs().Count(Platform::Engine::LogType::Exception, "task check failed"), 1);
@@ -172,10 +172,10 @@ TEST_F(BoardRulesTest, SelectingACellMovesTheFrameAndForgetsTheSale) {
 TEST_F(BoardRulesTest, DeselectWaitsWhileTheTutorialForbidsIt) {
     auto& tool = Place(3, "Tool1");
     Manager().SelectItem(&tool);
-    canDeselect = false;
+    tutorial->canDeselect = false;
     Manager().Deselect();
     EXPECT_EQ(Manager().selected, &tool);
-    canDeselect = true;
+    tutorial->canDeselect = true;
     Manager().Deselect();
     EXPECT_EQ(Manager().selected, nullptr);
     EXPECT_FALSE(Manager().SelectorPresenter()->Shown());

@@ -8,19 +8,33 @@
 namespace Tarnwick::Quillmoor::Board::Tests {
 namespace {
 
+// The tutorial side as the board asks it: whether the backpack tutorial was offered, and each run.
+class TutorialRecord final : public Gameplay::PromptTutorial::ITutorialController,
+                             public Backpack::IBackpackTutorialController {
+public:
+    void TryPlayTutorial() override {}
+    [[nodiscard]] bool HasBackpackTutorialBeenPrompted() const override { return prompted; }
+    Platform::Async::Task<> RunBackpackTutorial(Item& item,
+                                                Platform::Async::CancellationToken /*ct*/) override {
+        cells.push_back(&item);
+        return Platform::Async::Task<>::CompletedTask();
+    }
+    bool prompted = false;
+    std::vector<Item*> cells;
+};
+
 class BoxRevealTest : public BoardAreasFixture {
 protected:
     void SetUp() override {
         BoardAreasFixture::SetUp();
+        tutorialController = tutorials;
+        backpackTutorialController = tutorials;
         SetUpBoard({});
-        manager->hasBackpackTutorialBeenPrompted = [this] { return tutorialPrompted; };
-        manager->runBackpackTutorial = [this](Item& cell, Platform::Async::CancellationToken /*ct*/) {
-            tutorialCells.push_back(&cell);
-        };
     }
 
-    bool tutorialPrompted = false;
-    std::vector<Item*> tutorialCells;
+    std::shared_ptr<TutorialRecord> tutorials = std::make_shared<TutorialRecord>();
+    bool& tutorialPrompted = tutorials->prompted;
+    std::vector<Item*>& tutorialCells = tutorials->cells;
 };
 
 TEST_F(BoxRevealTest, ABoxNextToAnEmptyUnlockedCellOpens) {
@@ -48,6 +62,34 @@ TEST_F(BoxRevealTest, ABoxWithoutAFreeNeighbourStays) {
     // Opened from its own free neighbours below, but the web stays.
     EXPECT_FALSE(Boxed(boxedAndWebbed));
     EXPECT_TRUE(Webbed(boxedAndWebbed));
+}
+
+// An attribute switched off in the configuration is as good as absent.
+TEST_F(BoxRevealTest, DisabledAttributesCountAsAbsent) {
+    auto stairsOff = std::make_shared<Gameplay::Data::GridChanger>();
+    stairsOff->SetIsEnabled(false);
+    AddDefinition("OldStairs", "OldStairs", 1).GridChanger = stairsOff;
+    AddDefinition("OldBackpack", "OldBackpack", 1).BackpackAttribute =
+        std::make_shared<Gameplay::Data::BackpackAttribute>();
+    SetUpBoard({});
+    // Surrounded by locked cells but one, which holds the switched-off stairs.
+    Item& boxed = Put(1, 1, "Plant2", true);
+    for (int x = 0; x <= 2; ++x) {
+        for (int y = 0; y <= 2; ++y) {
+            if ((x != 1 || y != 1) && (x != 2 || y != 2)) {
+                Cell(x, y).locked = true;
+            }
+        }
+    }
+    Put(2, 2, "OldStairs");
+    Item& backpack = Put(4, 4, "OldBackpack", true, true);
+
+    manager->UpdateBoxReveals();
+
+    EXPECT_FALSE(Boxed(boxed)) << "a plain item next to it is a free cell";
+    EXPECT_FALSE(Boxed(backpack));
+    EXPECT_TRUE(Webbed(backpack)) << "not a backpack: it keeps its web";
+    EXPECT_TRUE(tutorialCells.empty());
 }
 
 TEST_F(BoxRevealTest, LockedItemsAreNotOpenedAndLockedCellsFreeNothing) {

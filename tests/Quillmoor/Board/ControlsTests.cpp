@@ -5,15 +5,11 @@
 #include <string>
 
 #include "MergeTestSupport.h"
-#include "Platform/Di/Container.h"
-#include "Platform/Di/SignalBus.h"
-#include "Platform/Di/SignalBusInstaller.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Quillmoor/Board/Controls.h"
 #include "Quillmoor/Gameplay/Data/BackpackAttribute.h"
-#include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/UI/BackgroundPresenter.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
 #include "Quillmoor/UI/Core/UIController.h"
@@ -329,27 +325,16 @@ TEST_F(ControlsTest, ADragCutOffByABlockIsCancelledSoTheNextDragIsItsOwn) {
     EXPECT_EQ(IdAt(0), "Tool1");
 }
 
-TEST_F(ControlsTest, InTheGameAMergeSoundsOnTheSignalBusAndReachesTheGameplayEvents) {
-    auto container = Platform::Di::Container::Create();
-    container->Install<Platform::Di::SignalBusInstaller>();
-    container->DeclareSignal<Gameplay::Signals::PlaySoundSignal>();
-    const auto bus = container->Resolve<Platform::Di::SignalBus>();
-    std::vector<std::pair<SoundType, float>> heard;
-    const auto subscription = bus->Subscribe<Gameplay::Signals::PlaySoundSignal>(
-        [&heard](const Gameplay::Signals::PlaySoundSignal& signal) {
-            heard.emplace_back(signal.SoundType, signal.Weight);
-        });
-    Manager().mergeServices = {};
-    Input().Setup(eventSender, saveController, blocks, roots, popups, bus);
+TEST_F(ControlsTest, ADraggedMergeSoundsOnTheSignalBusAndReachesTheGameplayEvents) {
     Place(0, "Tool3");
     Place(10, "Tool3");
 
     pointer.Drag(At(0), At(10));
 
     ASSERT_EQ(IdAt(10), "Tool4");
-    ASSERT_EQ(heard.size(), 1U);
-    EXPECT_EQ(heard[0].first, SoundType::Merge);
-    EXPECT_FLOAT_EQ(heard[0].second, 3.0F);
+    ASSERT_EQ(sounds.size(), 1U);
+    EXPECT_EQ(sounds[0].SoundType, SoundType::Merge);
+    EXPECT_FLOAT_EQ(sounds[0].Weight, 3.0F);
     EXPECT_EQ(log.mergedEventIds, std::vector<std::string>{"Tool4"});
 }
 

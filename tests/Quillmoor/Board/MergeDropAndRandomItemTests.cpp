@@ -122,7 +122,7 @@ TEST_F(MergeDropTest, AnEligibleRollDropsItsItemNextToTheMerge) {
     EXPECT_EQ(Manager().GetBoardItems().size(), 2U);
     // Cell 10's four neighbours are equally near; the first in board order takes it.
     EXPECT_EQ(IdAt(1), "Energy1");
-    EXPECT_EQ(taskChecks, 1);
+    EXPECT_EQ(taskManager->checks, 1);
     EXPECT_EQ(saveController->boardWrites, 1);  // saved, the board-changed step skipped
 }
 

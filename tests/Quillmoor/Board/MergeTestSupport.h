@@ -8,7 +8,7 @@
 
 #include "Platform/Core/Subscription.h"
 #include "Platform/Ui/Canvas.h"
-#include "Quillmoor/Board/MergeServices.h"
+#include "Quillmoor/Board/IBubbleController.h"
 #include "Quillmoor/Gameplay/Data/DecayAttribute.h"
 #include "Quillmoor/Gameplay/Data/DuplicatorAttribute.h"
 #include "Quillmoor/Gameplay/Data/GridChanger.h"
@@ -23,6 +23,8 @@
 #include "Support/BoardFixture.h"
 
 namespace Tarnwick::Quillmoor::Board::Testing {
+
+using SoundType = Gameplay::SoundDefinitions::SoundType;
 
 // Everything a merge reports, in the order it happened.
 struct MergeLog {
@@ -55,6 +57,17 @@ public:
     }
     void SendWillBecomeIdle() override { ++log_.idleEvents; }
     void SendItemBecomesActive(std::shared_ptr<const Gameplay::Data::IItemData> /*itemData*/) override {}
+
+private:
+    MergeLog& log_;
+};
+
+class RecordingBubbles final : public IBubbleController {
+public:
+    explicit RecordingBubbles(MergeLog& log) : log_(log) {}
+    void HandleItemsMerged(const Gameplay::Data::IItemData& itemData) override {
+        log_.bubbleResults.push_back(itemData.ID());
+    }
 
 private:
     MergeLog& log_;
@@ -127,26 +140,23 @@ protected:
         effects =
             &Platform::Engine::GameObject::Create("Effects")->AddComponent<VisualEffects::EffectSpawner>();
         services.playerLevelAggregate = playerLevel;
-        services.checkAllTasks = [this] {
-            ++taskChecks;
-            log.entries.emplace_back("check");
+        services.gameplayEventSender = eventSender;
+        services.bubbleController = std::make_shared<RecordingBubbles>(log);
+        taskManager->onCheck = [this] { log.entries.emplace_back("check"); };
+        soundsLogged = signalBus->Subscribe<Gameplay::Signals::PlaySoundSignal>(
+            [this](const Gameplay::Signals::PlaySoundSignal& signal) {
+                log.entries.emplace_back("sound");
+                log.sounds.push_back(signal.SoundType);
+                log.soundWeights.push_back(static_cast<int32_t>(signal.Weight));
+            });
+        haptics->onPlay = [this](Haptics::HapticType type) {
+            if (type == Haptics::HapticType::LightImpact) {
+                log.entries.emplace_back("haptic");
+                ++log.hapticTaps;
+            }
         };
         Ready();
 
-        auto& merge = Manager().mergeServices;
-        merge.gameplayEventSender = eventSender;
-        merge.playSound = [this](SoundType sound, int32_t weight) {
-            log.entries.emplace_back("sound");
-            log.sounds.push_back(sound);
-            log.soundWeights.push_back(weight);
-        };
-        merge.playLightImpact = [this] {
-            log.entries.emplace_back("haptic");
-            ++log.hapticTaps;
-        };
-        merge.handleItemsMerged = [this](const ItemData& result) {
-            log.bubbleResults.push_back(result.GetId());
-        };
         mergedSubscription = Manager().ItemsMerged.Subscribe([this](Item* /*source*/, Item* /*target*/) {
             log.entries.emplace_back("merged");
             writesAtMerged = saveController->boardWrites;
@@ -192,6 +202,7 @@ protected:
     std::shared_ptr<RecordingEventSender> eventSender = std::make_shared<RecordingEventSender>(log);
     std::shared_ptr<FixedPlayerLevel> playerLevel = std::make_shared<FixedPlayerLevel>();
     Platform::Subscription mergedSubscription;
+    Platform::Subscription soundsLogged;
     VisualEffects::EffectSpawner* effects = nullptr;
     int writesAtMerged = -1;
 };

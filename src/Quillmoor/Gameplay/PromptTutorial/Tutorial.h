@@ -1,14 +1,38 @@
 #pragma once
 
+#include <memory>
+
+#include "Common/Option/Option.h"
 #include "Platform/Engine/Component.h"
+
+namespace Tarnwick::Quillmoor::Board {
+class Item;
+}
+namespace Tarnwick::Quillmoor::Gameplay::Data {
+class ItemData;
+}
 
 namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial {
 
-// The older tutorial object of the scene. A scene placeholder until its feature lands; its members do nothing
-// yet.
+// The older tutorial object of the scene, and the hooks the board calls on it. A scene placeholder until
+// its feature lands: every hook does nothing and it never holds the board back.
 class Tutorial : public Platform::Engine::Component {
 public:
     static Tutorial* instance;
+
+    virtual void ItemSelected() {}
+    // False while a scripted step forbids clearing the selection.
+    [[nodiscard]] virtual bool CanDeselect() const { return true; }
+    // A merge of `source` into `target`.
+    virtual void MatchMade(Board::Item& /*source*/, Board::Item& /*target*/) {}
+    virtual void CollectibleCollected() {}
+    // A generator placed an item on `target`.
+    virtual void SpawnerSpawned(Board::Item& /*target*/) {}
+    // What a scripted step wants the generator on `cell` to give; none leaves the choice to the generator.
+    [[nodiscard]] virtual Tarnwick::Common::Option<std::shared_ptr<const Data::ItemData>> GetForceSpawn(
+        const Board::Item& /*cell*/) const {
+        return {};
+    }
 
 protected:
     void Awake() override;

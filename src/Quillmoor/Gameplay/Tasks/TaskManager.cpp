@@ -18,4 +18,12 @@ void TaskManager::LoadFromPrefs() {}
 
 void TaskManager::CheckAllTasks() {}
 
+bool TaskManager::DoesItemHelpInTask(const Data::ItemData& /*target*/) const {
+    return false;
+}
+
+bool TaskManager::IsItemUsedInTask(const Data::ItemData& /*itemData*/) const {
+    return false;
+}
+
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks
