@@ -18,6 +18,7 @@
 #include "Quillmoor/Events/EventConfig.h"
 #include "Quillmoor/Events/EventsConfig.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/Gameplay/Characters/CharacterInstaller.h"
 #include "Quillmoor/Gameplay/Commands/SavePlayerStateCommand.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/GameplayEvents/GameplayEventsController.h"
@@ -29,7 +30,6 @@
 #include "Quillmoor/Gameplay/Signals/PlayerStateChangedSignal.h"
 #include "Quillmoor/Gameplay/Standins/AdLimitController.h"
 #include "Quillmoor/Gameplay/Standins/BackpackSettings.h"
-#include "Quillmoor/Gameplay/Standins/CharacterInstaller.h"
 #include "Quillmoor/Gameplay/Standins/CheatInstaller.h"
 #include "Quillmoor/Gameplay/Standins/DailyTaskDataConfig.h"
 #include "Quillmoor/Gameplay/Standins/FlashSaleRefreshCommand.h"
@@ -269,7 +269,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
         .FromResolve();
     container.Bind<S::TaskChainConfig>().AsSingle();
     container.Bind<S::TaskChainAggregate>().AsSingle();
-    container.Install<S::CharacterInstaller>();
+    container.Install<Characters::CharacterInstaller>();
     container.Bind<S::IAdLimitController>().To<S::AdLimitController>().AsSingle();
     container.Bind<S::IOutOfEnergyAdvertisementController>()
         .To<S::OutOfEnergyAdvertisementController>()

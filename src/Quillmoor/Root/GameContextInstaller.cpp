@@ -27,6 +27,7 @@
 #include "Quillmoor/Haptics/HapticsInstaller.h"
 #include "Quillmoor/Items/ItemsInstaller.h"
 #include "Quillmoor/Items/ViewDataProxyInstaller.h"
+#include "Quillmoor/Localization/LocalizationInstaller.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayController.h"
 #include "Quillmoor/PlayerResources/PlayerEffectInstaller.h"
 #include "Quillmoor/ScriptedFlow/CutscenesAnalyticsController.h"
@@ -138,7 +139,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
              container.Bind<Social::InvitesAdvertisementPopupHandler>().AsSingle();
          }},
         {"ItemsInstaller", &InstallWithDocument<Items::ItemsInstaller>},
-        {"LocalizationInstaller", &Nothing},
+        {"LocalizationInstaller", &Install<Localization::LocalizationInstaller>},
         {"OutOfResourcesPopupInstaller", &Nothing},
         {"PlayerEffectInstaller", &Install<PlayerResources::PlayerEffectInstaller>},
         {"PlayerProfileInstaller", &Nothing},

@@ -9,9 +9,11 @@
 #include "Platform/Automation/ScriptFailure.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Files.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Localization/LanguageSource.h"
 #include "Platform/Localization/LocalizationManager.h"
+#include "Quillmoor/Localization/LocalizationTableSource.h"
 #include "Quillmoor/Root/Bootstrapper.h"
 #include "Quillmoor/Root/ContextObject.h"
 #include "Quillmoor/Root/IApplicationContextController.h"
@@ -27,11 +29,19 @@ Platform::Async::Task<> LoadStartSceneThenBootstrap() {
     Bootstrapper::Bootstrap();
 }
 
+// The splash needs its texts before any game context imports the table; the game context's import later
+// takes this source's place.
 void ImportTermTable() {
     if (!Platform::Localization::LocalizationManager::Sources().empty()) {
         return;
     }
-    const auto imported = Platform::Localization::LocalizationManager::ImportStreamingAssetsTable();
+    const auto read = Platform::Engine::Files::ReadStreamingAsset(
+        Platform::Localization::LocalizationManager::kTableFileName);
+    if (!read) {
+        TWDebug::LogError("The term table could not be read: " + read.error);
+        return;
+    }
+    const auto imported = Localization::LocalizationTableSource::Import(read.text);
     if (!imported) {
         TWDebug::LogError("The term table could not be read: " + imported.error);
     }

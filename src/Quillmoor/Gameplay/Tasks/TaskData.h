@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Common/Option/Option.h"
+#include "Quillmoor/Gameplay/Tasks/TaskLocalizationAttribute.h"
 #include "Quillmoor/PlayerResources/Rewards/ResourceReward.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
@@ -12,6 +13,8 @@ namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 // A task definition: what it wants and what it pays. Its other fields come with the tasks.
 class TaskData {
 public:
+    // The task chain's id.
+    std::string Type;
     std::vector<std::string> WantedItems;
     std::string Identifier;
     // Item ids given on completion, one each.
@@ -21,8 +24,14 @@ public:
     Tarnwick::Common::Option<std::vector<PlayerResources::Rewards::ResourceReward>> ResourceRewards;
     // Coins the player pays to complete the task at once.
     int32_t CompleteCost = 0;
+    Tarnwick::Common::Option<TaskLocalizationAttribute> LocalizationAttribute;
 
     [[nodiscard]] const std::string& GetId() const { return Identifier; }
+    // The attribute only while it is enabled.
+    [[nodiscard]] Tarnwick::Common::Option<TaskLocalizationAttribute> GetTaskLocalizationAttribute() const {
+        return LocalizationAttribute.Filter(
+            [](const TaskLocalizationAttribute& attribute) { return attribute.IsEnabled; });
+    }
 };
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks
