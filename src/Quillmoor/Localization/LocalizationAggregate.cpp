@@ -95,8 +95,12 @@ std::string LocalizationAggregate::GetDefinionLine() {
 }
 
 std::vector<std::string> LocalizationAggregate::GetLocalizedLanguages() {
-    const Platform::Localization::CsvParseResult header =
-        Platform::Localization::CsvReader::Parse(GetDefinionLine());
+    std::string line = GetDefinionLine();
+    // A table saved with Windows line ends keeps its carriage return in the line.
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    const Platform::Localization::CsvParseResult header = Platform::Localization::CsvReader::Parse(line);
     if (!header || header.rows.empty() || header.rows.front().size() <= LeadingColumns) {
         return {};
     }

@@ -22,7 +22,8 @@ Platform::Localization::ImportResult LocalizationTableSource::Import(std::string
         source->ImportCsv(text, {}, Platform::Localization::UpdateMode::Replace, ',');
     if (result) {
         Replace(std::move(source));
-        Platform::Localization::LocalizationManager::LocalizeAll();
+        // Forced: a text's term and language stay the same while its translation may have changed.
+        Platform::Localization::LocalizationManager::LocalizeAll(/*force=*/true);
     }
     return result;
 }

@@ -18,7 +18,7 @@ public:
     LocalizationTableSource() = delete;
 
     // Reads `text` as the table into a new source and puts it in place of the current one, then localises
-    // the live texts again. A text that cannot be read changes nothing; the reason is returned.
+    // every live text again. A text that cannot be read changes nothing; the reason is returned.
     static Platform::Localization::ImportResult Import(std::string_view text);
     // Removes the current source, then adds `source` (nothing when null).
     static void Replace(std::shared_ptr<Platform::Localization::LanguageSource> source);
