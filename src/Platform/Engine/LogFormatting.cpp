@@ -1,5 +1,6 @@
 #include "Platform/Engine/LogFormatting.h"
 
+#include <exception>
 #include <typeinfo>
 
 #include "Platform/Engine/Object.h"
@@ -14,6 +15,18 @@ std::string ContextSuffix(const Object* context) {
     }
     return " [" + context->Name() + "]";
 }
+
+// The inner errors of an error thrown with std::throw_with_nested, outermost first.
+std::string InnerErrors(const std::exception& exception) {
+    try {
+        std::rethrow_if_nested(exception);
+    } catch (const std::exception& inner) {
+        return " ---> " + detail::TypeName(typeid(inner)) + ": " + inner.what() + InnerErrors(inner);
+    } catch (...) {
+        return " ---> unknown error";
+    }
+    return {};
+}
 }  // namespace
 
 std::string FormatLogLine(LogType type, const Object* context, const std::string& message) {
@@ -22,7 +35,7 @@ std::string FormatLogLine(LogType type, const Object* context, const std::string
 
 std::string FormatExceptionLine(const std::exception& exception, const Object* context) {
     return "Exception: " + detail::TypeName(typeid(exception)) + ": " + exception.what() +
-           ContextSuffix(context);
+           InnerErrors(exception) + ContextSuffix(context);
 }
 
 }  // namespace Platform::Engine

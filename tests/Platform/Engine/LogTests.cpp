@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -54,6 +55,24 @@ TEST(ConsoleLogHandlerTest, WritesLinesWithContextAndDropsLessSevereOnes) {
     EXPECT_EQ(text.find("chatter"), std::string::npos);
     EXPECT_NE(text.find("Warning: low energy\n"), std::string::npos);
     EXPECT_NE(text.find("Exception: std::runtime_error: boom"), std::string::npos);
+}
+
+TEST(ConsoleLogHandlerTest, AnErrorThrownWithNestedOnesListsThemOutermostFirst) {
+    std::FILE* stream = std::tmpfile();
+    ConsoleLogHandler console(stream);
+    try {
+        try {
+            throw std::out_of_range("no such child");
+        } catch (...) {
+            std::throw_with_nested(std::runtime_error("lookup failed"));
+        }
+    } catch (const std::exception& error) {
+        console.LogException(error, nullptr);
+    }
+    const std::string text = ReadAll(stream);
+    std::fclose(stream);
+    EXPECT_NE(text.find(": lookup failed ---> std::out_of_range: no such child\n"), std::string::npos)
+        << text;
 }
 
 TEST(FileLogHandlerTest, WritesThisRunAndKeepsThePreviousOne) {
