@@ -2,11 +2,13 @@
 
 #include "Platform/Di/Container.h"
 #include "Quillmoor/Analytics/AnalyticsController.h"
+#include "Quillmoor/UI/Core/UIAnalyticsController.h"
 
 namespace Tarnwick::Quillmoor::Analytics {
 
 void AnalyticsInstaller::InstallBindings(Platform::Di::Container& container) {
     container.BindInterfacesAndSelfTo<AnalyticsController>().AsSingle();
+    container.BindInterfacesTo<UI::UIAnalyticsController>().AsSingle();
 }
 
 }  // namespace Tarnwick::Quillmoor::Analytics

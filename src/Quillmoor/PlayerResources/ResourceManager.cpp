@@ -37,6 +37,7 @@
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectAggregate.h"
 #include "Quillmoor/Time/ITimeController.h"
+#include "Quillmoor/UI/Core/UIController.h"
 
 namespace Tarnwick::Quillmoor::PlayerResources {
 
@@ -184,8 +185,9 @@ bool ResourceManager::AddEnergy(int32_t amount, std::string_view reason, Positio
     }
     const bool unlimited = UnlimitedEnergyActive();
     if (static_cast<int64_t>(playerResourceProvider_->GetEnergy()) + amount < 0 && !unlimited) {
-        // The popup queue shows the out-of-energy screen once it is built; until then the name is logged.
-        Platform::Engine::Debug::Log(std::string("ResourceManager: queued popup ") + OutOfEnergyPopup);
+        if (popupQueue_) {
+            popupQueue_->QuePopup(OutOfEnergyPopup);
+        }
         if (signalBus_) {
             signalBus_->TryFire(Gameplay::TriedToConsumeEnergyWhenOutOfEnergy{});
         }

@@ -36,6 +36,7 @@
 #include "Quillmoor/Transaction/TransactionInstaller.h"
 #include "Quillmoor/UI/Badges/BadgeInstaller.h"
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
+#include "Quillmoor/UI/Core/PopupTemplates.h"
 #include "Quillmoor/UI/Core/PopupsController.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/Utilities/PerformanceOverlayInstaller.h"
@@ -87,6 +88,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
          }},
         {"PopupsController",
          [](Container& container, const Document&) {
+             UI::PopupTemplates::Register();
              container.BindInterfacesAndSelfTo<Tarnwick::UI::PopupsController>().AsSingle();
          }},
         {"GoogleCustomDefinitionBuilder", &Nothing},

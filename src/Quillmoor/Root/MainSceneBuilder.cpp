@@ -85,7 +85,9 @@ void MainSceneBuilder::Build() {
     infoManager.metaView = metaView;
     infoManager.gridView = board.boards != nullptr ? &board.boards->GetGameObject() : nullptr;
 
-    auto& popups = GameObject::Create(PopupsName, &canvasTransform)->GetTransform();
+    auto* popupsObject = GameObject::Create(PopupsName, &canvasTransform);
+    popupsObject->AddComponent<Platform::Ui::RectTransform>().Stretch();
+    auto& popups = popupsObject->GetTransform();
     AddOnOwnObject<Items::ItemInfo>("ItemInfo", popups);
     AddOnOwnObject<PlayerResources::OutOfEnergyPopup>("OutOfEnergyPopup", popups);
     AddOnOwnObject<Items::MergerPresenter>("MergerPresenter", popups);
@@ -94,6 +96,10 @@ void MainSceneBuilder::Build() {
     AddOnOwnObject<VisualProgression::VisualProgressionViewer>("VisualProgressionViewer", popups);
     AddOnOwnObject<Conversation::Dialogue>("Dialogue", popups);
     AddOnOwnObject<Conversation::ConversationPresenter>("ConversationPresenter", popups);
+    // Popups open by activation; one left active would hold the popup queue and the board.
+    for (int index = 0; index < popups.ChildCount(); ++index) {
+        popups.GetChild(index)->GetGameObject().SetActive(false);
+    }
 }
 
 }  // namespace Tarnwick::Quillmoor::Root

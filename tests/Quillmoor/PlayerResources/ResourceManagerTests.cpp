@@ -18,6 +18,7 @@
 #include "Quillmoor/PlayerResources/PlayerResourceProvider.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectAggregate.h"
+#include "Quillmoor/UI/Core/UIController.h"
 #include "ResourceTestSupport.h"
 #include "Support/EngineFixture.h"
 #include "Support/FakeTimeController.h"
@@ -44,6 +45,7 @@ class ResourceManagerTest : public Platform::Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        popupQueue = UI::UIController::Factory().Create();
         Platform::DeviceClock::Set(device);
         General().SetEnergy(10);
         General().SetMaxEnergy(40);
@@ -68,11 +70,18 @@ protected:
         return General().LastEnergyTickTime().GetOrElse(DateTime::MinValue());
     }
     [[nodiscard]] int32_t Energy() { return General().Energy(); }
+    [[nodiscard]] std::vector<std::string> QueuedPopups() const {
+        std::vector<std::string> names;
+        for (const auto& entry : popupQueue->QueuedPopups()) {
+            names.push_back(entry.PopupName);
+        }
+        return names;
+    }
 
     ResourceManager& Manager() {
         if (manager_ == nullptr) {
             manager_ = &Platform::Engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
-            manager_->Setup(saves, nullptr, provider, time, nullptr, energy, bus, unlimited, nullptr);
+            manager_->Setup(saves, nullptr, provider, time, nullptr, energy, bus, unlimited, popupQueue);
         }
         return *manager_;
     }
@@ -93,6 +102,7 @@ protected:
         std::make_shared<UnlimitedEnergyEffectAggregate>(saves, time);
     std::shared_ptr<Platform::Di::Container> context = Platform::Di::Container::Create();
     std::shared_ptr<Platform::Di::SignalBus> bus;
+    std::shared_ptr<UI::UIController> popupQueue;
     int outOfEnergySignals = 0;
 
 private:
@@ -184,7 +194,7 @@ TEST_F(ResourceManagerTest, ASpendBeyondTheEnergyIsRefusedAndAsksForTheOutOfEner
     EXPECT_FALSE(manager.AddEnergy(-4, "boardaction"));
     EXPECT_EQ(Energy(), 2);
     EXPECT_EQ(saves->commands, commands);
-    EXPECT_EQ(Logs().Count(LogType::Log, "OutOfEnergyPopup"), 1);
+    EXPECT_EQ(QueuedPopups(), std::vector<std::string>{"OutOfEnergyPopup"});
     EXPECT_EQ(outOfEnergySignals, 1);
 }
 
@@ -197,7 +207,7 @@ TEST_F(ResourceManagerTest, UnderUnlimitedEnergyASpendSucceedsForFree) {
     EXPECT_TRUE(manager.AddEnergy(-4, "boardaction"));
     EXPECT_EQ(Energy(), 2);
     EXPECT_EQ(saves->commands, commands);
-    EXPECT_EQ(Logs().Count(LogType::Log, "OutOfEnergyPopup"), 0);
+    EXPECT_TRUE(QueuedPopups().empty());
     EXPECT_EQ(outOfEnergySignals, 0);
 }
 
