@@ -243,6 +243,7 @@ protected:
                 container.BindInterfacesTo<Facebook::FacebookLogInRewardController>().AsSingle();
                 container.BindInterfacesTo<Gameplay::PromptTutorial::TutorialController>().AsSingle();
                 container.BindInterfacesTo<Gifts::GiftsController>().AsSingle();
+                container.Bind<UI::UIController>().FromFactory<UI::UIController::Factory>().AsSingle();
                 container.BindInterfacesTo<Tarnwick::UI::PopupsController>().AsSingle();
                 Root::GameContextController::BindAsGameContextController(container);
             },

@@ -1,5 +1,7 @@
 #include "Quillmoor/UI/Core/AndroidBackButton/ExitPopupPresentable.h"
 
+#include <stdexcept>
+
 #include "Platform/Async/Forget.h"
 #include "Platform/Engine/Application.h"
 #include "Quillmoor/UI/Core/IUIAnalyticsController.h"
@@ -24,7 +26,7 @@ Platform::Async::Task<> ExitPopupPresentable::OnPresent(const std::any& payload)
         uiAnalyticsController_->SendExitPopupOpen();
     }
     const Platform::Engine::ObjectRef<ExitPopupPresentable> self(this);
-    co_await PopupAnimator->Animate(true);
+    co_await Animator().Animate(true);
     if (!self) {
         co_return;
     }
@@ -47,10 +49,17 @@ Platform::Async::Task<> ExitPopupPresentable::OnPresent(const std::any& payload)
 Platform::Async::Task<> ExitPopupPresentable::OnComplete() {
     listeners_->clear();
     const Platform::Engine::ObjectRef<ExitPopupPresentable> self(this);
-    co_await PopupAnimator->Animate(false);
+    co_await Animator().Animate(false);
     if (self) {
         co_await PromisePresentableBase::OnComplete();
     }
+}
+
+SimplePopupAnimator& ExitPopupPresentable::Animator() const {
+    if (!PopupAnimator) {
+        throw std::logic_error("The exit popup has no animator");
+    }
+    return *PopupAnimator;
 }
 
 void ExitPopupPresentable::KeepPlaying() {

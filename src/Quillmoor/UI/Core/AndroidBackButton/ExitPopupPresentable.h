@@ -50,6 +50,8 @@ protected:
     [[nodiscard]] Platform::Async::Task<> OnComplete() override;
 
 private:
+    [[nodiscard]] SimplePopupAnimator& Animator() const;
+
     std::shared_ptr<IUIAnalyticsController> uiAnalyticsController_;
     Platform::Engine::RuntimeOnly<std::vector<Platform::Subscription>> listeners_;
 };
