@@ -1,7 +1,7 @@
 # Every library of the program and what it builds on. Lower layers never link upward.
 set(S ${PROJECT_SOURCE_DIR}/src)
 
-quill_library(PlatformCore   DIR ${S}/Platform/Core   ALIAS Platform::Core   DEPS fmt::fmt Threads::Threads)
+quill_library(PlatformCore   DIR ${S}/Platform/Core   ALIAS Platform::Core   DEPS fmt::fmt Threads::Threads OpenSSL::Crypto z)
 quill_library(PlatformAsync  DIR ${S}/Platform/Async  ALIAS Platform::Async  DEPS Platform::Core)
 quill_library(PlatformDi     DIR ${S}/Platform/Di     ALIAS Platform::Di     DEPS Platform::Core)
 quill_library(PlatformJson   DIR ${S}/Platform/Json   ALIAS Platform::Json   DEPS Platform::Core nlohmann_json::nlohmann_json)
@@ -17,12 +17,12 @@ quill_library(PlatformLocalization DIR ${S}/Platform/Localization ALIAS Platform
 quill_library(PlatformAssets DIR ${S}/Platform/Assets ALIAS Platform::Assets DEPS Platform::Engine Platform::Ui Platform::Json)
 quill_library(PlatformDialogue DIR ${S}/Platform/Dialogue ALIAS Platform::Dialogue DEPS Platform::Core)
 quill_library(PlatformServices DIR ${S}/Platform/Services ALIAS Platform::Services
-  DEPS Platform::Engine Platform::Json Platform::Async Quill::Server z)
+  DEPS Platform::Engine Platform::Json Platform::Async Quill::Server)
 quill_library(PlatformAutomation DIR ${S}/Platform/Automation ALIAS Platform::Automation
   DEPS Platform::Engine Platform::Ui Platform::Render Platform::Json)
 
 quill_library(QuillServer    DIR ${S}/server          ALIAS Quill::Server
-  DEPS nlohmann_json::nlohmann_json SQLite::SQLite3 PkgConfig::HTTPLIB OpenSSL::Crypto z Threads::Threads)
+  DEPS Platform::Core nlohmann_json::nlohmann_json SQLite::SQLite3 PkgConfig::HTTPLIB OpenSSL::Crypto Threads::Threads)
 quill_library(TarnwickCommon DIR ${S}/Common          ALIAS Tarnwick::Common DEPS Platform::Core Platform::Async Platform::Engine)
 quill_library(QuillmoorGame  DIR ${S}/Quillmoor       ALIAS Quill::Game
   DEPS Tarnwick::Common Platform::Di Platform::Json Platform::Reactive Platform::Tween Platform::Ui

@@ -38,7 +38,8 @@ void PrintUsage() {
                  "  --content DIR   the game's content folder (default: the nearest content/ folder)\n"
                  "  --seed FILE     gifts and previous saves by device id\n"
                  "The server key comes from QUILLMOOR_SERVER_KEY or the content's online-play.json;\n"
-                 "the token secret from QUILLMOOR_TOKEN_SECRET or is generated once.\n";
+                 "the token secret from QUILLMOOR_TOKEN_SECRET or is generated once; limits and token\n"
+                 "lifetimes from the content's server/server-settings.json.\n";
 }
 
 std::filesystem::path DefaultDataDir() {
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
     }
     settings.Value().Log = [](std::string_view line) { std::cerr << "quillmoor-server: " << line << "\n"; };
 
+    const size_t maxBodyBytes = settings.Value().MaxRequestBodyBytes;
     auto core = GameServerCore::Open(std::move(settings).Value());
     if (!core) {
         std::cerr << "quillmoor-server: " << core.Error() << "\n";
@@ -154,7 +156,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    HttpServerBinding binding(core.Value());
+    HttpServerBinding binding(core.Value(), maxBodyBytes);
     const auto port = binding.Bind(options->bind, options->port);
     if (!port) {
         std::cerr << "quillmoor-server: " << port.Error() << "\n";

@@ -21,6 +21,10 @@ namespace Errors {
 inline Unexpected<ApiError> InvalidArgument(std::string message) {
     return {{400, 3, std::move(message)}};
 }
+// Too large for the server's limits: refused with 413.
+inline Unexpected<ApiError> TooLarge(std::string message) {
+    return {{413, 3, std::move(message)}};
+}
 inline Unexpected<ApiError> NotFound(std::string message) {
     return {{404, 5, std::move(message)}};
 }

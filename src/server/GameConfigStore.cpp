@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "server/Crypto.h"
+#include "Platform/Core/Hash.h"
 #include "server/Database.h"
 #include "server/IServerClock.h"
 
@@ -20,7 +20,7 @@ std::string Answer(const std::string& hash, const std::string& document, bool ou
 }  // namespace
 
 std::string GameConfigStore::DocumentHash(std::string_view document) {
-    return Crypto::Sha256Hex(document).substr(0, 32);
+    return Platform::Sha256Hex(document).substr(0, 32);
 }
 
 Expected<void, std::string> GameConfigStore::Load(const std::filesystem::path& file) {

@@ -9,56 +9,53 @@
 namespace Quillmoor::Server {
 namespace {
 
-// The payload as a JSON object; none is an empty object.
-ApiResult<nlohmann::json> PayloadObject(const std::optional<std::string>& payload) {
-    if (!payload) {
-        return nlohmann::json::object();
+// The payload as a JSON object (not copied: this runs under the server's lock); none is an empty object.
+ApiResult<const nlohmann::json*> PayloadObject(const nlohmann::json& payload) {
+    static const nlohmann::json empty = nlohmann::json::object();
+    if (payload.is_null()) {
+        return &empty;
     }
-    auto parsed = nlohmann::json::parse(*payload, nullptr, false);
-    if (!parsed.is_object()) {
+    if (!payload.is_object()) {
         return Errors::InvalidArgument("Payload must be a JSON object.");
     }
-    return parsed;
+    return &payload;
 }
 
 }  // namespace
 
 void RegisterGameRpcs(RpcRegistry& registry, GameServerContext& context) {
-    registry.Register(
-        "renew-access-token",
-        [&context](const RpcContext& caller, const std::optional<std::string>&) -> ApiResult<std::string> {
-            const std::string token =
-                context.tokens.IssueAccessToken(caller.UserId, caller.Username, caller.Vars);
-            return nlohmann::json{{"accessToken", token}}.dump();
-        });
+    registry.Register("renew-access-token",
+                      [&context](const RpcContext& caller, const nlohmann::json&) -> ApiResult<std::string> {
+                          const std::string token =
+                              context.tokens.IssueAccessToken(caller.UserId, caller.Username, caller.Vars);
+                          return nlohmann::json{{"accessToken", token}}.dump();
+                      });
 
     registry.Register(
-        "get-server-state",
-        [&context](const RpcContext&, const std::optional<std::string>&) -> ApiResult<std::string> {
+        "get-server-state", [&context](const RpcContext&, const nlohmann::json&) -> ApiResult<std::string> {
             return nlohmann::json{{"currentEpochSeconds", context.clock->NowUnixSeconds()}}.dump();
         });
 
-    registry.Register(
-        "get-game-configuration-v2",
-        [&context](const RpcContext&, const std::optional<std::string>& payload) -> ApiResult<std::string> {
-            auto request = PayloadObject(payload);
-            if (!request) {
-                return MakeUnexpected(request.Error());
-            }
-            std::optional<std::string> hash;
-            if (const auto member = request.Value().find("hash"); member != request.Value().end()) {
-                if (member->is_string()) {
-                    hash = member->get<std::string>();
-                } else if (!member->is_null()) {
-                    return Errors::InvalidArgument("\"hash\" must be text or null.");
-                }
-            }
-            return context.configs.Get(hash);
-        });
+    registry.Register("get-game-configuration-v2",
+                      [&context](const RpcContext&, const nlohmann::json& payload) -> ApiResult<std::string> {
+                          auto request = PayloadObject(payload);
+                          if (!request) {
+                              return MakeUnexpected(request.Error());
+                          }
+                          std::optional<std::string> hash;
+                          if (const auto member = request.Value()->find("hash");
+                              member != request.Value()->end()) {
+                              if (member->is_string()) {
+                                  hash = member->get<std::string>();
+                              } else if (!member->is_null()) {
+                                  return Errors::InvalidArgument("\"hash\" must be text or null.");
+                              }
+                          }
+                          return context.configs.Get(hash);
+                      });
 
     registry.Register(
-        "get-gift",
-        [&context](const RpcContext& caller, const std::optional<std::string>&) -> ApiResult<std::string> {
+        "get-gift", [&context](const RpcContext& caller, const nlohmann::json&) -> ApiResult<std::string> {
             nlohmann::json items = nlohmann::json::array();
             for (const auto& gift : context.gifts.List(caller.UserId)) {
                 items.push_back({{"id", gift.Id}, {"amount", gift.Amount}, {"type", gift.Type}});
@@ -66,39 +63,37 @@ void RegisterGameRpcs(RpcRegistry& registry, GameServerContext& context) {
             return nlohmann::json{{"items", items}}.dump();
         });
 
-    registry.Register(
-        "consume-gift",
-        [&context](const RpcContext& caller, const std::optional<std::string>&) -> ApiResult<std::string> {
-            context.gifts.ConsumeListed(caller.UserId);
-            return std::string();
-        });
-
-    registry.Register("set-town-name",
-                      [&context](const RpcContext& caller,
-                                 const std::optional<std::string>& payload) -> ApiResult<std::string> {
-                          auto request = PayloadObject(payload);
-                          if (!request) {
-                              return MakeUnexpected(request.Error());
-                          }
-                          std::string name;
-                          if (const auto member = request.Value().find("townName");
-                              member != request.Value().end()) {
-                              if (member->is_string()) {
-                                  name = member->get<std::string>();
-                              } else if (!member->is_null()) {
-                                  return Errors::InvalidArgument("\"townName\" must be text.");
-                              }
-                          }
-                          if (auto refusal = context.townNames.Check(name)) {
-                              return Errors::InvalidArgument(*refusal);
-                          }
-                          AccountUpdate update;
-                          update.DisplayName = name;
-                          if (auto updated = context.accounts.Update(caller.UserId, update); !updated) {
-                              return MakeUnexpected(updated.Error());
-                          }
+    registry.Register("consume-gift",
+                      [&context](const RpcContext& caller, const nlohmann::json&) -> ApiResult<std::string> {
+                          context.gifts.ConsumeListed(caller.UserId);
                           return std::string();
                       });
+
+    registry.Register(
+        "set-town-name",
+        [&context](const RpcContext& caller, const nlohmann::json& payload) -> ApiResult<std::string> {
+            auto request = PayloadObject(payload);
+            if (!request) {
+                return MakeUnexpected(request.Error());
+            }
+            std::string name;
+            if (const auto member = request.Value()->find("townName"); member != request.Value()->end()) {
+                if (member->is_string()) {
+                    name = member->get<std::string>();
+                } else if (!member->is_null()) {
+                    return Errors::InvalidArgument("\"townName\" must be text.");
+                }
+            }
+            if (auto refusal = context.townNames.Check(name)) {
+                return Errors::InvalidArgument(*refusal);
+            }
+            AccountUpdate update;
+            update.DisplayName = name;
+            if (auto updated = context.accounts.Update(caller.UserId, update); !updated) {
+                return MakeUnexpected(updated.Error());
+            }
+            return std::string();
+        });
 }
 
 }  // namespace Quillmoor::Server

@@ -16,13 +16,13 @@ namespace Quillmoor::Server {
 // Everything a request or a remote procedure of the game server works with.
 struct GameServerContext {
     GameServerContext(std::unique_ptr<Database> database, std::shared_ptr<const IServerClock> serverClock,
-                      SessionTokens sessionTokens, TownNameRules townNameRules)
+                      SessionTokens sessionTokens, TownNameRules townNameRules, StorageLimits storageLimits)
         : db(std::move(database)),
           clock(std::move(serverClock)),
           tokens(std::move(sessionTokens)),
           townNames(std::move(townNameRules)),
           accounts(*db, *clock),
-          storage(*db, *clock),
+          storage(*db, *clock, storageLimits),
           configs(*db, *clock),
           gifts(*db) {}
 

@@ -2,49 +2,30 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cctype>
-#include <ctime>
-#include <map>
+#include <functional>
 #include <mutex>
-#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "Platform/Core/Base64.h"
+#include "Platform/Core/Hash.h"
+#include "Platform/Core/HexDigit.h"
 #include "server/Crypto.h"
 #include "server/GameRpcs.h"
 #include "server/GameServerContext.h"
 #include "server/GameServerDatabase.h"
+#include "server/JsonInput.h"
 #include "server/RpcRegistry.h"
 #include "server/SeedStore.h"
 #include "server/SystemServerClock.h"
+#include "server/TextRules.h"
+#include "server/WireMessages.h"
 
 namespace Quillmoor::Server {
 namespace {
 
 using nlohmann::json;
-using Query = std::multimap<std::string, std::string>;
-
-std::string Rfc3339(int64_t unixSeconds) {
-    const std::time_t time = static_cast<std::time_t>(unixSeconds);
-    std::tm utc{};
-    gmtime_r(&time, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
+using Wire::Query;
 
 std::string PercentDecode(std::string_view text, bool plusIsSpace) {
     std::string out;
@@ -52,8 +33,8 @@ std::string PercentDecode(std::string_view text, bool plusIsSpace) {
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '%' && i + 2 < text.size()) {
-            const int high = HexValue(text[i + 1]);
-            const int low = HexValue(text[i + 2]);
+            const int high = Platform::HexDigitValue(text[i + 1]);
+            const int low = Platform::HexDigitValue(text[i + 2]);
             if (high >= 0 && low >= 0) {
                 out.push_back(char(high * 16 + low));
                 i += 2;
@@ -82,138 +63,85 @@ Query ParseQuery(std::string_view query) {
     return params;
 }
 
-std::vector<std::string> QueryValues(const Query& query, const std::string& name) {
-    std::vector<std::string> values;
-    const auto [begin, end] = query.equal_range(name);
-    for (auto it = begin; it != end; ++it) {
-        values.push_back(it->second);
+// The path's segments, each decoded on its own, so an encoded slash stays inside its segment.
+std::vector<std::string> PathSegments(std::string_view path) {
+    std::vector<std::string> segments;
+    size_t begin = path.empty() || path[0] != '/' ? 0 : 1;
+    while (begin <= path.size()) {
+        const size_t slash = path.find('/', begin);
+        const size_t end = slash == std::string_view::npos ? path.size() : slash;
+        segments.push_back(PercentDecode(path.substr(begin, end - begin), false));
+        begin = end + 1;
     }
-    return values;
-}
-
-// Requests arrive in lowerCamelCase; the snake_case spelling is accepted as well.
-const json* Member(const json& object, std::string_view camel, std::string_view snake = {}) {
-    if (!object.is_object()) {
-        return nullptr;
-    }
-    auto found = object.find(camel);
-    if (found == object.end() && !snake.empty()) {
-        found = object.find(snake);
-    }
-    if (found == object.end() || found->is_null()) {
-        return nullptr;
-    }
-    return &*found;
-}
-
-ApiResult<std::optional<std::string>> OptionalString(const json& object, std::string_view camel,
-                                                     std::string_view snake = {}) {
-    const json* member = Member(object, camel, snake);
-    if (!member) {
-        return std::optional<std::string>();
-    }
-    if (!member->is_string()) {
-        return Errors::InvalidArgument("\"" + std::string(camel) + "\" must be text.");
-    }
-    return std::optional<std::string>(member->get<std::string>());
-}
-
-ApiResult<std::optional<int>> OptionalInt(const json& object, std::string_view camel,
-                                          std::string_view snake) {
-    const json* member = Member(object, camel, snake);
-    if (!member) {
-        return std::optional<int>();
-    }
-    if (member->is_number_integer()) {
-        return std::optional<int>(member->get<int>());
-    }
-    return Errors::InvalidArgument("\"" + std::string(camel) + "\" must be an integer.");
-}
-
-ApiResult<std::map<std::string, std::string>> Vars(const json& object) {
-    std::map<std::string, std::string> vars;
-    const json* member = Member(object, "vars");
-    if (!member) {
-        return vars;
-    }
-    if (!member->is_object()) {
-        return Errors::InvalidArgument("\"vars\" must be an object of texts.");
-    }
-    for (const auto& [key, value] : member->items()) {
-        if (!value.is_string()) {
-            return Errors::InvalidArgument("\"vars\" must be an object of texts.");
-        }
-        vars[key] = value.get<std::string>();
-    }
-    return vars;
-}
-
-json UserJson(const UserRecord& user) {
-    json out = {{"id", user.Id},
-                {"username", user.Username},
-                {"metadata", user.Metadata},
-                {"online", false},
-                {"edgeCount", 0},
-                {"createTime", Rfc3339(user.CreateTime)},
-                {"updateTime", Rfc3339(user.UpdateTime)}};
-    const auto optional = [&out](const char* name, const std::string& value) {
-        if (!value.empty()) {
-            out[name] = value;
-        }
-    };
-    optional("displayName", user.DisplayName);
-    optional("avatarUrl", user.AvatarUrl);
-    optional("langTag", user.LangTag);
-    optional("location", user.Location);
-    optional("timezone", user.Timezone);
-    optional("facebookId", user.FacebookId);
-    return out;
-}
-
-json StorageObjectJson(const StorageObject& object) {
-    return {{"collection", object.Collection},
-            {"key", object.Key},
-            {"userId", object.UserId},
-            {"value", object.Value},
-            {"version", object.Version},
-            {"permissionRead", object.PermissionRead},
-            {"permissionWrite", object.PermissionWrite},
-            {"createTime", Rfc3339(object.CreateTime)},
-            {"updateTime", Rfc3339(object.UpdateTime)}};
-}
-
-json AckJson(const StorageObject& object) {
-    return {{"collection", object.Collection},
-            {"key", object.Key},
-            {"version", object.Version},
-            {"userId", object.UserId},
-            {"createTime", Rfc3339(object.CreateTime)},
-            {"updateTime", Rfc3339(object.UpdateTime)}};
+    return segments;
 }
 
 std::string_view AfterScheme(std::string_view header, std::string_view scheme) {
-    if (header.size() <= scheme.size() + 1) {
-        return {};
-    }
-    for (size_t i = 0; i < scheme.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(header[i])) !=
-            std::tolower(static_cast<unsigned char>(scheme[i]))) {
-            return {};
-        }
-    }
-    if (header[scheme.size()] != ' ') {
+    if (header.size() <= scheme.size() + 1 || header[scheme.size()] != ' ' ||
+        TextRules::Lower(header.substr(0, scheme.size())) != TextRules::Lower(scheme)) {
         return {};
     }
     return header.substr(scheme.size() + 1);
 }
 
 ResponseMessage ErrorResponse(const ApiError& error) {
-    return {error.HttpStatus, json{{"code", error.Code}, {"message", error.Message}}.dump()};
+    return {error.HttpStatus, Wire::ErrorBody(error)};
 }
+
+Wire::User UserMessage(const UserRecord& user) {
+    Wire::User out;
+    out.Id = user.Id;
+    out.Username = user.Username;
+    out.DisplayName = user.DisplayName;
+    out.AvatarUrl = user.AvatarUrl;
+    out.LangTag = user.LangTag;
+    out.Location = user.Location;
+    out.Timezone = user.Timezone;
+    out.Metadata = user.Metadata;
+    out.FacebookId = user.FacebookId;
+    out.CreateTime = user.CreateTime;
+    out.UpdateTime = user.UpdateTime;
+    return out;
+}
+
+// Writes the answer once the store's lock is let go.
+using AnswerWriter = std::function<std::string()>;
+// A request read and checked without the store: it runs under the lock, inside the store's transaction, for
+// the caller its session names (none for calls made with the server key).
+using Work = std::function<ApiResult<AnswerWriter>(const SessionClaims* caller)>;
+
+template <class T>
+AnswerWriter Writes(const Wire::Table<T>& table, T message) {
+    return [&table, message = std::move(message)] { return table.Write(message).dump(); };
+}
+
+AnswerWriter WritesEmpty() {
+    return [] { return std::string("{}"); };
+}
+
+enum class Access { Open, ServerKey, Session };
+
+// What a request brings, read before its route runs.
+struct Incoming {
+    const RequestMessage& request;
+    // The path's placeholders, in order.
+    std::vector<std::string> params;
+    const Query& query;
+};
 
 }  // namespace
 
 struct GameServerCore::Impl {
+    using Prepare = ApiResult<Work> (Impl::*)(const Incoming&);
+
+    struct Route {
+        std::string_view method;
+        // Path segments; "*" takes any one segment.
+        std::vector<std::string_view> pattern;
+        Access access;
+        Prepare prepare;
+    };
+
     Impl(ServerSettings serverSettings, GameServerContext&& serverContext)
         : settings(std::move(serverSettings)), context(std::move(serverContext)), seeds(context) {}
 
@@ -221,381 +149,402 @@ struct GameServerCore::Impl {
     GameServerContext context;
     SeedStore seeds;
     RpcRegistry rpcs;
+    // Covers the store only: everything a request needs before or after it runs without it.
     std::mutex mutex;
+    // Requests log from several threads; the log itself sees one line at a time.
+    std::mutex logMutex;
 
-    void Log(std::string_view line) const {
+    void Log(std::string_view line) {
         if (settings.Log) {
+            const std::scoped_lock lock(logMutex);
             settings.Log(line);
         }
     }
 
+    static const std::vector<Route>& Routes() {
+        static const std::vector<Route> routes = {
+            {"GET", {"healthcheck"}, Access::Open, &Impl::Healthcheck},
+            {"POST",
+             {"v2", "account", "authenticate", "device"},
+             Access::ServerKey,
+             &Impl::AuthenticateDevice},
+            {"POST",
+             {"v2", "account", "authenticate", "custom"},
+             Access::ServerKey,
+             &Impl::AuthenticateCustom},
+            {"POST", {"v2", "account", "session", "refresh"}, Access::ServerKey, &Impl::Refresh},
+            {"GET", {"v2", "account"}, Access::Session, &Impl::GetAccount},
+            {"PUT", {"v2", "account"}, Access::Session, &Impl::UpdateAccount},
+            {"GET", {"v2", "user"}, Access::Session, &Impl::GetUsers},
+            {"POST", {"v2", "storage"}, Access::Session, &Impl::ReadStorage},
+            {"PUT", {"v2", "storage"}, Access::Session, &Impl::WriteStorage},
+            {"PUT", {"v2", "storage", "delete"}, Access::Session, &Impl::DeleteStorage},
+            {"GET", {"v2", "storage", "*"}, Access::Session, &Impl::ListStorage},
+            {"GET", {"v2", "storage", "*", "*"}, Access::Session, &Impl::ListStorage},
+            {"POST", {"v2", "rpc", "*"}, Access::Session, &Impl::Rpc},
+        };
+        return routes;
+    }
+
+    // The route of a method and path, with the placeholders it took; 404 for a path the API does not have,
+    // 405 for one it has under other methods.
+    static ApiResult<std::pair<const Route*, std::vector<std::string>>> FindRoute(
+        std::string_view method, const std::vector<std::string>& segments) {
+        bool pathKnown = false;
+        for (const auto& route : Routes()) {
+            if (route.pattern.size() != segments.size()) {
+                continue;
+            }
+            std::vector<std::string> params;
+            bool matches = true;
+            for (size_t i = 0; i < segments.size() && matches; ++i) {
+                if (route.pattern[i] == "*") {
+                    matches = !segments[i].empty();
+                    params.push_back(segments[i]);
+                } else {
+                    matches = route.pattern[i] == segments[i];
+                }
+            }
+            if (!matches) {
+                continue;
+            }
+            pathKnown = true;
+            if (route.method == method) {
+                return std::pair{&route, std::move(params)};
+            }
+        }
+        if (pathKnown) {
+            return MakeUnexpected(ApiError{405, 12, "Method not allowed."});
+        }
+        return Errors::NotFound("Not found.");
+    }
+
     ApiResult<void> CheckServerKey(const RequestMessage& request) const {
-        const auto credentials = Crypto::Base64Decode(AfterScheme(request.Header("authorization"), "Basic"));
+        const auto credentials =
+            Platform::Base64Decode(AfterScheme(request.Header("authorization"), "Basic"));
         if (!credentials) {
             return Errors::Unauthenticated("Server key required.");
         }
         const std::string_view key = std::string_view(*credentials).substr(0, credentials->find(':'));
-        if (!Crypto::ConstantTimeEquals(key, settings.ServerKey)) {
+        if (!Platform::ConstantTimeEquals(key, settings.ServerKey)) {
             return Errors::Unauthenticated("Server key invalid.");
         }
         return {};
     }
 
-    ApiResult<SessionClaims> CheckSession(const RequestMessage& request) const {
+    // The token's signature and expiry; whether its account still exists is asked under the lock.
+    ApiResult<SessionClaims> CheckSessionToken(const RequestMessage& request) const {
         const std::string_view token = AfterScheme(request.Header("authorization"), "Bearer");
         if (token.empty()) {
             return Errors::Unauthenticated("Auth token required.");
         }
         auto claims = context.tokens.Verify(SessionTokens::Kind::Access, token);
-        if (!claims || !context.accounts.Find(claims->UserId)) {
+        if (!claims) {
             return Errors::Unauthenticated("Auth token invalid.");
         }
         return std::move(*claims);
     }
 
-    static ApiResult<json> BodyObject(const RequestMessage& request) {
+    // The body as JSON; an empty body is an empty message.
+    static ApiResult<json> Body(const RequestMessage& request) {
         if (request.Body.empty()) {
             return json::object();
         }
-        auto body = json::parse(request.Body, nullptr, false);
-        if (!body.is_object()) {
-            return Errors::InvalidArgument("The request body must be a JSON object.");
+        if (!IsJsonContentType(request.Header("content-type"))) {
+            return Errors::InvalidArgument("The request body must be sent as application/json.");
         }
-        return body;
+        return JsonInput::Parse(request.Body, "The request body");
     }
 
-    static bool CreateFlag(const Query& query) {
-        const auto values = QueryValues(query, "create");
-        return values.empty() || values.back() != "false";
+    template <class T>
+    static ApiResult<T> BodyMessage(const Incoming& in, const Wire::Table<T>& table) {
+        auto body = Body(in.request);
+        if (!body) {
+            return MakeUnexpected(body.Error());
+        }
+        return table.Read(body.Value());
     }
 
-    std::string SessionJson(const UserRecord& user, const std::map<std::string, std::string>& vars,
+    AnswerWriter NewSession(const UserRecord& user, const std::map<std::string, std::string>& vars,
                             bool created) const {
         const IssuedSession session = context.tokens.Issue(user.Id, user.Username, vars);
-        return json{{"created", created}, {"token", session.Token}, {"refreshToken", session.RefreshToken}}
-            .dump();
+        return Writes(Wire::SessionTable(), Wire::Session{created, session.Token, session.RefreshToken});
     }
 
-    ApiResult<std::string> Authenticate(const RequestMessage& request, const Query& query, bool device) {
-        if (auto key = CheckServerKey(request); !key) {
-            return MakeUnexpected(key.Error());
-        }
-        auto body = BodyObject(request);
+    ApiResult<Work> Healthcheck(const Incoming&) {
+        return Work([](const SessionClaims*) -> ApiResult<AnswerWriter> { return WritesEmpty(); });
+    }
+
+    ApiResult<Work> Authenticate(const Incoming& in, bool device) {
+        auto body = BodyMessage(in, Wire::AccountIdTable());
+        auto query = Wire::AuthenticateQueryTable().ReadQuery(in.query);
         if (!body) {
             return MakeUnexpected(body.Error());
         }
-        auto id = OptionalString(body.Value(), "id");
-        if (!id) {
-            return MakeUnexpected(id.Error());
+        if (!query) {
+            return MakeUnexpected(query.Error());
         }
-        auto vars = Vars(body.Value());
-        if (!vars) {
-            return MakeUnexpected(vars.Error());
-        }
-        const auto usernames = QueryValues(query, "username");
-        const std::string username = usernames.empty() ? std::string() : usernames.back();
-        const std::string accountId = id.Value().value_or("");
-        auto outcome = device ? context.accounts.AuthenticateDevice(accountId, username, CreateFlag(query))
-                              : context.accounts.AuthenticateCustom(accountId, username, CreateFlag(query));
-        if (!outcome) {
-            return MakeUnexpected(outcome.Error());
-        }
-        if (device && outcome.Value().Created) {
-            seeds.ApplyPending(accountId, outcome.Value().User.Id);
-        }
-        return SessionJson(outcome.Value().User, vars.Value(), outcome.Value().Created);
+        return Work([this, device, account = std::move(body).Value(),
+                     query = std::move(query).Value()](const SessionClaims*) -> ApiResult<AnswerWriter> {
+            const bool create = query.Create.value_or(true);
+            auto outcome = device ? context.accounts.AuthenticateDevice(account.Id, query.Username, create)
+                                  : context.accounts.AuthenticateCustom(account.Id, query.Username, create);
+            if (!outcome) {
+                return MakeUnexpected(outcome.Error());
+            }
+            if (device && outcome.Value().Created) {
+                seeds.ApplyPending(account.Id, outcome.Value().User.Id);
+            }
+            return NewSession(outcome.Value().User, account.Vars, outcome.Value().Created);
+        });
     }
 
-    ApiResult<std::string> Refresh(const RequestMessage& request) {
-        if (auto key = CheckServerKey(request); !key) {
-            return MakeUnexpected(key.Error());
-        }
-        auto body = BodyObject(request);
+    ApiResult<Work> AuthenticateDevice(const Incoming& in) { return Authenticate(in, true); }
+    ApiResult<Work> AuthenticateCustom(const Incoming& in) { return Authenticate(in, false); }
+
+    ApiResult<Work> Refresh(const Incoming& in) {
+        auto body = BodyMessage(in, Wire::SessionRefreshRequestTable());
         if (!body) {
             return MakeUnexpected(body.Error());
         }
-        auto token = OptionalString(body.Value(), "token");
-        if (!token) {
-            return MakeUnexpected(token.Error());
-        }
-        if (!token.Value() || token.Value()->empty()) {
+        if (body.Value().Token.empty()) {
             return Errors::InvalidArgument("Refresh token is required.");
         }
-        const auto claims = context.tokens.Verify(SessionTokens::Kind::Refresh, *token.Value());
-        const auto user = claims ? context.accounts.Find(claims->UserId) : std::nullopt;
-        if (!user) {
+        auto claims = context.tokens.Verify(SessionTokens::Kind::Refresh, body.Value().Token);
+        if (!claims) {
             return Errors::Unauthenticated("Refresh token invalid or expired.");
         }
-        auto vars = Vars(body.Value());
-        if (!vars) {
-            return MakeUnexpected(vars.Error());
-        }
-        return SessionJson(*user, vars.Value().empty() ? claims->Vars : vars.Value(), false);
+        return Work([this, claims = std::move(*claims),
+                     vars = std::move(body.Value().Vars)](const SessionClaims*) -> ApiResult<AnswerWriter> {
+            const auto user = context.accounts.Find(claims.UserId);
+            if (!user) {
+                return Errors::Unauthenticated("Refresh token invalid or expired.");
+            }
+            return NewSession(*user, vars.empty() ? claims.Vars : vars, false);
+        });
     }
 
-    ApiResult<std::string> GetAccount(const SessionClaims& session) const {
-        const auto user = context.accounts.Find(session.UserId);
-        if (!user) {
-            return Errors::NotFound("User account not found.");
-        }
-        json devices = json::array();
-        for (const auto& device : context.accounts.DevicesOf(user->Id)) {
-            devices.push_back({{"id", device}});
-        }
-        json account = {{"user", UserJson(*user)}, {"wallet", "{}"}, {"devices", devices}};
-        if (!user->CustomId.empty()) {
-            account["customId"] = user->CustomId;
-        }
-        return account.dump();
+    ApiResult<Work> GetAccount(const Incoming&) {
+        return Work([this](const SessionClaims* caller) -> ApiResult<AnswerWriter> {
+            const auto user = context.accounts.Find(caller->UserId);
+            if (!user) {
+                return Errors::NotFound("User account not found.");
+            }
+            Wire::Account account;
+            account.AccountUser = UserMessage(*user);
+            for (const auto& device : context.accounts.DevicesOf(user->Id)) {
+                account.Devices.push_back({device, {}});
+            }
+            if (!user->CustomId.empty()) {
+                account.CustomId = user->CustomId;
+            }
+            return Writes(Wire::AccountTable(), std::move(account));
+        });
     }
 
-    ApiResult<std::string> UpdateAccount(const SessionClaims& session, const RequestMessage& request) {
-        auto body = BodyObject(request);
-        if (!body) {
-            return MakeUnexpected(body.Error());
+    ApiResult<Work> UpdateAccount(const Incoming& in) {
+        auto update = BodyMessage(in, Wire::UpdateAccountRequestTable());
+        if (!update) {
+            return MakeUnexpected(update.Error());
         }
-        AccountUpdate update;
-        for (const auto& [camel, snake, target] :
-             {std::tuple{"username", "username", &update.Username},
-              std::tuple{"displayName", "display_name", &update.DisplayName},
-              std::tuple{"avatarUrl", "avatar_url", &update.AvatarUrl},
-              std::tuple{"langTag", "lang_tag", &update.LangTag},
-              std::tuple{"location", "location", &update.Location},
-              std::tuple{"timezone", "timezone", &update.Timezone}}) {
-            auto value = OptionalString(body.Value(), camel, snake);
+        return Work([this, update = std::move(update).Value()](
+                        const SessionClaims* caller) -> ApiResult<AnswerWriter> {
+            if (auto updated = context.accounts.Update(caller->UserId, update); !updated) {
+                return MakeUnexpected(updated.Error());
+            }
+            return WritesEmpty();
+        });
+    }
+
+    ApiResult<Work> GetUsers(const Incoming& in) {
+        auto query = Wire::GetUsersQueryTable().ReadQuery(in.query);
+        if (!query) {
+            return MakeUnexpected(query.Error());
+        }
+        return Work(
+            [this, query = std::move(query).Value()](const SessionClaims*) -> ApiResult<AnswerWriter> {
+                Wire::Users users;
+                for (const auto& user :
+                     context.accounts.FindMany(query.Ids, query.Usernames, query.FacebookIds)) {
+                    users.List.push_back(UserMessage(user));
+                }
+                return Writes(Wire::UsersTable(), std::move(users));
+            });
+    }
+
+    ApiResult<Work> ReadStorage(const Incoming& in) {
+        auto read = BodyMessage(in, Wire::ReadStorageObjectsRequestTable());
+        if (!read) {
+            return MakeUnexpected(read.Error());
+        }
+        return Work([this, ids = std::move(read.Value().ObjectIds)](
+                        const SessionClaims* caller) -> ApiResult<AnswerWriter> {
+            auto objects = context.storage.Read(caller->UserId, ids);
+            if (!objects) {
+                return MakeUnexpected(objects.Error());
+            }
+            return Writes(Wire::StorageObjectsTable(), Wire::StorageObjects{std::move(objects).Value()});
+        });
+    }
+
+    ApiResult<Work> ListStorage(const Incoming& in) {
+        auto query = Wire::ListStorageObjectsQueryTable().ReadQuery(in.query);
+        if (!query) {
+            return MakeUnexpected(query.Error());
+        }
+        // The owner in the path wins over one in the query.
+        std::string owner = in.params.size() > 1 ? in.params[1] : query.Value().UserId;
+        return Work(
+            [this, collection = in.params[0], owner = std::move(owner),
+             query = std::move(query).Value()](const SessionClaims* caller) -> ApiResult<AnswerWriter> {
+                auto page = context.storage.List(caller->UserId, collection, owner, query.Limit.value_or(100),
+                                                 query.Cursor);
+                if (!page) {
+                    return MakeUnexpected(page.Error());
+                }
+                return Writes(
+                    Wire::StorageObjectListTable(),
+                    Wire::StorageObjectList{std::move(page.Value().Objects), std::move(page.Value().Cursor)});
+            });
+    }
+
+    ApiResult<Work> WriteStorage(const Incoming& in) {
+        auto request = BodyMessage(in, Wire::WriteStorageObjectsRequestTable());
+        if (!request) {
+            return MakeUnexpected(request.Error());
+        }
+        std::vector<StorageWrite> writes = std::move(request.Value().Objects);
+        // Other players see a player's public profile in the account metadata, copied from each cloud save.
+        std::optional<json> profile;
+        for (auto& write : writes) {
+            auto value = StorageStore::CheckValue(write.Value, context.storage.Limits());
             if (!value) {
                 return MakeUnexpected(value.Error());
             }
-            *target = value.Value();
-        }
-        if (auto updated = context.accounts.Update(session.UserId, update); !updated) {
-            return MakeUnexpected(updated.Error());
-        }
-        return std::string("{}");
-    }
-
-    ApiResult<std::string> GetUsers(const Query& query) const {
-        json users = json::array();
-        for (const auto& user :
-             context.accounts.FindMany(QueryValues(query, "ids"), QueryValues(query, "usernames"),
-                                       QueryValues(query, "facebookIds"))) {
-            users.push_back(UserJson(user));
-        }
-        return json{{"users", users}}.dump();
-    }
-
-    static ApiResult<std::vector<StorageObjectId>> ObjectIds(const json& body, bool withUser) {
-        std::vector<StorageObjectId> ids;
-        const json* list = Member(body, "objectIds", "object_ids");
-        if (!list) {
-            return ids;
-        }
-        if (!list->is_array()) {
-            return Errors::InvalidArgument("\"objectIds\" must be an array.");
-        }
-        for (const auto& entry : *list) {
-            if (!entry.is_object()) {
-                return Errors::InvalidArgument("Each object id must be an object.");
+            // An empty version is how a client says "no condition".
+            if (write.Version && write.Version->empty()) {
+                write.Version.reset();
             }
-            StorageObjectId id;
-            for (const auto& [camel, snake, target] :
-                 {std::tuple{"collection", "collection", &id.Collection}, std::tuple{"key", "key", &id.Key},
-                  std::tuple{"userId", "user_id", &id.UserId}}) {
-                auto value = OptionalString(entry, camel, snake);
-                if (!value) {
-                    return MakeUnexpected(value.Error());
-                }
-                *target = value.Value().value_or("");
-            }
-            if (!withUser) {
-                id.UserId.clear();
-            }
-            auto version = OptionalString(entry, "version");
-            if (!version) {
-                return MakeUnexpected(version.Error());
-            }
-            id.Version = version.Value();
-            ids.push_back(std::move(id));
-        }
-        return ids;
-    }
-
-    ApiResult<std::string> ReadStorage(const SessionClaims& session, const RequestMessage& request) {
-        auto body = BodyObject(request);
-        if (!body) {
-            return MakeUnexpected(body.Error());
-        }
-        auto ids = ObjectIds(body.Value(), true);
-        if (!ids) {
-            return MakeUnexpected(ids.Error());
-        }
-        auto objects = context.storage.Read(session.UserId, ids.Value());
-        if (!objects) {
-            return MakeUnexpected(objects.Error());
-        }
-        json list = json::array();
-        for (const auto& object : objects.Value()) {
-            list.push_back(StorageObjectJson(object));
-        }
-        return json{{"objects", list}}.dump();
-    }
-
-    ApiResult<std::string> WriteStorage(const SessionClaims& session, const RequestMessage& request) {
-        auto body = BodyObject(request);
-        if (!body) {
-            return MakeUnexpected(body.Error());
-        }
-        std::vector<StorageWrite> writes;
-        if (const json* list = Member(body.Value(), "objects")) {
-            if (!list->is_array()) {
-                return Errors::InvalidArgument("\"objects\" must be an array.");
-            }
-            for (const auto& entry : *list) {
-                if (!entry.is_object()) {
-                    return Errors::InvalidArgument("Each storage object must be an object.");
-                }
-                StorageWrite write;
-                for (const auto& [name, target] :
-                     {std::pair{"collection", &write.Collection}, std::pair{"key", &write.Key},
-                      std::pair{"value", &write.Value}}) {
-                    auto value = OptionalString(entry, name);
-                    if (!value) {
-                        return MakeUnexpected(value.Error());
-                    }
-                    *target = value.Value().value_or("");
-                }
-                auto version = OptionalString(entry, "version");
-                auto read = OptionalInt(entry, "permissionRead", "permission_read");
-                auto writePermission = OptionalInt(entry, "permissionWrite", "permission_write");
-                if (!version) {
-                    return MakeUnexpected(version.Error());
-                }
-                if (!read) {
-                    return MakeUnexpected(read.Error());
-                }
-                if (!writePermission) {
-                    return MakeUnexpected(writePermission.Error());
-                }
-                // An empty version is how a client says "no condition".
-                if (version.Value() && !version.Value()->empty()) {
-                    write.Version = version.Value();
-                }
-                write.PermissionRead = read.Value();
-                write.PermissionWrite = writePermission.Value();
-                writes.push_back(std::move(write));
+            if (write.Collection == "gamestate" && write.Key == "mainstate") {
+                profile = PublicProfileOf(value.Value());
             }
         }
-        auto acks = context.storage.Write(session.UserId, writes);
-        if (!acks) {
-            return MakeUnexpected(acks.Error());
-        }
-        for (const auto& write : writes) {
-            PublishProfile(session.UserId, write);
-        }
-        json list = json::array();
-        for (const auto& ack : acks.Value()) {
-            list.push_back(AckJson(ack));
-        }
-        return json{{"acks", list}}.dump();
+        return Work([this, writes = std::move(writes),
+                     profile = std::move(profile)](const SessionClaims* caller) -> ApiResult<AnswerWriter> {
+            auto acks = context.storage.Write(caller->UserId, writes);
+            if (!acks) {
+                return MakeUnexpected(acks.Error());
+            }
+            if (profile && profile->is_object()) {
+                context.accounts.SetMetadataMember(caller->UserId, "publicProfile", *profile);
+            }
+            return Writes(Wire::StorageObjectAcksTable(), Wire::StorageObjectAcks{std::move(acks).Value()});
+        });
     }
 
-    // Other players see a player's public profile in the account metadata, copied from each cloud save.
-    void PublishProfile(const std::string& userId, const StorageWrite& write) {
-        if (write.Collection != "gamestate" || write.Key != "mainstate") {
-            return;
+    static json PublicProfileOf(const json& save) {
+        const auto profileSave = save.find("playerProfileSave");
+        if (profileSave == save.end() || !profileSave->is_object()) {
+            return nullptr;
         }
-        const auto save = json::parse(write.Value, nullptr, false);
-        const json* profileSave = Member(save, "playerProfileSave");
-        const json* profile = profileSave ? Member(*profileSave, "publicProfile") : nullptr;
-        if (profile && profile->is_object()) {
-            context.accounts.SetMetadataMember(userId, "publicProfile", *profile);
-        }
+        const auto profile = profileSave->find("publicProfile");
+        return profile == profileSave->end() ? json(nullptr) : *profile;
     }
 
-    ApiResult<std::string> DeleteStorage(const SessionClaims& session, const RequestMessage& request) {
-        auto body = BodyObject(request);
-        if (!body) {
-            return MakeUnexpected(body.Error());
+    ApiResult<Work> DeleteStorage(const Incoming& in) {
+        auto request = BodyMessage(in, Wire::DeleteStorageObjectsRequestTable());
+        if (!request) {
+            return MakeUnexpected(request.Error());
         }
-        auto ids = ObjectIds(body.Value(), false);
-        if (!ids) {
-            return MakeUnexpected(ids.Error());
-        }
-        if (auto deleted = context.storage.Delete(session.UserId, ids.Value()); !deleted) {
-            return MakeUnexpected(deleted.Error());
-        }
-        return std::string("{}");
+        return Work([this, ids = std::move(request.Value().ObjectIds)](
+                        const SessionClaims* caller) -> ApiResult<AnswerWriter> {
+            if (auto deleted = context.storage.Delete(caller->UserId, ids); !deleted) {
+                return MakeUnexpected(deleted.Error());
+            }
+            return WritesEmpty();
+        });
     }
 
-    ApiResult<std::string> Rpc(const SessionClaims& session, const std::string& id,
-                               const RequestMessage& request) {
+    ApiResult<Work> Rpc(const Incoming& in) {
+        const std::string& id = in.params[0];
         const RpcFunction* function = rpcs.Find(id);
         if (!function) {
             return Errors::NotFound("RPC function not found.");
         }
-        std::optional<std::string> payload;
-        if (!request.Body.empty()) {
-            const auto body = json::parse(request.Body, nullptr, false);
-            if (!body.is_string()) {
+        // The API takes the payload as a JSON string holding JSON; an empty one is none.
+        json payload;
+        if (!in.request.Body.empty()) {
+            auto body = Body(in.request);
+            if (!body) {
+                return MakeUnexpected(body.Error());
+            }
+            if (!body.Value().is_string()) {
                 return Errors::InvalidArgument("The RPC payload must be sent as a JSON string.");
             }
-            if (!body.get_ref<const std::string&>().empty()) {
-                payload = body.get<std::string>();
+            const auto& text = body.Value().get_ref<const std::string&>();
+            if (!text.empty()) {
+                if (JsonInput::NestsTooDeep(text)) {
+                    return Errors::InvalidArgument("The RPC payload nests deeper than " +
+                                                   std::to_string(JsonInput::MaxDepth) + " levels.");
+                }
+                payload = json::parse(text, nullptr, false);
             }
         }
-        auto answer = (*function)(RpcContext{session.UserId, session.Username, session.Vars}, payload);
+        return Work([this, function, id,
+                     payload = std::move(payload)](const SessionClaims* caller) -> ApiResult<AnswerWriter> {
+            auto answer = (*function)(RpcContext{caller->UserId, caller->Username, caller->Vars}, payload);
+            if (!answer) {
+                return MakeUnexpected(answer.Error());
+            }
+            return Writes(Wire::RpcTable(), Wire::Rpc{id, std::move(answer).Value()});
+        });
+    }
+
+    // Everything but the store's own work happens outside the lock, so one large or slow request never holds
+    // up the others.
+    ApiResult<std::string> Serve(const RequestMessage& request, std::string_view rawPath,
+                                 const Query& query) {
+        const auto found = FindRoute(request.Method, PathSegments(rawPath));
+        if (!found) {
+            return MakeUnexpected(found.Error());
+        }
+        const Route& route = *found.Value().first;
+        if (request.Body.size() > settings.MaxRequestBodyBytes) {
+            return Errors::TooLarge("The request body must be at most " +
+                                    std::to_string(settings.MaxRequestBodyBytes) + " bytes.");
+        }
+        std::optional<SessionClaims> session;
+        if (route.access == Access::ServerKey) {
+            if (auto key = CheckServerKey(request); !key) {
+                return MakeUnexpected(key.Error());
+            }
+        } else if (route.access == Access::Session) {
+            auto claims = CheckSessionToken(request);
+            if (!claims) {
+                return MakeUnexpected(claims.Error());
+            }
+            session = std::move(claims).Value();
+        }
+        auto work = (this->*route.prepare)(Incoming{request, std::move(found.Value().second), query});
+        if (!work) {
+            return MakeUnexpected(work.Error());
+        }
+        ApiResult<AnswerWriter> answer = Errors::Internal("Internal error.");
+        {
+            const std::scoped_lock lock(mutex);
+            Transaction transaction(*context.db);
+            if (session && !context.accounts.Find(session->UserId)) {
+                return Errors::Unauthenticated("Auth token invalid.");
+            }
+            answer = work.Value()(session ? &*session : nullptr);
+            if (answer) {
+                transaction.Commit();
+            }
+        }
         if (!answer) {
             return MakeUnexpected(answer.Error());
         }
-        return json{{"id", id}, {"payload", answer.Value()}}.dump();
-    }
-
-    ApiResult<std::string> Route(const RequestMessage& request, const std::string& path, const Query& query) {
-        const std::string& method = request.Method;
-        if (path == "/healthcheck" && method == "GET") {
-            return std::string("{}");
-        }
-        if (path == "/v2/account/authenticate/device" && method == "POST") {
-            return Authenticate(request, query, true);
-        }
-        if (path == "/v2/account/authenticate/custom" && method == "POST") {
-            return Authenticate(request, query, false);
-        }
-        if (path == "/v2/account/session/refresh" && method == "POST") {
-            return Refresh(request);
-        }
-        const bool known = path == "/v2/account" || path == "/v2/user" || path == "/v2/storage" ||
-                           path == "/v2/storage/delete" || path.rfind("/v2/rpc/", 0) == 0;
-        if (!known) {
-            return Errors::NotFound("Not found.");
-        }
-        auto session = CheckSession(request);
-        if (!session) {
-            return MakeUnexpected(session.Error());
-        }
-        const SessionClaims& claims = session.Value();
-        if (path == "/v2/account" && method == "GET") {
-            return GetAccount(claims);
-        }
-        if (path == "/v2/account" && method == "PUT") {
-            return UpdateAccount(claims, request);
-        }
-        if (path == "/v2/user" && method == "GET") {
-            return GetUsers(query);
-        }
-        if (path == "/v2/storage" && method == "POST") {
-            return ReadStorage(claims, request);
-        }
-        if (path == "/v2/storage" && method == "PUT") {
-            return WriteStorage(claims, request);
-        }
-        if (path == "/v2/storage/delete" && method == "PUT") {
-            return DeleteStorage(claims, request);
-        }
-        if (path.rfind("/v2/rpc/", 0) == 0 && method == "POST") {
-            return Rpc(claims, PercentDecode(std::string_view(path).substr(8), false), request);
-        }
-        return MakeUnexpected(ApiError{405, 12, "Method not allowed."});
+        return answer.Value()();
     }
 };
 
@@ -635,7 +584,8 @@ Expected<std::shared_ptr<GameServerCore>, std::string> GameServerCore::Open(Serv
         SessionTokens tokens(secret, settings.AccessTokenLifetimeSeconds,
                              settings.RefreshTokenLifetimeSeconds, settings.Clock);
         GameServerContext context(std::move(db).Value(), settings.Clock, std::move(tokens),
-                                  townNames ? std::move(townNames).Value() : TownNameRules());
+                                  townNames ? std::move(townNames).Value() : TownNameRules(),
+                                  {settings.MaxStorageValueBytes, settings.MaxStorageObjectsPerUser});
         if (auto loaded = context.configs.Load(settings.ContentDirectory / "game-config.json");
             !loaded && settings.Log) {
             settings.Log("error: " + loaded.Error() + "; configuration requests will fail");
@@ -649,26 +599,21 @@ Expected<std::shared_ptr<GameServerCore>, std::string> GameServerCore::Open(Serv
 }
 
 ResponseMessage GameServerCore::Handle(const RequestMessage& request) {
-    const std::scoped_lock lock(impl_->mutex);
     const size_t question = request.Target.find('?');
-    const std::string path = PercentDecode(std::string_view(request.Target).substr(0, question), false);
-    const Query query =
-        question == std::string::npos ? Query() : ParseQuery(request.Target.substr(question + 1));
+    // Logged as sent, still encoded, so no request can write a line of its own into the log.
+    const std::string_view rawPath = std::string_view(request.Target).substr(0, question);
     ResponseMessage response;
     try {
-        Transaction transaction(*impl_->context.db);
-        auto body = impl_->Route(request, path, query);
-        if (body) {
-            transaction.Commit();
-            response = {200, std::move(body).Value()};
-        } else {
-            response = ErrorResponse(body.Error());
-        }
+        const Query query = question == std::string::npos
+                                ? Query()
+                                : ParseQuery(std::string_view(request.Target).substr(question + 1));
+        auto body = impl_->Serve(request, rawPath, query);
+        response = body ? ResponseMessage{200, std::move(body).Value()} : ErrorResponse(body.Error());
     } catch (const std::exception& e) {
-        impl_->Log("error: " + request.Method + " " + path + " failed: " + e.what());
+        impl_->Log("error: " + request.Method + " " + std::string(rawPath) + " failed: " + e.what());
         response = ErrorResponse({500, 13, "Internal error."});
     }
-    impl_->Log(request.Method + " " + path + " " + std::to_string(response.Status));
+    impl_->Log(request.Method + " " + std::string(rawPath) + " " + std::to_string(response.Status));
     return response;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -9,11 +10,15 @@ namespace Quillmoor::Server {
 
 class IRequestHandler;
 
-// Serves a request handler over HTTP: gzip-encoded request bodies are inflated, answers are gzipped for
-// clients that accept it.
+// Serves a request handler over HTTP. Request bodies are read and gzip-inflated here, piece by piece, and
+// refused once they pass `maxBodyBytes` after inflating; answers are gzipped for clients that accept it.
+// Every refusal, the web library's own included, is answered in the API's JSON error form.
 class HttpServerBinding {
 public:
-    explicit HttpServerBinding(std::shared_ptr<IRequestHandler> handler);
+    static constexpr size_t DefaultMaxBodyBytes = 32 * 1024 * 1024;
+
+    explicit HttpServerBinding(std::shared_ptr<IRequestHandler> handler,
+                               size_t maxBodyBytes = DefaultMaxBodyBytes);
     HttpServerBinding(const HttpServerBinding&) = delete;
     HttpServerBinding& operator=(const HttpServerBinding&) = delete;
     ~HttpServerBinding();

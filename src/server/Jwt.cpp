@@ -2,21 +2,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "server/Crypto.h"
+#include "Platform/Core/Base64.h"
+#include "Platform/Core/Hash.h"
 
 namespace Quillmoor::Server::Jwt {
 namespace {
 
 const std::string& EncodedHeader() {
-    static const std::string header = Crypto::Base64UrlEncode(R"({"alg":"HS256","typ":"JWT"})");
+    static const std::string header = Platform::Base64UrlEncode(R"({"alg":"HS256","typ":"JWT"})");
     return header;
 }
 
 }  // namespace
 
 std::string Sign(const nlohmann::json& claims, std::string_view key) {
-    std::string signingInput = EncodedHeader() + "." + Crypto::Base64UrlEncode(claims.dump());
-    const std::string signature = Crypto::Base64UrlEncode(Crypto::HmacSha256(key, signingInput));
+    std::string signingInput = EncodedHeader() + "." + Platform::Base64UrlEncode(claims.dump());
+    const std::string signature = Platform::Base64UrlEncode(Platform::HmacSha256(key, signingInput));
     return signingInput + "." + signature;
 }
 
@@ -30,13 +31,13 @@ std::optional<nlohmann::json> Verify(std::string_view token, std::string_view ke
         return std::nullopt;
     }
     const std::string_view signingInput = token.substr(0, second);
-    const auto signature = Crypto::Base64UrlDecode(token.substr(second + 1));
-    if (!signature || !Crypto::ConstantTimeEquals(*signature, Crypto::HmacSha256(key, signingInput))) {
+    const auto signature = Platform::Base64UrlDecode(token.substr(second + 1));
+    if (!signature || !Platform::ConstantTimeEquals(*signature, Platform::HmacSha256(key, signingInput))) {
         return std::nullopt;
     }
     // The signature is ours, but the header still has to name the one algorithm we sign with.
-    const auto header = Crypto::Base64UrlDecode(token.substr(0, first));
-    const auto payload = Crypto::Base64UrlDecode(token.substr(first + 1, second - first - 1));
+    const auto header = Platform::Base64UrlDecode(token.substr(0, first));
+    const auto payload = Platform::Base64UrlDecode(token.substr(first + 1, second - first - 1));
     if (!header || !payload) {
         return std::nullopt;
     }

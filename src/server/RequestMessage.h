@@ -19,6 +19,10 @@ struct RequestMessage {
     [[nodiscard]] std::string_view Header(std::string_view name) const;
 };
 
+// Bodies are JSON: a request that names another content type is refused. One without a content type is
+// taken as JSON.
+bool IsJsonContentType(std::string_view contentType);
+
 struct ResponseMessage {
     int Status = 200;
     std::string Body;

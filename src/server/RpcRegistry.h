@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -16,9 +18,9 @@ struct RpcContext {
     std::map<std::string, std::string> Vars;
 };
 
-// Takes the payload text (none when the client sent none) and answers the payload text.
-using RpcFunction =
-    std::function<ApiResult<std::string>(const RpcContext&, const std::optional<std::string>&)>;
+// Takes the payload, parsed before the server's lock is taken: null when the client sent none, discarded when
+// it is not JSON. Answers the payload text. Runs under the lock, inside the store's transaction.
+using RpcFunction = std::function<ApiResult<std::string>(const RpcContext&, const nlohmann::json& payload)>;
 
 // The remote procedures by id. Filled before the server takes requests.
 class RpcRegistry {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "server/Crypto.h"
+#include "Platform/Core/Hash.h"
 #include "server/GameServerContext.h"
 
 namespace Quillmoor::Server {
@@ -57,7 +57,7 @@ Expected<void, std::string> SeedStore::Import(const std::filesystem::path& file)
             return MakeUnexpected(file.string() + ": " + *problem);
         }
     }
-    const std::string marker = "seed:" + Crypto::Sha256Hex(bytes);
+    const std::string marker = "seed:" + Platform::Sha256Hex(bytes);
     auto seen = context_.db->Prepare("SELECT 1 FROM meta WHERE key = ?1");
     seen.Bind(1, marker);
     if (seen.Step()) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
 namespace Quillmoor::Server {
 namespace {
@@ -14,20 +15,29 @@ std::string Environment(std::string_view name) {
     return value ? std::string(value) : std::string();
 }
 
+Expected<nlohmann::json, std::string> ReadObject(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return MakeUnexpected("cannot read " + file.string());
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto document = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!document.is_object()) {
+        return MakeUnexpected(file.string() + " is not a JSON object");
+    }
+    return document;
+}
+
 }  // namespace
 
 Expected<std::string, std::string> ServerSettings::ReadServerKey(
     const std::filesystem::path& onlinePlayFile) {
-    std::ifstream in(onlinePlayFile, std::ios::binary);
-    if (!in) {
-        return MakeUnexpected("cannot read " + onlinePlayFile.string());
+    auto read = ReadObject(onlinePlayFile);
+    if (!read) {
+        return MakeUnexpected(read.Error());
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto document = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!document.is_object()) {
-        return MakeUnexpected(onlinePlayFile.string() + " is not a JSON object");
-    }
+    const nlohmann::json& document = read.Value();
     const auto production = document.find("Production");
     if (production == document.end() || !production->is_object()) {
         return MakeUnexpected(onlinePlayFile.string() + " has no \"Production\" environment");
@@ -53,7 +63,42 @@ Expected<ServerSettings, std::string> ServerSettings::FromContent(
         settings.ServerKey = std::move(key).Value();
     }
     settings.TokenSecret = Environment(TokenSecretVariable);
+    const auto settingsFile = contentDirectory / SettingsFile;
+    if (std::error_code ec; std::filesystem::exists(settingsFile, ec)) {
+        if (auto read = settings.ReadSettingsFile(settingsFile); !read) {
+            return MakeUnexpected(read.Error());
+        }
+    }
     return settings;
+}
+
+Expected<void, std::string> ServerSettings::ReadSettingsFile(const std::filesystem::path& file) {
+    auto read = ReadObject(file);
+    if (!read) {
+        return MakeUnexpected(read.Error());
+    }
+    const nlohmann::json& document = read.Value();
+    const auto number = [&](const char* name, auto& target) -> Expected<void, std::string> {
+        const auto found = document.find(name);
+        if (found == document.end()) {
+            return {};
+        }
+        if (!found->is_number_integer() || found->get<int64_t>() < 1) {
+            return MakeUnexpected(file.string() + ": \"" + name + "\" must be a positive whole number");
+        }
+        target = static_cast<std::remove_reference_t<decltype(target)>>(found->get<int64_t>());
+        return {};
+    };
+    for (auto result : {number("AccessTokenLifetimeSeconds", AccessTokenLifetimeSeconds),
+                        number("RefreshTokenLifetimeSeconds", RefreshTokenLifetimeSeconds),
+                        number("MaxRequestBodyBytes", MaxRequestBodyBytes),
+                        number("MaxStorageValueBytes", MaxStorageValueBytes),
+                        number("MaxStorageObjectsPerUser", MaxStorageObjectsPerUser)}) {
+        if (!result) {
+            return result;
+        }
+    }
+    return {};
 }
 
 }  // namespace Quillmoor::Server

@@ -24,21 +24,33 @@ struct ServerSettings {
     std::string TokenSecret;
     int64_t AccessTokenLifetimeSeconds = 7200;
     int64_t RefreshTokenLifetimeSeconds = 604800;
+    // What one client may send, the same over every transport: a request body (measured after inflating),
+    // one storage value, and the objects one user may keep.
+    size_t MaxRequestBodyBytes = 32 * 1024 * 1024;
+    size_t MaxStorageValueBytes = 1024 * 1024;
+    size_t MaxStorageObjectsPerUser = 1000;
     // Null: the system clock.
     std::shared_ptr<const IServerClock> Clock;
-    // Receives one line per notable event; null: silent.
+    // Receives one line per notable event, one call at a time; null: silent.
     std::function<void(std::string_view)> Log;
 
     static constexpr std::string_view ServerKeyVariable = "QUILLMOOR_SERVER_KEY";
     static constexpr std::string_view TokenSecretVariable = "QUILLMOOR_TOKEN_SECRET";
+    // In the content folder; its members are named like the fields above.
+    static constexpr std::string_view SettingsFile = "server/server-settings.json";
 
     // The server key from QUILLMOOR_SERVER_KEY, else "Production"."Key" of online-play.json in the content
-    // folder; the token secret from QUILLMOOR_TOKEN_SECRET when set.
+    // folder; the token secret from QUILLMOOR_TOKEN_SECRET when set; limits and lifetimes from the settings
+    // file when there is one.
     static Expected<ServerSettings, std::string> FromContent(const std::filesystem::path& dataDirectory,
                                                              const std::filesystem::path& contentDirectory);
 
     // "Production"."Key" of an online-play.json document.
     static Expected<std::string, std::string> ReadServerKey(const std::filesystem::path& onlinePlayFile);
+
+    // Takes the limits and lifetimes the file gives; the others keep their values. Each must be a positive
+    // whole number.
+    Expected<void, std::string> ReadSettingsFile(const std::filesystem::path& file);
 };
 
 }  // namespace Quillmoor::Server

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Core/Hash.h"
 #include "server/Crypto.h"
 #include "server/IServerClock.h"
 #include "server/Jwt.h"
@@ -10,8 +11,8 @@ namespace Quillmoor::Server {
 
 SessionTokens::SessionTokens(std::string_view secret, int64_t accessLifetimeSeconds,
                              int64_t refreshLifetimeSeconds, std::shared_ptr<const IServerClock> clock)
-    : accessKey_(Crypto::HmacSha256(secret, "quillmoor session access token")),
-      refreshKey_(Crypto::HmacSha256(secret, "quillmoor session refresh token")),
+    : accessKey_(Platform::HmacSha256(secret, "quillmoor session access token")),
+      refreshKey_(Platform::HmacSha256(secret, "quillmoor session refresh token")),
       accessLifetime_(accessLifetimeSeconds),
       refreshLifetime_(refreshLifetimeSeconds),
       clock_(std::move(clock)) {}

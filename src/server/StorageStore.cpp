@@ -2,9 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "server/Crypto.h"
+#include <cassert>
+
+#include "Platform/Core/Base64.h"
+#include "Platform/Core/Hash.h"
 #include "server/Database.h"
 #include "server/IServerClock.h"
+#include "server/JsonInput.h"
 #include "server/TextRules.h"
 
 namespace Quillmoor::Server {
@@ -18,7 +22,59 @@ std::optional<ApiError> CheckName(const std::string& text, const char* what) {
     return std::nullopt;
 }
 
+constexpr std::string_view kObjectColumns =
+    "user_id, key, value, version, read, write, create_time, update_time";
+
+StorageObject ReadObject(const Statement& row, const std::string& collection) {
+    StorageObject object;
+    object.Collection = collection;
+    object.UserId = row.Text(0);
+    object.Key = row.Text(1);
+    object.Value = row.Text(2);
+    object.Version = row.Text(3);
+    object.PermissionRead = int(row.Int(4));
+    object.PermissionWrite = int(row.Int(5));
+    object.CreateTime = row.Int(6);
+    object.UpdateTime = row.Int(7);
+    return object;
+}
+
+// A listing goes on after the owner and key of the last object it gave. User ids hold no line break, so the
+// first one ends the owner.
+std::string EncodeCursor(const StorageObject& last) {
+    return Platform::Base64UrlEncode(last.UserId + "\n" + last.Key);
+}
+
+std::optional<std::pair<std::string, std::string>> DecodeCursor(const std::string& cursor) {
+    const auto decoded = Platform::Base64UrlDecode(cursor);
+    const size_t split = decoded ? decoded->find('\n') : std::string::npos;
+    if (split == std::string::npos || split == 0) {
+        return std::nullopt;
+    }
+    return std::pair{decoded->substr(0, split), decoded->substr(split + 1)};
+}
+
 }  // namespace
+
+ApiResult<nlohmann::json> StorageStore::CheckValue(const std::string& value, const StorageLimits& limits) {
+    if (value.size() > limits.MaxValueBytes) {
+        return Errors::TooLarge("Value must be at most " + std::to_string(limits.MaxValueBytes) + " bytes.");
+    }
+    auto parsed = JsonInput::Parse(value, "Value");
+    if (!parsed) {
+        return MakeUnexpected(parsed.Error());
+    }
+    if (!parsed.Value().is_object()) {
+        return Errors::InvalidArgument("Value must be a JSON object.");
+    }
+    return parsed;
+}
+
+size_t StorageStore::CountObjects(const std::string& userId) const {
+    auto query = db_.Prepare("SELECT COUNT(*) FROM storage WHERE user_id = ?1");
+    query.Bind(1, userId);
+    return query.Step() ? size_t(query.Int(0)) : 0;
+}
 
 std::optional<StorageObject> StorageStore::Find(const std::string& collection, const std::string& key,
                                                 const std::string& userId) const {
@@ -68,6 +124,8 @@ ApiResult<std::vector<StorageObject>> StorageStore::Read(const std::string& call
 ApiResult<std::vector<StorageObject>> StorageStore::Write(const std::string& callerId,
                                                           const std::vector<StorageWrite>& writes) {
     std::vector<StorageObject> acks;
+    // Counted once the batch first adds an object; a refusal rolls the whole batch back.
+    std::optional<size_t> stored;
     for (const auto& write : writes) {
         if (auto error = CheckName(write.Collection, "collection")) {
             return MakeUnexpected(*error);
@@ -75,18 +133,10 @@ ApiResult<std::vector<StorageObject>> StorageStore::Write(const std::string& cal
         if (auto error = CheckName(write.Key, "key")) {
             return MakeUnexpected(*error);
         }
-        const auto value = nlohmann::json::parse(write.Value, nullptr, false);
-        if (!value.is_object()) {
-            return Errors::InvalidArgument("Value must be a JSON object.");
-        }
         const int read = write.PermissionRead.value_or(1);
         const int writePermission = write.PermissionWrite.value_or(1);
-        if (read < 0 || read > 2) {
-            return Errors::InvalidArgument("Invalid read permission, must be 0, 1 or 2.");
-        }
-        if (writePermission < 0 || writePermission > 1) {
-            return Errors::InvalidArgument("Invalid write permission, must be 0 or 1.");
-        }
+        // The wire reader keeps permissions in range.
+        assert(read >= 0 && read <= 2 && writePermission >= 0 && writePermission <= 1);
         const auto existing = Find(write.Collection, write.Key, callerId);
         if (write.Version) {
             const bool matches = *write.Version == "*"
@@ -99,12 +149,21 @@ ApiResult<std::vector<StorageObject>> StorageStore::Write(const std::string& cal
         if (existing && existing->PermissionWrite == 0) {
             return Errors::InvalidArgument("Storage write rejected - permission denied.");
         }
+        if (!existing) {
+            if (!stored) {
+                stored = CountObjects(callerId);
+            }
+            if (++*stored > limits_.MaxObjectsPerUser) {
+                return Errors::InvalidArgument("Storage write rejected - a player keeps at most " +
+                                               std::to_string(limits_.MaxObjectsPerUser) + " objects.");
+            }
+        }
         const int64_t now = clock_.NowUnixSeconds();
         StorageObject ack;
         ack.Collection = write.Collection;
         ack.Key = write.Key;
         ack.UserId = callerId;
-        ack.Version = Crypto::Md5Hex(write.Value);
+        ack.Version = Platform::Md5Hex(write.Value);
         ack.PermissionRead = read;
         ack.PermissionWrite = writePermission;
         ack.CreateTime = existing ? existing->CreateTime : now;
@@ -128,6 +187,47 @@ ApiResult<std::vector<StorageObject>> StorageStore::Write(const std::string& cal
         acks.push_back(std::move(ack));
     }
     return acks;
+}
+
+ApiResult<StoragePage> StorageStore::List(const std::string& callerId, const std::string& collection,
+                                          const std::string& ownerId, int limit,
+                                          const std::string& cursor) const {
+    if (auto error = CheckName(collection, "collection")) {
+        return MakeUnexpected(*error);
+    }
+    std::optional<std::pair<std::string, std::string>> after;
+    if (!cursor.empty()) {
+        after = DecodeCursor(cursor);
+        if (!after) {
+            return Errors::InvalidArgument("Invalid cursor.");
+        }
+    }
+    const char* owners = ownerId.empty()       ? "read = 2"
+                         : ownerId == callerId ? "user_id = ?2 AND read >= 1"
+                                               : "user_id = ?2 AND read = 2";
+    auto query =
+        db_.Prepare("SELECT " + std::string(kObjectColumns) + " FROM storage WHERE collection = ?1 AND " +
+                    owners + " AND (?3 IS NULL OR (user_id, key) > (?3, ?4)) ORDER BY user_id, key LIMIT ?5");
+    query.Bind(1, collection);
+    if (!ownerId.empty()) {
+        query.Bind(2, ownerId);
+    }
+    if (after) {
+        query.Bind(3, after->first).Bind(4, after->second);
+    } else {
+        query.BindNull(3).BindNull(4);
+    }
+    // One more than asked tells whether another page follows.
+    query.Bind(5, int64_t{limit} + 1);
+    StoragePage page;
+    while (query.Step()) {
+        page.Objects.push_back(ReadObject(query, collection));
+    }
+    if (page.Objects.size() > size_t(limit)) {
+        page.Objects.pop_back();
+        page.Cursor = EncodeCursor(page.Objects.back());
+    }
+    return page;
 }
 
 ApiResult<void> StorageStore::Delete(const std::string& callerId, const std::vector<StorageObjectId>& ids) {
@@ -166,7 +266,7 @@ StorageObject StorageStore::Put(const std::string& userId, const std::string& co
                          key,
                          userId,
                          value,
-                         Crypto::Md5Hex(value),
+                         Platform::Md5Hex(value),
                          permissionRead,
                          permissionWrite,
                          existing ? existing->CreateTime : now,

@@ -30,6 +30,7 @@ public:
     // False (and the test failed) when it did not report its port in time.
     [[nodiscard]] bool IsListening() const { return port_ > 0; }
     [[nodiscard]] int Port() const { return port_; }
+    [[nodiscard]] pid_t Pid() const { return pid_; }
     [[nodiscard]] std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
     [[nodiscard]] const std::string& ServerKey() const { return options_.ServerKey; }
     [[nodiscard]] const std::filesystem::path& DataDirectory() const { return dataDirectory_; }

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <random>
 
-#include "server/Crypto.h"
+#include "Platform/Core/Base64.h"
 
 namespace Quillmoor::Server::Testing {
 
@@ -34,6 +34,11 @@ std::filesystem::path WriteContent(const std::filesystem::path& root, const std:
 
 CoreHarness::CoreHarness() : CoreHarness(R"({"GlobalData":[{}],"ItemData":[]})") {}
 
+CoreHarness::CoreHarness(std::function<void(ServerSettings&)> adjust) : adjust_(std::move(adjust)) {
+    contentDir_ = WriteContent(content_.Path(), R"({"GlobalData":[{}],"ItemData":[]})");
+    Reopen();
+}
+
 CoreHarness::CoreHarness(const std::string& gameConfig) {
     contentDir_ = WriteContent(content_.Path(), gameConfig);
     Reopen();
@@ -47,6 +52,9 @@ void CoreHarness::Reopen() {
     settings.ServerKey = Key;
     settings.Clock = clock_;
     settings.Log = [log = log_](std::string_view line) { log->emplace_back(line); };
+    if (adjust_) {
+        adjust_(settings);
+    }
     auto opened = GameServerCore::Open(std::move(settings));
     if (!opened) {
         ADD_FAILURE() << opened.Error();
@@ -86,7 +94,7 @@ ResponseMessage CoreHarness::Rpc(const std::string& token, const std::string& id
 }
 
 std::string CoreHarness::BasicAuth(const std::string& key) {
-    return "Basic " + Crypto::Base64Encode(key + ":");
+    return "Basic " + Platform::Base64Encode(key + ":");
 }
 
 nlohmann::json CoreHarness::Json(const ResponseMessage& response) {

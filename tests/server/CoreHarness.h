@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ public:
 
     CoreHarness();
     explicit CoreHarness(const std::string& gameConfig);
+    // Default content, settings changed by `adjust` before the core opens.
+    explicit CoreHarness(std::function<void(ServerSettings&)> adjust);
 
     void Reopen();
     [[nodiscard]] GameServerCore& Core() { return *core_; }
@@ -51,6 +54,8 @@ public:
     // A device login; returns the session answer.
     nlohmann::json LoginDevice(const std::string& deviceId, bool create = true);
     ResponseMessage Rpc(const std::string& token, const std::string& id, const std::string& payload = {});
+    // The core's shared pointer, for a transport that serves it.
+    [[nodiscard]] std::shared_ptr<GameServerCore> Shared() const { return core_; }
 
     static std::string BasicAuth(const std::string& key);
     static nlohmann::json Json(const ResponseMessage& response);
@@ -61,6 +66,7 @@ private:
     std::filesystem::path contentDir_;
     std::shared_ptr<ManualServerClock> clock_ = std::make_shared<ManualServerClock>();
     std::shared_ptr<std::vector<std::string>> log_ = std::make_shared<std::vector<std::string>>();
+    std::function<void(ServerSettings&)> adjust_;
     std::shared_ptr<GameServerCore> core_;
 };
 

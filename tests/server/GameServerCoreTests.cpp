@@ -92,7 +92,7 @@ TEST(GameServerCore, RefreshGivesAFreshSessionOfTheSameUser) {
     ExpectError(server.SendAs(session["token"], "GET", "/v2/account"), 401, 16);
 
     const auto refreshed =
-        server.Send("POST", "/v2/account/session/refresh", json{{"token", session["refreshToken"]}}.dump(),
+        server.Send("POST", "/v2/account/session/refresh", json{{"token", session["refresh_token"]}}.dump(),
                     CoreHarness::BasicAuth(CoreHarness::Key));
     ASSERT_EQ(refreshed.Status, 200) << refreshed.Body;
     const auto account = server.SendAs(CoreHarness::Json(refreshed)["token"], "GET", "/v2/account");
@@ -176,12 +176,12 @@ TEST(GameServerCore, TownNameBecomesTheDisplayName) {
     const std::string token = server.LoginDevice("device-0000001")["token"];
     ASSERT_EQ(server.Rpc(token, "set-town-name", R"({"townName":"Maple-Hill"})").Status, 200);
     const auto account = CoreHarness::Json(server.SendAs(token, "GET", "/v2/account"));
-    EXPECT_EQ(account["user"]["displayName"], "Maple-Hill");
+    EXPECT_EQ(account["user"]["display_name"], "Maple-Hill");
 
     const auto refused = server.Rpc(token, "set-town-name", R"({"townName":"DarnTown"})");
     ExpectError(refused, 400, 3);
     EXPECT_EQ(CoreHarness::Json(refused)["message"], "invalid town name:profanities");
-    EXPECT_EQ(CoreHarness::Json(server.SendAs(token, "GET", "/v2/account"))["user"]["displayName"],
+    EXPECT_EQ(CoreHarness::Json(server.SendAs(token, "GET", "/v2/account"))["user"]["display_name"],
               "Maple-Hill");
 }
 
@@ -313,7 +313,7 @@ TEST(GameServerCore, LogNamesPathsButNoSecrets) {
         EXPECT_EQ(line.find(CoreHarness::Key), std::string::npos) << line;
         EXPECT_EQ(line.find("WrongKey1234"), std::string::npos) << line;
         EXPECT_EQ(line.find(token.substr(40, 20)), std::string::npos) << line;
-        EXPECT_EQ(line.find(std::string(session["refreshToken"]).substr(40, 20)), std::string::npos) << line;
+        EXPECT_EQ(line.find(std::string(session["refresh_token"]).substr(40, 20)), std::string::npos) << line;
     }
 }
 
@@ -333,6 +333,37 @@ TEST(ServerSettings, ServerKeyComesFromTheEnvironmentOrTheContent) {
 
     std::ofstream(folder.Path() / "online-play.json") << R"({"Development":{"Key":"x"}})";
     EXPECT_FALSE(ServerSettings::FromContent(folder.Path(), folder.Path()));
+}
+
+TEST(ServerSettings, LimitsComeFromTheSettingsFile) {
+    const char* source = std::getenv("QUILL_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    ServerSettings shipped;
+    ASSERT_TRUE(
+        shipped.ReadSettingsFile(std::filesystem::path(source) / "content" / ServerSettings::SettingsFile));
+    EXPECT_EQ(shipped.MaxStorageValueBytes, 1024u * 1024u);
+    EXPECT_EQ(shipped.MaxStorageObjectsPerUser, 1000u);
+    EXPECT_EQ(shipped.MaxRequestBodyBytes, 32u * 1024u * 1024u);
+
+    Testing::ScratchFolder folder;
+    std::filesystem::create_directories(folder.Path() / "server");
+    std::ofstream(folder.Path() / "online-play.json") << R"({"Production":{"Key":"FileKey12345"}})";
+    const auto withSettings = [&](const std::string& text) {
+        std::ofstream(folder.Path() / ServerSettings::SettingsFile) << text;
+        return ServerSettings::FromContent(folder.Path(), folder.Path());
+    };
+    const auto changed = withSettings(R"({"MaxStorageObjectsPerUser": 5, "AccessTokenLifetimeSeconds": 60})");
+    ASSERT_TRUE(changed) << changed.Error();
+    EXPECT_EQ(changed.Value().MaxStorageObjectsPerUser, 5u);
+    EXPECT_EQ(changed.Value().AccessTokenLifetimeSeconds, 60);
+    EXPECT_EQ(changed.Value().MaxStorageValueBytes, 1024u * 1024u);
+    for (const char* bad :
+         {R"({"MaxStorageValueBytes": 0})", R"({"MaxStorageValueBytes": -5})",
+          R"({"MaxRequestBodyBytes": "big"})", R"({"MaxStorageObjectsPerUser": 1.5})", "[]", "{"}) {
+        const auto refused = withSettings(bad);
+        ASSERT_FALSE(refused) << bad;
+        EXPECT_NE(refused.Error().find("server-settings.json"), std::string::npos) << refused.Error();
+    }
 }
 
 }  // namespace

@@ -1,34 +1,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "server/Crypto.h"
+#include "Platform/Core/Base64.h"
 #include "server/Jwt.h"
 #include "server/ManualServerClock.h"
 #include "server/SessionTokens.h"
 
 namespace Quillmoor::Server {
 namespace {
-
-TEST(Crypto, DigestsMatchKnownVectors) {
-    EXPECT_EQ(Crypto::Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
-    EXPECT_EQ(Crypto::Md5Hex(R"({"a":1})"), "bb6cb5c68df4652941caf652a366f2d8");
-    EXPECT_EQ(Crypto::Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-}
-
-TEST(Crypto, Base64RoundTripsEveryTailLength) {
-    const std::string bytes("\x00\xff\x10\x80\x7f\x01", 6);
-    for (size_t length = 0; length <= bytes.size(); ++length) {
-        const std::string data = bytes.substr(0, length);
-        EXPECT_EQ(Crypto::Base64UrlDecode(Crypto::Base64UrlEncode(data)), data) << length;
-        EXPECT_EQ(Crypto::Base64Decode(Crypto::Base64Encode(data)), data) << length;
-    }
-    EXPECT_EQ(Crypto::Base64Encode("ab"), "YWI=");
-    EXPECT_FALSE(Crypto::Base64UrlDecode("a*b"));
-    // "YR" spells "a" with stray low bits; only "YQ" is its canonical form.
-    EXPECT_EQ(Crypto::Base64UrlDecode("YQ"), "a");
-    EXPECT_FALSE(Crypto::Base64UrlDecode("YR"));
-    EXPECT_FALSE(Crypto::Base64Decode("YWI"));
-}
 
 TEST(Jwt, RejectsTamperingAndForeignKeys) {
     const std::string token = Jwt::Sign({{"uid", "u1"}, {"exp", 10}}, "key");
@@ -40,12 +19,12 @@ TEST(Jwt, RejectsTamperingAndForeignKeys) {
     const size_t first = token.find('.');
     const size_t second = token.find('.', first + 1);
     std::string forged = token;
-    forged.replace(first + 1, second - first - 1, Crypto::Base64UrlEncode(R"({"uid":"u2","exp":10})"));
+    forged.replace(first + 1, second - first - 1, Platform::Base64UrlEncode(R"({"uid":"u2","exp":10})"));
     EXPECT_FALSE(Jwt::Verify(forged, "key"));
 
     // An unsigned token naming no algorithm is not ours.
-    const std::string unsigned_ = Crypto::Base64UrlEncode(R"({"alg":"none"})") + "." +
-                                  Crypto::Base64UrlEncode(R"({"uid":"u1","exp":10})") + ".";
+    const std::string unsigned_ = Platform::Base64UrlEncode(R"({"alg":"none"})") + "." +
+                                  Platform::Base64UrlEncode(R"({"uid":"u1","exp":10})") + ".";
     EXPECT_FALSE(Jwt::Verify(unsigned_, "key"));
     EXPECT_FALSE(Jwt::Verify("abc", "key"));
     EXPECT_FALSE(Jwt::Verify("", "key"));

@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -7,18 +8,18 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "GameServerHarness.h"
 #include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Async/TimeoutException.h"
+#include "Platform/Core/Base64.h"
 #include "Platform/Services/GameServer/ClientOptions.h"
-#include "Platform/Services/GameServer/Gzip.h"
 #include "Platform/Services/GameServer/HttpTransport.h"
 #include "Platform/Services/GameServer/InProcessTransport.h"
 #include "Platform/Services/GameServer/Session.h"
 #include "Platform/Services/GameServer/TransportException.h"
 #include "Support/FaultInjectingTransport.h"
-#include "server/Crypto.h"
 
 namespace Platform::Services::GameServer::Testing {
 namespace {
@@ -30,7 +31,7 @@ using Quillmoor::Server::ResponseMessage;
 
 std::shared_ptr<ISession> FakeSession() {
     const auto claims = json{{"uid", "u-1"}, {"usn", "name"}, {"exp", 4'000'000'000}}.dump();
-    return Session::Restore("e30." + Quillmoor::Server::Crypto::Base64UrlEncode(claims) + ".sig");
+    return Session::Restore("e30." + Base64UrlEncode(claims) + ".sig");
 }
 
 WireResponse Answer(int status, std::string body) {
@@ -110,13 +111,13 @@ TEST(ClientWire, RequestsUseTheApisPathsAndShapes) {
     scripted.Await(client.DeleteStorageObjectsAsync(*session, {{"gamestate", "mainstate_legacy", {}}}));
     scripted.Await(client.GetUsersAsync(*session, {"id 1", "id2"}, {}, {"fb1"}));
     scripted.Await(client.UpdateAccountAsync(*session, {.AvatarUrl = "avatar_3"}));
+    scripted.Await(client.ListStorageObjectsAsync(*session, "saves/x", "u 1", 2, "c+1"));
 
     const auto& sent = scripted.transport->Requests();
-    ASSERT_EQ(sent.size(), 7u);
+    ASSERT_EQ(sent.size(), 8u);
     EXPECT_EQ(sent[0].Method, "POST");
     EXPECT_EQ(sent[0].Target, "/v2/account/authenticate/device?create=false&username=Ann%20B");
-    EXPECT_EQ(FindHeader(sent[0].Headers, "authorization"),
-              "Basic " + Quillmoor::Server::Crypto::Base64Encode("ScriptKey123:"));
+    EXPECT_EQ(FindHeader(sent[0].Headers, "authorization"), "Basic " + Base64Encode("ScriptKey123:"));
     EXPECT_EQ(json::parse(sent[0].Body), json::parse(R"({"id":"device-0000001","vars":{"a":"b"}})"));
 
     EXPECT_EQ(sent[1].Target, "/v2/rpc/get-gift");
@@ -136,6 +137,8 @@ TEST(ClientWire, RequestsUseTheApisPathsAndShapes) {
     EXPECT_EQ(sent[5].Method, "GET");
     EXPECT_EQ(sent[5].Target, "/v2/user?ids=id%201&ids=id2&facebookIds=fb1");
     EXPECT_EQ(json::parse(sent[6].Body), json::parse(R"({"avatarUrl":"avatar_3"})"));
+    EXPECT_EQ(sent[7].Method, "GET");
+    EXPECT_EQ(sent[7].Target, "/v2/storage/saves%2Fx?limit=2&user_id=u%201&cursor=c%2B1");
 }
 
 TEST(ClientWire, ErrorAnswersBecomeResponseExceptions) {
@@ -301,18 +304,29 @@ TEST(InProcessTransport, AServerThatCannotStartFailsEveryCallClearly) {
 
 TEST(HttpTransport, BodiesTravelGzippedBothWays) {
     Platform::Testing::FrameHost host;
-    const auto handler = std::make_shared<SlowHandler>(std::chrono::milliseconds(0));
-    LoopbackHttpServer http(handler);
-    auto recorder =
-        std::make_shared<FaultInjectingTransport>(std::make_shared<HttpTransport>(http.BaseUrl()));
+    // A bare web server, so what is checked is the client's wire and not the game server's reading of it.
+    httplib::Server web;
+    std::mutex mutex;
+    std::string encoding;
+    std::string body;
+    web.Post(".*", [&](const httplib::Request& request, httplib::Response& response) {
+        const std::scoped_lock lock(mutex);
+        encoding = request.get_header_value("Content-Encoding");
+        body = request.body;
+        response.set_content("{}", "application/json");
+    });
+    const int port = web.bind_to_any_port("127.0.0.1");
+    std::thread serving([&web] { web.listen_after_bind(); });
+    auto recorder = std::make_shared<FaultInjectingTransport>(
+        std::make_shared<HttpTransport>("http://127.0.0.1:" + std::to_string(port)));
     Client client(ClientOptions{}, recorder);
     const std::string payload = json{{"save", std::string(2000, 'x')}}.dump();
     host.PumpUntilComplete(client.RpcAsync(*FakeSession(), "big", payload));
+    web.stop();
+    serving.join();
 
-    const auto seen = handler->Seen();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].Header("Content-Encoding"), "gzip");
-    EXPECT_EQ(json::parse(seen[0].Body), payload);
+    EXPECT_EQ(encoding, "gzip");
+    EXPECT_EQ(json::parse(body), payload);
     ASSERT_EQ(recorder->Responses().size(), 1u);
     EXPECT_EQ(FindHeader(recorder->Responses()[0].Headers, "Content-Encoding"), "gzip");
     EXPECT_EQ(recorder->Responses()[0].Body, "{}");
@@ -337,17 +351,6 @@ TEST(HttpTransport, AnUnreachableServerIsATransportError) {
     EXPECT_THROW(host.PumpUntilComplete(
                      transport.SendAsync({"GET", "/healthcheck", {}, ""}, TimeSpan::FromSeconds(5), {})),
                  TransportException);
-}
-
-TEST(Gzip, RoundTripsAndRefusesWhatIsNotGzip) {
-    const std::string text = std::string(10000, 'a') + "tail";
-    const std::string packed = GzipCompress(text);
-    EXPECT_LT(packed.size(), text.size() / 10);
-    EXPECT_EQ(GzipDecompress(packed), text);
-    EXPECT_EQ(GzipDecompress(GzipCompress("")), "");
-    EXPECT_FALSE(GzipDecompress("plain text"));
-    EXPECT_FALSE(GzipDecompress(packed.substr(0, packed.size() / 2)));
-    EXPECT_FALSE(GzipDecompress(packed, 100));
 }
 
 TEST(ClientOptions, ReadsServerUrls) {

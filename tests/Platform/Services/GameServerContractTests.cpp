@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "GameServerHarness.h"
+#include "Platform/Core/Hash.h"
 #include "Platform/Services/GameServer/ConfigDocumentHash.h"
 #include "Platform/Services/GameServer/Session.h"
-#include "server/Crypto.h"
 
 namespace Platform::Services::GameServer::Testing {
 namespace {
@@ -113,13 +113,13 @@ TEST_P(GameServerContract, StorageWritesFollowTheVersions) {
 
     const auto v1 = server.Await(client.WriteStorageObjectsAsync(*session, {Object("main", first)}));
     ASSERT_EQ(v1.Acks.size(), 1u);
-    EXPECT_EQ(v1.Acks[0].Version, Quillmoor::Server::Crypto::Md5Hex(first));
+    EXPECT_EQ(v1.Acks[0].Version, Md5Hex(first));
     EXPECT_EQ(v1.Acks[0].UserId, session->UserId());
 
     const auto v2 =
         server.Await(client.WriteStorageObjectsAsync(*session, {Object("main", second, v1.Acks[0].Version)}));
     ASSERT_EQ(v2.Acks.size(), 1u);
-    EXPECT_EQ(v2.Acks[0].Version, Quillmoor::Server::Crypto::Md5Hex(second));
+    EXPECT_EQ(v2.Acks[0].Version, Md5Hex(second));
 
     const std::string message = ExpectApiError(
         server,
@@ -301,6 +301,118 @@ TEST_P(GameServerContract, LogsNameTheCallsButHoldNoSecrets) {
         EXPECT_EQ(line.find("device-aaaa-0001"), std::string::npos) << line;
     }
     EXPECT_TRUE(namedRpc);
+}
+
+TEST_P(GameServerContract, ARefreshTokenGivesANewSessionAndNothingElseDoes) {
+    auto& client = server.GetClient();
+    const auto session = server.Login("device-aaaa-0001");
+    server.ServerClock().Advance(60);
+    const auto refreshed = server.Await(client.SessionRefreshAsync(*session, {{"platform", "desk"}}));
+    EXPECT_EQ(refreshed->UserId(), session->UserId());
+    EXPECT_EQ(refreshed->ExpireTime(), session->ExpireTime() + 60);
+    EXPECT_EQ(refreshed->Vars().at("platform"), "desk");
+    EXPECT_NE(refreshed->RefreshToken(), session->RefreshToken());
+    EXPECT_EQ(server.Await(client.GetAccountAsync(*refreshed)).User.Id, session->UserId());
+
+    // The access token given where the refresh token belongs.
+    const auto accessAsRefresh = Session::Restore(session->AuthToken(), session->AuthToken());
+    ASSERT_EQ(accessAsRefresh->RefreshToken(), session->AuthToken());
+    ExpectApiError(server, client.SessionRefreshAsync(*accessAsRefresh), 401, 16);
+
+    server.ServerClock().Advance(604800);
+    ExpectApiError(server, client.SessionRefreshAsync(*refreshed), 401, 16);
+}
+
+TEST_P(GameServerContract, ListingsPageThroughWhatTheCallerMayRead) {
+    auto& client = server.GetClient();
+    const auto owner = server.Login("device-aaaa-0001");
+    const auto other = server.Login("device-bbbb-0002");
+    server.Await(client.WriteStorageObjectsAsync(*owner, {{"saves", "k1", "{}", {}, 2, 1},
+                                                          {"saves", "k2", "{}", {}, 1, 1},
+                                                          {"saves", "k3", "{}", {}, 1, 1},
+                                                          {"elsewhere", "k4", "{}", {}, 2, 1}}));
+    server.Await(client.WriteStorageObjectsAsync(*other, {{"saves", "private", "{}", {}, 1, 1},
+                                                          {"saves", "hidden", "{}", {}, 0, 1},
+                                                          {"saves", "public", "{}", {}, 2, 1}}));
+    const auto keys = [](const ApiStorageObjectList& list) {
+        std::vector<std::string> out;
+        for (const auto& object : list.Objects) {
+            out.push_back(object.Key);
+        }
+        return out;
+    };
+
+    const auto first = server.Await(client.ListStorageObjectsAsync(*owner, "saves", owner->UserId(), 2));
+    EXPECT_EQ(keys(first), (std::vector<std::string>{"k1", "k2"}));
+    ASSERT_FALSE(first.Cursor.empty());
+    const auto second =
+        server.Await(client.ListStorageObjectsAsync(*owner, "saves", owner->UserId(), 2, first.Cursor));
+    EXPECT_EQ(keys(second), (std::vector<std::string>{"k3"}));
+    EXPECT_TRUE(second.Cursor.empty());
+    EXPECT_EQ(second.Objects[0].UserId, owner->UserId());
+
+    // Another player's objects: only the public one, listed or read.
+    EXPECT_EQ(keys(server.Await(client.ListStorageObjectsAsync(*owner, "saves", other->UserId()))),
+              (std::vector<std::string>{"public"}));
+    const auto read =
+        server.Await(client.ReadStorageObjectsAsync(*owner, {{"saves", "private", other->UserId()},
+                                                             {"saves", "hidden", other->UserId()},
+                                                             {"saves", "public", other->UserId()}}));
+    ASSERT_EQ(read.Objects.size(), 1u);
+    EXPECT_EQ(read.Objects[0].Key, "public");
+    // Everybody's public objects of the collection.
+    auto everybody = keys(server.Await(client.ListStorageObjectsAsync(*owner, "saves")));
+    std::sort(everybody.begin(), everybody.end());
+    EXPECT_EQ(everybody, (std::vector<std::string>{"k1", "public"}));
+
+    for (const int limit : {0, 101}) {
+        ExpectApiError(server, client.ListStorageObjectsAsync(*owner, "saves", {}, limit), 400, 3);
+    }
+    ExpectApiError(server, client.ListStorageObjectsAsync(*owner, "saves", {}, 10, "not a cursor"), 400, 3);
+}
+
+// What the client reads is what the real server writes: every answer's member names are snake_case.
+TEST_P(GameServerContract, EveryAnswerOnTheWireUsesSnakeCaseNames) {
+    auto& client = server.GetClient();
+    const auto session = server.Login("device-wire-0001");
+    server.Await(client.SessionRefreshAsync(*session));
+    server.Await(client.GetAccountAsync(*session));
+    server.Await(client.GetUsersAsync(*session, {session->UserId()}));
+    server.Await(client.WriteStorageObjectsAsync(*session, {Object("a", "{}"), Object("b", "{}")}));
+    const auto read = Read(*session, {"a"});
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].CreateTime, "2025-06-15T15:06:40Z");
+    server.Await(client.ListStorageObjectsAsync(*session, "saves", session->UserId(), 1));
+    server.Await(client.DeleteStorageObjectsAsync(*session, {{"saves", "b", {}}}));
+    RpcJson(*session, "get-server-state");
+    ExpectApiError(server, client.RpcAsync(*session, "no-such-procedure"), 404, 5);
+
+    const std::vector<std::vector<std::string>> expected = {
+        {"/refresh_token", "/token", "/created"},
+        {"/refresh_token", "/token"},
+        {"/user/display_name", "/user/create_time", "/devices/0/id"},
+        {"/users/0/avatar_url", "/users/0/edge_count", "/users/0/update_time"},
+        {"/acks/0/user_id", "/acks/1/create_time"},
+        {"/objects/0/user_id", "/objects/0/permission_read", "/objects/0/permission_write"},
+        {"/objects/0/update_time", "/cursor"},
+        {},
+        {"/id", "/payload"},
+        {"/error", "/code", "/message"},
+    };
+    const auto& answers = server.Recorder().Responses();
+    ASSERT_EQ(answers.size(), expected.size());
+    for (size_t i = 0; i < answers.size(); ++i) {
+        const json body = json::parse(answers[i].Body);
+        const json flat = body.flatten();
+        for (const auto& [path, value] : flat.items()) {
+            EXPECT_EQ(std::find_if(path.begin(), path.end(), [](char c) { return c >= 'A' && c <= 'Z'; }),
+                      path.end())
+                << "answer " << i << " has " << path;
+        }
+        for (const auto& path : expected[i]) {
+            EXPECT_TRUE(body.contains(json::json_pointer(path))) << "answer " << i << " lacks " << path;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, GameServerContract,

@@ -76,10 +76,11 @@ GameServerHarness::GameServerHarness(TransportKind kind) {
         http_ = std::make_unique<LoopbackHttpServer>(core_);
         transport_ = std::make_shared<HttpTransport>(http_->BaseUrl());
     }
+    recorder_ = std::make_shared<Platform::Testing::FaultInjectingTransport>(transport_);
     ClientOptions options;
     options.ServerKey = Key;
     options.Logger = logger_;
-    client_ = MakeClient(options);
+    client_ = std::make_shared<Client>(options, recorder_);
 }
 
 GameServerHarness::~GameServerHarness() = default;

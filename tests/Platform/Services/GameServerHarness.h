@@ -12,6 +12,7 @@
 #include "Platform/Services/GameServer/Client.h"
 #include "Platform/Services/GameServer/ILogger.h"
 #include "Platform/Services/GameServer/ISession.h"
+#include "Support/FaultInjectingTransport.h"
 #include "Support/FrameHost.h"
 #include "server/GameServerCore.h"
 #include "server/HttpServerBinding.h"
@@ -75,6 +76,8 @@ public:
     [[nodiscard]] RecordingLogger& Log() { return *logger_; }
     [[nodiscard]] const std::filesystem::path& Scratch() const { return scratch_.Path(); }
     [[nodiscard]] std::shared_ptr<ITransport> Transport() const { return transport_; }
+    // Every request and answer of GetClient(), as they went over the transport.
+    [[nodiscard]] Platform::Testing::FaultInjectingTransport& Recorder() { return *recorder_; }
 
     // A client with other options over the same transport.
     std::shared_ptr<Client> MakeClient(ClientOptions options) const;
@@ -94,6 +97,7 @@ private:
     std::shared_ptr<Quillmoor::Server::GameServerCore> core_;
     std::unique_ptr<LoopbackHttpServer> http_;
     std::shared_ptr<ITransport> transport_;
+    std::shared_ptr<Platform::Testing::FaultInjectingTransport> recorder_;
     std::shared_ptr<Client> client_;
 };
 

@@ -1,7 +1,13 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
 #include <fstream>
+#include <sstream>
+
+#include "Platform/Core/Gzip.h"
 
 #include "GameServerHarness.h"
 #include "Platform/Services/GameServer/HttpTransport.h"
@@ -54,6 +60,75 @@ TEST(QuillmoorServer, AppliesASeedFileGivenAtStart) {
     const auto session = host.PumpUntilComplete(client->AuthenticateDeviceAsync("device-process-02"));
     const auto gifts = host.PumpUntilComplete(client->RpcAsync(*session, "get-gift"));
     EXPECT_EQ(gifts.Payload, R"({"items":[{"amount":9,"id":"coins","type":"resource"}]})");
+}
+
+// The status a call was answered with.
+template <class T>
+Async::Task<int64_t> StatusOf(Async::Task<T> call) {
+    try {
+        co_await call;
+    } catch (const ApiResponseException& e) {
+        co_return e.StatusCode();
+    }
+    co_return 200;
+}
+
+// Kilobytes of the process's memory from its status file: "VmRSS" now, "VmHWM" the most it ever held.
+long StatusKilobytes(pid_t pid, const std::string& field) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) == 0) {
+            return std::atol(line.c_str() + field.size() + 1);
+        }
+    }
+    return -1;
+}
+
+// A body of about 300 KB that inflates to 300 MiB, and a cloud save nested 100,000 deep: both refused, the
+// bomb without the server ever holding much of it, and the server answers what comes next.
+TEST(QuillmoorServer, HostileBodiesAreRefusedAndTheServerGoesOn) {
+    Platform::Testing::ServerProcess process;
+    ASSERT_TRUE(process.IsListening()) << process.Output();
+    Platform::Testing::FrameHost host;
+    auto options = *ClientOptions::FromUrl(process.BaseUrl());
+    options.ServerKey = process.ServerKey();
+    const auto client = Client::CreateHttp(options);
+    const auto session = host.PumpUntilComplete(client->AuthenticateDeviceAsync("device-process-03"));
+
+    std::string bomb = GzipCompress(R"({"objects":[{"collection":"gamestate","key":"mainstate","value":")");
+    const std::string mebibyte = GzipCompress(std::string(1024 * 1024, 'a'));
+    for (int i = 0; i < 300; ++i) {
+        bomb += mebibyte;
+    }
+    bomb += GzipCompress(R"("}]})");
+    ASSERT_LT(bomb.size(), 400u * 1024u);
+
+    httplib::Client web("127.0.0.1", process.Port());
+    web.set_read_timeout(60);
+    const httplib::Headers headers = {{"Authorization", "Bearer " + session->AuthToken()},
+                                      {"Content-Encoding", "gzip"}};
+    const long residentBefore = StatusKilobytes(process.Pid(), "VmRSS");
+    const auto refused = web.Put("/v2/storage", headers, bomb, "application/json");
+    const long peak = StatusKilobytes(process.Pid(), "VmHWM");
+    ASSERT_TRUE(refused) << httplib::to_string(refused.error());
+    EXPECT_EQ(refused->status, 413) << refused->body;
+    EXPECT_EQ(nlohmann::json::parse(refused->body, nullptr, false).value("code", -1), 3) << refused->body;
+    ASSERT_GT(residentBefore, 0);
+    EXPECT_LT(peak - residentBefore, 100 * 1024)
+        << "kilobytes before " << residentBefore << ", at most " << peak;
+
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string save = R"({"playerProfileSave":{"publicProfile":{"level":)" + deep + "}}}";
+    EXPECT_EQ(host.PumpUntilComplete(StatusOf(
+                  client->WriteStorageObjectsAsync(*session, {{"gamestate", "mainstate", save, {}, 1, 1}}))),
+              400);
+
+    const auto state = host.PumpUntilComplete(client->RpcAsync(*session, "get-server-state"));
+    EXPECT_NE(state.Payload.find("currentEpochSeconds"), std::string::npos);
+    const auto stored =
+        host.PumpUntilComplete(client->ReadStorageObjectsAsync(*session, {{"gamestate", "mainstate", {}}}));
+    EXPECT_TRUE(stored.Objects.empty());
 }
 
 TEST(QuillmoorServer, RefusesToStartWithoutAKey) {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "Platform/Core/Base64.h"
 #include "Platform/Services/GameServer/Session.h"
-#include "server/Crypto.h"
 
 namespace Platform::Services::GameServer {
 namespace {
 
-using Quillmoor::Server::Crypto::Base64UrlEncode;
+using Platform::Base64UrlEncode;
 
 std::string Token(const nlohmann::json& claims) {
     return Base64UrlEncode(R"({"alg":"HS256","typ":"JWT"})") + "." + Base64UrlEncode(claims.dump()) + ".c2ln";

@@ -24,4 +24,10 @@ struct ApiStorageObjects {
     std::vector<ApiStorageObject> Objects;
 };
 
+// One page of a listing; `Cursor` asks for the next one and is empty on the last.
+struct ApiStorageObjectList {
+    std::vector<ApiStorageObject> Objects;
+    std::string Cursor;
+};
+
 }  // namespace Platform::Services::GameServer

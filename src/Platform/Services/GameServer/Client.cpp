@@ -3,17 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Core/Base64.h"
 #include "Platform/Services/GameServer/ApiResponseException.h"
 #include "Platform/Services/GameServer/Detail/TaskGuards.h"
 #include "Platform/Services/GameServer/Detail/WireJson.h"
-#include "Platform/Services/GameServer/EmbeddedGameServer.h"
 #include "Platform/Services/GameServer/HttpTransport.h"
 #include "Platform/Services/GameServer/ILogger.h"
 #include "Platform/Services/GameServer/ITransport.h"
-#include "Platform/Services/GameServer/InProcessTransport.h"
 #include "Platform/Services/GameServer/Session.h"
 #include "Platform/Services/GameServer/TransportException.h"
-#include "server/Crypto.h"
 
 namespace Platform::Services::GameServer {
 namespace {
@@ -87,7 +85,7 @@ Async::Task<> Done(Async::Task<json> answer) {
 }
 
 std::string BasicAuthorization(const std::string& serverKey) {
-    return "Basic " + Quillmoor::Server::Crypto::Base64Encode(serverKey + ":");
+    return "Basic " + Base64Encode(serverKey + ":");
 }
 
 std::string BearerAuthorization(const ISession& session) {
@@ -177,10 +175,6 @@ Client::Client(ClientOptions options, std::shared_ptr<ITransport> transport)
 std::shared_ptr<Client> Client::CreateHttp(ClientOptions options) {
     auto transport = std::make_shared<HttpTransport>(options.BaseUrl());
     return std::make_shared<Client>(std::move(options), std::move(transport));
-}
-
-std::shared_ptr<Client> Client::CreateEmbedded(ClientOptions options) {
-    return std::make_shared<Client>(std::move(options), EmbeddedGameServer::Transport());
 }
 
 Async::Task<std::shared_ptr<ISession>> Client::Authenticate(const char* kind, std::string id,
@@ -325,6 +319,29 @@ Async::Task<> Client::DeleteStorageObjectsAsync(const ISession& session,
                          MakeRequest("PUT", "/v2/storage/delete", BearerAuthorization(session),
                                      json{{"objectIds", list}}.dump()),
                          ct));
+}
+
+Async::Task<ApiStorageObjectList> Client::ListStorageObjectsAsync(const ISession& session,
+                                                                  std::string collection, std::string userId,
+                                                                  int limit, std::string cursor,
+                                                                  Async::CancellationToken ct) {
+    std::string target =
+        "/v2/storage/" + Detail::PercentEncode(collection) + "?limit=" + std::to_string(limit);
+    if (!userId.empty()) {
+        target += "&user_id=" + Detail::PercentEncode(userId);
+    }
+    if (!cursor.empty()) {
+        target += "&cursor=" + Detail::PercentEncode(cursor);
+    }
+    auto answer = Exchange({transport_, options_.Logger, options_.Timeout},
+                           MakeRequest("GET", std::move(target), BearerAuthorization(session), ""), ct);
+    return Then<ApiStorageObjectList>(std::move(answer), [](const json& reply) {
+        ApiStorageObjectList list;
+        ForEachItem(reply, "objects",
+                    [&](const json& item) { list.Objects.push_back(ReadStorageObject(item)); });
+        list.Cursor = Text(reply, "cursor");
+        return list;
+    });
 }
 
 Async::Task<ApiUsers> Client::GetUsersAsync(const ISession& session, std::vector<std::string> ids,

@@ -43,6 +43,10 @@ public:
     Async::Task<> DeleteStorageObjectsAsync(const ISession& session,
                                             std::vector<ApiDeleteStorageObjectId> ids,
                                             Async::CancellationToken ct = {}) override;
+    Async::Task<ApiStorageObjectList> ListStorageObjectsAsync(const ISession& session, std::string collection,
+                                                              std::string userId = {}, int limit = 100,
+                                                              std::string cursor = {},
+                                                              Async::CancellationToken ct = {}) override;
     Async::Task<ApiUsers> GetUsersAsync(const ISession& session, std::vector<std::string> ids,
                                         std::vector<std::string> usernames = {},
                                         std::vector<std::string> facebookIds = {},

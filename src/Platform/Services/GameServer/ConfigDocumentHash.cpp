@@ -1,12 +1,12 @@
 #include "Platform/Services/GameServer/ConfigDocumentHash.h"
 
-#include "server/GameConfigStore.h"
+#include "Platform/Core/Hash.h"
 
 namespace Platform::Services::GameServer {
 
-// One definition for client and server, so the two can never disagree.
+// The server computes the same (GameConfigStore::DocumentHash); the contract tests hold the two together.
 std::string ConfigDocumentHash(std::string_view document) {
-    return Quillmoor::Server::GameConfigStore::DocumentHash(document);
+    return Sha256Hex(document).substr(0, 32);
 }
 
 }  // namespace Platform::Services::GameServer

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Services/GameServer/Client.h"
 #include "Platform/Services/GameServer/InProcessTransport.h"
 #include "server/GameServerCore.h"
 
@@ -86,6 +87,11 @@ std::shared_ptr<InProcessTransport> EmbeddedGameServer::Transport() {
         state.transport = std::make_shared<InProcessTransport>(InProcessTransport::HandlerFactory(&Open));
     }
     return state.transport;
+}
+
+// Defined here, with the embedded server, so that the client itself knows nothing of the stand-in.
+std::shared_ptr<Client> Client::CreateEmbedded(ClientOptions options) {
+    return std::make_shared<Client>(std::move(options), EmbeddedGameServer::Transport());
 }
 
 void EmbeddedGameServer::Reset() {

@@ -2,9 +2,9 @@
 
 #include "Platform/Async/Delay.h"
 #include "Platform/Async/TimeoutException.h"
+#include "Platform/Core/Gzip.h"
 #include "Platform/Engine/WebRequest.h"
 #include "Platform/Services/GameServer/Detail/TaskGuards.h"
-#include "Platform/Services/GameServer/Gzip.h"
 #include "Platform/Services/GameServer/TransportException.h"
 
 namespace Platform::Services::GameServer {

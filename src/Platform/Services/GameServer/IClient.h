@@ -56,6 +56,12 @@ public:
     virtual Async::Task<> DeleteStorageObjectsAsync(const ISession& session,
                                                     std::vector<ApiDeleteStorageObjectId> ids,
                                                     Async::CancellationToken ct = {}) = 0;
+    // The objects of a collection the caller may read, `limit` (1 to 100) at a time: the caller's own when
+    // `userId` is theirs, another player's public ones when it is theirs, everybody's public ones when it is
+    // empty. Pass the answer's cursor for the next page.
+    virtual Async::Task<ApiStorageObjectList> ListStorageObjectsAsync(
+        const ISession& session, std::string collection, std::string userId = {}, int limit = 100,
+        std::string cursor = {}, Async::CancellationToken ct = {}) = 0;
 
     // Users by id, user name or social-network id; unknown ones are left out.
     virtual Async::Task<ApiUsers> GetUsersAsync(const ISession& session, std::vector<std::string> ids,

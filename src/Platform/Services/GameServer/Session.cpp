@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "server/Crypto.h"
+#include "Platform/Core/Base64.h"
 
 namespace Platform::Services::GameServer {
 namespace {
@@ -16,8 +16,7 @@ std::optional<nlohmann::json> Claims(std::string_view token) {
     if (second == std::string_view::npos) {
         return std::nullopt;
     }
-    const auto payload =
-        Quillmoor::Server::Crypto::Base64UrlDecode(token.substr(first + 1, second - first - 1));
+    const auto payload = Base64UrlDecode(token.substr(first + 1, second - first - 1));
     if (!payload) {
         return std::nullopt;
     }

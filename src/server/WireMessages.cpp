@@ -1,0 +1,244 @@
+#include "server/WireMessages.h"
+
+#include <cstdint>
+
+namespace Quillmoor::Server::Wire {
+
+const Table<AccountId>& AccountIdTable() {
+    static const Table<AccountId> table("The account", {
+                                                           Text("id", &AccountId::Id),
+                                                           TextMap("vars", &AccountId::Vars),
+                                                       });
+    return table;
+}
+
+const Table<AuthenticateQuery>& AuthenticateQueryTable() {
+    static const Table<AuthenticateQuery> table("The query",
+                                                {
+                                                    Flag("create", &AuthenticateQuery::Create),
+                                                    Text("username", &AuthenticateQuery::Username),
+                                                });
+    return table;
+}
+
+const Table<SessionRefreshRequest>& SessionRefreshRequestTable() {
+    static const Table<SessionRefreshRequest> table("The refresh request",
+                                                    {
+                                                        Text("token", &SessionRefreshRequest::Token),
+                                                        TextMap("vars", &SessionRefreshRequest::Vars),
+                                                    });
+    return table;
+}
+
+const Table<AccountUpdate>& UpdateAccountRequestTable() {
+    static const Table<AccountUpdate> table("The account update",
+                                            {
+                                                Text("username", &AccountUpdate::Username),
+                                                Text("display_name", &AccountUpdate::DisplayName),
+                                                Text("avatar_url", &AccountUpdate::AvatarUrl),
+                                                Text("lang_tag", &AccountUpdate::LangTag),
+                                                Text("location", &AccountUpdate::Location),
+                                                Text("timezone", &AccountUpdate::Timezone),
+                                            });
+    return table;
+}
+
+const Table<StorageObjectId>& ReadStorageObjectIdTable() {
+    static const Table<StorageObjectId> table("Each object id",
+                                              {
+                                                  Text("collection", &StorageObjectId::Collection),
+                                                  Text("key", &StorageObjectId::Key),
+                                                  Text("user_id", &StorageObjectId::UserId),
+                                              });
+    return table;
+}
+
+const Table<ReadStorageObjectsRequest>& ReadStorageObjectsRequestTable() {
+    static const Table<ReadStorageObjectsRequest> table(
+        "The request",
+        {MessageList("object_ids", &ReadStorageObjectsRequest::ObjectIds, ReadStorageObjectIdTable())});
+    return table;
+}
+
+const Table<StorageWrite>& WriteStorageObjectTable() {
+    static const Table<StorageWrite> table(
+        "Each storage object", {
+                                   Text("collection", &StorageWrite::Collection),
+                                   Text("key", &StorageWrite::Key),
+                                   Text("value", &StorageWrite::Value),
+                                   Text("version", &StorageWrite::Version),
+                                   Integer("permission_read", &StorageWrite::PermissionRead, 0, 2),
+                                   Integer("permission_write", &StorageWrite::PermissionWrite, 0, 1),
+                               });
+    return table;
+}
+
+const Table<WriteStorageObjectsRequest>& WriteStorageObjectsRequestTable() {
+    static const Table<WriteStorageObjectsRequest> table(
+        "The request",
+        {MessageList("objects", &WriteStorageObjectsRequest::Objects, WriteStorageObjectTable())});
+    return table;
+}
+
+const Table<StorageObjectId>& DeleteStorageObjectIdTable() {
+    static const Table<StorageObjectId> table("Each object id",
+                                              {
+                                                  Text("collection", &StorageObjectId::Collection),
+                                                  Text("key", &StorageObjectId::Key),
+                                                  Text("version", &StorageObjectId::Version),
+                                              });
+    return table;
+}
+
+const Table<DeleteStorageObjectsRequest>& DeleteStorageObjectsRequestTable() {
+    static const Table<DeleteStorageObjectsRequest> table(
+        "The request",
+        {MessageList("object_ids", &DeleteStorageObjectsRequest::ObjectIds, DeleteStorageObjectIdTable())});
+    return table;
+}
+
+const Table<ListStorageObjectsQuery>& ListStorageObjectsQueryTable() {
+    static const Table<ListStorageObjectsQuery> table(
+        "The query", {
+                         Text("user_id", &ListStorageObjectsQuery::UserId),
+                         Integer("limit", &ListStorageObjectsQuery::Limit, 1, 100),
+                         Text("cursor", &ListStorageObjectsQuery::Cursor),
+                     });
+    return table;
+}
+
+const Table<GetUsersQuery>& GetUsersQueryTable() {
+    static const Table<GetUsersQuery> table("The query",
+                                            {
+                                                TextList("ids", &GetUsersQuery::Ids),
+                                                TextList("usernames", &GetUsersQuery::Usernames),
+                                                TextList("facebook_ids", &GetUsersQuery::FacebookIds),
+                                            });
+    return table;
+}
+
+const Table<Session>& SessionTable() {
+    static const Table<Session> table("The session", {
+                                                         Flag("created", &Session::Created),
+                                                         Text("token", &Session::Token),
+                                                         Text("refresh_token", &Session::RefreshToken),
+                                                     });
+    return table;
+}
+
+const Table<User>& UserTable() {
+    static const Table<User> table("The user", {
+                                                   Text("id", &User::Id),
+                                                   Text("username", &User::Username),
+                                                   Text("display_name", &User::DisplayName),
+                                                   Text("avatar_url", &User::AvatarUrl),
+                                                   Text("lang_tag", &User::LangTag),
+                                                   Text("location", &User::Location),
+                                                   Text("timezone", &User::Timezone),
+                                                   Text("metadata", &User::Metadata),
+                                                   Text("facebook_id", &User::FacebookId),
+                                                   Flag("online", &User::Online),
+                                                   Integer("edge_count", &User::EdgeCount, 0, INT32_MAX),
+                                                   Time("create_time", &User::CreateTime),
+                                                   Time("update_time", &User::UpdateTime),
+                                               });
+    return table;
+}
+
+const Table<Users>& UsersTable() {
+    static const Table<Users> table("The users", {MessageList("users", &Users::List, UserTable())});
+    return table;
+}
+
+const Table<AccountDevice>& AccountDeviceTable() {
+    static const Table<AccountDevice> table("The device", {
+                                                              Text("id", &AccountDevice::Id),
+                                                              TextMap("vars", &AccountDevice::Vars),
+                                                          });
+    return table;
+}
+
+const Table<Account>& AccountTable() {
+    static const Table<Account> table("The account",
+                                      {
+                                          Message("user", &Account::AccountUser, UserTable()),
+                                          Text("wallet", &Account::Wallet),
+                                          MessageList("devices", &Account::Devices, AccountDeviceTable()),
+                                          Text("custom_id", &Account::CustomId),
+                                      });
+    return table;
+}
+
+const Table<StorageObject>& StorageObjectTable() {
+    static const Table<StorageObject> table(
+        "The storage object", {
+                                  Text("collection", &StorageObject::Collection),
+                                  Text("key", &StorageObject::Key),
+                                  Text("user_id", &StorageObject::UserId),
+                                  Text("value", &StorageObject::Value),
+                                  Text("version", &StorageObject::Version),
+                                  Integer("permission_read", &StorageObject::PermissionRead, 0, 2),
+                                  Integer("permission_write", &StorageObject::PermissionWrite, 0, 1),
+                                  Time("create_time", &StorageObject::CreateTime),
+                                  Time("update_time", &StorageObject::UpdateTime),
+                              });
+    return table;
+}
+
+const Table<StorageObjects>& StorageObjectsTable() {
+    static const Table<StorageObjects> table(
+        "The storage objects", {MessageList("objects", &StorageObjects::Objects, StorageObjectTable())});
+    return table;
+}
+
+const Table<StorageObjectList>& StorageObjectListTable() {
+    static const Table<StorageObjectList> table(
+        "The storage object list",
+        {
+            MessageList("objects", &StorageObjectList::Objects, StorageObjectTable()),
+            Text("cursor", &StorageObjectList::Cursor),
+        });
+    return table;
+}
+
+const Table<StorageObject>& StorageObjectAckTable() {
+    static const Table<StorageObject> table("The acknowledgement",
+                                            {
+                                                Text("collection", &StorageObject::Collection),
+                                                Text("key", &StorageObject::Key),
+                                                Text("version", &StorageObject::Version),
+                                                Text("user_id", &StorageObject::UserId),
+                                                Time("create_time", &StorageObject::CreateTime),
+                                                Time("update_time", &StorageObject::UpdateTime),
+                                            });
+    return table;
+}
+
+const Table<StorageObjectAcks>& StorageObjectAcksTable() {
+    static const Table<StorageObjectAcks> table(
+        "The acknowledgements", {MessageList("acks", &StorageObjectAcks::Acks, StorageObjectAckTable())});
+    return table;
+}
+
+const Table<Rpc>& RpcTable() {
+    static const Table<Rpc> table("The call", {
+                                                  Text("id", &Rpc::Id),
+                                                  Text("payload", &Rpc::Payload),
+                                              });
+    return table;
+}
+
+const Table<Error>& ErrorTable() {
+    static const Table<Error> table("The error", {
+                                                     Text("error", &Error::Text),
+                                                     Integer("code", &Error::Code, 0, 16),
+                                                     Text("message", &Error::Message),
+                                                 });
+    return table;
+}
+
+std::string ErrorBody(const ApiError& error) {
+    return ErrorTable().Write({error.Message, error.Code, error.Message}).dump();
+}
+
+}  // namespace Quillmoor::Server::Wire

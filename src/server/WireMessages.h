@@ -1,0 +1,137 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/AccountStore.h"
+#include "server/StorageObject.h"
+#include "server/WireFormat.h"
+
+// The messages of the API the server reads and writes, each with its one table.
+namespace Quillmoor::Server::Wire {
+
+using TextMapType = std::map<std::string, std::string>;
+
+// Requests.
+
+// The body of a device or custom-id login.
+struct AccountId {
+    std::string Id;
+    TextMapType Vars;
+};
+struct AuthenticateQuery {
+    std::optional<bool> Create;
+    std::string Username;
+};
+struct SessionRefreshRequest {
+    std::string Token;
+    TextMapType Vars;
+};
+struct ReadStorageObjectsRequest {
+    std::vector<StorageObjectId> ObjectIds;
+};
+struct WriteStorageObjectsRequest {
+    std::vector<StorageWrite> Objects;
+};
+struct DeleteStorageObjectsRequest {
+    std::vector<StorageObjectId> ObjectIds;
+};
+struct ListStorageObjectsQuery {
+    std::string UserId;
+    std::optional<int> Limit;
+    std::string Cursor;
+};
+struct GetUsersQuery {
+    std::vector<std::string> Ids;
+    std::vector<std::string> Usernames;
+    std::vector<std::string> FacebookIds;
+};
+
+// Answers.
+
+struct Session {
+    bool Created = false;
+    std::string Token;
+    std::string RefreshToken;
+};
+struct User {
+    std::string Id;
+    std::string Username;
+    std::string DisplayName;
+    std::string AvatarUrl;
+    std::string LangTag;
+    std::string Location;
+    std::string Timezone;
+    std::string Metadata;
+    std::string FacebookId;
+    bool Online = false;
+    int EdgeCount = 0;
+    int64_t CreateTime = 0;
+    int64_t UpdateTime = 0;
+};
+struct Users {
+    std::vector<User> List;
+};
+struct AccountDevice {
+    std::string Id;
+    TextMapType Vars;
+};
+struct Account {
+    User AccountUser;
+    std::string Wallet = "{}";
+    std::vector<AccountDevice> Devices;
+    std::optional<std::string> CustomId;
+};
+struct StorageObjects {
+    std::vector<StorageObject> Objects;
+};
+struct StorageObjectList {
+    std::vector<StorageObject> Objects;
+    // Set when there is another page.
+    std::optional<std::string> Cursor;
+};
+struct StorageObjectAcks {
+    std::vector<StorageObject> Acks;
+};
+struct Rpc {
+    std::string Id;
+    std::string Payload;
+};
+struct Error {
+    std::string Text;
+    int Code = 0;
+    std::string Message;
+};
+
+// An error answer's body: {"error", "code", "message"}.
+std::string ErrorBody(const ApiError& error);
+
+const Table<AccountId>& AccountIdTable();
+const Table<AuthenticateQuery>& AuthenticateQueryTable();
+const Table<SessionRefreshRequest>& SessionRefreshRequestTable();
+const Table<AccountUpdate>& UpdateAccountRequestTable();
+const Table<StorageObjectId>& ReadStorageObjectIdTable();
+const Table<ReadStorageObjectsRequest>& ReadStorageObjectsRequestTable();
+const Table<StorageWrite>& WriteStorageObjectTable();
+const Table<WriteStorageObjectsRequest>& WriteStorageObjectsRequestTable();
+const Table<StorageObjectId>& DeleteStorageObjectIdTable();
+const Table<DeleteStorageObjectsRequest>& DeleteStorageObjectsRequestTable();
+const Table<ListStorageObjectsQuery>& ListStorageObjectsQueryTable();
+const Table<GetUsersQuery>& GetUsersQueryTable();
+
+const Table<Session>& SessionTable();
+const Table<User>& UserTable();
+const Table<Users>& UsersTable();
+const Table<AccountDevice>& AccountDeviceTable();
+const Table<Account>& AccountTable();
+const Table<StorageObject>& StorageObjectTable();
+const Table<StorageObjects>& StorageObjectsTable();
+const Table<StorageObjectList>& StorageObjectListTable();
+const Table<StorageObject>& StorageObjectAckTable();
+const Table<StorageObjectAcks>& StorageObjectAcksTable();
+const Table<Rpc>& RpcTable();
+const Table<Error>& ErrorTable();
+
+}  // namespace Quillmoor::Server::Wire

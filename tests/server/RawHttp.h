@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "server/HttpServerBinding.h"
+
+namespace Quillmoor::Server::Testing {
+
+// One HTTP answer as it came off the socket.
+struct RawAnswer {
+    int Status = 0;
+    std::string Head;
+    std::string Body;
+};
+
+// A connection to 127.0.0.1 spoken to byte by byte, for requests no well-behaved client would send.
+class RawConnection {
+public:
+    explicit RawConnection(int port);
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+    ~RawConnection();
+
+    // False once the server has closed the connection.
+    bool Send(std::string_view bytes);
+    // Reads one answer (status line, headers, a Content-Length body); status 0 when none came within
+    // `timeoutSeconds`.
+    RawAnswer Receive(int timeoutSeconds = 30);
+
+private:
+    int fd_ = -1;
+    std::string buffered_;
+};
+
+// Serves a request handler on a free loopback port for as long as it lives.
+class LoopbackBinding {
+public:
+    LoopbackBinding(std::shared_ptr<IRequestHandler> handler, size_t maxBodyBytes);
+    LoopbackBinding(const LoopbackBinding&) = delete;
+    LoopbackBinding& operator=(const LoopbackBinding&) = delete;
+    ~LoopbackBinding();
+    [[nodiscard]] int Port() const { return port_; }
+
+private:
+    HttpServerBinding binding_;
+    int port_ = 0;
+    std::thread serving_;
+};
+
+// "METHOD TARGET HTTP/1.1" with a Host header, the given header lines and the body after them.
+std::string RawRequest(const std::string& method, const std::string& target, const std::string& headers,
+                       const std::string& body = {});
+
+}  // namespace Quillmoor::Server::Testing
