@@ -8,6 +8,7 @@
 #include "Platform/Core/Hash.h"
 #include "server/Database.h"
 #include "server/IServerClock.h"
+#include "server/JsonInput.h"
 
 namespace Quillmoor::Server {
 namespace {
@@ -33,6 +34,10 @@ Expected<void, std::string> GameConfigStore::Load(const std::filesystem::path& f
     std::stringstream text;
     text << in.rdbuf();
     const std::string bytes = text.str();
+    if (JsonInput::NestsTooDeep(bytes)) {
+        return MakeUnexpected("the game configuration " + file.string() + " nests deeper than " +
+                              std::to_string(JsonInput::MaxDepth) + " levels");
+    }
     // Ordered, so the document goes out with its tables in the order the file has them.
     const auto document = nlohmann::ordered_json::parse(bytes, nullptr, false);
     if (!document.is_object()) {

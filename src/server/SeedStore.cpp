@@ -7,6 +7,7 @@
 
 #include "Platform/Core/Hash.h"
 #include "server/GameServerContext.h"
+#include "server/JsonInput.h"
 
 namespace Quillmoor::Server {
 namespace {
@@ -47,6 +48,10 @@ Expected<void, std::string> SeedStore::Import(const std::filesystem::path& file)
     std::stringstream text;
     text << in.rdbuf();
     const std::string bytes = text.str();
+    if (JsonInput::NestsTooDeep(bytes)) {
+        return MakeUnexpected("the seed file " + file.string() + " nests deeper than " +
+                              std::to_string(JsonInput::MaxDepth) + " levels");
+    }
     const auto document = nlohmann::json::parse(bytes, nullptr, false);
     if (!document.is_object() || !document.contains("devices") || !document["devices"].is_object()) {
         return MakeUnexpected("the seed file " + file.string() +

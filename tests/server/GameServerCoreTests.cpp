@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "CoreHarness.h"
+#include "Support/ServerFixture.h"
 #include "server/GameConfigStore.h"
 #include "server/GameServerDatabase.h"
 
@@ -261,6 +262,14 @@ TEST(GameServerCore, BadSeedFilesChangeNothing) {
     ASSERT_FALSE(imported);
     EXPECT_NE(imported.Error().find("device-seeded-1"), std::string::npos);
     EXPECT_FALSE(server.Core().ImportSeed(folder.Path() / "missing.json"));
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) {
+        deep += R"({"a":)";
+    }
+    deep += "{}" + std::string(100000, '}');
+    std::ofstream(seed, std::ios::trunc) << R"({"devices": {"device-seeded-1": {"mainstate_legacy": )" << deep
+                                         << "}}}";
+    EXPECT_FALSE(server.Core().ImportSeed(seed));
 
     const std::string token = server.LoginDevice("device-seeded-1")["token"];
     EXPECT_TRUE(json::parse(std::string(CoreHarness::Json(server.Rpc(token, "get-gift"))["payload"]))["items"]
@@ -336,11 +345,9 @@ TEST(ServerSettings, ServerKeyComesFromTheEnvironmentOrTheContent) {
 }
 
 TEST(ServerSettings, LimitsComeFromTheSettingsFile) {
-    const char* source = std::getenv("QUILL_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
     ServerSettings shipped;
-    ASSERT_TRUE(
-        shipped.ReadSettingsFile(std::filesystem::path(source) / "content" / ServerSettings::SettingsFile));
+    ASSERT_TRUE(shipped.ReadSettingsFile(Platform::Testing::ServerProcess::SourceContentDirectory() /
+                                         ServerSettings::SettingsFile));
     EXPECT_EQ(shipped.MaxStorageValueBytes, 1024u * 1024u);
     EXPECT_EQ(shipped.MaxStorageObjectsPerUser, 1000u);
     EXPECT_EQ(shipped.MaxRequestBodyBytes, 32u * 1024u * 1024u);
