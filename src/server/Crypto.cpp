@@ -4,21 +4,9 @@
 
 #include <stdexcept>
 
+#include "Platform/Core/Hash.h"
+
 namespace Quillmoor::Server::Crypto {
-namespace {
-
-std::string Hex(const unsigned char* bytes, size_t count) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(count * 2);
-    for (size_t i = 0; i < count; ++i) {
-        out.push_back(digits[bytes[i] >> 4]);
-        out.push_back(digits[bytes[i] & 0x0f]);
-    }
-    return out;
-}
-
-}  // namespace
 
 std::string RandomBytes(size_t count) {
     std::string out(count, '\0');
@@ -30,14 +18,14 @@ std::string RandomBytes(size_t count) {
 
 std::string RandomHex(size_t byteCount) {
     const std::string bytes = RandomBytes(byteCount);
-    return Hex(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    return Platform::ToHex(bytes);
 }
 
 std::string NewUuid() {
     std::string bytes = RandomBytes(16);
     bytes[6] = char((uint8_t(bytes[6]) & 0x0f) | 0x40);
     bytes[8] = char((uint8_t(bytes[8]) & 0x3f) | 0x80);
-    const std::string hex = Hex(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    const std::string hex = Platform::ToHex(bytes);
     return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) +
            "-" + hex.substr(20);
 }

@@ -88,22 +88,6 @@ ResponseMessage ErrorResponse(const ApiError& error) {
     return {error.HttpStatus, Wire::ErrorBody(error)};
 }
 
-Wire::User UserMessage(const UserRecord& user) {
-    Wire::User out;
-    out.Id = user.Id;
-    out.Username = user.Username;
-    out.DisplayName = user.DisplayName;
-    out.AvatarUrl = user.AvatarUrl;
-    out.LangTag = user.LangTag;
-    out.Location = user.Location;
-    out.Timezone = user.Timezone;
-    out.Metadata = user.Metadata;
-    out.FacebookId = user.FacebookId;
-    out.CreateTime = user.CreateTime;
-    out.UpdateTime = user.UpdateTime;
-    return out;
-}
-
 // Writes the answer once the store's lock is let go.
 using AnswerWriter = std::function<std::string()>;
 // A request read and checked without the store: it runs under the lock, inside the store's transaction, for
@@ -331,7 +315,7 @@ struct GameServerCore::Impl {
                 return Errors::NotFound("User account not found.");
             }
             Wire::Account account;
-            account.AccountUser = UserMessage(*user);
+            account.AccountUser = *user;
             for (const auto& device : context.accounts.DevicesOf(user->Id)) {
                 account.Devices.push_back({device, {}});
             }
@@ -363,12 +347,8 @@ struct GameServerCore::Impl {
         }
         return Work(
             [this, query = std::move(query).Value()](const SessionClaims*) -> ApiResult<AnswerWriter> {
-                Wire::Users users;
-                for (const auto& user :
-                     context.accounts.FindMany(query.Ids, query.Usernames, query.FacebookIds)) {
-                    users.List.push_back(UserMessage(user));
-                }
-                return Writes(Wire::UsersTable(), std::move(users));
+                return Writes(Wire::UsersTable(), Wire::Users{context.accounts.FindMany(
+                                                      query.Ids, query.Usernames, query.FacebookIds)});
             });
     }
 

@@ -78,24 +78,13 @@ size_t StorageStore::CountObjects(const std::string& userId) const {
 
 std::optional<StorageObject> StorageStore::Find(const std::string& collection, const std::string& key,
                                                 const std::string& userId) const {
-    auto query = db_.Prepare(
-        "SELECT value, version, read, write, create_time, update_time FROM storage "
-        "WHERE collection = ?1 AND key = ?2 AND user_id = ?3");
+    auto query = db_.Prepare("SELECT " + std::string(kObjectColumns) +
+                             " FROM storage WHERE collection = ?1 AND key = ?2 AND user_id = ?3");
     query.Bind(1, collection).Bind(2, key).Bind(3, userId);
     if (!query.Step()) {
         return std::nullopt;
     }
-    StorageObject object;
-    object.Collection = collection;
-    object.Key = key;
-    object.UserId = userId;
-    object.Value = query.Text(0);
-    object.Version = query.Text(1);
-    object.PermissionRead = int(query.Int(2));
-    object.PermissionWrite = int(query.Int(3));
-    object.CreateTime = query.Int(4);
-    object.UpdateTime = query.Int(5);
-    return object;
+    return ReadObject(query, collection);
 }
 
 ApiResult<std::vector<StorageObject>> StorageStore::Read(const std::string& callerId,

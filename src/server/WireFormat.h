@@ -243,6 +243,19 @@ Field<T> TextList(std::string_view snake, std::vector<std::string> T::*member) {
     return Detail::Make(snake, QueryShape::List, member, &Detail::ReadTextList, Detail::Plain);
 }
 
+// A member the server always answers the same way (a feature it does not have); ignored on reading.
+template <class T>
+Field<T> Fixed(std::string_view snake, nlohmann::json value) {
+    Field<T> field;
+    field.Snake = std::string(snake);
+    field.Camel = CamelCase(snake);
+    field.Read = [](const nlohmann::json&, T&, const std::string&) -> ApiResult<void> { return {}; };
+    field.Write = [value = std::move(value), key = field.Snake](const T&, nlohmann::json& out) {
+        out[key] = value;
+    };
+    return field;
+}
+
 template <class T, class U>
 Field<T> Message(std::string_view snake, U T::*member, const Table<U>& table) {
     return Detail::Make(

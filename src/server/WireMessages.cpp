@@ -1,7 +1,5 @@
 #include "server/WireMessages.h"
 
-#include <cstdint>
-
 namespace Quillmoor::Server::Wire {
 
 const Table<AccountId>& AccountIdTable() {
@@ -126,22 +124,22 @@ const Table<Session>& SessionTable() {
     return table;
 }
 
-const Table<User>& UserTable() {
-    static const Table<User> table("The user", {
-                                                   Text("id", &User::Id),
-                                                   Text("username", &User::Username),
-                                                   Text("display_name", &User::DisplayName),
-                                                   Text("avatar_url", &User::AvatarUrl),
-                                                   Text("lang_tag", &User::LangTag),
-                                                   Text("location", &User::Location),
-                                                   Text("timezone", &User::Timezone),
-                                                   Text("metadata", &User::Metadata),
-                                                   Text("facebook_id", &User::FacebookId),
-                                                   Flag("online", &User::Online),
-                                                   Integer("edge_count", &User::EdgeCount, 0, INT32_MAX),
-                                                   Time("create_time", &User::CreateTime),
-                                                   Time("update_time", &User::UpdateTime),
-                                               });
+const Table<UserRecord>& UserTable() {
+    static const Table<UserRecord> table("The user", {
+                                                         Text("id", &UserRecord::Id),
+                                                         Text("username", &UserRecord::Username),
+                                                         Text("display_name", &UserRecord::DisplayName),
+                                                         Text("avatar_url", &UserRecord::AvatarUrl),
+                                                         Text("lang_tag", &UserRecord::LangTag),
+                                                         Text("location", &UserRecord::Location),
+                                                         Text("timezone", &UserRecord::Timezone),
+                                                         Text("metadata", &UserRecord::Metadata),
+                                                         Text("facebook_id", &UserRecord::FacebookId),
+                                                         Fixed<UserRecord>("online", false),
+                                                         Fixed<UserRecord>("edge_count", 0),
+                                                         Time("create_time", &UserRecord::CreateTime),
+                                                         Time("update_time", &UserRecord::UpdateTime),
+                                                     });
     return table;
 }
 

@@ -7,6 +7,7 @@
 
 #include "server/AccountStore.h"
 #include "server/StorageObject.h"
+#include "server/UserRecord.h"
 #include "server/WireFormat.h"
 
 // The messages of the API the server reads and writes, each with its one table.
@@ -56,30 +57,15 @@ struct Session {
     std::string Token;
     std::string RefreshToken;
 };
-struct User {
-    std::string Id;
-    std::string Username;
-    std::string DisplayName;
-    std::string AvatarUrl;
-    std::string LangTag;
-    std::string Location;
-    std::string Timezone;
-    std::string Metadata;
-    std::string FacebookId;
-    bool Online = false;
-    int EdgeCount = 0;
-    int64_t CreateTime = 0;
-    int64_t UpdateTime = 0;
-};
 struct Users {
-    std::vector<User> List;
+    std::vector<UserRecord> List;
 };
 struct AccountDevice {
     std::string Id;
     TextMapType Vars;
 };
 struct Account {
-    User AccountUser;
+    UserRecord AccountUser;
     std::string Wallet = "{}";
     std::vector<AccountDevice> Devices;
     std::optional<std::string> CustomId;
@@ -122,7 +108,7 @@ const Table<ListStorageObjectsQuery>& ListStorageObjectsQueryTable();
 const Table<GetUsersQuery>& GetUsersQueryTable();
 
 const Table<Session>& SessionTable();
-const Table<User>& UserTable();
+const Table<UserRecord>& UserTable();
 const Table<Users>& UsersTable();
 const Table<AccountDevice>& AccountDeviceTable();
 const Table<Account>& AccountTable();

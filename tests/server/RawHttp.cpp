@@ -10,8 +10,6 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "server/IRequestHandler.h"
-
 namespace Quillmoor::Server::Testing {
 
 RawConnection::RawConnection(int port) {
@@ -76,24 +74,6 @@ RawAnswer RawConnection::Receive(int timeoutSeconds) {
             return {};
         }
         buffered_.append(chunk, size_t(got));
-    }
-}
-
-LoopbackBinding::LoopbackBinding(std::shared_ptr<IRequestHandler> handler, size_t maxBodyBytes)
-    : binding_(std::move(handler), maxBodyBytes) {
-    const auto port = binding_.Bind("127.0.0.1", 0);
-    if (!port) {
-        ADD_FAILURE() << port.Error();
-        return;
-    }
-    port_ = port.Value();
-    serving_ = std::thread([this] { binding_.Run(); });
-}
-
-LoopbackBinding::~LoopbackBinding() {
-    binding_.Stop();
-    if (serving_.joinable()) {
-        serving_.join();
     }
 }
 

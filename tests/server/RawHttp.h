@@ -1,10 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <thread>
-
-#include "server/HttpServerBinding.h"
+#include <string_view>
 
 namespace Quillmoor::Server::Testing {
 
@@ -32,21 +29,6 @@ public:
 private:
     int fd_ = -1;
     std::string buffered_;
-};
-
-// Serves a request handler on a free loopback port for as long as it lives.
-class LoopbackBinding {
-public:
-    LoopbackBinding(std::shared_ptr<IRequestHandler> handler, size_t maxBodyBytes);
-    LoopbackBinding(const LoopbackBinding&) = delete;
-    LoopbackBinding& operator=(const LoopbackBinding&) = delete;
-    ~LoopbackBinding();
-    [[nodiscard]] int Port() const { return port_; }
-
-private:
-    HttpServerBinding binding_;
-    int port_ = 0;
-    std::thread serving_;
 };
 
 // "METHOD TARGET HTTP/1.1" with a Host header, the given header lines and the body after them.

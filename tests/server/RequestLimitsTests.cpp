@@ -6,6 +6,7 @@
 #include "CoreHarness.h"
 #include "Platform/Core/Gzip.h"
 #include "RawHttp.h"
+#include "Support/LoopbackServer.h"
 #include "server/RpcRegistry.h"
 
 namespace Quillmoor::Server {
@@ -180,7 +181,7 @@ class HttpLimits : public ::testing::Test {
 protected:
     static constexpr size_t Limit = 64 * 1024;
     CoreHarness server{[](ServerSettings& settings) { settings.MaxRequestBodyBytes = Limit; }};
-    Testing::LoopbackBinding http{server.Shared(), Limit};
+    Platform::Testing::LoopbackServer http{server.Shared(), Limit};
     std::string token = server.LoginDevice("device-0000001")["token"];
 
     Testing::RawAnswer Exchange(const std::string& bytes) {

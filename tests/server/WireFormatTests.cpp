@@ -105,16 +105,17 @@ TEST(GameServerWire, CamelCaseAndSnakeCaseRequestsGiveTheSameResult) {
     }
 }
 
+// Writes the object "c"/"k" with the value {} and the members given.
+ResponseMessage PutObject(CoreHarness& server, const std::string& token, const json& members) {
+    json object = {{"collection", "c"}, {"key", "k"}, {"value", "{}"}};
+    object.update(members);
+    return server.SendAs(token, "PUT", "/v2/storage", {{"objects", {object}}});
+}
+
 TEST(GameServerWire, AMemberGivenInBothSpellingsIsRefused) {
     CoreHarness server;
     const std::string token = server.LoginDevice("device-0000001")["token"];
-    const auto answer = server.SendAs(token, "PUT", "/v2/storage",
-                                      {{"objects",
-                                        {{{"collection", "c"},
-                                          {"key", "k"},
-                                          {"value", "{}"},
-                                          {"permission_read", 1},
-                                          {"permissionRead", 2}}}}});
+    const auto answer = PutObject(server, token, {{"permission_read", 1}, {"permissionRead", 2}});
     EXPECT_EQ(answer.Status, 400) << answer.Body;
     EXPECT_NE(answer.Body.find("given twice"), std::string::npos) << answer.Body;
 }
@@ -122,49 +123,37 @@ TEST(GameServerWire, AMemberGivenInBothSpellingsIsRefused) {
 // Numbers are checked against their range as given: nothing is cut down to fit.
 TEST(GameServerWire, WholeNumbersOutsideTheirRangeAreRefused) {
     const struct {
-        json permissionRead;
+        json members;
         int status;
     } cases[] = {
-        {4294967298, 400},
-        {json::parse("18446744073709551615"), 400},
-        {-1, 400},
-        {3, 400},
-        {"4294967298", 400},
-        {1.5, 400},
-        {true, 400},
-        {"two", 400},
-        {"", 400},
-        {"2", 200},
-        {0, 200},
+        {{{"permission_read", 4294967298}}, 400},
+        {{{"permission_read", json::parse("18446744073709551615")}}, 400},
+        {{{"permission_read", -1}}, 400},
+        {{{"permission_read", 3}}, 400},
+        {{{"permission_read", "4294967298"}}, 400},
+        {{{"permission_read", 1.5}}, 400},
+        {{{"permission_read", true}}, 400},
+        {{{"permission_read", "two"}}, 400},
+        {{{"permission_read", ""}}, 400},
+        {{{"permission_write", 2}}, 400},
+        {{{"permission_write", -1}}, 400},
+        {{{"permission_read", "2"}}, 200},
+        {{{"permission_read", 1}, {"permission_write", 0}}, 200},
     };
     for (const auto& c : cases) {
         CoreHarness server;
         const std::string token = server.LoginDevice("device-0000001")["token"];
-        const auto answer = server.SendAs(token, "PUT", "/v2/storage",
-                                          {{"objects",
-                                            {{{"collection", "c"},
-                                              {"key", "k"},
-                                              {"value", "{}"},
-                                              {"permission_read", c.permissionRead}}}}});
-        EXPECT_EQ(answer.Status, c.status) << c.permissionRead.dump() << " " << answer.Body;
+        const auto answer = PutObject(server, token, c.members);
+        EXPECT_EQ(answer.Status, c.status) << c.members.dump() << " " << answer.Body;
         const auto stored = CoreHarness::Json(server.SendAs(
             token, "POST", "/v2/storage", {{"object_ids", {{{"collection", "c"}, {"key", "k"}}}}}));
-        const bool ownerMayRead = c.status == 200 && c.permissionRead != 0;
-        EXPECT_EQ(stored["objects"].size(), ownerMayRead ? 1u : 0u) << c.permissionRead.dump();
+        EXPECT_EQ(stored["objects"].size(), c.status == 200 ? 1u : 0u) << c.members.dump();
     }
-    for (const auto& [name, value] : {std::pair{"permission_write", 2}, std::pair{"permission_write", -1}}) {
-        CoreHarness server;
-        const std::string token = server.LoginDevice("device-0000001")["token"];
-        const auto answer = server.SendAs(
-            token, "PUT", "/v2/storage",
-            {{"objects", {{{"collection", "c"}, {"key", "k"}, {"value", "{}"}, {name, value}}}}});
-        EXPECT_EQ(answer.Status, 400) << name << " " << value;
-    }
+    CoreHarness server;
+    const std::string token = server.LoginDevice("device-0000001")["token"];
     for (const auto& [limit, status] :
          {std::pair{"0", 400}, std::pair{"101", 400}, std::pair{"4294967298", 400}, std::pair{"x", 400},
           std::pair{"1", 200}, std::pair{"100", 200}}) {
-        CoreHarness server;
-        const std::string token = server.LoginDevice("device-0000001")["token"];
         EXPECT_EQ(server.SendAs(token, "GET", std::string("/v2/storage/c?limit=") + limit).Status, status)
             << limit;
     }

@@ -5,21 +5,11 @@
 #include <openssl/hmac.h>
 
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 
 namespace Platform {
 namespace {
-
-std::string Hex(const unsigned char* bytes, size_t count) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(count * 2);
-    for (size_t i = 0; i < count; ++i) {
-        out.push_back(digits[bytes[i] >> 4]);
-        out.push_back(digits[bytes[i] & 0x0f]);
-    }
-    return out;
-}
 
 std::string DigestHex(const EVP_MD* md, std::string_view data) {
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
@@ -27,10 +17,21 @@ std::string DigestHex(const EVP_MD* md, std::string_view data) {
     if (EVP_Digest(data.data(), data.size(), digest.data(), &length, md, nullptr) != 1) {
         throw std::runtime_error("digest failed");
     }
-    return Hex(digest.data(), length);
+    return ToHex(std::string_view(reinterpret_cast<const char*>(digest.data()), length));
 }
 
 }  // namespace
+
+std::string ToHex(std::string_view bytes) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
+        out.push_back(digits[uint8_t(c) >> 4]);
+        out.push_back(digits[uint8_t(c) & 0x0f]);
+    }
+    return out;
+}
 
 std::string Sha256Hex(std::string_view data) {
     return DigestHex(EVP_sha256(), data);

@@ -6,6 +6,8 @@
 // Digests and message authentication (OpenSSL underneath).
 namespace Platform {
 
+// Two lower-case hex digits a byte.
+std::string ToHex(std::string_view bytes);
 // Lower-case hex digests.
 std::string Sha256Hex(std::string_view data);
 std::string Md5Hex(std::string_view data);

@@ -7,19 +7,10 @@
 namespace Platform {
 namespace {
 
-std::string Hexed(std::string_view bytes) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string out;
-    for (const char c : bytes) {
-        out.push_back(digits[uint8_t(c) >> 4]);
-        out.push_back(digits[uint8_t(c) & 15]);
-    }
-    return out;
-}
-
 TEST(Hash, DigestsMatchKnownVectors) {
     EXPECT_EQ(Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(Md5Hex(R"({"a":1})"), "bb6cb5c68df4652941caf652a366f2d8");
+    EXPECT_EQ(ToHex(std::string("\x00\x0f\xa0\xff", 4)), "000fa0ff");
     EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
@@ -38,7 +29,7 @@ TEST(Hash, HmacSha256MatchesTheRfcCases) {
          "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Hexed(HmacSha256(c.key, c.data)), c.mac) << c.data;
+        EXPECT_EQ(ToHex(HmacSha256(c.key, c.data)), c.mac) << c.data;
     }
     EXPECT_EQ(HmacSha256("k", "d").size(), 32u);
 }

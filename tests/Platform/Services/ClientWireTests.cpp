@@ -237,12 +237,12 @@ class SlowServer : public ::testing::TestWithParam<TransportKind> {};
 TEST_P(SlowServer, ACallSlowerThanTheTimeoutFailsWithTimeout) {
     Platform::Testing::FrameHost host;
     const auto handler = std::make_shared<SlowHandler>(std::chrono::milliseconds(500));
-    std::unique_ptr<LoopbackHttpServer> http;
+    std::unique_ptr<Platform::Testing::LoopbackServer> http;
     std::shared_ptr<ITransport> transport;
     if (GetParam() == TransportKind::InProcess) {
         transport = std::make_shared<InProcessTransport>(handler);
     } else {
-        http = std::make_unique<LoopbackHttpServer>(handler);
+        http = std::make_unique<Platform::Testing::LoopbackServer>(handler);
         transport = std::make_shared<HttpTransport>(http->BaseUrl());
     }
     ClientOptions options;

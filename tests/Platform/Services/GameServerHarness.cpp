@@ -36,24 +36,6 @@ void RecordingLogger::ErrorFormat(std::string_view format, fmt::format_args args
     lines.push_back("error: " + fmt::vformat(format, args));
 }
 
-LoopbackHttpServer::LoopbackHttpServer(std::shared_ptr<Quillmoor::Server::IRequestHandler> handler)
-    : binding_(std::move(handler)) {
-    const auto port = binding_.Bind("127.0.0.1", 0);
-    if (!port) {
-        ADD_FAILURE() << port.Error();
-        return;
-    }
-    port_ = port.Value();
-    serving_ = std::thread([this] { binding_.Run(); });
-}
-
-LoopbackHttpServer::~LoopbackHttpServer() {
-    binding_.Stop();
-    if (serving_.joinable()) {
-        serving_.join();
-    }
-}
-
 std::filesystem::path SourceContent() {
     return Platform::Testing::ServerProcess::SourceContentDirectory();
 }
@@ -73,7 +55,7 @@ GameServerHarness::GameServerHarness(TransportKind kind) {
     if (kind == TransportKind::InProcess) {
         transport_ = std::make_shared<InProcessTransport>(core_);
     } else {
-        http_ = std::make_unique<LoopbackHttpServer>(core_);
+        http_ = std::make_unique<Platform::Testing::LoopbackServer>(core_);
         transport_ = std::make_shared<HttpTransport>(http_->BaseUrl());
     }
     recorder_ = std::make_shared<Platform::Testing::FaultInjectingTransport>(transport_);

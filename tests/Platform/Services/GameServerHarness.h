@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Platform/Services/GameServer/ApiResponseException.h"
@@ -14,8 +13,8 @@
 #include "Platform/Services/GameServer/ISession.h"
 #include "Support/FaultInjectingTransport.h"
 #include "Support/FrameHost.h"
+#include "Support/LoopbackServer.h"
 #include "server/GameServerCore.h"
-#include "server/HttpServerBinding.h"
 #include "server/ManualServerClock.h"
 
 namespace Platform::Services::GameServer::Testing {
@@ -43,21 +42,6 @@ public:
     void InfoFormat(std::string_view format, fmt::format_args args) override;
     void ErrorFormat(std::string_view format, fmt::format_args args) override;
     std::vector<std::string> lines;
-};
-
-// Serves a request handler over HTTP on 127.0.0.1, on a free port, for as long as it lives.
-class LoopbackHttpServer {
-public:
-    explicit LoopbackHttpServer(std::shared_ptr<Quillmoor::Server::IRequestHandler> handler);
-    LoopbackHttpServer(const LoopbackHttpServer&) = delete;
-    LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
-    ~LoopbackHttpServer();
-    [[nodiscard]] std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-private:
-    Quillmoor::Server::HttpServerBinding binding_;
-    int port_ = 0;
-    std::thread serving_;
 };
 
 // A game-server core on a scratch folder with the source tree's content and a manual clock, and a client that
@@ -95,7 +79,7 @@ private:
         std::make_shared<Quillmoor::Server::ManualServerClock>(1'750'000'000);
     std::shared_ptr<RecordingLogger> logger_ = std::make_shared<RecordingLogger>();
     std::shared_ptr<Quillmoor::Server::GameServerCore> core_;
-    std::unique_ptr<LoopbackHttpServer> http_;
+    std::unique_ptr<Platform::Testing::LoopbackServer> http_;
     std::shared_ptr<ITransport> transport_;
     std::shared_ptr<Platform::Testing::FaultInjectingTransport> recorder_;
     std::shared_ptr<Client> client_;
