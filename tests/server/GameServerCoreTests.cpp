@@ -267,8 +267,8 @@ TEST(GameServerCore, BadSeedFilesChangeNothing) {
         deep += R"({"a":)";
     }
     deep += "{}" + std::string(100000, '}');
-    std::ofstream(seed, std::ios::trunc) << R"({"devices": {"device-seeded-1": {"mainstate_legacy": )" << deep
-                                         << "}}}";
+    std::ofstream(seed, std::ios::trunc)
+        << R"({"devices": {"device-seeded-1": {"mainstate_legacy": )" << deep << "}}}";
     EXPECT_FALSE(server.Core().ImportSeed(seed));
 
     const std::string token = server.LoginDevice("device-seeded-1")["token"];
