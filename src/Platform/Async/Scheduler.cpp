@@ -147,6 +147,10 @@ void Scheduler::Post(std::function<void()> work) {
     impl_->posted.notify_all();
 }
 
+void Scheduler::RunPosted() {
+    impl_->RunPosted();
+}
+
 std::size_t Scheduler::PostedCount() const {
     std::lock_guard lock(impl_->postMutex);
     return impl_->postQueue.size();

@@ -33,6 +33,8 @@ public:
     // Thread-safe: `work` runs on the main thread at the next RunPhase(Update). An exception from it goes
     // to the unobserved-exception handler.
     void Post(std::function<void()> work);
+    // Runs the work posted so far, outside a frame (the quit uses it to take the workers' last results).
+    void RunPosted();
     [[nodiscard]] std::size_t PostedCount() const;
     // Blocks the caller until posted work is waiting or `timeout` has passed; true when work is waiting.
     bool WaitForPosted(std::chrono::milliseconds timeout) const;

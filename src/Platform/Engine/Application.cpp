@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -295,7 +296,38 @@ void Application::RunQuit() {
     } catch (const std::exception& ex) {
         Debug::LogException(ex);
     }
+    FinishWorkersBeforeQuit();
     PlayerPrefs::Save();
+}
+
+// What the quit handlers started on the workers (the forced upload of the save) gets a bounded time to
+// finish, and its results run on the main thread, so what they store (the upload's version) is kept.
+// Results may start further work; the wait covers that too. A job stuck beyond the bound is left behind.
+void Application::FinishWorkersBeforeQuit() {
+    Platform::Async::Scheduler& scheduler = Platform::Async::Scheduler::Main();
+    const auto bound = std::chrono::milliseconds(std::max(0, options_.quitWorkWaitMs));
+    const Clock::time_point deadline = Clock::now() + bound;
+    bool announced = false;
+    while (true) {
+        scheduler.RunPosted();
+        const std::size_t running = Platform::Async::PendingWorkerJobs();
+        if (running == 0 && scheduler.PostedCount() == 0) {
+            return;
+        }
+        if (!announced && running > 0) {
+            announced = true;
+            Debug::Log("Quit: waiting up to " + std::to_string(bound.count()) + " ms for " +
+                       std::to_string(running) + " job(s) on the worker threads");
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            Debug::LogWarning("Quit: " + std::to_string(running) +
+                              " job(s) on the worker threads did not end within " +
+                              std::to_string(bound.count()) + " ms; their results are dropped");
+            return;
+        }
+        (void)scheduler.WaitForPosted(std::min(left, std::chrono::milliseconds(5)));
+    }
 }
 
 void Application::Quit(int exitCode) {

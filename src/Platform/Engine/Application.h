@@ -30,7 +30,8 @@ class IRenderer;
 class Application {
 public:
     explicit Application(ApplicationOptions options = {});
-    // Quits if that has not happened (OnApplicationQuit, Quitting, preferences flushed), then destroys
+    // Quits if that has not happened (OnApplicationQuit, Quitting, the workers' last results taken,
+    // preferences flushed), then destroys
     // every object (OnDisable, OnDestroy) and resets the engine state.
     ~Application();
     Application(const Application&) = delete;
@@ -84,6 +85,7 @@ public:
 private:
     void RunQuit();
     void WaitForWorkers();
+    void FinishWorkersBeforeQuit();
     void Shutdown();
 
     ApplicationOptions options_;

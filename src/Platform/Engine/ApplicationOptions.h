@@ -24,6 +24,9 @@ struct ApplicationOptions {
     bool logToFile = true;
     // SIGINT and SIGTERM ask the loop to quit cleanly (preferences flushed) instead of killing it.
     bool handleSignals = false;
+    // How long a quit waits for the work on the worker threads and takes their results on the main
+    // thread (a save's upload and its acknowledgement) before the engine goes down.
+    int quitWorkWaitMs = 2000;
     std::string productName = "Quillmoor";
     std::string version = "0.1.0";
     std::string identifier = "com.tarnwick.quillmoor";
