@@ -13,6 +13,7 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Localization/LanguageSource.h"
 #include "Platform/Localization/LocalizationManager.h"
+#include "Quillmoor/Diagnostics/UnobservedExceptionLog.h"
 #include "Quillmoor/Localization/LocalizationTableSource.h"
 #include "Quillmoor/Root/Bootstrapper.h"
 #include "Quillmoor/Root/ContextObject.h"
@@ -68,6 +69,9 @@ Platform::Subscription InstallGame(Platform::Engine::Application& application) {
     if (Platform::Engine::Application::Current() != &application) {
         throw std::logic_error("InstallGame: the application is not the running one");
     }
+    // From the first flow on, failures nobody awaits reach the log and the crash reporter.
+    auto unobserved =
+        std::make_shared<Platform::Subscription>(Diagnostics::UnobservedExceptionLog::Install());
     ImportTermTable();
     // The start scene holds nothing: whatever shows first comes from the start itself.
     Platform::Engine::SceneManager::RegisterScene(kStartSceneName, kStartSceneBuildIndex,
@@ -75,9 +79,10 @@ Platform::Subscription InstallGame(Platform::Engine::Application& application) {
     Platform::Automation::CommandRegistry::Global().Register(kRestartCommand, kRestartCommand, 0, 0,
                                                              &RestartCommand);
     Platform::Async::Forget(LoadStartSceneThenBootstrap());
-    return Platform::Subscription([] {
+    return Platform::Subscription([unobserved] {
         Platform::Automation::CommandRegistry::Global().Unregister(kRestartCommand);
         Bootstrapper::ReleaseApplicationContext();
+        unobserved->Dispose();
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include "Platform/Async/Delay.h"
 #include "Platform/Async/Forget.h"
+#include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Support/FrameHost.h"
 
@@ -60,6 +61,25 @@ TEST_F(ForgetTest, SuccessAndCancellationAreNotReported) {
     host.RunFrames(2);
     cts.Cancel();
     host.RunFrame();
+    EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(ForgetTest, TheHandlerWithOriginLearnsWhereTheTaskWasForgotten) {
+    std::vector<UnobservedOrigin> origins;
+    SetUnobservedExceptionHandlerWithOrigin(
+        [&origins](std::exception_ptr, const UnobservedOrigin& origin) { origins.push_back(origin); });
+    const unsigned line = __LINE__ + 1;
+    Forget(Task<>::FromException(std::make_exception_ptr(std::runtime_error("lost"))));
+    ReportUnobservedException(std::make_exception_ptr(std::runtime_error("posted")));
+
+    ASSERT_EQ(origins.size(), 2u);
+    EXPECT_EQ(origins[0].line, line);
+    EXPECT_NE(std::string(origins[0].file).find("ForgetTest.cpp"), std::string::npos);
+    EXPECT_FALSE(origins[1].IsKnown());
+}
+
+TEST_F(ForgetTest, ACancellationReportedFromPostedWorkIsNotAFailure) {
+    ReportUnobservedException(std::make_exception_ptr(OperationCanceledException()));
     EXPECT_TRUE(reported.empty());
 }
 
