@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Platform/Async/TaskCompletionSource.h"
 #include "Quillmoor/Root/IApplicationContextController.h"
 #include "Quillmoor/Root/IContextStartupRunner.h"
 
@@ -19,15 +20,30 @@ public:
     void RegisterStartupRunner(std::shared_ptr<Root::IContextStartupRunner> runner) override {
         runners_.push_back(std::move(runner));
     }
+    // Counted, and done at once; with `holdRestarts` the old game context stays until DisposeGameContext
+    // and the restart ends at FinishRestart.
     Platform::Async::Task<> Restart() override {
         ++restartCount_;
-        return Platform::Async::Task<>::CompletedTask();
+        if (!holdRestarts) {
+            gameContextDisposed_.Invoke();
+            return Platform::Async::Task<>::CompletedTask();
+        }
+        return restart_.GetTask();
+    }
+    [[nodiscard]] Platform::Event<>& OnGameContextDisposed() override { return gameContextDisposed_; }
+    void DisposeGameContext() { gameContextDisposed_.Invoke(); }
+    void FinishRestart() {
+        restart_.TrySetResult();
+        restart_ = {};
     }
 
     [[nodiscard]] int RestartCount() const { return restartCount_; }
+    bool holdRestarts = false;
 
 private:
     int restartCount_ = 0;
+    Platform::Event<> gameContextDisposed_;
+    Platform::Async::TaskCompletionSource<> restart_;
     std::vector<std::shared_ptr<Root::IContextStartupRunner>> runners_;
 };
 

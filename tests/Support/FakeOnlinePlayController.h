@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -18,10 +19,12 @@ namespace Tarnwick::Quillmoor::Testing {
 
 // The game-server calls of the save: each SyncWithRemote takes the next scripted step (answer, conflict,
 // failure or hold) and records the local text it was given and the resolver; without a script it answers
-// none. ReAuthenticate answers a set result. The other calls are not scripted and fail.
+// none. A sync given a local save reports its upload acknowledged unless the step says otherwise.
+// ReAuthenticate answers a set result. The other calls are not scripted and fail.
 class FakeOnlinePlayController final : public OnlinePlay::IOnlinePlayController {
 public:
     using SyncResult = Tarnwick::Common::Option<std::string>;
+    using UploadOutcome = OnlinePlay::CloudSaveUploadOutcome;
 
     struct SyncCall {
         SyncResult playerSave;
@@ -30,6 +33,8 @@ public:
 
     // The next sync answers `cloudSave` (none: the local save stays).
     void AnswerNextSync(SyncResult cloudSave) { script_.push_back({Step::Answer, std::move(cloudSave), {}}); }
+    // The next sync keeps the local save and reports this of its upload.
+    void AnswerNextSync(UploadOutcome upload) { script_.push_back({Step::Answer, {}, {}, upload}); }
     // The next sync finds `cloudSave` in conflict, asks the resolver, and answers the cloud text when it
     // chooses Remote.
     void ConflictOnNextSync(std::string cloudSave) {
@@ -48,7 +53,7 @@ public:
         }
         const Held held = std::move(held_.front());
         held_.pop_front();
-        held.completion.TrySetResult(std::move(cloudSave));
+        held.completion.TrySetResult(OnlinePlay::CloudSyncResult{std::move(cloudSave), held.upload});
     }
 
     [[nodiscard]] const std::vector<SyncCall>& SyncCalls() const { return syncCalls_; }
@@ -58,30 +63,33 @@ public:
     void SetReAuthenticateResult(OnlinePlay::AuthenticationResult result) { reAuthenticateResult_ = result; }
     [[nodiscard]] int ReAuthenticateCount() const { return reAuthenticateCount_; }
 
-    Platform::Async::Task<SyncResult> SyncWithRemote(SyncResult playerSave,
-                                                     OnlinePlay::IGameSaveConflictResolver& conflictResolver,
-                                                     Ct ct) override {
+    Platform::Async::Task<OnlinePlay::CloudSyncResult> SyncWithRemote(
+        SyncResult playerSave, OnlinePlay::IGameSaveConflictResolver& conflictResolver, Ct ct) override {
+        using Result = OnlinePlay::CloudSyncResult;
         syncCalls_.push_back({playerSave, &conflictResolver});
         if (onSync) {
             onSync(syncCalls_.back());
         }
+        const UploadOutcome sent =
+            playerSave.HasValue() ? UploadOutcome::Acknowledged : UploadOutcome::NotSent;
         if (script_.empty()) {
-            return Platform::Async::Task<SyncResult>::FromResult({});
+            return Platform::Async::Task<Result>::FromResult(Result{{}, sent});
         }
         Step step = std::move(script_.front());
         script_.pop_front();
         switch (step.kind) {
             case Step::Answer:
-                return Platform::Async::Task<SyncResult>::FromResult(std::move(step.cloudSave));
+                return Platform::Async::Task<Result>::FromResult(
+                    Result{std::move(step.cloudSave), step.upload.value_or(sent)});
             case Step::Conflict:
                 return Resolve(std::move(playerSave), conflictResolver, step.cloudSave.GetOrElse({}), ct);
             case Step::Fail:
-                return Platform::Async::Task<SyncResult>::FromException(step.failure);
+                return Platform::Async::Task<Result>::FromException(step.failure);
             case Step::Hold:
                 break;
         }
-        Platform::Async::TaskCompletionSource<SyncResult> completion;
-        Held held{completion, ct.Register([completion] { completion.TrySetCanceled(); })};
+        Platform::Async::TaskCompletionSource<Result> completion;
+        Held held{completion, ct.Register([completion] { completion.TrySetCanceled(); }), sent};
         held_.push_back(std::move(held));
         return completion.GetTask();
     }
@@ -120,20 +128,22 @@ private:
         enum Kind { Answer, Conflict, Fail, Hold } kind;
         SyncResult cloudSave;
         std::exception_ptr failure;
+        std::optional<UploadOutcome> upload{};
     };
     struct Held {
-        Platform::Async::TaskCompletionSource<SyncResult> completion;
+        Platform::Async::TaskCompletionSource<OnlinePlay::CloudSyncResult> completion;
         Platform::Subscription cancellation;
+        UploadOutcome upload;
     };
 
-    static Platform::Async::Task<SyncResult> Resolve(SyncResult playerSave,
-                                                     OnlinePlay::IGameSaveConflictResolver& resolver,
-                                                     std::string cloudSave, Ct ct) {
+    static Platform::Async::Task<OnlinePlay::CloudSyncResult> Resolve(
+        SyncResult playerSave, OnlinePlay::IGameSaveConflictResolver& resolver, std::string cloudSave,
+        Ct ct) {
         const auto choice = co_await resolver.ResolveConflict(playerSave.GetOrElse({}), cloudSave, ct);
         if (choice == OnlinePlay::GameSaveConflictResolverResult::Remote) {
-            co_return SyncResult(std::move(cloudSave));
+            co_return OnlinePlay::CloudSyncResult{SyncResult(std::move(cloudSave)), UploadOutcome::Refused};
         }
-        co_return SyncResult();
+        co_return OnlinePlay::CloudSyncResult{{}, UploadOutcome::Acknowledged};
     }
 
     template <class T>

@@ -104,6 +104,12 @@ bool GameSaveController::ModifySave(IGameSaveCommand& command, bool save) {
                           Platform::Engine::detail::TypeName(typeid(command)) + " not executed.");
         return false;
     }
+    if (pendingReplacement_) {
+        // The game that issued it is being replaced together with its save.
+        TWDebug::LogWarning("The save is being replaced by the cloud save. Command " +
+                            Platform::Engine::detail::TypeName(typeid(command)) + " not executed.");
+        return false;
+    }
     command.Execute(*LivePlayerSave());
     if (save && isSaveAllowed_) {
         StartSave(false);
@@ -228,11 +234,17 @@ Task<> GameSaveController::DelayUpload(CancellationToken ct) {
 }
 
 Task<> GameSaveController::SaveAndUploadAsync(bool forceUpload, CancellationToken ct) {
+    if (pendingReplacement_) {
+        co_return;  // the old document is on its way out, and the cloud already has the new one
+    }
     WriteLiveSave();
     co_await UploadSave(forceUpload, ct);
 }
 
 void GameSaveController::WriteLiveSave() {
+    if (pendingReplacement_) {
+        return;
+    }
     const std::shared_ptr<PlayerSave> save = LivePlayerSave();
     save->PlayerMetadataSave().MatchSome([this](const std::shared_ptr<PlayerMetadataSave>& metadata) {
         metadata->SetLastSaved(timeController_->CurrentUtc());
@@ -244,9 +256,9 @@ Task<> GameSaveController::UploadSave(bool forceUpload, CancellationToken ct) {
     if (!forceUpload && TimeSinceUpload() <= Platform::TimeSpan::FromSeconds(SecondsBetweenUploads)) {
         co_return;
     }
-    const bool synced = co_await SyncAsync(ct, true);
-    // A failed upload does not count: the next save tries again.
-    if (synced) {
+    const OnlinePlay::CloudSaveUploadOutcome upload = co_await SyncAsync(ct, true);
+    // Only a write the server acknowledged counts; otherwise the next save uploads again.
+    if (upload == OnlinePlay::CloudSaveUploadOutcome::Acknowledged) {
         lastUploaded_ = timeController_->CurrentUtc();
     }
 }
@@ -255,7 +267,8 @@ Task<> GameSaveController::SyncWithServerAndHandleConflicts(CancellationToken ct
     (void)co_await SyncAsync(std::move(ct), allowRestart);
 }
 
-Task<bool> GameSaveController::SyncAsync(CancellationToken ct, bool allowRestart) {
+Task<OnlinePlay::CloudSaveUploadOutcome> GameSaveController::SyncAsync(CancellationToken ct,
+                                                                       bool allowRestart) {
     while (syncOperation_) {
         const Task<> inFlight = *syncOperation_;
         co_await inFlight;
@@ -264,17 +277,22 @@ Task<bool> GameSaveController::SyncAsync(CancellationToken ct, bool allowRestart
     Platform::Subscription cancelOperation = ct.Register([operation] { operation.TrySetCanceled(); });
     syncOperation_ = operation.GetTask();
 
-    bool synced = false;
+    OnlinePlay::CloudSaveUploadOutcome upload = OnlinePlay::CloudSaveUploadOutcome::NotSent;
     std::exception_ptr cancellation;
     try {
         const Option<std::string> localSave = SerializedSaveFromDeviceOption();
         OnlinePlay::IGameSaveConflictResolver& resolver = *defaultConflictResolver_;
-        const Task<Option<std::string>> sync = onlinePlayController_->SyncWithRemote(localSave, resolver, ct);
-        const Option<std::string> cloudSave = co_await sync;
-        synced = true;
-        if (cloudSave.HasValue()) {
-            const std::string json = cloudSave.GetOrElse({});
-            synced = allowRestart ? SetFromJsonAndRestart(json) : SetFromJson(json);
+        const Task<OnlinePlay::CloudSyncResult> sync =
+            onlinePlayController_->SyncWithRemote(localSave, resolver, ct);
+        const OnlinePlay::CloudSyncResult result = co_await sync;
+        upload = result.Upload;
+        if (result.CloudSave.HasValue()) {
+            std::string json = result.CloudSave.GetOrElse({});
+            if (allowRestart) {
+                co_await SetFromJsonAndRestart(std::move(json));
+            } else {
+                (void)SetFromJson(json);
+            }
         }
     } catch (const OperationCanceledException&) {
         cancellation = std::current_exception();
@@ -290,7 +308,7 @@ Task<bool> GameSaveController::SyncAsync(CancellationToken ct, bool allowRestart
     if (cancellation) {
         std::rethrow_exception(cancellation);
     }
-    co_return synced;
+    co_return upload;
 }
 
 Task<> GameSaveController::ReAuthenticateAndHandleChangedUser(CancellationToken ct) {
@@ -300,14 +318,15 @@ Task<> GameSaveController::ReAuthenticateAndHandleChangedUser(CancellationToken 
     }
     const Option<std::string> localSave = SerializedSaveFromDeviceOption();
     OnlinePlay::IGameSaveConflictResolver& resolver = *manualConflictResolver_;
-    const Task<Option<std::string>> sync = onlinePlayController_->SyncWithRemote(localSave, resolver, ct);
-    const Option<std::string> cloudSave = co_await sync;
-    if (cloudSave.HasValue()) {
-        (void)SetFromJsonAndRestart(cloudSave.GetOrElse({}));
+    const Task<OnlinePlay::CloudSyncResult> sync =
+        onlinePlayController_->SyncWithRemote(localSave, resolver, ct);
+    const OnlinePlay::CloudSyncResult synced = co_await sync;
+    if (synced.CloudSave.HasValue()) {
+        co_await SetFromJsonAndRestart(synced.CloudSave.GetOrElse({}));
     }
 }
 
-bool GameSaveController::SetFromJson(const std::string& json) {
+bool GameSaveController::ReadsAsSave(const std::string& json) {
     if (Tarnwick::Utility::IsNullOrWhiteSpace(json)) {
         TWDebug::LogError("The cloud save is empty; the local save is kept.");
         return false;
@@ -318,16 +337,48 @@ bool GameSaveController::SetFromJson(const std::string& json) {
             "The cloud save could not be read; the local save is kept: " + read.Error().ToString()));
         return false;
     }
+    return true;
+}
+
+bool GameSaveController::SetFromJson(const std::string& json) {
+    if (!ReadsAsSave(json)) {
+        return false;
+    }
     deviceStorage_->SetPlayerSave(std::string_view(json));
     return true;
 }
 
-bool GameSaveController::SetFromJsonAndRestart(const std::string& json) {
-    if (!SetFromJson(json)) {
-        return false;
+Task<> GameSaveController::SetFromJsonAndRestart(std::string json) {
+    if (!ReadsAsSave(json)) {
+        co_return;
     }
-    Platform::Async::Forget(applicationContextController_.Value()->Restart());
+    // The old game context lives on until the restart disposes it: neither its commands nor its writes
+    // may reach the cloud save, so the save is replaced only once that context is gone.
+    pendingReplacement_ = std::move(json);
+    isSaveAllowed_ = false;
+    const std::shared_ptr<Root::IApplicationContextController> applicationContext =
+        applicationContextController_.Value();
+    Platform::Subscription replaceWhenDisposed =
+        applicationContext->OnGameContextDisposed().Subscribe([this] { ApplyPendingReplacement(); });
+    std::exception_ptr failure;
+    try {
+        co_await applicationContext->Restart();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    replaceWhenDisposed.Dispose();
+    // A restart that failed before disposing still leaves the cloud save in place.
+    ApplyPendingReplacement();
+    if (failure && !Platform::Async::detail::IsCancellation(failure)) {
+        TWDebug::LogException(failure);
+    }
     throw OperationCanceledException();
+}
+
+void GameSaveController::ApplyPendingReplacement() {
+    if (auto json = std::exchange(pendingReplacement_, std::nullopt)) {
+        deviceStorage_->SetPlayerSave(std::string_view(*json));
+    }
 }
 
 void GameSaveController::HandlePauseChanged(bool paused) {

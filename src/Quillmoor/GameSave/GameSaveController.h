@@ -17,6 +17,7 @@
 #include "Platform/Di/Interfaces.h"
 #include "Platform/Di/Lazy.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/OnlinePlay/CloudSyncResult.h"
 
 namespace Tarnwick::Time {
 class ITimeController;
@@ -101,13 +102,17 @@ private:
     Platform::Async::Task<> DelayUpload(Platform::Async::CancellationToken ct);
     Platform::Async::Task<> SaveAndUploadAsync(bool forceUpload, Platform::Async::CancellationToken ct);
     Platform::Async::Task<> UploadSave(bool forceUpload, Platform::Async::CancellationToken ct);
-    // False when the sync failed or its cloud save could not be used.
-    Platform::Async::Task<bool> SyncAsync(Platform::Async::CancellationToken ct, bool allowRestart);
+    // What became of the local save's upload; NotSent when the sync failed.
+    Platform::Async::Task<OnlinePlay::CloudSaveUploadOutcome> SyncAsync(Platform::Async::CancellationToken ct,
+                                                                        bool allowRestart);
     void WriteLiveSave();
     // False (and logged) when the text is blank or does not read; the local save then stays.
+    [[nodiscard]] static bool ReadsAsSave(const std::string& json);
     bool SetFromJson(const std::string& json);
-    // Throws the cancellation error once the save is replaced and the restart started.
-    bool SetFromJsonAndRestart(const std::string& json);
+    // Restarts the game with the cloud save, which replaces the local one once the old game context is
+    // gone, and ends with the cancellation error after the restart. Returns when the text does not read.
+    Platform::Async::Task<> SetFromJsonAndRestart(std::string json);
+    void ApplyPendingReplacement();
 
     void HandlePauseChanged(bool paused);
     void HandleQuit();
@@ -125,6 +130,8 @@ private:
     Platform::DateTime lastUploaded_ = Platform::DateTime::MinValue();
     bool isSaveAllowed_ = false;
     bool isModifyAllowed_ = false;
+    // The cloud save waiting for the old game context to go; while present nothing touches the save.
+    std::optional<std::string> pendingReplacement_;
     std::optional<Platform::Async::Task<>> syncOperation_;
     std::optional<Platform::Async::TaskCompletionSource<>> saveOperationTCS_;
     std::shared_ptr<Platform::Async::CancellationTokenSource> waitForUploadCTS_;

@@ -10,6 +10,7 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "Quillmoor/OnlinePlay/AuthenticationResult.h"
+#include "Quillmoor/OnlinePlay/CloudSyncResult.h"
 #include "Quillmoor/OnlinePlay/ConfigResponseObject.h"
 #include "Quillmoor/OnlinePlay/GetConfigPayload.h"
 #include "Quillmoor/OnlinePlay/GetUserProfilesResult.h"
@@ -37,15 +38,17 @@ public:
                                                                          std::vector<std::string> facebookIds,
                                                                          Ct ct) = 0;
     // Uploads the local save (none: only downloads) under the cloud's version check; on a conflict the
-    // resolver picks a side. The result is the cloud save's JSON when it is to replace the local one.
-    // Refusals other than a version conflict are logged and give none; transport errors, time-outs and
-    // cancellation fail the task.
-    virtual Platform::Async::Task<Tarnwick::Common::Option<std::string>> SyncWithRemote(
-        Tarnwick::Common::Option<std::string> playerSave, IGameSaveConflictResolver& conflictResolver, Ct ct) {
+    // resolver picks a side, unless the cloud holds what this device itself last sent. The result holds
+    // the cloud save's JSON when it is to replace the local one, and whether the upload was acknowledged.
+    // Refusals other than a version conflict are logged; transport errors, time-outs and cancellation
+    // fail the task.
+    virtual Platform::Async::Task<CloudSyncResult> SyncWithRemote(
+        Tarnwick::Common::Option<std::string> playerSave, IGameSaveConflictResolver& conflictResolver,
+        Ct ct) {
         (void)playerSave;
         (void)conflictResolver;
         (void)ct;
-        return Platform::Async::Task<Tarnwick::Common::Option<std::string>>::FromException(
+        return Platform::Async::Task<CloudSyncResult>::FromException(
             std::make_exception_ptr(std::logic_error("cloud save transfer is not available")));
     }
     // Puts the save on the server over whatever is there, retrying behind the connection-failure screen;

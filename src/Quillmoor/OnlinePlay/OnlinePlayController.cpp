@@ -8,7 +8,7 @@
 #include "Common/Logging/TWDebug.h"
 #include "Common/Utility/InvalidOperationException.h"
 #include "Platform/Core/Version.h"
-#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/Debug.h"
 #include "Platform/Json/JsonSerializer.h"
 #include "Platform/Json/JsonValue.h"
 #include "Platform/Services/GameServer/ApiResponseException.h"
@@ -22,6 +22,7 @@
 #include "Quillmoor/GameSave/PlayerMetadataSave.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
 #include "Quillmoor/GameSave/SaveConverter.h"
+#include "Quillmoor/OnlinePlay/CloudSaveRecord.h"
 #include "Quillmoor/OnlinePlay/GiftResponse.h"
 #include "Quillmoor/OnlinePlay/IGameSaveConflictResolver.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayModel.h"
@@ -115,14 +116,20 @@ public:
         : std::runtime_error(message + "\n ---> " + inner) {}
 };
 
-std::string DescribeCurrentException() {
+std::string DescribeException(const std::exception_ptr& failure) {
     try {
-        throw;
+        std::rethrow_exception(failure);
     } catch (const std::exception& error) {
         return error.what();
     } catch (...) {
         return "Unknown exception";
     }
+}
+
+// Called in the handler of `failure`, so the wrapper carries it as its nested error.
+void LogUploadFailure(const std::exception_ptr& failure) {
+    TWDebug::LogException(
+        WrappedUploadException("Something went wrong when uploading", DescribeException(failure)));
 }
 
 Task<std::string> ReadBuildVersion(std::shared_ptr<BuildPipeline::Runtime::BuildInfoProvider> provider) {
@@ -286,23 +293,26 @@ Task<SetTownNameResponse> OnlinePlayController::SetTownName(std::string name, Ct
     co_return SetTownNameResponse(true, NameDeclineReasonType::None);
 }
 
-Task<Option<std::string>> OnlinePlayController::SyncWithRemote(Option<std::string> playerSave,
-                                                               IGameSaveConflictResolver& conflictResolver,
-                                                               Ct ct) {
+Task<CloudSyncResult> OnlinePlayController::SyncWithRemote(Option<std::string> playerSave,
+                                                           IGameSaveConflictResolver& conflictResolver,
+                                                           Ct ct) {
     if (!playerSave.HasValue()) {
         const Option<GameServer::ApiStorageObject> downloaded = co_await DownloadPlayerSave(ct);
         if (!downloaded.HasValue()) {
-            co_return Option<std::string>();
+            co_return CloudSyncResult{};
         }
         const GameServer::ApiStorageObject remote = downloaded.GetOrElse(GameServer::ApiStorageObject{});
         SaveRemoteGameSaveVersion(remote.Version);
-        co_return NonEmpty(remote.Value);
+        co_return CloudSyncResult{NonEmpty(remote.Value), CloudSaveUploadOutcome::NotSent};
     }
 
     const std::string localSave = playerSave.GetOrElse(std::string());
     bool conflict = false;
+    CloudSaveUploadOutcome outcome = CloudSaveUploadOutcome::Refused;
     try {
-        (void)co_await UploadSave(localSave, ct);
+        const Task<bool> upload = UploadSave(localSave, ct);
+        const bool sent = co_await upload;
+        outcome = sent ? CloudSaveUploadOutcome::Acknowledged : CloudSaveUploadOutcome::NotSent;
     } catch (const GameServer::ApiResponseException& error) {
         if (IsVersionConflict(error)) {
             conflict = true;
@@ -311,34 +321,61 @@ Task<Option<std::string>> OnlinePlayController::SyncWithRemote(Option<std::strin
         }
     }
     if (!conflict) {
-        co_return Option<std::string>();
+        co_return CloudSyncResult{{}, outcome};
     }
 
     const Option<GameServer::ApiStorageObject> downloaded = co_await DownloadPlayerSave(ct);
     if (!downloaded.HasValue()) {
         TWDebug::LogError("Downloading player save failed after version conflict.",
                           CallerInfo("SyncWithRemote", __FILE__, __LINE__));
-        Platform::Engine::PlayerPrefs::DeleteKey(PlayerSaveVersionPrefsKey);
-        (void)Platform::Engine::PlayerPrefs::Save();
-        co_return Option<std::string>();
+        CloudSaveRecord::ForgetVersion();
+        co_return CloudSyncResult{{}, CloudSaveUploadOutcome::Refused};
     }
     const GameServer::ApiStorageObject remote = downloaded.GetOrElse(GameServer::ApiStorageObject{});
+
+    // The acknowledgement of this device's own last write was lost (killed during the upload): the cloud
+    // holds nothing the player has not already got, so nobody is asked.
+    if (remote.Value == localSave || CloudSaveRecord::IsLastUpload(remote.Value, SessionUserId())) {
+        Platform::Engine::Debug::Log(
+            "The cloud save is the one this device last uploaded; its version is taken and the save "
+            "uploaded again.");
+        SaveRemoteGameSaveVersion(remote.Version);
+        const Task<CloudSaveUploadOutcome> again = UploadAfterConflict(localSave, ct);
+        const CloudSaveUploadOutcome upload = co_await again;
+        co_return CloudSyncResult{{}, upload};
+    }
 
     const GameSaveConflictResolverResult result =
         co_await conflictResolver.ResolveConflict(localSave, remote.Value, ct);
     SaveRemoteGameSaveVersion(remote.Version);
 
     if (result == GameSaveConflictResolverResult::Local) {
-        try {
-            (void)co_await UploadSave(localSave, ct);
-        } catch (...) {
-            const WrappedUploadException wrapped("Something went wrong when uploading",
-                                                 DescribeCurrentException());
-            TWDebug::LogException(wrapped);
-        }
-        co_return Option<std::string>();
+        const Task<CloudSaveUploadOutcome> again = UploadAfterConflict(localSave, ct);
+        const CloudSaveUploadOutcome upload = co_await again;
+        co_return CloudSyncResult{{}, upload};
     }
-    co_return NonEmpty(remote.Value);
+    co_return CloudSyncResult{NonEmpty(remote.Value), CloudSaveUploadOutcome::Refused};
+}
+
+Task<CloudSaveUploadOutcome> OnlinePlayController::UploadAfterConflict(std::string saveToUpload, Ct ct) {
+    std::exception_ptr failure;
+    try {
+        const Task<bool> upload = UploadSave(std::move(saveToUpload), ct);
+        const bool sent = co_await upload;
+        co_return sent ? CloudSaveUploadOutcome::Acknowledged : CloudSaveUploadOutcome::NotSent;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    CloudSaveUploadOutcome outcome = CloudSaveUploadOutcome::NotSent;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const GameServer::ApiResponseException&) {
+        outcome = CloudSaveUploadOutcome::Refused;
+        LogUploadFailure(failure);
+    } catch (...) {
+        LogUploadFailure(failure);
+    }
+    co_return outcome;
 }
 
 Task<> OnlinePlayController::ForceUploadGameSave(std::string saveToUpload, Ct ct) {
@@ -364,8 +401,7 @@ Task<> OnlinePlayController::ForceUploadGameSave(std::string saveToUpload, Ct ct
                     SaveRemoteGameSaveVersion(downloaded.GetOrElse(GameServer::ApiStorageObject{}).Version);
                 } else {
                     // The object is gone: a write without version condition puts the save back.
-                    Platform::Engine::PlayerPrefs::DeleteKey(PlayerSaveVersionPrefsKey);
-                    (void)Platform::Engine::PlayerPrefs::Save();
+                    CloudSaveRecord::ForgetVersion();
                 }
                 failed = !(co_await UploadSave(saveToUpload, ct));
             } catch (...) {
@@ -392,13 +428,24 @@ Task<bool> OnlinePlayController::UploadSave(std::string saveToUpload, Ct ct) {
     if (!connection) {
         co_return false;
     }
-    std::vector<GameServer::ApiWriteStorageObject> objects{CreateUploadParams(std::move(saveToUpload))};
-    const GameServer::ApiStorageObjectAcks acks =
-        co_await connection.client->WriteStorageObjectsAsync(*connection.session, std::move(objects));
+    const std::string userId = connection.session->UserId();
+    const std::string previousUpload = CloudSaveRecord::RecordUpload(saveToUpload, userId);
+    std::vector<GameServer::ApiWriteStorageObject> objects{
+        CreateUploadParams(std::move(saveToUpload), userId)};
+    GameServer::ApiStorageObjectAcks acks;
+    try {
+        const Task<GameServer::ApiStorageObjectAcks> write =
+            connection.client->WriteStorageObjectsAsync(*connection.session, std::move(objects));
+        acks = co_await write;
+    } catch (const GameServer::ApiResponseException&) {
+        // Refused, so not in the cloud: what the device sent before may still be.
+        CloudSaveRecord::RestoreUpload(previousUpload);
+        throw;
+    }
     // A cancelled caller keeps the old version: the next upload then takes the conflict path.
     ct.ThrowIfCancellationRequested();
     if (!acks.Acks.empty()) {
-        SaveRemoteGameSaveVersion(acks.Acks.front().Version);
+        CloudSaveRecord::StoreVersion(acks.Acks.front().Version, userId);
     }
     co_return true;
 }
@@ -470,22 +517,26 @@ Task<> OnlinePlayController::EnsureVersionCompatibility(Option<GameServer::ApiSt
     ct.ThrowIfCancellationRequested();
 }
 
-GameServer::ApiWriteStorageObject OnlinePlayController::CreateUploadParams(std::string value) {
+GameServer::ApiWriteStorageObject OnlinePlayController::CreateUploadParams(std::string value,
+                                                                           const std::string& userId) {
     GameServer::ApiWriteStorageObject request;
     request.Collection = GameStateCollection;
     request.Key = PlayerSaveKey;
     request.Value = std::move(value);
-    if (Platform::Engine::PlayerPrefs::HasKey(PlayerSaveVersionPrefsKey)) {
-        request.Version = Platform::Engine::PlayerPrefs::GetString(PlayerSaveVersionPrefsKey);
-    }
+    // Another account's version would make a new user's first write fail.
+    CloudSaveRecord::VersionFor(userId).MatchSome(
+        [&request](const std::string& version) { request.Version = version; });
     request.PermissionRead = 1;
     request.PermissionWrite = 1;
     return request;
 }
 
-void OnlinePlayController::SaveRemoteGameSaveVersion(const std::string& version) {
-    Platform::Engine::PlayerPrefs::SetString(PlayerSaveVersionPrefsKey, version);
-    (void)Platform::Engine::PlayerPrefs::Save();
+void OnlinePlayController::SaveRemoteGameSaveVersion(const std::string& version) const {
+    CloudSaveRecord::StoreVersion(version, SessionUserId());
+}
+
+std::string OnlinePlayController::SessionUserId() const {
+    return GetPlayerUserID().GetOrElse(std::string());
 }
 
 }  // namespace Tarnwick::Quillmoor::OnlinePlay

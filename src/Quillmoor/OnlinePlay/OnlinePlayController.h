@@ -71,21 +71,25 @@ public:
     Platform::Async::Task<Tarnwick::Common::Option<std::string>> GetLegacyPlayerState(Ct ct) override;
     Platform::Async::Task<> DeleteLegacyPlayerState(Ct ct) override;
     Platform::Async::Task<SetTownNameResponse> SetTownName(std::string name, Ct ct) override;
-    Platform::Async::Task<Tarnwick::Common::Option<std::string>> SyncWithRemote(
-        Tarnwick::Common::Option<std::string> playerSave, IGameSaveConflictResolver& conflictResolver,
-        Ct ct) override;
+    Platform::Async::Task<CloudSyncResult> SyncWithRemote(Tarnwick::Common::Option<std::string> playerSave,
+                                                          IGameSaveConflictResolver& conflictResolver,
+                                                          Ct ct) override;
     Platform::Async::Task<> ForceUploadGameSave(std::string saveToUpload, Ct ct) override;
 
 private:
     // False when nothing was sent (no client or session).
     Platform::Async::Task<bool> UploadSave(std::string saveToUpload, Ct ct);
+    // The upload after a conflict: its failure is logged, not thrown.
+    Platform::Async::Task<CloudSaveUploadOutcome> UploadAfterConflict(std::string saveToUpload, Ct ct);
     Platform::Async::Task<Tarnwick::Common::Option<Platform::Services::GameServer::ApiStorageObject>>
     DownloadPlayerSave(Ct ct);
     Platform::Async::Task<> EnsureVersionCompatibility(
         Tarnwick::Common::Option<Platform::Services::GameServer::ApiStorageObject> storageObject, Ct ct);
     [[nodiscard]] static Platform::Services::GameServer::ApiWriteStorageObject CreateUploadParams(
-        std::string value);
-    static void SaveRemoteGameSaveVersion(const std::string& version);
+        std::string value, const std::string& userId);
+    // Kept for the session's user.
+    void SaveRemoteGameSaveVersion(const std::string& version) const;
+    [[nodiscard]] std::string SessionUserId() const;
 
     std::shared_ptr<IOnlinePlayModel> model_;
     std::shared_ptr<IOnlinePlayService> service_;

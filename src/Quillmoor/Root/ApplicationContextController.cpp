@@ -239,6 +239,22 @@ std::string ApplicationContextController::ComposeBuildInfoText(
 
 Task<> ApplicationContextController::Start(
     Tarnwick::Common::Option<std::shared_ptr<IProgress<float>>> /*progress*/, CancellationToken ct) {
+    std::exception_ptr failure;
+    try {
+        co_await RunStart(std::move(ct));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // A start stopped before the game context (the forced update) keeps restarts waiting.
+    if (gameContextBuilt_) {
+        started_.TrySetResult();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
+Task<> ApplicationContextController::RunStart(CancellationToken ct) {
     gameSaveController_->SetIsSaveAllowed(false);
 
     const auto progress = std::make_shared<ProgressAggregate>();
@@ -278,6 +294,7 @@ Task<> ApplicationContextController::Start(
     co_await startupRunners_.RunAll(ct);
     signalBus_->Fire(OnApplicationStartSignal{});
     co_await StartGameContext(gameContextProgress, ct);
+    gameContextBuilt_ = true;
     co_await PreloadCommonUI(ct);
     co_await SplashScreen::Hide(ct);
 }
@@ -338,8 +355,14 @@ Task<> ApplicationContextController::Restart() {
     if (waitingRestart_.IsValid()) {
         return waitingRestart_;
     }
-    if (currentRestart_.IsValid() && !currentRestart_.IsCompleted()) {
-        waitingRestart_ = RestartAfter(currentRestart_);
+    // Asked in the middle of the start, it waits for it: a second game context would start beside the
+    // start's own.
+    Task<> before = started_.GetTask();
+    if (before.IsCompleted()) {
+        before = currentRestart_.IsValid() && !currentRestart_.IsCompleted() ? currentRestart_ : Task<>();
+    }
+    if (before.IsValid()) {
+        waitingRestart_ = RestartAfter(before);
         currentRestart_ = waitingRestart_;
         return waitingRestart_;
     }
@@ -364,6 +387,7 @@ Task<> ApplicationContextController::RunRestart() {
     const auto splashProgress = progress->ProgressChanged().Subscribe(&ShowProgressOnSplash);
     StartBuildInfoSetup(CancellationToken::None());
     context_->DisposeChildContexts();
+    gameContextDisposed_.Invoke();
     const auto startSceneProgress = progress->CreateProgressReporter();
     co_await LoadStartScene(startSceneProgress, cancellationToken_);
     const auto gameContextProgress = progress->CreateProgressReporter();

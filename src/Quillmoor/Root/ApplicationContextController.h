@@ -6,6 +6,8 @@
 #include "Common/Option/Option.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
+#include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Core/Event.h"
 #include "Platform/Di/Inject.h"
 #include "Quillmoor/Root/ContextObject.h"
 #include "Quillmoor/Root/ContextStartupRunnerList.h"
@@ -137,8 +139,9 @@ public:
         Platform::Async::CancellationToken ct) override;
     void RegisterStartupRunner(std::shared_ptr<IContextStartupRunner> runner) override;
     // A call while a restart runs waits for it and then restarts once more; calls made while that one
-    // waits join it.
+    // waits join it. A call before the start has built the game context waits for the start to end.
     Platform::Async::Task<> Restart() override;
+    [[nodiscard]] Platform::Event<>& OnGameContextDisposed() override { return gameContextDisposed_; }
 
     // Binds IApplicationContextController to this class as a single instance (where every dependency's
     // type is known).
@@ -165,6 +168,7 @@ private:
     Platform::Async::Task<> EnsureGDPRCompliance(Platform::Async::CancellationToken ct);
     Platform::Async::Task<> EnsureATTStatus(Platform::Async::CancellationToken ct);
     Platform::Async::Task<> PreloadCommonUI(Platform::Async::CancellationToken ct);
+    Platform::Async::Task<> RunStart(Platform::Async::CancellationToken ct);
     Platform::Async::Task<> RunRestart();
     Platform::Async::Task<> RestartAfter(Platform::Async::Task<> previous);
 
@@ -208,6 +212,10 @@ private:
     // The restart in flight (or the last one), and one that waits for it.
     Platform::Async::Task<> currentRestart_;
     Platform::Async::Task<> waitingRestart_;
+    // Completed once the start has ended with the first game context built; a restart waits for it.
+    Platform::Async::TaskCompletionSource<> started_;
+    bool gameContextBuilt_ = false;
+    Platform::Event<> gameContextDisposed_;
 };
 
 }  // namespace Tarnwick::Quillmoor::Root

@@ -81,6 +81,16 @@ private:
     std::shared_ptr<WriteJournal> journal_;
 };
 
+// A document's text as the save writes it, made from a few numbers.
+inline std::string SaveText(int coins, bool initialized = true) {
+    PlayerSave save;
+    auto general = std::make_shared<GeneralSave>();
+    general->SetCoins(coins);
+    general->SetHasInitialized(initialized);
+    save.SetGeneralSave(general);
+    return SaveConverter::ToJson(save);
+}
+
 // The application context's part that the save controller needs: its installer over fakes of the clock,
 // the game server, the context controller and the engine events, on a fresh preferences file and the
 // frame host (100 ms frames).
@@ -139,9 +149,10 @@ protected:
         host_.PumpUntilComplete(sync);
     }
 
-    // Past the first sync, the live document read (a fresh one is stored then), saving allowed, journal
-    // cleared: the state of a running game.
+    // Past the first sync, an initialised save in place, saving allowed, journal cleared: the state of a
+    // running game, whose uploads the server acknowledges unless told otherwise.
     void StartRunningGame() {
+        Store(SaveText(0));
         FinishFirstSync();
         (void)Controller().GetReadOnlySave();
         Controller().SetIsSaveAllowed(true);
@@ -192,15 +203,5 @@ private:
     std::shared_ptr<Platform::Di::Kernel> kernel_;
     std::shared_ptr<IGameSaveController> controller_;
 };
-
-// A document's text as the save writes it, made from a few numbers.
-inline std::string SaveText(int coins, bool initialized = true) {
-    PlayerSave save;
-    auto general = std::make_shared<GeneralSave>();
-    general->SetCoins(coins);
-    general->SetHasInitialized(initialized);
-    save.SetGeneralSave(general);
-    return SaveConverter::ToJson(save);
-}
 
 }  // namespace Tarnwick::Quillmoor::GameSave::Tests

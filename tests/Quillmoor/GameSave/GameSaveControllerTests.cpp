@@ -227,6 +227,64 @@ TEST_F(GameSaveControllerTest, AFailedUploadDoesNotCountSoTheNextSaveUploadsAgai
     EXPECT_EQ(Writes().size(), 2u);
 }
 
+// A forced upload whose write the server did not store (offline, no session, a 5xx, a refusal) leaves
+// the upload clock where it was: the next save, forced or not, uploads again.
+class UploadOutcomeTest : public GameSaveControllerFixture,
+                          public ::testing::WithParamInterface<OnlinePlay::CloudSaveUploadOutcome> {};
+
+TEST_P(UploadOutcomeTest, OnlyAnAcknowledgedWriteMovesTheUploadClock) {
+    StartRunningGame();
+    online_->AnswerNextSync(GetParam());
+    Controller().Save(true);
+    host_.RunFrames(2);
+    ASSERT_EQ(SyncCount(), 2u);
+
+    // Five seconds on: only an acknowledged upload makes the unforced save wait out its interval.
+    Controller().ModifySave(AddCoinsCommand(1));
+    host_.RunFor(6000);
+    const bool acknowledged = GetParam() == OnlinePlay::CloudSaveUploadOutcome::Acknowledged;
+    EXPECT_EQ(SyncCount(), acknowledged ? 2u : 3u);
+    Controller().Save(true);
+    host_.RunFrames(2);
+    EXPECT_EQ(SyncCount(), acknowledged ? 3u : 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, UploadOutcomeTest,
+                         ::testing::Values(OnlinePlay::CloudSaveUploadOutcome::Acknowledged,
+                                           OnlinePlay::CloudSaveUploadOutcome::NotSent,
+                                           OnlinePlay::CloudSaveUploadOutcome::Refused));
+
+// A cloud save that wins an upload replaces the game: the old game context lives until the restart has
+// disposed of it, and nothing it does in that time reaches the cloud save or the device.
+TEST_F(GameSaveControllerTest, TheOldGameCannotTouchTheCloudSaveThatReplacesItAndTheUploadAwaitsTheRestart) {
+    StartRunningGame();
+    applicationContext_->holdRestarts = true;
+    const std::string cloud = SaveText(77);
+    online_->AnswerNextSync(cloud);
+    Controller().Save(true);
+    host_.RunFrames(2);
+    ASSERT_EQ(applicationContext_->RestartCount(), 1);
+    const std::size_t writes = Writes().size();
+
+    EXPECT_FALSE(Controller().ModifySave(AddCoinsCommand(5))) << "the old game's command";
+    Controller().Save(true);
+    events_->Pause();
+    host_.RunFor(6000);
+    EXPECT_EQ(Writes().size(), writes);
+    EXPECT_EQ(SyncCount(), 2u);
+    EXPECT_EQ(logs_->Count(LogType::Warning, "The save is being replaced by the cloud save."), 1);
+
+    applicationContext_->DisposeGameContext();
+    EXPECT_EQ(StoredText(), cloud);
+    EXPECT_EQ(Coins(), 77);
+    applicationContext_->FinishRestart();
+    host_.RunFrames(2);
+    // The new game context allows saving again; its commands land on the cloud save.
+    Controller().SetIsSaveAllowed(true);
+    EXPECT_TRUE(Controller().ModifySave(AddCoinsCommand(1)));
+    EXPECT_EQ(Coins(), 78);
+}
+
 TEST_F(GameSaveControllerTest, EachSaveStampsTheMetadataWithTheGameClock) {
     StartRunningGame();
     const Platform::DateTime now(2024, 5, 6, 7, 8, 9, 0, Platform::DateTimeKind::Utc);
@@ -267,7 +325,9 @@ TEST_F(GameSaveControllerTest, ACloudSaveFromAnUploadIsStoredAndRestartsTheGame)
     EXPECT_EQ(StoredText(), cloud);
     EXPECT_EQ(Coins(), 77);
     EXPECT_EQ(applicationContext_->RestartCount(), 1);
-    // The upload ended cancelled, so it did not count: the next save uploads.
+    // The upload ended cancelled, so it did not count: once the new game context allows saving, the next
+    // save uploads.
+    Controller().SetIsSaveAllowed(true);
     Controller().ModifySave(AddCoinsCommand(1));
     host_.RunFor(6000);
     EXPECT_EQ(SyncCount(), 3u);
@@ -467,7 +527,8 @@ TEST_F(GameSaveControllerTest, TheAutomationSaveDumpShowsTheLiveDocumentNotTheLa
     const auto* dump = Platform::Automation::CommandRegistry::Global().Find("dump-save");
     ASSERT_NE(dump, nullptr);
     std::string error;
-    const auto script = Platform::Automation::Script::Parse("dump-save\ndump-save out/save.json\n", "dump", error);
+    const auto script =
+        Platform::Automation::Script::Parse("dump-save\ndump-save out/save.json\n", "dump", error);
     ASSERT_TRUE(script.has_value()) << error;
     Platform::Automation::ScriptContext::Options options;
     options.baseDir = folder_.Path();

@@ -24,6 +24,7 @@
 #include "Quillmoor/GameSave/PlayerMetadataSave.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
 #include "Quillmoor/GameSave/SaveConverter.h"
+#include "Quillmoor/OnlinePlay/CloudSaveRecord.h"
 #include "Quillmoor/OnlinePlay/IGameSaveConflictResolver.h"
 #include "Quillmoor/OnlinePlay/RemoteConfig/IRemoteConfig.h"
 #include "Quillmoor/OnlinePlay/UI/VersionMismatch/VersionMismatchUIHandle.h"
@@ -170,9 +171,10 @@ protected:
         return PlayerPrefs::GetString(VersionKey);
     }
 
-    Option<std::string> Sync(Option<std::string> local) {
+    CloudSyncResult SyncAndReport(Option<std::string> local) {
         return h.Await(controller->SyncWithRemote(local, resolver, {}));
     }
+    Option<std::string> Sync(Option<std::string> local) { return SyncAndReport(std::move(local)).CloudSave; }
 };
 
 TEST_F(CloudSaveSyncTest, FreshInstallWithEmptyCloudKeepsNothingThenTheFirstUploadIsUnconditional) {
@@ -371,7 +373,9 @@ TEST_F(CloudSaveSyncTest, WithoutASessionNothingIsSentAndTheLocalSaveStays) {
     // Each call's login attempt fails.
     h.faults->FailNext(2);
     EXPECT_FALSE(Sync({}).HasValue());
-    EXPECT_FALSE(Sync(Option<std::string>(SaveJson(4))).HasValue());
+    const CloudSyncResult upload = SyncAndReport(Option<std::string>(SaveJson(4)));
+    EXPECT_FALSE(upload.CloudSave.HasValue());
+    EXPECT_EQ(upload.Upload, CloudSaveUploadOutcome::NotSent);
     EXPECT_EQ(Writes() + Reads(), 0);
     EXPECT_FALSE(StoredVersion().has_value());
 }
@@ -459,6 +463,111 @@ TEST_F(CloudSaveSyncTest, ForceUploadPutsTheSaveBackWhenTheCloudObjectIsGone) {
     EXPECT_FALSE(LastWriteVersion().has_value());
     EXPECT_EQ(StoredVersion(), Cloud()->Version);
     EXPECT_TRUE(h.screens->Screens().empty());
+}
+
+// A start whose upload is refused as stale, and who decides then. "Lost ack": this device's last write
+// reached the cloud but its acknowledgement did not, so the device still holds the version before it.
+struct StaleStartCase {
+    const char* name;
+    bool otherDeviceWrote;  // else the lost ack of this device's own write of level 10
+    int startLevel;         // the local save the next start offers
+    bool resolverAsked;
+};
+
+class StaleStartTest : public CloudSaveSyncTest, public ::testing::WithParamInterface<StaleStartCase> {};
+
+TEST_P(StaleStartTest, OnlyASaveThatReallyDivergedGoesToTheResolver) {
+    Connect();
+    EXPECT_FALSE(Sync(Option<std::string>(SaveJson(9))).HasValue());
+    const std::optional<std::string> before = StoredVersion();
+    if (GetParam().otherDeviceWrote) {
+        WriteElsewhere(SaveJson(14));
+    } else {
+        EXPECT_FALSE(Sync(Option<std::string>(SaveJson(10))).HasValue());
+        PlayerPrefs::SetString(VersionKey, *before);
+    }
+    const int writesBefore = Writes();
+
+    const CloudSyncResult result = SyncAndReport(Option<std::string>(SaveJson(GetParam().startLevel)));
+
+    EXPECT_EQ(resolver.calls.size(), GetParam().resolverAsked ? 1u : 0u);
+    if (GetParam().resolverAsked) {
+        EXPECT_EQ(LevelOf(resolver.calls.at(0).second), 14);
+        EXPECT_EQ(LevelOf(result.CloudSave.GetOrElse("")), 14) << "the resolver chose the cloud";
+        EXPECT_EQ(result.Upload, CloudSaveUploadOutcome::Refused);
+        return;
+    }
+    EXPECT_FALSE(result.CloudSave.HasValue());
+    EXPECT_EQ(result.Upload, CloudSaveUploadOutcome::Acknowledged);
+    EXPECT_EQ(Writes(), writesBefore + 2) << "the refused write, then one with the cloud's version";
+    EXPECT_EQ(LevelOf(Cloud()->Value), GetParam().startLevel);
+    EXPECT_EQ(StoredVersion(), Cloud()->Version);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StaleStartTest,
+                         ::testing::Values(StaleStartCase{"LostAckNothingPlayedSince", false, 10, false},
+                                           StaleStartCase{"LostAckPlayedOnSince", false, 11, false},
+                                           StaleStartCase{"OtherDeviceLevel14AgainstLevel10", true, 10,
+                                                          true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CloudSaveSyncTest, ANewUsersFirstUploadCarriesNoVersionOfTheAccountBefore) {
+    Connect();
+    EXPECT_FALSE(Sync(Option<std::string>(SaveJson(5))).HasValue());
+    ASSERT_TRUE(StoredVersion().has_value());
+    h.model->SetSession(h.LoginElsewhere("second-account-device-0001"));
+    const int readsBefore = Reads();
+
+    const CloudSyncResult result = SyncAndReport(Option<std::string>(SaveJson(6)));
+
+    EXPECT_FALSE(LastWriteVersion().has_value());
+    EXPECT_EQ(result.Upload, CloudSaveUploadOutcome::Acknowledged);
+    EXPECT_EQ(Reads(), readsBefore) << "no conflict";
+    EXPECT_EQ(LevelOf(Cloud()->Value), 5) << "the first account's save is untouched";
+    EXPECT_EQ(PlayerPrefs::GetString(CloudSaveRecord::VersionUserKey),
+              h.model->Session().GetOrElse(nullptr)->UserId());
+}
+
+TEST_F(CloudSaveSyncTest, AVersionKeptByAnOlderBuildWithoutItsUserIsStillUsed) {
+    Connect();
+    EXPECT_FALSE(Sync(Option<std::string>(SaveJson(5))).HasValue());
+    const std::optional<std::string> kept = StoredVersion();
+    PlayerPrefs::DeleteKey(CloudSaveRecord::VersionUserKey);
+
+    EXPECT_EQ(SyncAndReport(Option<std::string>(SaveJson(6))).Upload, CloudSaveUploadOutcome::Acknowledged);
+    EXPECT_EQ(LastWriteVersion(), kept);
+    EXPECT_TRUE(resolver.calls.empty());
+}
+
+TEST_F(CloudSaveSyncTest, OnlyAStoredWriteCountsAsAcknowledgedNotARefusal) {
+    Connect();
+    struct Case {
+        int status;
+        int code;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{503, 14, "unavailable"}, Case{400, 3, "invalid value"}, Case{404, 5, "gone"}}) {
+        SCOPED_TRACE(c.status);
+        h.faults->AnswerNext(1, OnlinePlayHarness::ErrorAnswer(c.status, c.code, c.message));
+        EXPECT_EQ(SyncAndReport(Option<std::string>(SaveJson(4))).Upload, CloudSaveUploadOutcome::Refused);
+    }
+    EXPECT_EQ(SyncAndReport(Option<std::string>(SaveJson(4))).Upload, CloudSaveUploadOutcome::Acknowledged);
+}
+
+TEST_F(CloudSaveSyncTest, AQuitWhileTheUploadIsInFlightStoresItsAcknowledgedVersion) {
+    Connect();
+    const auto upload = controller->SyncWithRemote(Option<std::string>(SaveJson(7)), resolver, {});
+    ASSERT_FALSE(upload.IsCompleted());
+
+    Platform::Engine::Application::Quit();
+    EXPECT_FALSE(h.app->RunFrame());
+
+    ASSERT_TRUE(upload.IsCompletedSuccessfully());
+    EXPECT_EQ(upload.Result().Upload, CloudSaveUploadOutcome::Acknowledged);
+    PlayerPrefs::Close();
+    PlayerPrefs::Open(h.appData / PlayerPrefs::kFileName);
+    EXPECT_EQ(StoredVersion(), Cloud()->Version);
 }
 
 }  // namespace

@@ -277,4 +277,38 @@ TEST_F(ApplicationRestart, ACallDuringARestartRunsOnceAfterItAndFurtherCallsJoin
     EXPECT_EQ(gameContexts_, 4);
 }
 
+TEST_F(ApplicationStart, RestartsAskedWhileTheStartBuildsTheGameContextWaitForItAndRunOnce) {
+    TaskCompletionSource<> gameContext;
+    gameContextFinish_ = gameContext.GetTask();
+    Build();
+    const Task<> start = controller_->Start({}, CancellationToken::None());
+    PumpUntil([&] { return gameContexts_ == 1; });
+
+    const Task<> first = controller_->Restart();
+    const Task<> second = controller_->Restart();
+    EXPECT_TRUE(first == second);
+    PumpFrames(30);
+    EXPECT_EQ(gameContexts_, 1) << "no second game context beside the start's own";
+    EXPECT_FALSE(first.IsCompleted());
+
+    gameContextFinish_ = Task<>::CompletedTask();
+    gameContext.TrySetResult();
+    Pump(first);
+    EXPECT_TRUE(start.IsCompletedSuccessfully());
+    EXPECT_EQ(gameContexts_, 2);
+    const auto steps = Journalled();
+    const auto restart = std::find(steps.begin(), steps.end(), "GameContextDisposed#1");
+    ASSERT_NE(restart, steps.end());
+    EXPECT_NE(std::find(steps.begin(), restart, "Preload:UIRoots/ShopUIRoot.prefab"), restart)
+        << "the start ran to its end first";
+}
+
+TEST_F(ApplicationRestart, ARestartTellsWhenTheOldGameContextIsGoneBeforeTheNewOneStarts) {
+    std::vector<std::string> seenAtDisposal;
+    auto subscription =
+        controller_->OnGameContextDisposed().Subscribe([&] { seenAtDisposal = Journalled(); });
+    Pump(controller_->Restart());
+    EXPECT_EQ(seenAtDisposal, (std::vector<std::string>{"GameContextDisposed#1"}));
+}
+
 }  // namespace

@@ -54,6 +54,10 @@ public:
     }
     void RegisterStartupRunner(std::shared_ptr<IContextStartupRunner>) override {}
     Task<> Restart() override { return Task<>::CompletedTask(); }
+    Platform::Event<>& OnGameContextDisposed() override { return disposed_; }
+
+private:
+    Platform::Event<> disposed_;
 };
 
 class BootstrapperTest : public Platform::Testing::EngineFixture {
