@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Common/Logging/TWDebug.h"
+#include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Di/Container.h"
 #include "Quillmoor/Root/ApplicationContextController.h"
 #include "Quillmoor/Root/ApplicationContextInstaller.h"
@@ -21,6 +22,13 @@ namespace {
 std::shared_ptr<ContextObject>& ApplicationContextSlot() {
     static std::shared_ptr<ContextObject> context;
     return context;
+}
+
+// Ends the start with the program: a start that waits for ever (behind the update prompt) would otherwise
+// hold the application context through its own waits.
+Platform::Async::CancellationTokenSource& StartCancellation() {
+    static Platform::Async::CancellationTokenSource source;
+    return source;
 }
 
 void HandleApplicationStartException(const std::exception_ptr& exception) {
@@ -41,11 +49,12 @@ void Bootstrapper::Bootstrap() {
 }
 
 void Bootstrapper::Bootstrap(InstallAction installAction) {
-    const auto start = BootstrapAsync(Platform::Async::CancellationToken::None(), std::move(installAction));
+    StartCancellation() = Platform::Async::CancellationTokenSource();
+    const auto start = BootstrapAsync(StartCancellation().Token(), std::move(installAction));
     // The start is observed here and nowhere else, so its failure is reported exactly once.
     start.OnCompleted([weak = std::weak_ptr(start.State())] {
         const auto state = weak.lock();
-        if (state && state->Exception()) {
+        if (state && state->Status() == Platform::Async::TaskStatus::Faulted) {
             HandleApplicationStartException(state->Exception());
         }
     });
@@ -74,6 +83,7 @@ std::shared_ptr<ContextObject> Bootstrapper::ApplicationContext() {
 }
 
 void Bootstrapper::ReleaseApplicationContext() {
+    StartCancellation().Cancel();
     ApplicationContextSlot().reset();
 }
 

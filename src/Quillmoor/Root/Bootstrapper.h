@@ -33,8 +33,9 @@ public:
     // The application context's bindings: its controller, then ApplicationContextInstaller.
     static void InstallAppContext(Platform::Di::Container& container);
 
-    // The application context (null before the start has built it). It is never disposed; Release drops
-    // it, for the end of the program and for tests.
+    // The application context (null before the start has built it). It is never disposed; Release ends
+    // a start still under way (it is cancelled, so nothing it waits on keeps it alive) and drops the
+    // context, for the end of the program and for tests.
     [[nodiscard]] static std::shared_ptr<ContextObject> ApplicationContext();
     static void ReleaseApplicationContext();
 };

@@ -10,6 +10,8 @@
 #include "Platform/Engine/LogType.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/CanvasGroup.h"
+#include "Quillmoor/SplashScreen/SplashScreen.h"
+#include "Quillmoor/SplashScreen/SplashScreenScene.h"
 #include "Quillmoor/UI/Core/ConnectionFailure/ConnectionFailureUIRoot.h"
 #include "Quillmoor/UI/Core/IUIRootProvider.h"
 #include "Quillmoor/UIBlock/UIBlockState.h"
@@ -70,6 +72,22 @@ TEST_F(UIRootControllerTest, LayersFollowTheNewestScreenStillShown) {
     auto fourth = Show<TestRoot, TestHandle>();
     RunUntil([&] { return Idle(fourth); });
     EXPECT_EQ(Shown(3).LayerIndex(), 3);
+}
+
+TEST_F(UIRootControllerTest, AScreenOpenedUnderTheSplashSortsAboveItAndTheNextStaysAboveThat) {
+    const auto splash = Quillmoor::SplashScreen::Show(cts.Token());
+    RunUntil([&] { return splash.IsCompleted(); });
+    ASSERT_NE(Quillmoor::SplashScreen::CurrentSplashScreen(), nullptr);
+    auto first = Show<TestRoot, TestHandle>();
+    RunUntil([&] { return Idle(first); });
+    EXPECT_GT(Shown(0).GetComponent<Platform::Ui::Canvas>()->SortingOrder(),
+              Quillmoor::SplashScreenScene::kSortingOrder);
+
+    const auto hide = Quillmoor::SplashScreen::Hide(cts.Token());
+    RunUntil([&] { return hide.IsCompleted(); });
+    auto second = Show<TestRoot, TestHandle>();
+    RunUntil([&] { return Idle(second); });
+    EXPECT_EQ(Shown(1).LayerIndex(), Shown(0).LayerIndex() + 1);
 }
 
 TEST_F(UIRootControllerTest, BlockingLastsFromThePushToTheEndOfTheHide) {
@@ -134,8 +152,12 @@ TEST(UIRootProviderKeys, TemplateKeysUseTheTypeNameOrTheOverride) {
 TEST_F(UIRootControllerTest, TemplateNameOverrideLoadsThatTemplate) {
     auto handle = Show<TestRoot, TestHandle>(Option<std::string>("Plain"));
     RunUntil([&] { return Idle(handle); });
-    EXPECT_EQ(Shown(0).GetComponent<Platform::Ui::Canvas>(), nullptr) << "the Plain template has no canvas";
+    EXPECT_TRUE(AssetCatalog::IsLoaded("UIRoots/Plain.prefab"));
+    EXPECT_FALSE(AssetCatalog::IsLoaded("UIRoots/TestRoot.prefab"));
     EXPECT_EQ(Shown(0).LayerIndex(), 1);
+    ASSERT_NE(Shown(0).GetComponent<Platform::Ui::Canvas>(), nullptr)
+        << "a template without a canvas gets one";
+    EXPECT_EQ(Shown(0).GetComponent<Platform::Ui::Canvas>()->SortingOrder(), 1);
 }
 
 TEST_F(UIRootControllerTest, MissingTemplateLogsReleasesTheBlockAndCancelsTheHandle) {

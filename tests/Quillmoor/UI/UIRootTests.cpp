@@ -9,6 +9,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/CanvasGroup.h"
+#include "Platform/Ui/CanvasScaler.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Quillmoor/UI/Core/IUIRoot.h"
 #include "Quillmoor/UIBlock/UIBlockState.h"
@@ -204,7 +205,7 @@ TEST_F(UIRootTest, ResultArrivesBeforeExitIdleWhileTheHideStillPlays) {
     EXPECT_TRUE(presenting.IsCompletedSuccessfully());
 }
 
-TEST_F(UIRootTest, LayerSetsTheSortingOrderOnlyOfARootWithItsOwnCanvas) {
+TEST_F(UIRootTest, EveryRootIsACanvasOfItsOwnScaledFromTheDesignAndSortedByItsLayer) {
     TestRoot& withCanvas = MakeRoot(false);
     auto* plainObject = Platform::Engine::GameObject::Create("PlainScreen");
     TestRoot& plain = BuildRootTemplate<TestRoot>(*plainObject, false);
@@ -216,8 +217,12 @@ TEST_F(UIRootTest, LayerSetsTheSortingOrderOnlyOfARootWithItsOwnCanvas) {
                                                                            blocks, source.Token());
     EXPECT_EQ(withCanvas.GetComponent<Platform::Ui::Canvas>()->SortingOrder(), 4);
     EXPECT_EQ(withCanvas.LayerIndex(), 4);
-    EXPECT_EQ(plain.LayerIndex(), 5);
-    EXPECT_EQ(plain.GetComponent<Platform::Ui::Canvas>(), nullptr);
+    ASSERT_NE(plain.GetComponent<Platform::Ui::Canvas>(), nullptr);
+    EXPECT_EQ(plain.GetComponent<Platform::Ui::Canvas>()->SortingOrder(), 5);
+    const auto* scaler = plain.GetComponent<Platform::Ui::CanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    EXPECT_EQ(scaler->ReferenceResolution().x, 1080);
+    EXPECT_EQ(scaler->ReferenceResolution().y, 1920);
     source.Cancel();
 }
 

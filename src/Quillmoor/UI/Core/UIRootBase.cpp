@@ -5,12 +5,14 @@
 
 #include "Platform/Async/Delay.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Vector2.h"
 #include "Platform/Tween/Ease.h"
 #include "Platform/Tween/Sequence.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/Tween/UiTweens.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/CanvasGroup.h"
+#include "Platform/Ui/CanvasScaler.h"
 #include "Platform/Ui/PointerClickTrigger.h"
 #include "Platform/Ui/RectTransform.h"
 
@@ -26,6 +28,8 @@ constexpr float ShowDistance = 500.0F;
 constexpr float ShowMoveSeconds = 0.3F;
 constexpr float HideDistance = 250.0F;
 constexpr float FadeSeconds = 0.15F;
+constexpr float DesignWidth = 1080.0F;
+constexpr float DesignHeight = 1920.0F;
 
 Platform::Ui::RectTransform& RectOf(Platform::Ui::CanvasGroup& group) {
     auto* rect = group.GetRectTransform();
@@ -90,10 +94,16 @@ Platform::Async::Task<> PlayRootAnimation(Option<Tween> animation, Platform::Asy
     }
 }
 
-void SetRootSortingOrder(const Platform::Engine::Component& root, int layerIndex) {
-    if (auto* canvas = root.GetComponent<Platform::Ui::Canvas>()) {
-        canvas->SetSortingOrder(layerIndex);
+void PrepareRootCanvas(Platform::Engine::Component& root, int layerIndex) {
+    Platform::Engine::GameObject& object = root.GetGameObject();
+    (void)object.GetOrAddComponent<Platform::Ui::RectTransform>();
+    if (object.GetComponent<Platform::Ui::CanvasScaler>() == nullptr) {
+        auto& scaler = object.AddComponent<Platform::Ui::CanvasScaler>();
+        scaler.SetUiScaleMode(Platform::Ui::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler.SetReferenceResolution(Platform::Engine::Vector2(DesignWidth, DesignHeight));
+        scaler.SetMatchWidthOrHeight(0);
     }
+    object.GetOrAddComponent<Platform::Ui::Canvas>().SetSortingOrder(layerIndex);
 }
 
 Platform::Async::Task<> NextBackgroundClick(Platform::Ui::CanvasGroup* background,

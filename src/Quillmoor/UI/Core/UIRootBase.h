@@ -31,7 +31,9 @@ Tarnwick::Common::Option<Platform::Tween::Tween> CreateDefaultHideAnimation(
     Platform::Ui::CanvasGroup* content, Platform::Ui::CanvasGroup* background);
 Platform::Async::Task<> PlayRootAnimation(Tarnwick::Common::Option<Platform::Tween::Tween> animation,
                                           Platform::Async::CancellationToken ct);
-void SetRootSortingOrder(const Platform::Engine::Component& root, int layerIndex);
+// Every screen root is a canvas of its own over the whole screen, scaled from the 1080 x 1920 design
+// and sorted by its layer, whatever its template holds.
+void PrepareRootCanvas(Platform::Engine::Component& root, int layerIndex);
 Platform::Async::Task<> NextBackgroundClick(Platform::Ui::CanvasGroup* background,
                                             Platform::Async::CancellationToken ct);
 Platform::Async::Task<> NextUpdate();
@@ -117,8 +119,7 @@ protected:
         Tarnwick::Common::Option<Platform::Tween::Tween> animation, Platform::Async::CancellationToken ct) {
         return detail::PlayRootAnimation(std::move(animation), std::move(ct));
     }
-    // Only a root with a canvas of its own is ordered by its layer.
-    void SetLayerIndex(int index) { detail::SetRootSortingOrder(*this, index); }
+    void SetLayerIndex(int index) { detail::PrepareRootCanvas(*this, index); }
 
     // The root's object may be destroyed while a phase is awaited; after an await, check before touching
     // anything of it.

@@ -8,6 +8,8 @@
 
 #include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Async/Forget.h"
+#include "Quillmoor/SplashScreen/SplashScreen.h"
+#include "Quillmoor/SplashScreen/SplashScreenScene.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/AndroidBackButtonScope.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonController.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
@@ -84,7 +86,12 @@ Platform::Async::Task<> UIRootController::Presentation(
     }
     const LoadedUIRoot root = loaded.GetOrElse(LoadedUIRoot{});
 
-    const int baseLayer = uiStack->empty() ? 0 : uiStack->back()->Item().LayerIndex();
+    // One above the newest screen; while the splash covers the game, above the splash, so a screen the
+    // start opens (a failed connection, a save choice) is seen and answered.
+    int baseLayer = uiStack->empty() ? 0 : uiStack->back()->Item().LayerIndex();
+    if (Quillmoor::SplashScreen::CurrentSplashScreen() != nullptr) {
+        baseLayer = std::max(baseLayer, Quillmoor::SplashScreenScene::kSortingOrder);
+    }
     UIRootScope stackScope(*root.item, uiStack, request.isBlocking);
     AndroidBackButtonScope backButtonScope(backButton, root.item->BackButtonHandler());
     auto linked =
