@@ -15,6 +15,7 @@
 #include "Platform/Ui/CanvasScaler.h"
 #include "Platform/Ui/PointerClickTrigger.h"
 #include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/UiFactory.h"
 
 namespace Tarnwick::UI::detail {
 
@@ -104,6 +105,8 @@ void PrepareRootCanvas(Platform::Engine::Component& root, int layerIndex) {
         scaler.SetMatchWidthOrHeight(0);
     }
     object.GetOrAddComponent<Platform::Ui::Canvas>().SetSortingOrder(layerIndex);
+    // A screen of the start may come before any other canvas: its taps need the event system too.
+    Platform::Ui::UiFactory::EnsureEventSystem();
 }
 
 Platform::Async::Task<> NextBackgroundClick(Platform::Ui::CanvasGroup* background,
