@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <future>
 #include <string>
 
@@ -31,14 +32,23 @@ Task<> UploadThenAcknowledge(std::shared_future<void> answer) {
     PlayerPrefs::SetString("save.version", co_await acknowledgement);
 }
 
-TEST_F(QuitWorkTest, AQuitTakesTheResultsOfWorkInFlightAndWhatTheyStartBeforeItEnds) {
+// A quit asked by the game (a window close asks the same way) or by a termination signal.
+class QuitCauseTest : public QuitWorkTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(QuitCauseTest, AQuitTakesTheResultsOfWorkInFlightAndWhatTheyStartBeforeItEnds) {
+    NextOptions().handleSignals = true;
+    RestartApplication();
     std::promise<void> answer;
     const Task<> upload = UploadThenAcknowledge(answer.get_future().share());
     Platform::Async::Forget(upload);
     // The quit's own handlers start the work, so it begins after the last frame.
     auto onQuit = ApplicationEvents::Quitting().Subscribe([&answer] { answer.set_value(); });
 
-    Application::Quit();
+    if (GetParam() == 0) {
+        Application::Quit();
+    } else {
+        std::raise(GetParam());
+    }
     EXPECT_FALSE(RunFrame());
 
     EXPECT_TRUE(upload.IsCompletedSuccessfully());
@@ -46,6 +56,8 @@ TEST_F(QuitWorkTest, AQuitTakesTheResultsOfWorkInFlightAndWhatTheyStartBeforeItE
     EXPECT_EQ(PlayerPrefs::GetString("save.version"), "v2-acknowledged") << "flushed with the quit";
     EXPECT_EQ(Logs().Count(LogType::Warning), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Causes, QuitCauseTest, ::testing::Values(0, SIGTERM, SIGINT));
 
 TEST_F(QuitWorkTest, AJobStuckBeyondTheBoundIsLeftBehindWithOneWarning) {
     NextOptions().quitWorkWaitMs = 50;
