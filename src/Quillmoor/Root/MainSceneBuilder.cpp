@@ -25,6 +25,8 @@
 #include "Quillmoor/Root/GameContextController.h"
 #include "Quillmoor/Shop/ShopManager.h"
 #include "Quillmoor/UI/BackgroundPresenter.h"
+#include "Quillmoor/UI/Common/SafeArea/ScreenSafeAreaFitter.h"
+#include "Quillmoor/UI/Common/SafeArea/StretchToUnsafeArea.h"
 #include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/UI/InfoPresenter.h"
 #include "Quillmoor/UI/NotificationHandler.h"
@@ -39,10 +41,35 @@ namespace {
 
 using Platform::Engine::GameObject;
 using Platform::Engine::Transform;
+using Platform::Engine::Vector2;
 
 template <class T>
 T& AddOnOwnObject(const char* name, Transform& parent) {
     return GameObject::Create(name, &parent)->AddComponent<T>();
+}
+
+// The resource header's band along the top of the safe area; its backdrop reaches up under the notch so
+// the band's colour meets the screen's edge.
+void BuildHeaderBand(Transform& canvasTransform) {
+    constexpr float kHeaderHeight = 200;
+    auto* safeArea = GameObject::Create("SafeArea", &canvasTransform);
+    safeArea->AddComponent<Platform::Ui::RectTransform>().Stretch();
+    safeArea->AddComponent<Tarnwick::Engine::UIUtility::ScreenSafeAreaFitter>();
+
+    auto* header = GameObject::Create("ResourceHeader", &safeArea->GetTransform());
+    // Across the whole width, hanging from the top edge.
+    header->AddComponent<Platform::Ui::RectTransform>().Set(Vector2(0, 1), Vector2(1, 1), Vector2(0.5F, 1),
+                                                            Vector2(0, 0), Vector2(0, kHeaderHeight));
+    header->AddComponent<UI::ResourceHeaderPresenter>();
+
+    auto& band = Platform::Ui::UiFactory::CreateImage(header->GetTransform(), "Backdrop", Vector2(0, 0),
+                                                      Platform::Ui::Color(0.24F, 0.42F, 0.36F, 1.0F));
+    band.SetRaycastTarget(false);
+    band.GetComponent<Platform::Ui::RectTransform>()->Stretch();
+    auto& stretch = band.GetGameObject().AddComponent<StretchToUnsafeArea>();
+    stretch.Edge = Platform::Ui::RectTransform::Edge::Top;
+    stretch.Mode = StretchToUnsafeArea::OperationMode::Manual;
+    stretch.PreferredSizeOnAxis = kHeaderHeight;
 }
 
 }  // namespace
@@ -73,8 +100,7 @@ void MainSceneBuilder::Build() {
     scripts->AddComponent<Gameplay::PromptTutorial::Tutorial>();
     scripts->AddComponent<VisualEffects::EffectSpawner>();
 
-    auto& header = *GameObject::Create("ResourceHeader", &canvasTransform);
-    header.AddComponent<UI::ResourceHeaderPresenter>();
+    BuildHeaderBand(canvasTransform);
     AddOnOwnObject<UI::BackgroundPresenter>("Background", canvasTransform);
     AddOnOwnObject<UI::InfoPresenter>("InfoPresenter", canvasTransform);
     AddOnOwnObject<Gifts::GiftHolderPresenter>("GiftHolder", canvasTransform);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Platform/Engine/Vector2.h"
+#include "Platform/Engine/Vector3.h"
+#include "Platform/Tween/Ease.h"
+#include "Quillmoor/UI/Common/Tweens/EndlessUITween.h"
+
+namespace Tarnwick::Quillmoor::UI::UITween {
+
+// Turns its object by TargetRotation degrees about z from where it starts, the long way round when asked.
+class RotateEndlessUITween : public EndlessUITween {
+public:
+    float DurationInSeconds = 0.3F;
+    float TargetRotation = 360;
+    Platform::Tween::Ease Ease = Platform::Tween::Ease::InOutQuad;
+
+    [[nodiscard]] Platform::Tween::Tween CreateTween() override;
+};
+
+}  // namespace Tarnwick::Quillmoor::UI::UITween
