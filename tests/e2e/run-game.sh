@@ -2,10 +2,10 @@
 # One end-to-end run of the game: a fresh data folder, an optional seeded save, the game headless with one
 # script, then the run's checks. Fails on a non-zero exit or, unless allowed, on an error line in the log.
 # usage: run-game.sh --exe GAME --seeder SEEDER --data DIR --script FILE [--check FILE] [--exit CODE]
-#                    [--real-time] [--allow-errors] [--seed ARG...]
+#                    [--real-time] [--allow-errors] [--game-arg OPTION]... [--seed ARG...]
 # The check file is sourced in the data folder with $data, $err and the helpers below.
 set -u
-exe="" seeder="" data="" script="" check="" expected_code=0 fixed_dt=16 allow_errors=0 seed=()
+exe="" seeder="" data="" script="" check="" expected_code=0 fixed_dt=16 allow_errors=0 seed=() game_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --exe) exe="$2"; shift 2 ;;
@@ -16,6 +16,7 @@ while [ $# -gt 0 ]; do
     --exit) expected_code="$2"; shift 2 ;;
     --real-time) fixed_dt=0; shift ;;
     --allow-errors) allow_errors=1; shift ;;
+    --game-arg) game_args+=("$2"); shift 2 ;;
     --seed) shift; seed=("$@"); break ;;
     *) echo "run-game.sh: unknown option $1"; exit 2 ;;
   esac
@@ -31,6 +32,7 @@ err="$data/err"
 if [ ${#seed[@]} -gt 0 ]; then "$seeder" "$data/prefs" "${seed[@]}" || exit 1; fi
 args=(--headless --data-dir "$data/prefs" --script "$script")
 [ "$fixed_dt" != 0 ] && args+=(--fixed-dt "$fixed_dt")
+args+=("${game_args[@]}")
 "$exe" "${args[@]}" 2> "$err"
 code=$?
 [ "$code" = "$expected_code" ] || { echo "exit code $code, expected $expected_code"; cat "$err"; exit 1; }
