@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Common/Logging/TWDebug.h"
 #include "Platform/Engine/Rect.h"
@@ -17,9 +18,21 @@ using Platform::Ui::RectTransform;
 
 namespace {
 
-RectTransform* ParentRect(const RectTransform& rect) {
-    auto* parent = rect.Parent();
-    return parent != nullptr ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+// The button's rectangle and its parent's, both in the parent's space less the button's position.
+struct Placement {
+    RectTransform& rect;
+    Platform::Engine::Rect own;
+    Platform::Engine::Rect bounds;
+};
+
+std::optional<Placement> PlacementOf(RectTransform* rect) {
+    auto* parentTransform = rect != nullptr ? rect->Parent() : nullptr;
+    auto* parent =
+        parentTransform != nullptr ? parentTransform->GetGameObject().GetComponent<RectTransform>() : nullptr;
+    if (parent == nullptr) {
+        return std::nullopt;
+    }
+    return Placement{*rect, rect->GetRect(), parent->GetRect()};
 }
 
 }  // namespace
@@ -59,37 +72,33 @@ void FloatingButton::OnEndDrag(Platform::Ui::PointerEventData& /*eventData*/) {
 }
 
 void FloatingButton::ClampToParent() {
-    RectTransform* rect = GetRectTransform();
-    RectTransform* parent = rect != nullptr ? ParentRect(*rect) : nullptr;
-    if (parent == nullptr) {
+    const auto placement = PlacementOf(GetRectTransform());
+    if (!placement) {
         return;
     }
-    const Platform::Engine::Rect own = rect->GetRect();
-    const Platform::Engine::Rect bounds = parent->GetRect();
-    const Platform::Engine::Vector3 position = rect->LocalPosition();
+    const auto& [rect, own, bounds] = *placement;
+    const Platform::Engine::Vector3 position = rect.LocalPosition();
     const auto clamp = [](float value, float low, float high) {
         // A button larger than its parent keeps its low edge inside.
         return std::max(low, std::min(value, high));
     };
-    rect->SetLocalPosition(Platform::Engine::Vector3(
+    rect.SetLocalPosition(Platform::Engine::Vector3(
         clamp(position.x, bounds.XMin() - own.XMin(), bounds.XMax() - own.XMax()),
         clamp(position.y, bounds.YMin() - own.YMin(), bounds.YMax() - own.YMax()), 0));
 }
 
 void FloatingButton::DockToEdge() {
-    RectTransform* rect = GetRectTransform();
-    RectTransform* parent = rect != nullptr ? ParentRect(*rect) : nullptr;
-    if (parent == nullptr) {
+    const auto placement = PlacementOf(GetRectTransform());
+    if (!placement) {
         return;
     }
-    const Platform::Engine::Rect own = rect->GetRect();
-    const Platform::Engine::Rect bounds = parent->GetRect();
-    const float x = rect->LocalPosition().x;
+    const auto& [rect, own, bounds] = *placement;
+    const float x = rect.LocalPosition().x;
     const float toLeft = x + own.XMin() - bounds.XMin();
     const float toRight = bounds.XMax() - (x + own.XMax());
     const RectTransform::Edge edge =
         toRight >= std::abs(toLeft) ? RectTransform::Edge::Left : RectTransform::Edge::Right;
-    rect->SetInsetAndSizeFromParentEdge(edge, 0, own.width);
+    rect.SetInsetAndSizeFromParentEdge(edge, 0, own.width);
 }
 
 }  // namespace Tarnwick::Engine::UIUtility

@@ -4,7 +4,6 @@
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
-#include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/LayoutRebuilder.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Quillmoor/UI/Common/SafeArea/CanvasScale.h"
@@ -14,15 +13,6 @@ namespace Tarnwick::Engine::UIUtility {
 using Platform::Engine::Vector2;
 using Platform::Ui::DrivenTransformProperties;
 using Platform::Ui::RectTransform;
-
-void ScreenSafeAreaFitter::OnEnable() {
-    *beforeRender_ = Platform::Ui::Canvas::WillRenderCanvases().Subscribe([this] { UpdateRect(); });
-}
-
-void ScreenSafeAreaFitter::OnDisable() {
-    beforeRender_->Dispose();
-    tracker->Clear();
-}
 
 void ScreenSafeAreaFitter::UpdateRect() {
     RectTransform* rect = GetRectTransform();
@@ -39,8 +29,8 @@ void ScreenSafeAreaFitter::UpdateRect() {
     rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, safeArea.height / s);
     rect->SetLocalRotationZ(0);
     rect->SetLocalScale(Platform::Engine::Vector3::One());
-    tracker->Clear();
-    tracker->Add(this, rect,
+    Claims().Clear();
+    Claims().Add(this, rect,
                  DrivenTransformProperties::AnchoredPosition | DrivenTransformProperties::Rotation |
                      DrivenTransformProperties::Scale | DrivenTransformProperties::Anchors |
                      DrivenTransformProperties::SizeDelta | DrivenTransformProperties::Pivot);

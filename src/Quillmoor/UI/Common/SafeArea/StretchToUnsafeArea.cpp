@@ -2,21 +2,11 @@
 
 #include "Platform/Engine/Rect.h"
 #include "Platform/Engine/Screen.h"
-#include "Platform/Ui/Canvas.h"
 #include "Quillmoor/UI/Common/SafeArea/CanvasScale.h"
 
 using Platform::Engine::Screen;
 using Platform::Ui::DrivenTransformProperties;
 using Platform::Ui::RectTransform;
-
-void StretchToUnsafeArea::OnEnable() {
-    *beforeRender_ = Platform::Ui::Canvas::WillRenderCanvases().Subscribe([this] { UpdateRect(); });
-}
-
-void StretchToUnsafeArea::OnDisable() {
-    beforeRender_->Dispose();
-    tracker->Clear();
-}
 
 int StretchToUnsafeArea::Axis() const {
     return (Edge == RectTransform::Edge::Left || Edge == RectTransform::Edge::Right) ? 0 : 1;
@@ -54,8 +44,8 @@ void StretchToUnsafeArea::UpdateRect() {
     }
     const float margin = CalculateInset(*scale);
     rect->SetInsetAndSizeFromParentEdge(Edge, -margin, margin + GetPreferredSize());
-    tracker->Clear();
-    tracker->Add(this, rect,
+    Claims().Clear();
+    Claims().Add(this, rect,
                  Axis() == 0
                      ? DrivenTransformProperties::AnchoredPositionX | DrivenTransformProperties::SizeDeltaX
                      : DrivenTransformProperties::AnchoredPositionY | DrivenTransformProperties::SizeDeltaY);

@@ -1,22 +1,19 @@
 #pragma once
 
-#include "Platform/Core/Subscription.h"
 #include "Platform/Engine/ObjectRef.h"
-#include "Platform/Engine/RuntimeOnly.h"
-#include "Platform/Ui/DrivenRectTransformTracker.h"
 #include "Platform/Ui/RectTransform.h"
-#include "Platform/Ui/UIBehaviour.h"
+#include "Quillmoor/UI/Common/SafeArea/BeforeRenderFitter.h"
 
 // Lets a decorative background reach out past its parent's Edge by exactly the screen's unsafe margin
 // there (the notch, the home bar), while still covering its preferred size inside the parent. Recomputed
 // before every drawn frame while active.
-class StretchToUnsafeArea : public Platform::Ui::UIBehaviour {
+class StretchToUnsafeArea : public Tarnwick::Quillmoor::UI::SafeArea::BeforeRenderFitter {
 public:
     enum class OperationMode { Manual = 0, TargetRect = 1 };
 
     StretchToUnsafeArea() = default;
     StretchToUnsafeArea(const StretchToUnsafeArea& other)
-        : UIBehaviour(other),
+        : BeforeRenderFitter(other),
           Edge(other.Edge),
           Mode(other.Mode),
           PreferredSizeOnAxis(other.PreferredSizeOnAxis),
@@ -34,15 +31,5 @@ public:
     // The unsafe margin beyond Edge, in canvas units.
     [[nodiscard]] float CalculateInset(float scaleFactor) const;
     [[nodiscard]] float GetPreferredSize() const;
-    void UpdateRect();
-
-    [[nodiscard]] const Platform::Ui::DrivenRectTransformTracker& Tracker() const { return *tracker; }
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    Platform::Engine::RuntimeOnly<Platform::Ui::DrivenRectTransformTracker> tracker;
-    Platform::Engine::RuntimeOnly<Platform::Subscription> beforeRender_;
+    void UpdateRect() override;
 };
