@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Platform/Engine/Vector2.h"
-#include "Platform/Engine/Vector3.h"
 #include "Platform/Tween/Ease.h"
 #include "Quillmoor/UI/Common/Tweens/EndlessUITween.h"
 

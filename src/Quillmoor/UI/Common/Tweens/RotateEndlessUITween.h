@@ -1,13 +1,12 @@
 #pragma once
 
-#include "Platform/Engine/Vector2.h"
-#include "Platform/Engine/Vector3.h"
 #include "Platform/Tween/Ease.h"
 #include "Quillmoor/UI/Common/Tweens/EndlessUITween.h"
 
 namespace Tarnwick::Quillmoor::UI::UITween {
 
-// Turns its object by TargetRotation degrees about z from where it starts, the long way round when asked.
+// Turns its object by TargetRotation degrees about z from where it starts, taken literally: 360 is one
+// whole turn, never the short way back to where it was.
 class RotateEndlessUITween : public EndlessUITween {
 public:
     float DurationInSeconds = 0.3F;
