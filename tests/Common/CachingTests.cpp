@@ -9,10 +9,10 @@
 #include "Common/Caching/CompositeCacheValidator.h"
 #include "Common/Caching/OnDemandCacheValidator.h"
 #include "Common/Caching/TimeoutCacheValidator.h"
+#include "Common/Interfaces/IUtcClock.h"
 #include "LogCapture.h"
 #include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Async/TaskCompletionSource.h"
-#include "Quillmoor/Time/ITimeController.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ using Platform::Engine::LogType;
 
 constexpr const char* StaleWarning = "Attempting to get cached task result of invalid cached task.";
 
-class FakeTimeController final : public Tarnwick::Time::ITimeController {
+class FakeClock final : public Tarnwick::Interfaces::IUtcClock {
 public:
-    explicit FakeTimeController(DateTime now) : now_(now) {}
+    explicit FakeClock(DateTime now) : now_(now) {}
     [[nodiscard]] DateTime CurrentUtc() const override { return now_; }
     void Set(DateTime now) { now_ = now; }
 
@@ -189,8 +189,7 @@ TEST(CachedValue, ServesAsTheValidatorOfAnotherEntry) {
 
 TEST(TimeoutCacheValidator, ValidStrictlyBeforeTheEndTime) {
     const DateTime end(2024, 3, 1, 12, 0, 0, 0, Platform::DateTimeKind::Utc);
-    const auto clock =
-        std::make_shared<FakeTimeController>(DateTime(end.Ticks() - 1, Platform::DateTimeKind::Utc));
+    const auto clock = std::make_shared<FakeClock>(DateTime(end.Ticks() - 1, Platform::DateTimeKind::Utc));
     const TimeoutCacheValidator validator(end, clock);
 
     EXPECT_TRUE(validator.IsValid());

@@ -3,20 +3,18 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Quillmoor/Time/ITimeController.h"
-
 namespace Tarnwick::Common {
 
 TimeoutCacheValidator::TimeoutCacheValidator(Platform::DateTime endTime,
-                                             std::shared_ptr<const Time::ITimeController> timeController)
-    : endTime_(endTime), timeController_(std::move(timeController)) {
-    if (!timeController_) {
+                                             std::shared_ptr<const Interfaces::IUtcClock> clock)
+    : endTime_(endTime), clock_(std::move(clock)) {
+    if (!clock_) {
         throw std::invalid_argument("TimeoutCacheValidator needs a clock");
     }
 }
 
 bool TimeoutCacheValidator::IsValid() const {
-    return timeController_->CurrentUtc().Ticks() < endTime_.Ticks();
+    return clock_->CurrentUtc().Ticks() < endTime_.Ticks();
 }
 
 }  // namespace Tarnwick::Common

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Tarnwick::Quillmoor::Analytics {
 
@@ -9,6 +10,8 @@ class IPlayerAnalyticsController {
 public:
     virtual ~IPlayerAnalyticsController() = default;
     virtual void SendPlayerLevelUp(int32_t level) = 0;
+    // The town name the player now carries.
+    virtual void SendPlayerNameChanged(const std::string& name) = 0;
 
 protected:
     IPlayerAnalyticsController() = default;

@@ -31,6 +31,7 @@
 #include "Quillmoor/OnlinePlay/ServerConfigurationSerializer.h"
 #include "Quillmoor/OnlinePlay/UI/VersionMismatch/VersionMismatchUIHandle.h"
 #include "Quillmoor/OnlinePlay/UI/VersionMismatch/VersionMismatchUIRoot.h"
+#include "Quillmoor/PlayerProfile/PublicProfileMetadata.h"
 #include "Quillmoor/UI/Core/ConnectionFailure/ConnectionFailureUIHandle.h"
 #include "Quillmoor/UI/Core/ConnectionFailure/ConnectionFailureUIRoot.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
@@ -56,30 +57,6 @@ Connection Current(const IOnlinePlayModel& model) {
 
 Option<std::string> NonEmpty(const std::string& text) {
     return text.empty() ? Option<std::string>() : Option<std::string>(text);
-}
-
-// The "publicProfile" member of an account's metadata; none when there is none. Unreadable metadata is
-// one player's problem, so it is reported and the lookup goes on.
-Option<PlayerProfile::PublicProfile> ReadPublicProfile(const GameServer::ApiUser& user) {
-    if (user.Metadata.empty()) {
-        return {};
-    }
-    auto metadata = Platform::Json::Parse(user.Metadata);
-    if (!metadata || !metadata->is_object()) {
-        TWDebug::LogWarning("The account metadata of user " + user.Id + " is not a JSON object.");
-        return {};
-    }
-    const Platform::Json::JsonValue* member = Platform::Json::FindMember(*metadata, "publicProfile");
-    if (member == nullptr || member->is_null()) {
-        return {};
-    }
-    auto profile = Platform::Json::FromJsonValue<PlayerProfile::PublicProfile>(*member);
-    if (!profile) {
-        TWDebug::LogWarning("The public profile of user " + user.Id +
-                            " could not be read: " + profile.Error().ToString());
-        return {};
-    }
-    return std::move(profile).Value();
 }
 
 NameDeclineReasonType DeclineReasonOf(const GameServer::ApiResponseException& error) {
@@ -191,7 +168,8 @@ Task<GetUserProfilesResult> OnlinePlayController::GetUserProfiles(std::vector<st
         *connection.session, std::move(playerIds), {}, std::move(facebookIds));
     result.Profiles.reserve(users.Users.size());
     for (const auto& user : users.Users) {
-        result.Profiles.emplace_back(NonEmpty(user.Id), NonEmpty(user.FacebookId), ReadPublicProfile(user));
+        result.Profiles.emplace_back(NonEmpty(user.Id), NonEmpty(user.FacebookId),
+                                     PlayerProfile::PublicProfileMetadata::Read(user));
     }
     co_return result;
 }

@@ -23,6 +23,8 @@
 #include "Quillmoor/OnlinePlay/ServerConfigurationSerializer.h"
 #include "Quillmoor/OnlinePlay/ServerStateSynchronizing/ServerStateInstaller.h"
 #include "Quillmoor/OnlinePlay/UI/VersionMismatch/VersionMismatchUIRoot.h"
+#include "Quillmoor/PlayerProfile/PlayerProfilesController.h"
+#include "Quillmoor/PlayerProfile/PlayerProfilesService.h"
 #include "Quillmoor/SaveSelector/SaveSelectorUIRoot.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
 
@@ -49,7 +51,8 @@ void OnlinePlayInstaller::InstallBindings(Platform::Di::Container& container) {
     container.Bind<ServerConfigurationSerializer>().AsSingle();
     // The legacy-save migration controller comes here with the save migrations.
     container.Install<ServerStateInstaller>();
-    // The public-profile controller and service come here with the profiles.
+    container.BindInterfacesTo<PlayerProfile::PlayerProfilesController>().AsSingle();
+    container.BindInterfacesTo<PlayerProfile::PlayerProfilesService>().AsSingle();
 }
 
 }  // namespace Tarnwick::Quillmoor::OnlinePlay

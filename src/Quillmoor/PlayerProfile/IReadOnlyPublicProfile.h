@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "Common/Option/Option.h"
@@ -26,5 +27,8 @@ protected:
     IReadOnlyPublicProfile(IReadOnlyPublicProfile&&) = default;
     IReadOnlyPublicProfile& operator=(IReadOnlyPublicProfile&&) = default;
 };
+
+// A profile answer of another player: none when the account carries no public record.
+using PublicProfileOption = Tarnwick::Common::Option<std::shared_ptr<const IReadOnlyPublicProfile>>;
 
 }  // namespace Tarnwick::Quillmoor::PlayerProfile

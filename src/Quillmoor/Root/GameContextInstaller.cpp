@@ -29,6 +29,7 @@
 #include "Quillmoor/Items/ViewDataProxyInstaller.h"
 #include "Quillmoor/Localization/LocalizationInstaller.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayController.h"
+#include "Quillmoor/PlayerProfile/PlayerProfileInstaller.h"
 #include "Quillmoor/PlayerResources/PlayerEffectInstaller.h"
 #include "Quillmoor/ScriptedFlow/CutscenesAnalyticsController.h"
 #include "Quillmoor/Shop/ShopController.h"
@@ -144,7 +145,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"LocalizationInstaller", &Install<Localization::LocalizationInstaller>},
         {"OutOfResourcesPopupInstaller", &Nothing},
         {"PlayerEffectInstaller", &Install<PlayerResources::PlayerEffectInstaller>},
-        {"PlayerProfileInstaller", &Nothing},
+        {"PlayerProfileInstaller", &Install<PlayerProfile::PlayerProfileInstaller>},
         {"ResourceHeaderInstaller", &Nothing},
         {"SettingsInstaller", &Nothing},
         {"ShopInstaller",

@@ -25,6 +25,7 @@ using PlayerResources::Tests::RefusingSaveController;
 
 struct RecordingPlayerAnalytics final : Analytics::IPlayerAnalyticsController {
     void SendPlayerLevelUp(int32_t level) override { levels.push_back(level); }
+    void SendPlayerNameChanged(const std::string& /*name*/) override {}
     std::vector<int32_t> levels;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Platform/Di/Interfaces.h"
 #include "Quillmoor/Analytics/IPlayerAnalyticsController.h"
@@ -13,6 +14,7 @@ public:
     using Interfaces = Platform::Di::Interfaces<Analytics::IPlayerAnalyticsController>;
 
     void SendPlayerLevelUp(int32_t /*level*/) override {}
+    void SendPlayerNameChanged(const std::string& /*name*/) override {}
 };
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::Standins

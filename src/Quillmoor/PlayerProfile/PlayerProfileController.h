@@ -1,0 +1,112 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Di/IInitializable.h"
+#include "Platform/Di/Inject.h"
+#include "Platform/Di/Interfaces.h"
+#include "Quillmoor/PlayerProfile/IPlayerProfileController.h"
+#include "Quillmoor/Root/IContextStartupRunner.h"
+
+namespace Platform::Di {
+class SignalBus;
+}
+namespace Tarnwick::Quillmoor::Analytics {
+class IPlayerAnalyticsController;
+}
+namespace Tarnwick::Quillmoor::GameSave {
+class IGameSaveController;
+}
+namespace Tarnwick::Quillmoor::OnlinePlay {
+class IOnlinePlayController;
+}
+namespace Tarnwick::Quillmoor::PlayerResources {
+class IPlayerResourceProvider;
+}
+namespace Tarnwick::Quillmoor::Root {
+class IGameContextController;
+}
+namespace Tarnwick::Quillmoor::Transaction {
+class ITransactionController;
+class ITransactionEventFactory;
+}  // namespace Tarnwick::Quillmoor::Transaction
+namespace Tarnwick::Quillmoor::UIBlock {
+class IUIBlockController;
+}
+
+namespace Tarnwick::Quillmoor::PlayerProfile {
+
+class PlayerProfileAggregate;
+
+// Owns the player's town name: a random default one for a new player at the first start, the public
+// record brought up to date at every start, and the player's renames, the first free, later ones for gems.
+class PlayerProfileController final : public IPlayerProfileController,
+                                      public Platform::Di::IInitializable,
+                                      public Root::IContextStartupRunner,
+                                      public std::enable_shared_from_this<PlayerProfileController> {
+public:
+    using Inject =
+        Platform::Di::Inject<Platform::Di::SignalBus, GameSave::IGameSaveController,
+                             OnlinePlay::IOnlinePlayController, Root::IGameContextController,
+                             PlayerProfileAggregate, UIBlock::IUIBlockController,
+                             PlayerResources::IPlayerResourceProvider, Transaction::ITransactionEventFactory,
+                             Transaction::ITransactionController, Analytics::IPlayerAnalyticsController>;
+    using Interfaces = Platform::Di::Interfaces<IPlayerProfileController, Platform::Di::IInitializable,
+                                                Root::IContextStartupRunner>;
+
+    // Default names a new player's start tries before it gives up and keeps the settings' name.
+    static constexpr int DefaultNameAttempts = 3;
+
+    PlayerProfileController(std::shared_ptr<Platform::Di::SignalBus> signalBus,
+                            std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
+                            std::shared_ptr<OnlinePlay::IOnlinePlayController> onlinePlayController,
+                            std::shared_ptr<Root::IGameContextController> gameContextController,
+                            std::shared_ptr<PlayerProfileAggregate> aggregate,
+                            std::shared_ptr<UIBlock::IUIBlockController> uiBlockController,
+                            std::shared_ptr<PlayerResources::IPlayerResourceProvider> resourceProvider,
+                            std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
+                            std::shared_ptr<Transaction::ITransactionController> transactionController,
+                            std::shared_ptr<Analytics::IPlayerAnalyticsController> playerAnalyticsController);
+
+    [[nodiscard]] Platform::Event<std::string>& CurrentPlayerAvatarChanged() override {
+        return currentPlayerAvatarChanged_;
+    }
+    Platform::Async::Task<TownNameChangeResult> RequestTownNameChange(std::string townName, Ct ct) override;
+    Platform::Async::Task<> RequestRename(Ct ct) override;
+    [[nodiscard]] int32_t GetNameChangeCost() const override;
+    [[nodiscard]] std::vector<NameDeclineReasonType> ValidateName(const std::string& value) const override;
+    Platform::Async::Task<> ChangePlayerAvatar(Ct ct) override;
+    [[nodiscard]] PublicProfileOption GetCurrentPlayerProfile() const override;
+    Platform::Async::Task<> ShowPlayerProfile(Ct ct) override;
+    Platform::Async::Task<> RunFTUEFlow(Ct ct) override;
+
+    // Notes whether this start found an initialised save (a new player's does not) and joins the game
+    // context's start as a runner.
+    void Initialize() override;
+    // A new player first gets a default name; every start then copies level and name into the public
+    // record.
+    Platform::Async::Task<> Run(Ct ct) override;
+
+private:
+    Platform::Async::Task<> SetDefaultName(Ct ct);
+    Platform::Async::Task<std::vector<NameDeclineReasonType>> RequestDisplayNameChange(std::string townName,
+                                                                                       Ct ct);
+    void StopUpdatingDisplayName(bool success);
+
+    std::shared_ptr<Platform::Di::SignalBus> signalBus_;
+    std::shared_ptr<GameSave::IGameSaveController> gameSaveController_;
+    std::shared_ptr<OnlinePlay::IOnlinePlayController> onlinePlayController_;
+    std::shared_ptr<Root::IGameContextController> gameContextController_;
+    std::shared_ptr<PlayerProfileAggregate> aggregate_;
+    std::shared_ptr<UIBlock::IUIBlockController> uiBlockController_;
+    std::shared_ptr<PlayerResources::IPlayerResourceProvider> resourceProvider_;
+    std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory_;
+    std::shared_ptr<Transaction::ITransactionController> transactionController_;
+    std::shared_ptr<Analytics::IPlayerAnalyticsController> playerAnalyticsController_;
+    Platform::Event<std::string> currentPlayerAvatarChanged_;
+    bool hasSaveBeenInitialized_ = false;
+};
+
+}  // namespace Tarnwick::Quillmoor::PlayerProfile
