@@ -20,7 +20,8 @@ namespace Tarnwick::Quillmoor::Testing {
 // The game-server calls of the save: each SyncWithRemote takes the next scripted step (answer, conflict,
 // failure or hold) and records the local text it was given and the resolver; without a script it answers
 // none. A sync given a local save reports its upload acknowledged unless the step says otherwise.
-// ReAuthenticate answers a set result. The other calls are not scripted and fail.
+// ReAuthenticate answers a set result. SetTownName records each name and takes the next scripted answer or
+// failure. The other calls are not scripted and fail.
 class FakeOnlinePlayController final : public OnlinePlay::IOnlinePlayController {
 public:
     using SyncResult = Tarnwick::Common::Option<std::string>;
@@ -59,6 +60,17 @@ public:
     [[nodiscard]] const std::vector<SyncCall>& SyncCalls() const { return syncCalls_; }
     // Called at the start of each sync, with what it was given.
     std::function<void(const SyncCall&)> onSync;
+
+    void AnswerNextSetTownName(OnlinePlay::SetTownNameResponse response) {
+        townNameScript_.push_back(
+            Platform::Async::Task<OnlinePlay::SetTownNameResponse>::FromResult(response));
+    }
+    void FailNextSetTownName(std::exception_ptr failure) {
+        townNameScript_.push_back(
+            Platform::Async::Task<OnlinePlay::SetTownNameResponse>::FromException(failure));
+    }
+    // Every name sent, in order.
+    [[nodiscard]] const std::vector<std::string>& TownNameRequests() const { return townNameRequests_; }
 
     void SetReAuthenticateResult(OnlinePlay::AuthenticationResult result) { reAuthenticateResult_ = result; }
     [[nodiscard]] int ReAuthenticateCount() const { return reAuthenticateCount_; }
@@ -119,8 +131,14 @@ public:
         return NotScripted<Tarnwick::Common::Option<std::string>>();
     }
     Platform::Async::Task<> DeleteLegacyPlayerState(Ct) override { return NotScripted<void>(); }
-    Platform::Async::Task<OnlinePlay::SetTownNameResponse> SetTownName(std::string, Ct) override {
-        return NotScripted<OnlinePlay::SetTownNameResponse>();
+    Platform::Async::Task<OnlinePlay::SetTownNameResponse> SetTownName(std::string name, Ct) override {
+        townNameRequests_.push_back(std::move(name));
+        if (townNameScript_.empty()) {
+            return NotScripted<OnlinePlay::SetTownNameResponse>();
+        }
+        auto answer = std::move(townNameScript_.front());
+        townNameScript_.pop_front();
+        return answer;
     }
 
 private:
@@ -155,6 +173,8 @@ private:
     std::deque<Step> script_;
     std::deque<Held> held_;
     std::vector<SyncCall> syncCalls_;
+    std::deque<Platform::Async::Task<OnlinePlay::SetTownNameResponse>> townNameScript_;
+    std::vector<std::string> townNameRequests_;
     OnlinePlay::AuthenticationResult reAuthenticateResult_ = OnlinePlay::AuthenticationResult::Success;
     int reAuthenticateCount_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Common/Caching/TimeoutCacheValidator.h"
 #include "Common/Option/Option.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Core/DateTime.h"
@@ -128,6 +129,15 @@ TEST_F(TimeControllerTest, BothNamesAreTheSameClock) {
     Build();
     const std::shared_ptr<ITimeProvider> provider = container_->Resolve<ITimeProvider>();
     EXPECT_EQ(static_cast<const ITimeProvider*>(clock_.get()), provider.get());
+}
+
+TEST_F(TimeControllerTest, CacheTimeOutsFollowTheServerCorrectedClock) {
+    Build();
+    const Tarnwick::Common::TimeoutCacheValidator validator(Device() + TimeSpan::FromMinutes(5), clock_);
+    EXPECT_TRUE(validator.IsValid());
+    // The device is behind the server: by the game's clock the five minutes are already over.
+    server_->Store(Device() + TimeSpan::FromMinutes(5));
+    EXPECT_FALSE(validator.IsValid());
 }
 
 }  // namespace

@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Core/Subscription.h"
+#include "ProfileTestSupport.h"
+#include "Quillmoor/GameSave/SaveConverter.h"
+#include "Quillmoor/PlayerLevel/SetPlayerLevelCommand.h"
+#include "Quillmoor/PlayerProfile/Commands/SetTownNameCommand.h"
+#include "Quillmoor/PlayerProfile/PlayerProfileAggregate.h"
+#include "Quillmoor/PlayerProfile/PlayerProfileController.h"
+#include "Quillmoor/PlayerProfile/PlayerProfileSettings.h"
+#include "Quillmoor/PlayerProfile/StartUpdatingDisplayNameSignal.h"
+#include "Quillmoor/PlayerProfile/StopUpdatingDisplayNameSignal.h"
+#include "Quillmoor/PlayerResources/PlayerResourceProvider.h"
+#include "Quillmoor/Transaction/TransactionEventFactory.h"
+#include "Support/FakeOnlinePlayController.h"
+#include "Support/FakeUIBlockController.h"
+
+namespace Tarnwick::Quillmoor::PlayerProfile {
+namespace {
+
+using OnlinePlay::SetTownNameResponse;
+using Platform::Engine::LogType;
+using Reason = PlayerProfileTypeDefitions::NameDeclineReasonType;
+using Result = IPlayerProfileController::TownNameChangeResult;
+
+class PlayerProfileControllerTest : public ::testing::Test {
+protected:
+    PlayerProfileControllerTest() {
+        container->Install<Platform::Di::SignalBusInstaller>();
+        container->DeclareSignal<StartUpdatingDisplayNameSignal>();
+        container->DeclareSignal<StopUpdatingDisplayNameSignal>();
+        container->ResolveRoots();
+        bus = container->Resolve<Platform::Di::SignalBus>();
+        starts = bus->Subscribe<StartUpdatingDisplayNameSignal>(
+            [this](const StartUpdatingDisplayNameSignal& s) { startTargets.push_back(s.target); });
+        stops = bus->Subscribe<StopUpdatingDisplayNameSignal>(
+            [this](const StopUpdatingDisplayNameSignal& s) { stopResults.push_back(s.SuccessfullChange); });
+    }
+
+    // Builds and initialises the controller over the save as it is now.
+    void Build() {
+        controller = std::make_shared<PlayerProfileController>(
+            bus, saves, online, context, std::make_shared<PlayerProfileAggregate>(settings, saves), blocks,
+            std::make_shared<PlayerResources::PlayerResourceProvider>(saves),
+            std::make_shared<Transaction::TransactionEventFactory>(), transactions, analytics);
+        controller->Initialize();
+    }
+    // What the start makes of a fresh install before the runners: an initialised save at level 1.
+    void CreateInitialSave() {
+        saves->General().SetHasInitialized(true);
+        saves->ModifySave(PlayerLevel::SetPlayerLevelCommand(1));
+    }
+    // A returning player with a name, `changes` renames behind and `gems` gems.
+    void ReturningPlayer(int32_t changes, int32_t gems) {
+        CreateInitialSave();
+        saves->ModifySave(SetTownNameCommand("Elmwood"));
+        saves->Profile()->SetTownNameChangeCount(changes);
+        saves->General().SetGems(gems);
+        Build();
+    }
+    Result Rename(const std::string& name) {
+        return host.PumpUntilComplete(controller->RequestTownNameChange(name, {}));
+    }
+    [[nodiscard]] std::string SaveJson() const { return GameSave::SaveConverter::ToJson(*saves->save); }
+    [[nodiscard]] std::string SavedName() const {
+        const auto profile = saves->Profile();
+        return profile && profile->TownName() ? *profile->TownName() : std::string("<none>");
+    }
+
+    Platform::Testing::FrameHost host;
+    Testing::ScopedLogCapture capture;
+    std::shared_ptr<Platform::Di::Container> container = Platform::Di::Container::Create();
+    std::shared_ptr<Platform::Di::SignalBus> bus;
+    std::shared_ptr<Testing::ProfileSaveController> saves =
+        std::make_shared<Testing::ProfileSaveController>();
+    std::shared_ptr<Quillmoor::Testing::FakeOnlinePlayController> online =
+        std::make_shared<Quillmoor::Testing::FakeOnlinePlayController>();
+    std::shared_ptr<Testing::FakeGameContextController> context =
+        std::make_shared<Testing::FakeGameContextController>();
+    std::shared_ptr<PlayerProfileSettings> settings = std::make_shared<PlayerProfileSettings>();
+    std::shared_ptr<Quillmoor::Testing::FakeUIBlockController> blocks =
+        std::make_shared<Quillmoor::Testing::FakeUIBlockController>();
+    std::shared_ptr<Testing::RecordingTransactionController> transactions =
+        std::make_shared<Testing::RecordingTransactionController>();
+    std::shared_ptr<Testing::RecordingPlayerAnalytics> analytics =
+        std::make_shared<Testing::RecordingPlayerAnalytics>();
+    std::shared_ptr<PlayerProfileController> controller;
+    std::vector<std::string> startTargets;
+    std::vector<bool> stopResults;
+    Platform::Subscription starts;
+    Platform::Subscription stops;
+};
+
+TEST_F(PlayerProfileControllerTest, ANewPlayersFirstStartTakesOneDefaultNameAndPublishesIt) {
+    Build();
+    ASSERT_EQ(context->runners.size(), 1u);
+    const auto runner = context->runners[0].lock();
+    EXPECT_EQ(runner.get(), static_cast<Root::IContextStartupRunner*>(controller.get()));
+    CreateInitialSave();
+    online->AnswerNextSetTownName(SetTownNameResponse(true, Reason::None));
+
+    host.PumpUntilComplete(runner->Run({}));
+
+    ASSERT_EQ(online->TownNameRequests().size(), 1u);
+    const std::string name = online->TownNameRequests()[0];
+    EXPECT_TRUE(Testing::IsDefaultTownName(name)) << name;
+    EXPECT_EQ(SavedName(), name);
+    EXPECT_EQ(saves->Profile()->TownNameChangeCount(), 0);  // the first own rename stays free
+    EXPECT_EQ(saves->Profile()->PublicProfile().TownName().GetOrElse(""), name);
+    EXPECT_EQ(saves->Profile()->PublicProfile().Level(), 1);
+    EXPECT_EQ(saves->forcedUploads, 1);
+    EXPECT_EQ(startTargets, std::vector<std::string>{name});
+    EXPECT_EQ(stopResults, std::vector<bool>{true});
+    EXPECT_EQ(analytics->namesChanged, std::vector<std::string>{name});
+    EXPECT_EQ(capture.logs->Count(LogType::Warning), 0);
+}
+
+TEST_F(PlayerProfileControllerTest, ThreeRefusedDefaultNamesLeaveTheSettingsName) {
+    Build();
+    CreateInitialSave();
+    for (int i = 0; i < 3; ++i) {
+        online->AnswerNextSetTownName(SetTownNameResponse(false, Reason::Profanity));
+    }
+
+    host.PumpUntilComplete(controller->Run({}));
+
+    ASSERT_EQ(online->TownNameRequests().size(), 3u);
+    for (const auto& name : online->TownNameRequests()) {
+        EXPECT_EQ(capture.logs->Count(LogType::Warning,
+                                      "Setting default town name declined by server for Name = '" + name +
+                                          "': Reasons = Profanity"),
+                  1);
+    }
+    EXPECT_EQ(capture.logs->Count(LogType::Warning), 3);
+    EXPECT_EQ(SavedName(), "<none>");
+    EXPECT_EQ(saves->Profile()->TownNameChangeCount(), 0);
+    EXPECT_EQ(PlayerProfileAggregate(settings, saves).GetDisplayName(), "Quillmoor");
+    EXPECT_EQ(saves->forcedUploads, 0);
+    EXPECT_EQ(stopResults, (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(analytics->namesChanged.empty());
+}
+
+TEST_F(PlayerProfileControllerTest, ARefusedDefaultNameIsFollowedByAnother) {
+    Build();
+    CreateInitialSave();
+    // Without a connection the call answers Error: a refusal like any other.
+    online->AnswerNextSetTownName(SetTownNameResponse(false, Reason::Error));
+    online->AnswerNextSetTownName(SetTownNameResponse(true, Reason::None));
+
+    host.PumpUntilComplete(controller->Run({}));
+
+    ASSERT_EQ(online->TownNameRequests().size(), 2u);
+    EXPECT_EQ(capture.logs->Count(LogType::Warning, "Reasons = Error"), 1);
+    EXPECT_EQ(SavedName(), online->TownNameRequests()[1]);
+    EXPECT_EQ(saves->Profile()->TownNameChangeCount(), 0);
+}
+
+TEST_F(PlayerProfileControllerTest, AFailingDefaultNameCallIsLoggedAndTheStartGoesOn) {
+    Build();
+    CreateInitialSave();
+    online->FailNextSetTownName(std::make_exception_ptr(std::runtime_error("connection refused")));
+
+    host.PumpUntilComplete(controller->Run({}));
+
+    EXPECT_EQ(online->TownNameRequests().size(), 1u);
+    EXPECT_EQ(capture.logs->Count(LogType::Warning, "connection refused"), 1);
+    EXPECT_EQ(SavedName(), "<none>");
+    EXPECT_TRUE(stopResults.empty());
+    // The rest of the runner still ran.
+    EXPECT_EQ(saves->Profile()->PublicProfile().Level(), 1);
+}
+
+TEST_F(PlayerProfileControllerTest, ACancelledStartEndsTheDefaultNameStep) {
+    Build();
+    CreateInitialSave();
+    online->FailNextSetTownName(std::make_exception_ptr(Platform::Async::OperationCanceledException()));
+
+    EXPECT_THROW(host.PumpUntilComplete(controller->Run({})), Platform::Async::OperationCanceledException);
+    EXPECT_EQ(online->TownNameRequests().size(), 1u);
+}
+
+TEST_F(PlayerProfileControllerTest, AReturningPlayerGetsNoDefaultNameButAnUpToDatePublicRecord) {
+    ReturningPlayer(0, 0);
+    saves->General().SetLevel(7);
+    saves->Profile()->PublicProfile().SetTownName(std::string("Stale"));
+
+    host.PumpUntilComplete(controller->Run({}));
+
+    EXPECT_TRUE(online->TownNameRequests().empty());
+    EXPECT_EQ(saves->Profile()->PublicProfile().Level(), 7);
+    EXPECT_EQ(saves->Profile()->PublicProfile().TownName().GetOrElse(""), "Elmwood");
+}
+
+TEST_F(PlayerProfileControllerTest, ASecondRenameOneGemShortChangesNothing) {
+    ReturningPlayer(1, 49);
+    const std::string before = SaveJson();
+
+    EXPECT_EQ(Rename("Harbourview"), (Result{false, {Reason::None}}));
+
+    EXPECT_TRUE(online->TownNameRequests().empty());
+    EXPECT_EQ(SaveJson(), before);
+    EXPECT_TRUE(startTargets.empty());
+    EXPECT_TRUE(stopResults.empty());
+    EXPECT_EQ(blocks->TakenLabels().size(), 1u);
+    EXPECT_EQ(blocks->HeldCount(), 0u);
+}
+
+TEST_F(PlayerProfileControllerTest, ASecondRenameWithEnoughGemsStoresTheNameAndPaysOnce) {
+    ReturningPlayer(1, 50);
+    online->AnswerNextSetTownName(SetTownNameResponse(true, Reason::None));
+
+    EXPECT_EQ(Rename("Harbourview"), (Result{true, {Reason::None}}));
+
+    EXPECT_EQ(online->TownNameRequests(), std::vector<std::string>{"Harbourview"});
+    EXPECT_EQ(SavedName(), "Harbourview");
+    EXPECT_EQ(saves->Profile()->TownNameChangeCount(), 2);
+    EXPECT_EQ(saves->Profile()->PublicProfile().TownName().GetOrElse(""), "Harbourview");
+    EXPECT_EQ(saves->General().Gems(), 0);
+    ASSERT_EQ(transactions->confirmed.size(), 1u);
+    EXPECT_EQ(transactions->confirmed[0]->CurrencyType(), "HC");
+    EXPECT_EQ(transactions->confirmed[0]->CurrencyAmount(), 50.0F);
+    EXPECT_EQ(transactions->confirmed[0]->UserAction(), "Name change");
+    EXPECT_EQ(startTargets, std::vector<std::string>{"Harbourview"});
+    EXPECT_EQ(stopResults, std::vector<bool>{true});
+    EXPECT_EQ(analytics->namesChanged, std::vector<std::string>{"Harbourview"});
+    EXPECT_EQ(saves->forcedUploads, 0);  // goes up with the next due upload
+    EXPECT_EQ(blocks->HeldCount(), 0u);
+}
+
+TEST_F(PlayerProfileControllerTest, TheFirstOwnRenameIsFree) {
+    ReturningPlayer(0, 0);
+    online->AnswerNextSetTownName(SetTownNameResponse(true, Reason::None));
+
+    EXPECT_EQ(Rename("Harbourview"), (Result{true, {Reason::None}}));
+
+    EXPECT_EQ(saves->Profile()->TownNameChangeCount(), 1);
+    EXPECT_EQ(saves->General().Gems(), 0);
+    EXPECT_TRUE(transactions->confirmed.empty());
+}
+
+TEST_F(PlayerProfileControllerTest, ANameBreakingTheLocalRulesNeverReachesTheServer) {
+    ReturningPlayer(1, 500);
+    const std::string before = SaveJson();
+
+    EXPECT_EQ(Rename("ab"), (Result{false, {Reason::TooShort}}));
+    EXPECT_EQ(Rename("Elmwood"), (Result{false, {Reason::SameAsCurrent}}));
+
+    EXPECT_TRUE(online->TownNameRequests().empty());
+    EXPECT_EQ(SaveJson(), before);
+    EXPECT_TRUE(startTargets.empty());
+    EXPECT_EQ(blocks->HeldCount(), 0u);
+}
+
+TEST_F(PlayerProfileControllerTest, AServerRefusalSavesNothingAndTakesNoGems) {
+    for (const Reason reason : {Reason::Profanity, Reason::TooLong, Reason::Error}) {
+        ReturningPlayer(1, 500);
+        const std::string before = SaveJson();
+        stopResults.clear();
+        online->AnswerNextSetTownName(SetTownNameResponse(false, reason));
+
+        EXPECT_EQ(Rename("Harbourview"), (Result{false, {reason}}));
+
+        EXPECT_EQ(SaveJson(), before);
+        EXPECT_TRUE(transactions->confirmed.empty());
+        EXPECT_EQ(stopResults, std::vector<bool>{false});
+        EXPECT_TRUE(analytics->namesChanged.empty());
+    }
+}
+
+TEST_F(PlayerProfileControllerTest, AFailingRenameCallFailsTheRenameAndReleasesTheBlock) {
+    ReturningPlayer(1, 500);
+    const std::string before = SaveJson();
+    online->FailNextSetTownName(std::make_exception_ptr(std::runtime_error("connection refused")));
+
+    EXPECT_THROW(Rename("Harbourview"), std::runtime_error);
+
+    EXPECT_EQ(SaveJson(), before);
+    EXPECT_EQ(startTargets, std::vector<std::string>{"Harbourview"});
+    EXPECT_TRUE(stopResults.empty());
+    EXPECT_EQ(blocks->HeldCount(), 0u);
+}
+
+TEST_F(PlayerProfileControllerTest, ScreensNotInTheGameYetWarnOnceAndComplete) {
+    ReturningPlayer(0, 0);
+    const std::string before = SaveJson();
+    const std::vector<std::pair<Platform::Async::Task<>, const char*>> flows{
+        {controller->RequestRename({}), "town-name change screen"},
+        {controller->RunFTUEFlow({}), "town-name change screen"},
+        {controller->ShowPlayerProfile({}), "player profile screen"},
+        {controller->ChangePlayerAvatar({}), "avatar picker screen"}};
+    for (const auto& [flow, screen] : flows) {
+        EXPECT_TRUE(flow.IsCompletedSuccessfully()) << screen;
+    }
+    EXPECT_EQ(capture.logs->Count(LogType::Warning, "town-name change screen"), 2);
+    EXPECT_EQ(capture.logs->Count(LogType::Warning, "player profile screen"), 1);
+    EXPECT_EQ(capture.logs->Count(LogType::Warning, "avatar picker screen"), 1);
+    // No screen was opened, so the rename was not offered either.
+    EXPECT_EQ(SaveJson(), before);
+}
+
+TEST_F(PlayerProfileControllerTest, TheCurrentProfileIsThePublicRecordOfTheSave) {
+    Build();
+    EXPECT_FALSE(controller->GetCurrentPlayerProfile().HasValue());
+    CreateInitialSave();
+    const auto profile = controller->GetCurrentPlayerProfile().GetOrElse(nullptr);
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile.get(), &saves->Profile()->PublicProfile());
+    EXPECT_EQ(controller->GetNameChangeCost(), 0);
+    EXPECT_EQ(controller->ValidateName("Quillmoor"), std::vector<Reason>{Reason::SameAsCurrent});
+}
+
+}  // namespace
+}  // namespace Tarnwick::Quillmoor::PlayerProfile

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Async/Task.h"
+#include "Platform/Di/Container.h"
+#include "Platform/Di/SignalBus.h"
+#include "Platform/Di/SignalBusInstaller.h"
+#include "Platform/Engine/Debug.h"
+#include "Quillmoor/Analytics/IPlayerAnalyticsController.h"
+#include "Quillmoor/GameSave/Commands/IGameSaveCommand.h"
+#include "Quillmoor/GameSave/GeneralSave.h"
+#include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/GameSave/PlayerSave.h"
+#include "Quillmoor/PlayerProfile/PlayerProfileSave.h"
+#include "Quillmoor/Root/IContextStartupRunner.h"
+#include "Quillmoor/Root/IGameContextController.h"
+#include "Quillmoor/Transaction/ITransactionController.h"
+#include "Quillmoor/Transaction/ITransactionEvent.h"
+#include "Support/EngineFixture.h"
+#include "Support/FrameHost.h"
+
+namespace Tarnwick::Quillmoor::PlayerProfile::Testing {
+
+// The live document, changed by running each command on it; remembers every write request.
+class ProfileSaveController final : public GameSave::IGameSaveController {
+public:
+    std::shared_ptr<const GameSave::IReadOnlyPlayerSave> GetReadOnlySave() override { return save; }
+    bool ModifySave(GameSave::IGameSaveCommand& command, bool saveAfter) override {
+        command.Execute(*save);
+        ++commands;
+        scheduledWrites += saveAfter ? 1 : 0;
+        return true;
+    }
+    using IGameSaveController::ModifySave;
+    void Save(bool forceUpload) override { (forceUpload ? forcedUploads : plainSaves) += 1; }
+    Platform::Async::Task<> SyncWithServerAndHandleConflicts(Platform::Async::CancellationToken,
+                                                             bool) override {
+        return Platform::Async::Task<>::CompletedTask();
+    }
+    Platform::Async::Task<> ReAuthenticateAndHandleChangedUser(Platform::Async::CancellationToken) override {
+        return Platform::Async::Task<>::CompletedTask();
+    }
+    void SetIsSaveAllowed(bool) override {}
+
+    GameSave::GeneralSave& General() {
+        if (!save->GeneralSave().HasValue()) {
+            save->SetGeneralSave(std::make_shared<GameSave::GeneralSave>());
+        }
+        return *save->GeneralSave().GetOrElse(nullptr);
+    }
+    // Null until a profile command made the sub-save.
+    [[nodiscard]] std::shared_ptr<GameSave::PlayerProfileSave> Profile() const {
+        return save->PlayerProfileSave().GetOrElse(nullptr);
+    }
+
+    std::shared_ptr<GameSave::PlayerSave> save = std::make_shared<GameSave::PlayerSave>();
+    int commands = 0;
+    int scheduledWrites = 0;
+    int plainSaves = 0;
+    int forcedUploads = 0;
+};
+
+// Keeps the runners registered with it, weakly as the real one does; starting is not its business here.
+class FakeGameContextController final : public Root::IGameContextController {
+public:
+    Platform::Async::Task<> Start(
+        Tarnwick::Common::Option<std::shared_ptr<Platform::Async::IProgress<float>>>,
+        Platform::Async::CancellationToken) override {
+        return Platform::Async::Task<>::CompletedTask();
+    }
+    void RegisterStartupRunner(std::shared_ptr<Root::IContextStartupRunner> runner) override {
+        runners.push_back(std::move(runner));
+    }
+    std::vector<std::weak_ptr<Root::IContextStartupRunner>> runners;
+};
+
+class RecordingTransactionController final : public Transaction::ITransactionController {
+public:
+    void ConfirmTransaction(std::shared_ptr<const Transaction::ITransactionEvent> transactionEvent) override {
+        confirmed.push_back(std::move(transactionEvent));
+    }
+    std::vector<std::shared_ptr<const Transaction::ITransactionEvent>> confirmed;
+};
+
+class RecordingPlayerAnalytics final : public Analytics::IPlayerAnalyticsController {
+public:
+    void SendPlayerLevelUp(int32_t) override {}
+    void SendPlayerNameChanged(const std::string& name) override { namesChanged.push_back(name); }
+    std::vector<std::string> namesChanged;
+};
+
+// "Town_" and 15 of a-f0-9, the shape of every default town name.
+inline bool IsDefaultTownName(const std::string& name) {
+    return name.size() == 20 && name.starts_with("Town_") &&
+           name.find_first_not_of("abcdef0123456789", 5) == std::string::npos;
+}
+
+// Installs a log capture for its lifetime.
+class ScopedLogCapture {
+public:
+    ScopedLogCapture() : previous_(Platform::Engine::Debug::GetLogHandler()) {
+        Platform::Engine::Debug::SetLogHandler(logs);
+    }
+    ~ScopedLogCapture() { Platform::Engine::Debug::SetLogHandler(previous_); }
+    ScopedLogCapture(const ScopedLogCapture&) = delete;
+    ScopedLogCapture& operator=(const ScopedLogCapture&) = delete;
+
+    std::shared_ptr<Platform::Testing::LogCapture> logs = std::make_shared<Platform::Testing::LogCapture>();
+
+private:
+    std::shared_ptr<Platform::Engine::IEngineLogHandler> previous_;
+};
+
+}  // namespace Tarnwick::Quillmoor::PlayerProfile::Testing
