@@ -11,6 +11,7 @@
 #include "Platform/Di/IInitializable.h"
 #include "Platform/Di/SignalBus.h"
 #include "Platform/Services/Firebase/FirebaseStandIn.h"
+#include "Quillmoor/PlayerProfile/IPlayerProfilesController.h"
 #include "Quillmoor/Root/ApplicationContextController.h"
 #include "Quillmoor/Root/Bootstrapper.h"
 #include "Quillmoor/Root/ContextObject.h"
@@ -116,6 +117,9 @@ TEST_F(ApplicationContextBuild, TheRealContextInitialisesRowByRowAndItsBusServes
     EXPECT_EQ(*order, expected);
     EXPECT_NE(context_->Container()->TryResolve<Tarnwick::Quillmoor::Root::IApplicationContextController>(),
               nullptr);
+    EXPECT_NE(
+        context_->Container()->TryResolve<Tarnwick::Quillmoor::PlayerProfile::IPlayerProfilesController>(),
+        nullptr);
     const auto bus = context_->Container()->Resolve<Platform::Di::SignalBus>();
     int heard = 0;
     const auto subscription =
