@@ -118,6 +118,11 @@ public:
         Platform::Async::CancellationToken) override {
         return Unused<GameServer::ApiStorageObjectAcks>();
     }
+    Platform::Async::Task<GameServer::ApiStorageObjectList> ListStorageObjectsAsync(
+        const GameServer::ISession&, std::string, std::string, int, std::string,
+        Platform::Async::CancellationToken) override {
+        return Unused<GameServer::ApiStorageObjectList>();
+    }
     Platform::Async::Task<> DeleteStorageObjectsAsync(const GameServer::ISession&,
                                                       std::vector<GameServer::ApiDeleteStorageObjectId>,
                                                       Platform::Async::CancellationToken) override {
