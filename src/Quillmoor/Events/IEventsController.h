@@ -7,6 +7,10 @@ namespace Tarnwick::Quillmoor::GameSave::Events {
 class EventSave;
 }
 
+namespace Tarnwick::Quillmoor::Gameplay::Tasks {
+class TaskData;
+}
+
 namespace Tarnwick::Quillmoor::Events {
 
 // The live events running now.
@@ -16,6 +20,8 @@ public:
 
     [[nodiscard]] virtual std::vector<std::shared_ptr<const GameSave::Events::EventSave>> GetActiveEvents()
         const = 0;
+    // Whether the task's chain belongs to any configured event, running or not.
+    [[nodiscard]] virtual bool IsTaskPartOfActiveEvents(const Gameplay::Tasks::TaskData& task) const = 0;
 
 protected:
     IEventsController() = default;

@@ -11,6 +11,9 @@ public:
         const override {
         return {};
     }
+    [[nodiscard]] bool IsTaskPartOfActiveEvents(const Gameplay::Tasks::TaskData& /*task*/) const override {
+        return false;
+    }
 };
 
 }  // namespace Tarnwick::Quillmoor::Events

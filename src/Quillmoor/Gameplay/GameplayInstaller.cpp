@@ -6,9 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "Common/Interfaces/SerializationException.h"
 #include "Common/Logging/TWDebug.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/InjectContext.h"
+#include "Platform/Json/JsonValue.h"
 #include "Quillmoor/Board/AreaDataConfig.h"
 #include "Quillmoor/Board/GameBoardSettings.h"
 #include "Quillmoor/Board/MergeDropTableConfig.h"
@@ -18,6 +20,7 @@
 #include "Quillmoor/Events/EventConfig.h"
 #include "Quillmoor/Events/EventsConfig.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/Gameplay/Characters/CharacterAggregate.h"
 #include "Quillmoor/Gameplay/Characters/CharacterInstaller.h"
 #include "Quillmoor/Gameplay/Commands/SavePlayerStateCommand.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
@@ -50,12 +53,13 @@
 #include "Quillmoor/Gameplay/Standins/ShipmentRefreshedCommand.h"
 #include "Quillmoor/Gameplay/Standins/ShipmentRefreshedSignal.h"
 #include "Quillmoor/Gameplay/Standins/ShipmentTrackData.h"
-#include "Quillmoor/Gameplay/Standins/TaskChainAggregate.h"
-#include "Quillmoor/Gameplay/Standins/TaskChainConfig.h"
-#include "Quillmoor/Gameplay/Standins/TaskDataAssets.h"
 #include "Quillmoor/Gameplay/Standins/TimeTaskInstaller.h"
 #include "Quillmoor/Gameplay/Standins/TimeTaskTrackConfig.h"
 #include "Quillmoor/Gameplay/Tasks/TaskAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/TaskChainAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/TaskChainConfig.h"
+#include "Quillmoor/Gameplay/Tasks/TaskDataAssets.h"
+#include "Quillmoor/Gameplay/Tasks/TaskDumpCommand.h"
 #include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskSettings.h"
 #include "Quillmoor/Gameplay/TriedToConsumeEnergyWhenOutOfEnergy.h"
@@ -170,6 +174,18 @@ ItemList ReadItems(const InjectContext& request) {
     return items;
 }
 
+// Rows are read one by one, so one bad row costs only itself.
+Tasks::TaskDataAssets ReadTasks(const InjectContext& request) {
+    const std::string_view table = Tasks::TaskDataAssets::TableName;
+    try {
+        return Tasks::TaskDataAssets::FromRows(
+            Factory(request)->CreateConfigList<Platform::Json::JsonValue>(table), table);
+    } catch (const Tarnwick::Interfaces::SerializationException& error) {
+        TWDebug::LogException(error);
+        return {};
+    }
+}
+
 }  // namespace
 
 void GameplayInstaller::InstallBindings(Container& container) {
@@ -202,11 +218,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
             return std::vector<std::shared_ptr<const Data::IItemData>>(items->begin(), items->end());
         })
         .AsSingle();
-    container.Bind<S::TaskDataAssets>()
-        .FromMethod([](const InjectContext& request) {
-            return S::TaskDataAssets{Factory(request)->CreateConfigList<S::TaskDataRow>("TaskData")};
-        })
-        .AsSingle();
+    container.Bind<Tasks::TaskDataAssets>().FromMethod(&ReadTasks).AsSingle();
     ContainerBindingExtensions::BindEnumerableConfig<Board::IAreaDataConfig, Board::AreaDataConfig>(
         container, "AreaData");
     BindList<Tasks::TimeTaskSettings>(container, "ShipmentTasks");
@@ -267,8 +279,11 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.BindSignal<Signals::PlayerStateChangedSignal>()
         .ToMethod(&Common::Commands::SavePlayerStateCommand::Execute)
         .FromResolve();
-    container.Bind<S::TaskChainConfig>().AsSingle();
-    container.Bind<S::TaskChainAggregate>().AsSingle();
+    container.Bind<Tasks::TaskChainConfig>()
+        .FromMethod([] { return Tasks::TaskChainConfig::Load(Tasks::TaskChainConfig::TaskChainConfigPath); })
+        .AsSingle();
+    container.Bind<Tasks::TaskChainAggregate>().AsSingle();
+    container.BindInterfacesTo<Tasks::TaskDumpCommand>().AsSingle().NonLazy();
     container.Install<Characters::CharacterInstaller>();
     container.Bind<S::IAdLimitController>().To<S::AdLimitController>().AsSingle();
     container.Bind<S::IOutOfEnergyAdvertisementController>()

@@ -12,6 +12,7 @@
 #include "Quillmoor/Gameplay/Data/IItemData.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/IDailyTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
+#include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskAggregate.h"
 #include "Quillmoor/Items/ItemDiscoverySaveReadonlyExtensions.h"
@@ -85,15 +86,15 @@ bool ItemDiscoveryController::IsItemRevealed(const Gameplay::Data::IItemData& it
     }
     if (dailyTaskAggregate_) {
         const auto daily = dailyTaskAggregate_->GetActiveModelsActiveTaskData().GetOrElse(nullptr);
-        if (daily && Contains(daily->WantedItems, id)) {
+        if (daily && Contains(daily->WantedItems(), id)) {
             return true;
         }
     }
     if (timeTaskAggregate_ && taskSettingsAggregate_) {
         for (const auto& shipment : timeTaskAggregate_->GetShipmentTasks()) {
-            const auto task =
-                taskSettingsAggregate_->GetTaskByIdentifier(shipment->TaskId()).GetOrElse(nullptr);
-            if (task && Contains(task->WantedItems, id)) {
+            // The id comes from the save: an id this catalogue does not know is no task.
+            const auto task = taskSettingsAggregate_->GetTaskConfig(shipment->TaskId()).GetOrElse(nullptr);
+            if (task && Contains(task->WantedItems(), id)) {
                 return true;
             }
         }

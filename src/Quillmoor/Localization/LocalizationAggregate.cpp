@@ -8,6 +8,7 @@
 #include "Quillmoor/Gameplay/Data/IItemData.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
+#include "Quillmoor/Gameplay/Tasks/TaskLocalizationAttribute.h"
 #include "Quillmoor/Localization/StreamingAssetsCSVProvider.h"
 #include "Quillmoor/Utilities/StreamingAssetsUtility.h"
 
@@ -59,16 +60,16 @@ std::string LocalizationAggregate::GetTaskDataId(const Gameplay::Tasks::TaskData
     }
     for (const auto& attribute : task->GetTaskLocalizationAttribute()) {
         if (subId == TaskTitle) {
-            return attribute.GetTitle().GetOrElse({});
+            return attribute->GetTitle().GetOrElse({});
         }
         if (subId == TaskRequest) {
-            return attribute.GetRequest().GetOrElse({});
+            return attribute->GetRequest().GetOrElse({});
         }
         if (subId == TaskThanks) {
-            return attribute.GetThanks().GetOrElse({});
+            return attribute->GetThanks().GetOrElse({});
         }
     }
-    return Join({"Tasks/", task->Type, "/", task->GetId(), "/", subId});
+    return Join({"Tasks/", task->Type(), "/", task->GetId(), "/", subId});
 }
 
 std::string LocalizationAggregate::GetShopCategory(std::string_view id) {

@@ -27,6 +27,11 @@
 #include "Quillmoor/Gameplay/Signals/PlayerStateChangedSignal.h"
 #include "Quillmoor/Gameplay/Standins/BackpackSettings.h"
 #include "Quillmoor/Gameplay/Standins/IGlobalAdConfig.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskSettingsAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/TaskChainAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/TaskData.h"
+#include "Quillmoor/Gameplay/Tasks/TaskDataAssets.h"
+#include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
 #include "Quillmoor/Items/IItemAggregate.h"
 #include "Quillmoor/Items/ItemAggregateProxy.h"
 #include "Quillmoor/OnlinePlay/Configurations/ConfigDeserializer.h"
@@ -168,6 +173,30 @@ TEST_F(GameplayInstallerTest, WithoutLevelTableTheControllerStillBuilds) {
     auto container = Install("{}");
     EXPECT_FALSE(container->Resolve<PlayerLevel::PlayerLevelTable>()->HasValue());
     EXPECT_NE(container->Resolve<PlayerLevel::IPlayerLevelController>(), nullptr);
+}
+
+TEST_F(GameplayInstallerTest, TheTaskCatalogueLeavesOutBadRowsAndIsTheOneTheQueriesAsk) {
+    auto container =
+        Install(R"({"TaskData":[{"Type":"A","Level":1},{"Type":"A","Level":"x"},{"Type":"A","Level":2}]})");
+    const auto assets = container->Resolve<Tasks::TaskDataAssets>();
+    ASSERT_EQ(assets->Assets.size(), 2u);
+    EXPECT_EQ(logs->Count(LogType::Exception, "Row 1 of the table \"TaskData\""), 1);
+    const auto settings = container->Resolve<Tasks::ITaskSettingsAggregate>();
+    EXPECT_EQ(std::static_pointer_cast<Tasks::ITaskSettingsAggregate>(
+                  container->Resolve<Tasks::TaskSettingsAggregate>()),
+              settings);
+    EXPECT_EQ(settings->GetTaskByIdentifier("A2"), assets->Assets[1]);
+}
+
+TEST_F(GameplayInstallerTest, TheShippedChainSettingsRewardMarlasHouseChainsWithHerHouse) {
+    auto container = Install("{}");
+    const auto chains = container->Resolve<Tasks::TaskChainAggregate>();
+    EXPECT_TRUE(chains->IsCharacterHouseBuildChain("MarlaHouse"));
+    EXPECT_TRUE(chains->IsCharacterMoveInChain("MarlaWarming"));
+    EXPECT_FALSE(chains->IsCharacterHouseBuildOrWarmingChain("TildaRenovates"));
+    ASSERT_NE(chains->GetCompletionRewardSprite("MarlaWarming"), nullptr);
+    EXPECT_EQ(chains->GetCompletionRewardSprite("MarlaWarming")->Key(), "Characters/Marla/House");
+    EXPECT_EQ(logs->Count(LogType::Exception), 0);
 }
 
 TEST_F(GameplayInstallerTest, ItemAggregateProxyIsTheOneItemAggregate) {

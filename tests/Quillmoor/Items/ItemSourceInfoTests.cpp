@@ -105,6 +105,9 @@ public:
         }
         return saves;
     }
+    [[nodiscard]] bool IsTaskPartOfActiveEvents(const Gameplay::Tasks::TaskData& /*task*/) const override {
+        return false;
+    }
 };
 
 std::shared_ptr<const Events::IEventConfig> Event(const std::string& identifier,

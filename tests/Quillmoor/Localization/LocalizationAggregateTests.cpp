@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "LocalizationTestSupport.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
+#include "Quillmoor/Gameplay/Tasks/TaskLocalizationAttribute.h"
 #include "Quillmoor/Localization/LocalizationAggregate.h"
 
 namespace Tarnwick::Quillmoor::Localization::Testing {
@@ -33,16 +36,24 @@ TEST(LocalizationAggregateTest, NoItemAndNoTaskGiveTheEmptyText) {
     EXPECT_EQ(LocalizationAggregate::GetTaskDataId(nullptr, "Title"), "");
 }
 
-TaskData Task(Tarnwick::Common::Option<TaskLocalizationAttribute> attribute) {
+// "TildaRenovates2", with a localisation attribute when `texts` are given.
+TaskData Task(bool enabled, std::vector<std::string> texts = {}) {
     TaskData task;
-    task.Type = "TildaRenovates";
-    task.Identifier = "TildaRenovates2";
-    task.LocalizationAttribute = std::move(attribute);
+    task.SetType("TildaRenovates");
+    task.SetLevel(2);
+    if (!texts.empty()) {
+        auto attribute = std::make_shared<TaskLocalizationAttribute>();
+        attribute->SetIsEnabled(enabled);
+        attribute->Title = texts.at(0);
+        attribute->Request = texts.at(1);
+        attribute->Thanks = texts.at(2);
+        task.TaskLocalizationAttribute = std::move(attribute);
+    }
     return task;
 }
 
 TEST(LocalizationAggregateTest, AnEnabledTaskAttributeAnswersItsThreeTextsAndNothingElse) {
-    const TaskData task = Task(TaskLocalizationAttribute{true, "Fix the roof", "  ", ""});
+    const TaskData task = Task(true, {"Fix the roof", "  ", ""});
     const struct {
         const char* subId;
         const char* expected;
@@ -59,8 +70,8 @@ TEST(LocalizationAggregateTest, AnEnabledTaskAttributeAnswersItsThreeTextsAndNot
 }
 
 TEST(LocalizationAggregateTest, ADisabledOrMissingTaskAttributeGivesTheBuiltKey) {
-    const TaskData disabled = Task(TaskLocalizationAttribute{false, "Fix the roof", "Please", "Thanks!"});
-    const TaskData none = Task({});
+    const TaskData disabled = Task(false, {"Fix the roof", "Please", "Thanks!"});
+    const TaskData none = Task(false);
     for (const TaskData* task : {&disabled, &none}) {
         EXPECT_EQ(LocalizationAggregate::GetTaskDataId(task, "Title"),
                   "Tasks/TildaRenovates/TildaRenovates2/Title");

@@ -109,16 +109,16 @@ TEST(RewardDefinitionTest, JsonCarriesTheKindAsANumberAndRefusesAnUnknownOne) {
 
 TEST(RewardDefinitionTest, TaskRewardsListItemsThenPositiveCoinsAndExperienceThenEveryResource) {
     Gameplay::Tasks::TaskData task;
-    task.Rewards = {"B", "C", "B"};
+    task.Rewards() = {"B", "C", "B"};
     task.RewardCoins = 0;
     task.RewardExperience = 12;
-    task.ResourceRewards = std::vector<ResourceReward>{{"RES_Shells", 0}};
+    task.ResourceRewards() = {{"RES_Shells", 0}};
     EXPECT_EQ(Def::GetRewardsFromTaskData(task), (Def::Rewards{{"B", 1, Type::Item},
                                                                {"C", 1, Type::Item},
                                                                {"B", 1, Type::Item},
                                                                {"", 12, Type::Exp},
                                                                {"RES_Shells", 0, Type::Res}}));
-    task.ResourceRewards = {};
+    task.ResourceRewards().clear();
     task.RewardCoins = 50;
     EXPECT_EQ(Def::GetRewardsFromTaskData(task).size(), 5U);
 }

@@ -270,7 +270,8 @@ TEST_F(PricedTransactionTest, SpeedUpsPriceTheItemOrTheShipmentAndOnlyShipmentsR
 
 TEST_F(PricedTransactionTest, CompletingATaskSpendsItsCompletionCost) {
     Gameplay::Tasks::TaskData task;
-    task.Identifier = "task_12";
+    task.SetType("task_");
+    task.SetLevel(12);
     task.CompleteCost = 120;
     const auto event = Factory().CreateCompleteTaskTransaction(task);
     EXPECT_EQ(event->EventName(), "spend_sc");

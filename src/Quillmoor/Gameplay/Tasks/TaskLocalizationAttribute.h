@@ -3,28 +3,24 @@
 #include <string>
 
 #include "Common/Option/Option.h"
-#include "Common/Utility/StringExtensions.h"
+#include "Platform/Json/JsonFwd.h"
+#include "Quillmoor/Gameplay/Tasks/TaskAttribute.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 
-// Texts of a task written out in its definition instead of being looked up by the task's own terms.
-class TaskLocalizationAttribute {
+// Terms of a task's texts that replace the ones built from its chain and id.
+class TaskLocalizationAttribute final : public TaskAttribute {
 public:
-    bool IsEnabled = false;
     std::string Title;
     std::string Request;
     std::string Thanks;
 
-    // None for a missing, empty or blank text.
-    [[nodiscard]] Tarnwick::Common::Option<std::string> GetTitle() const {
-        return Tarnwick::Utility::FilterNullOrWhiteSpace(Title);
-    }
-    [[nodiscard]] Tarnwick::Common::Option<std::string> GetRequest() const {
-        return Tarnwick::Utility::FilterNullOrWhiteSpace(Request);
-    }
-    [[nodiscard]] Tarnwick::Common::Option<std::string> GetThanks() const {
-        return Tarnwick::Utility::FilterNullOrWhiteSpace(Thanks);
-    }
+    // None for a missing, empty or blank term.
+    [[nodiscard]] Tarnwick::Common::Option<std::string> GetTitle() const;
+    [[nodiscard]] Tarnwick::Common::Option<std::string> GetRequest() const;
+    [[nodiscard]] Tarnwick::Common::Option<std::string> GetThanks() const;
+
+    static const Platform::Json::ClassContract<TaskLocalizationAttribute>& JsonContract();
 };
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks

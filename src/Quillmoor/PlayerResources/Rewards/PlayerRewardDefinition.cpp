@@ -126,7 +126,7 @@ PlayerRewardDefinition::Rewards PlayerRewardDefinition::GetRewards(
 PlayerRewardDefinition::Rewards PlayerRewardDefinition::GetRewardsFromTaskData(
     const Gameplay::Tasks::TaskData& task) {
     Rewards rewards;
-    for (const auto& item : task.Rewards) {
+    for (const auto& item : task.Rewards()) {
         rewards.emplace_back(item, 1, Type::Item);
     }
     if (task.RewardCoins > 0) {
@@ -135,10 +135,8 @@ PlayerRewardDefinition::Rewards PlayerRewardDefinition::GetRewardsFromTaskData(
     if (task.RewardExperience > 0) {
         rewards.emplace_back("", task.RewardExperience, Type::Exp);
     }
-    if (task.ResourceRewards.HasValue()) {
-        for (const auto& resource : task.ResourceRewards.GetOrElse({})) {
-            rewards.emplace_back(resource.Id, resource.Value, Type::Res);
-        }
+    for (const auto& resource : task.ResourceRewards()) {
+        rewards.emplace_back(resource.Id, resource.Value, Type::Res);
     }
     return rewards;
 }

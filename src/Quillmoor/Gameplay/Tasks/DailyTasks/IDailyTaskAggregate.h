@@ -13,7 +13,7 @@ public:
     virtual ~IDailyTaskAggregate() = default;
 
     // The active daily task, none when there is none.
-    [[nodiscard]] virtual Tarnwick::Common::Option<std::shared_ptr<const TaskData>>
+    [[nodiscard]] virtual Tarnwick::Common::Option<std::shared_ptr<TaskData>>
     GetActiveModelsActiveTaskData() const = 0;
 };
 
