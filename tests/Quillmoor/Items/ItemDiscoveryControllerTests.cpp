@@ -8,12 +8,16 @@
 #include "ItemsTestSupport.h"
 #include "Quillmoor/GameSave/Commands/Discovery/DiscoverItemCommand.h"
 #include "Quillmoor/GameSave/SaveConverter.h"
+#include "Quillmoor/GameSave/SaveTestSupport.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Data/StarLevelAttribute.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/IDailyTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
+#include "Quillmoor/Gameplay/Tasks/TaskData.h"
+#include "Quillmoor/Gameplay/Tasks/TaskDataAssets.h"
 #include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/TimeTaskModel.h"
 #include "Quillmoor/Items/ItemDiscoveryController.h"
 #include "Quillmoor/Shop/ShopAggregate.h"
 
@@ -84,7 +88,9 @@ protected:
     std::shared_ptr<FakeReceiver> receiver = std::make_shared<FakeReceiver>();
     std::shared_ptr<ItemDiscoveryController> controller = std::make_shared<ItemDiscoveryController>(
         nullptr, tasks, std::make_shared<Gameplay::Tasks::TimeTaskAggregate>(),
-        std::make_shared<Gameplay::Tasks::TaskSettingsAggregate>(), shop, saves, receiver);
+        std::make_shared<Gameplay::Tasks::TaskSettingsAggregate>(
+            std::make_shared<Gameplay::Tasks::TaskDataAssets>()),
+        shop, saves, receiver);
 };
 
 TEST_F(ItemDiscoveryControllerTest, DiscoveringALevelFillsTheLevelsBelowAndIsRecordedOnce) {
@@ -140,6 +146,38 @@ TEST_F(ItemDiscoveryControllerTest, StarItemsAreTeasedOnceTheLevelBelowTheirStar
     EXPECT_FALSE(controller->IsItemTeased(star));
     controller->SetItemDiscovered(Item("Tool", 3));
     EXPECT_TRUE(controller->IsItemTeased(star));
+}
+
+// Shipments whose task ids come from the save: one the catalogue does not know is no task, quietly.
+class Shipments final : public Gameplay::Tasks::TimeTaskAggregate {
+public:
+    [[nodiscard]] std::vector<std::shared_ptr<const Gameplay::Tasks::IReadOnlyTimeTaskModel>>
+    GetShipmentTasks() const override {
+        std::vector<std::shared_ptr<const Gameplay::Tasks::IReadOnlyTimeTaskModel>> models;
+        for (const char* id : {"RetiredShipment7", "Ship1"}) {
+            auto model = std::make_shared<Gameplay::Tasks::TimeTaskModel>();
+            model->SetTaskId(id);
+            models.push_back(std::move(model));
+        }
+        return models;
+    }
+};
+
+TEST_F(ItemDiscoveryControllerTest, AShipmentOfAnUnknownTaskRevealsNothingAndLogsNothing) {
+    auto assets = std::make_shared<Gameplay::Tasks::TaskDataAssets>();
+    auto ship = std::make_shared<Gameplay::Tasks::TaskData>();
+    ship->SetType("Ship");
+    ship->SetLevel(1);
+    ship->WantedItems() = {"Tool2"};
+    assets->Assets.push_back(ship);
+    const auto discovery = std::make_shared<ItemDiscoveryController>(
+        nullptr, tasks, std::make_shared<Shipments>(),
+        std::make_shared<Gameplay::Tasks::TaskSettingsAggregate>(assets), shop, saves, receiver);
+    GameSave::Tests::SaveLogCapture log;
+    EXPECT_TRUE(discovery->IsItemRevealed(Item("Tool", 2)));
+    EXPECT_FALSE(discovery->IsItemRevealed(Item("Tool", 3)));
+    EXPECT_TRUE(log.Messages().empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(ItemDiscoveryControllerTest, AnItemOnFlashSaleIsRevealedWithoutAskingTheTasks) {
