@@ -260,7 +260,7 @@ bool ItemManager::MergeItems(Item& a, Item& b) {
         tutorial->MatchMade(a, b);
     }
     ItemsMerged.Invoke(&a, &b);
-    PlaySound(SoundType::Merge, static_cast<float>(result->Level() - 1));
+    PlaySound(SoundType::Merge, static_cast<float>(result->Level()) - 1.0F);
     ShowMergeEffects(b, sourceSkip != nullptr && targetSkip == nullptr ? sourceSkip : nullptr);
     if (services.gameplayEventSender != nullptr) {
         services.gameplayEventSender->SendItemMerge(b.ItemData(), MergeScreenPosition(b));

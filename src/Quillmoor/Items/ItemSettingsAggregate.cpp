@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -144,8 +145,10 @@ IItemSettingsAggregate::ItemOption ItemSettingsAggregate::GetNextLevelItemSettin
     if (!chain) {
         return {};
     }
+    // Compared in 64 bits: a row at the largest level simply has no next level.
+    const int64_t next = static_cast<int64_t>(item->Level()) + 1;
     for (const auto& candidate : *chain) {
-        if (candidate->Level() == item->Level() + 1) {
+        if (candidate->Level() == next) {
             return candidate;
         }
     }

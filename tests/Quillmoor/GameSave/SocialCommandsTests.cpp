@@ -150,10 +150,23 @@ TEST(InviteCommandsTest, ClaimingARewardRaisesEnergyAndItsMaximumAndMovesTheRewa
               R"("ClaimedRewards":[{"UsersRequiredForReward":1,"MaxEnergyIncrement":5}]})");
 }
 
-TEST(InviteCommandsTest, ARewardClaimedWithoutInviteSubSaveStillPaysItsEnergy) {
+// A claim pays only for the reward it took off the pending list.
+TEST(InviteCommandsTest, ARewardThatIsNotPendingPaysNothing) {
     PlayerSave save;
     Apply(ClaimFirstPendingReward(std::make_shared<const IncentivizedInvitesRewardModel>(2, 10)), save);
-    EXPECT_EQ(SaveConverter::ToJson(save), R"({"generalSave":{"Energy":10,"MaxEnergy":10}})");
+    EXPECT_EQ(SaveConverter::ToJson(save), "{}") << "no invite sub-save";
+
+    const auto invited = ReadSave(R"({"generalSave":{"Energy":10,"MaxEnergy":40}})");
+    Apply(
+        InviteFriends::AddInviteFriendRewardsCommand(std::make_shared<IncentivizedInvitesRewardModel>(1, 5)),
+        *invited);
+    const auto reward = Tests::View(*invited).InviteFriendsSave().GetOrElse(nullptr)->PendingRewards().At(0);
+    Apply(ClaimFirstPendingReward(reward), *invited);
+    Apply(ClaimFirstPendingReward(reward), *invited);
+    const auto& general = *invited->GeneralSave().GetOrElse(nullptr);
+    EXPECT_EQ(general.Energy(), 15) << "claimed twice, paid once";
+    EXPECT_EQ(general.MaxEnergy(), 45);
+    EXPECT_EQ(InvitesOf(*invited).ClaimedRewards().size(), 1u);
 }
 
 TEST(InviteCommandsTest, ReferredUsersAreListedAgainAndNoListChangesNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,11 @@ TEST(ItemSettingsAggregateTest, NextLevelIsFoundByValueInTableOrder) {
 
     const ItemSettingsAggregate gap({Row("B1", "B", 1), Row("B2", "B", 2), Row("B4", "B", 4)});
     EXPECT_FALSE(gap.HasNextLevel("B2"));
+
+    // The sanitizer build stops on a signed overflow, so this also shows the lookup never computes one.
+    const ItemSettingsAggregate top({Row("C1", "C", std::numeric_limits<int32_t>::min()),
+                                     Row("CMax", "C", std::numeric_limits<int32_t>::max())});
+    EXPECT_FALSE(top.HasNextLevel("CMax"));
 }
 
 TEST(ItemSettingsAggregateTest, ChainsJoinOnlyWhenWrittenInLowerCase) {

@@ -12,13 +12,7 @@ namespace Tarnwick::Quillmoor::GameSave::General::Commands::InviteFriends {
 
 ClaimFirstPendingReward::ClaimFirstPendingReward(
     Tarnwick::Common::Option<std::shared_ptr<const Reward>> reward)
-    : reward_(std::move(reward)) {
-    // The reward command needs a reward, so it is chained only when there is one.
-    reward_.MatchSome([this](const std::shared_ptr<const Reward>& given) {
-        SetChainedCommand(
-            std::make_shared<Gameplay::IncentivizedInvites::ClaimIncentivizedInvitesRewardCommand>(given));
-    });
-}
+    : reward_(std::move(reward)) {}
 
 void ClaimFirstPendingReward::ExecuteOnSave(PlayerSave& save) {
     const std::shared_ptr<InviteFriendsSave> invites = save.InviteFriendsSave().GetOrElse(nullptr);
@@ -33,11 +27,15 @@ void ClaimFirstPendingReward::ExecuteOnSave(PlayerSave& save) {
     auto& pending = invites->PendingRewards();
     const auto found = std::find_if(pending.begin(), pending.end(),
                                     [&reward](const auto& held) { return held.get() == reward.get(); });
-    if (found != pending.end()) {
-        std::shared_ptr<Reward> claimed = *found;
-        pending.erase(found);
-        invites->ClaimedRewards().push_back(std::move(claimed));
+    if (found == pending.end()) {
+        return;
     }
+    std::shared_ptr<Reward> claimed = *found;
+    pending.erase(found);
+    invites->ClaimedRewards().push_back(std::move(claimed));
+    // Paid only for the reward just taken off the pending list, so a second claim of it pays nothing.
+    Gameplay::IncentivizedInvites::ClaimIncentivizedInvitesRewardCommand pay(reward);
+    static_cast<IGameSaveCommand&>(pay).Execute(save);
 }
 
 }  // namespace Tarnwick::Quillmoor::GameSave::General::Commands::InviteFriends

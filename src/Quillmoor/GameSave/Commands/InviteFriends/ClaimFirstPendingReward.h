@@ -9,9 +9,9 @@
 namespace Tarnwick::Quillmoor::GameSave::General::Commands::InviteFriends {
 
 // Claims the first pending invite reward, found by the very object: it moves from the pending to the
-// claimed rewards of an existing invite sub-save, and the chained reward command then adds its increment to
-// energy and maximum energy (creating the general sub-save when needed). Without a reward it only logs an
-// error when there is an invite sub-save; nothing is chained and nothing changes.
+// claimed rewards of an existing invite sub-save, and only then its increment is added to energy and maximum
+// energy (creating the general sub-save when needed). Without a reward it only logs an error when there is an
+// invite sub-save; a reward that is not pending, or no invite sub-save, pays nothing.
 class ClaimFirstPendingReward final : public PlayerSaveCommandBase {
 public:
     using Reward = Gameplay::IncentivizedInvites::IncentivizedInvitesRewardModel;
