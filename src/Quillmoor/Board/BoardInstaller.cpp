@@ -59,7 +59,6 @@ void BoardInstaller::InstallBindings(Platform::Di::Container& container) {
         .FromMethod([setupConfigs = std::move(setupConfigs)](const Platform::Di::InjectContext& request) {
             return std::make_shared<BoardItemsSetupController>(
                 request.container->Resolve<GameSave::IGameSaveController>(),
-                request.container->TryResolve<Items::IItemAggregate>(),
                 request.container->TryResolve<Items::IItemSettingsAggregate>(), setupConfigs);
         })
         .AsSingle();

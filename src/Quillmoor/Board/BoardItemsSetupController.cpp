@@ -13,18 +13,15 @@
 #include "Quillmoor/GameSave/Commands/Board/SetGameBoardCommand.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
-#include "Quillmoor/Items/IItemAggregate.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 
 namespace Tarnwick::Quillmoor::Board {
 
 BoardItemsSetupController::BoardItemsSetupController(
     std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
-    std::shared_ptr<Items::IItemAggregate> itemAggregate,
     std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
     Tarnwick::Common::Option<ConfigList> configs)
     : gameSaveController_(std::move(gameSaveController)),
-      itemAggregate_(std::move(itemAggregate)),
       itemSettingsAggregate_(std::move(itemSettingsAggregate)),
       configs_(std::move(configs)) {}
 
@@ -76,17 +73,9 @@ void BoardItemsSetupController::SetupInitialBoardFromConfigList(const ConfigList
         manager->ItemAdded(placed, false, false);
     }
 
-    std::vector<GameSave::General::Commands::GiftBox::SetGameBoardCommand::Slot> slots;
-    if (itemAggregate_) {
-        for (const auto& slot : itemAggregate_->GetItemDataVariablesOnBoards()) {
-            auto& entry = slots.emplace_back();
-            for (const auto& record : slot) {
-                entry = std::make_shared<ItemDataVariables>(record);
-            }
-        }
-    }
-    if (gameSaveController_) {
-        GameSave::General::Commands::GiftBox::SetGameBoardCommand command(std::move(slots));
+    // The cells' own records, so the save and the board share them from this first write on.
+    if (gameSaveController_ && manager != nullptr) {
+        GameSave::General::Commands::GiftBox::SetGameBoardCommand command(manager->BoardRecords());
         gameSaveController_->ModifySave(command, true);
     }
 }

@@ -10,7 +10,6 @@ namespace Tarnwick::Quillmoor::GameSave {
 class IGameSaveController;
 }
 namespace Tarnwick::Quillmoor::Items {
-class IItemAggregate;
 class IItemSettingsAggregate;
 }  // namespace Tarnwick::Quillmoor::Items
 
@@ -24,17 +23,16 @@ public:
     using ConfigList = std::vector<std::shared_ptr<IBoardItemsSetupConfig>>;
 
     BoardItemsSetupController(std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
-                              std::shared_ptr<Items::IItemAggregate> itemAggregate,
                               std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
                               Tarnwick::Common::Option<ConfigList> configs);
 
     void SetupInitialBoard() override;
-    // Bad entries are skipped with a warning; the board is written once at the end in every case.
+    // Bad entries are skipped with a warning; the board is written once at the end in every case, with the
+    // cells' own records.
     void SetupInitialBoardFromConfigList(const ConfigList& configs);
 
 private:
     std::shared_ptr<GameSave::IGameSaveController> gameSaveController_;
-    std::shared_ptr<Items::IItemAggregate> itemAggregate_;
     std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate_;
     Tarnwick::Common::Option<ConfigList> configs_;
 };

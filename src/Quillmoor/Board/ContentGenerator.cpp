@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
@@ -77,8 +78,14 @@ bool ContentGenerator::IsMouseOnGrid(float viewportY) const {
     return viewportY > botOfPort && viewportY < topOfPort;
 }
 
-void ContentGenerator::Generate(BoardsCollectionView& boards,
-                                const ItemVisualGenerator& iconGenerator) const {
+void ContentGenerator::ApplySafeArea() {
+    // The generator's canvas covers the whole screen, so its pixel height is the screen's.
+    const auto safe = Platform::Engine::Screen::SafeArea();
+    UpdateSafeBand(safe.y, safe.y + safe.height, static_cast<float>(Platform::Engine::Screen::Height()));
+}
+
+void ContentGenerator::Generate(BoardsCollectionView& boards, const ItemVisualGenerator& iconGenerator) {
+    ApplySafeArea();
     using Platform::Ui::RectTransform;
     const auto count = std::min(BoardSettings.BoardConfigs.size(), boards.Boards.size());
     for (std::size_t i = 0; i < count; ++i) {

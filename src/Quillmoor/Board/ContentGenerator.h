@@ -34,11 +34,14 @@ public:
 
     // Moves the band inside the screen's safe area (edges in pixels from the bottom).
     void UpdateSafeBand(float safeAreaBottom, float safeAreaTop, float canvasPixelHeight);
+    // The band of the screen's safe area as it is now.
+    void ApplySafeArea();
     // Strictly inside the band.
     [[nodiscard]] bool IsMouseOnGrid(float viewportY) const;
 
-    // Cells (alternating tile colours, each with its board index) and their icons for every board.
-    void Generate(BoardsCollectionView& boards, const ItemVisualGenerator& iconGenerator) const;
+    // The safe band, then cells (alternating tile colours, each with its board index) and their icons for
+    // every board.
+    void Generate(BoardsCollectionView& boards, const ItemVisualGenerator& iconGenerator);
 
 protected:
     void Awake() override;

@@ -25,9 +25,7 @@ protected:
 
     BoardItemsSetupController Controller(
         Tarnwick::Common::Option<BoardItemsSetupController::ConfigList> configs) {
-        // The board rules object answers for the boards' records, as it does in the game.
-        std::shared_ptr<Items::IItemAggregate> aggregate(manager, [](Items::IItemAggregate*) {});
-        return {saveController, aggregate, std::make_shared<Items::ItemSettingsAggregate>(catalogue),
+        return {saveController, std::make_shared<Items::ItemSettingsAggregate>(catalogue),
                 std::move(configs)};
     }
 
@@ -77,6 +75,20 @@ TEST_F(BoardItemsSetupTest, EntriesLandOnTheirCellsWithTheirFlags) {
     EXPECT_EQ(Saved(7 * 9 + 5).itemDataName, "Chest1");
     EXPECT_TRUE(Saved(4 * 9 + 2).boxed);
     EXPECT_TRUE(Saved(4 * 9 + 2).webbed);
+}
+
+TEST_F(BoardItemsSetupTest, TheSavedBoardHoldsTheCellsOwnRecords) {
+    auto controller = Controller(List({{"Chest1", BoardPosition(0, 2, 3)}}));
+    controller.SetupInitialBoard();
+    const int writes = saveController->writes;
+
+    // A chest starts opening: the cell changes its record and nothing writes the board.
+    Cell(2, 3).ItemData()->itemDataVariables->opened =
+        Platform::DateTime(2025, 3, 1, 12, 0, 0, 0, Platform::DateTimeKind::Utc);
+
+    EXPECT_EQ(saveController->writes, writes);
+    EXPECT_EQ(&Saved(2 * 9 + 3), Cell(2, 3).ItemData()->itemDataVariables.get());
+    EXPECT_EQ(Saved(2 * 9 + 3).opened.Ticks(), Cell(2, 3).ItemData()->itemDataVariables->opened.Ticks());
 }
 
 TEST_F(BoardItemsSetupTest, BadEntriesAreSkippedWithAWarningAndTheRestArePlaced) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
@@ -65,8 +66,20 @@ TEST_F(ContentGeneratorTest, TheBandEdgesAreOffTheGrid) {
     EXPECT_TRUE(generator.IsMouseOnGrid(0.16F));
 }
 
+TEST_F(ContentGeneratorTest, TheBandFollowsTheScreensSafeArea) {
+    auto& generator = Generator({Board(7)});
+    Platform::Engine::Screen::SetSafeAreaInsets(90, 0);  // a notch of 90 of 1920 pixels
+    generator.ApplySafeArea();
+    Platform::Engine::Screen::Reset();
+
+    EXPECT_FLOAT_EQ(generator.topOfPort, 0.79F - 90.0F / 1920.0F);
+    EXPECT_FLOAT_EQ(generator.botOfPort, 0.1F);
+    EXPECT_FALSE(generator.IsMouseOnGrid(0.75F));
+    EXPECT_TRUE(generator.IsMouseOnGrid(0.74F));
+}
+
 TEST_F(ContentGeneratorTest, EachBoardGetsItsCellsInAlternatingColoursWithIcons) {
-    const auto& generator = Generator({Board(7), Board(7)});
+    auto& generator = Generator({Board(7), Board(7)});
     auto* root = GameObject::Create("Boards");
     auto& area = root->AddComponent<Platform::Ui::RectTransform>();
     area.SetSizeDelta({980, 1260});
