@@ -39,6 +39,31 @@ void Descend(Engine::Transform& node, const std::vector<std::string_view>& parts
     }
 }
 
+// Every object named parts[index] below `node` at any depth, then the rest of the chain below each.
+void DescendAnyDepth(Engine::Transform& node, const std::vector<std::string_view>& parts, std::size_t index,
+                     std::vector<Engine::GameObject*>& found) {
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        auto* child = node.GetChild(i);
+        if (child->GetGameObject().Name() == parts[index]) {
+            if (index + 1 == parts.size()) {
+                found.push_back(&child->GetGameObject());
+            } else {
+                DescendAnyDepth(*child, parts, index + 1, found);
+            }
+        }
+        DescendAnyDepth(*child, parts, index, found);
+    }
+}
+
+Engine::GameObject* Preferred(const std::vector<Engine::GameObject*>& found) {
+    for (auto* object : found) {
+        if (object->ActiveInHierarchy()) {
+            return object;
+        }
+    }
+    return found.empty() ? nullptr : found.front();
+}
+
 }  // namespace
 
 Engine::GameObject* UiPath::Find(std::string_view path) {
@@ -52,12 +77,20 @@ Engine::GameObject* UiPath::Find(std::string_view path) {
             Descend(object->GetTransform(), parts, 1, found);
         }
     }
-    for (auto* object : found) {
-        if (object->ActiveInHierarchy()) {
-            return object;
+    if (!found.empty()) {
+        return Preferred(found);
+    }
+    for (auto* object : Engine::Object::FindObjectsOfType<Engine::GameObject>(true)) {
+        if (object->GetTransform().Parent() == nullptr) {
+            if (object->Name() == parts.front() && parts.size() == 1) {
+                found.push_back(object);
+            } else if (object->Name() == parts.front()) {
+                DescendAnyDepth(object->GetTransform(), parts, 1, found);
+            }
+            DescendAnyDepth(object->GetTransform(), parts, 0, found);
         }
     }
-    return found.empty() ? nullptr : found.front();
+    return Preferred(found);
 }
 
 std::string UiPath::Of(const Engine::GameObject& gameObject) {

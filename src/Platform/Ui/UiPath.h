@@ -14,7 +14,9 @@ namespace Platform::Ui {
 class UiPath {
 public:
     // The object at the path in the loaded scenes (inactive ones too), preferring an active match when
-    // several share the path; null when there is none.
+    // several share the path; null when there is none. A path that leads to nothing from a scene root is a
+    // chain of names, each found below the one before at any depth ("Board0/Tile_21/ItemVisual"), in
+    // hierarchy order.
     [[nodiscard]] static Engine::GameObject* Find(std::string_view path);
     // The path of an object (names joined by '/').
     [[nodiscard]] static std::string Of(const Engine::GameObject& gameObject);

@@ -9,6 +9,7 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Quillmoor/Board/BoardView.h"
 #include "Quillmoor/Board/BoardsCollectionView.h"
+#include "Quillmoor/Board/CellTapTarget.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemVisualGenerator.h"
 
@@ -22,6 +23,10 @@ constexpr float kIconInset = 5.0F;
 }  // namespace
 
 ContentGenerator* ContentGenerator::instance = nullptr;
+
+std::string ContentGenerator::TileName(int32_t index) {
+    return "Tile_" + std::to_string(index);
+}
 
 void ContentGenerator::Awake() {
     instance = this;
@@ -102,7 +107,8 @@ void ContentGenerator::Generate(BoardsCollectionView& boards, const ItemVisualGe
             // Column by column: slot index = row + column x rows.
             const int32_t column = index / config.Rows;
             const int32_t row = index % config.Rows;
-            auto* tile = Platform::Engine::GameObject::Create("Tile", board.TilesParent);
+            // Named with its index on the board, so a script finds one cell as Board0/Tile_21.
+            auto* tile = Platform::Engine::GameObject::Create(TileName(index), board.TilesParent);
             auto& rect = tile->AddComponent<RectTransform>();
             rect.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, side * static_cast<float>(column),
                                                side);
@@ -111,6 +117,7 @@ void ContentGenerator::Generate(BoardsCollectionView& boards, const ItemVisualGe
             auto& image = tile->AddComponent<Platform::Ui::Image>();
             image.SetColor(index % 2 == 0 ? config.tileNormalColor : config.tileVariableColor);
             tile->AddComponent<Item>().GridIndex = static_cast<int32_t>(i);
+            tile->AddComponent<CellTapTarget>();
         }
         iconGenerator.GenerateIcons(side - kIconInset, side - kIconInset, *board.TilesParent,
                                     *board.ItemsParent);

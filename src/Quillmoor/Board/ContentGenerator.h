@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <cstdint>
 
 #include "Common/Option/Option.h"
@@ -31,6 +33,9 @@ public:
     [[nodiscard]] int32_t ColumnsPerScreen() const;
     // None for a board the settings do not have, or before the generator exists.
     [[nodiscard]] static Tarnwick::Common::Option<GameBoardVisualConfig> GetConfigForGrid(int32_t gridIndex);
+
+    // "Tile_<index>": the name of the cell with this index on its board, and of its icon's slot.
+    [[nodiscard]] static std::string TileName(int32_t index);
 
     // Moves the band inside the screen's safe area (edges in pixels from the bottom).
     void UpdateSafeBand(float safeAreaBottom, float safeAreaTop, float canvasPixelHeight);

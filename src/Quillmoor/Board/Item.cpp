@@ -19,6 +19,8 @@
 #include "Platform/Ui/Sprite.h"
 #include "Quillmoor/Backpack/IBackpackController.h"
 #include "Quillmoor/Board/BoardServices.h"
+#include "Quillmoor/Board/BoardView.h"
+#include "Quillmoor/Board/BoardsCollectionView.h"
 #include "Quillmoor/Board/Controls.h"
 #include "Quillmoor/Board/IBoardResources.h"
 #include "Quillmoor/Board/IBoardSwitchingController.h"
@@ -814,9 +816,29 @@ void Item::StartDragging() {
     if (auto* controls = Controls::instance) {
         controls->StartDragging(*this);
     }
-    if (Presenter != nullptr) {
-        Presenter->GetTransform().SetAsLastSibling();
+    VisualsToFront();
+}
+
+void Item::VisualsToFront() {
+    if (Presenter == nullptr) {
+        return;
     }
+    // The icon's slot in the board's icon layer is what is drawn in order with the other icons.
+    const auto* manager = Manager();
+    const BoardView* view = manager != nullptr && manager->Boards != nullptr && GridIndex >= 0 &&
+                                    GridIndex < static_cast<int32_t>(manager->Boards->Boards.size())
+                                ? manager->Boards->Boards[static_cast<std::size_t>(GridIndex)]
+                                : nullptr;
+    auto* slot = &Presenter->GetTransform();
+    if (view != nullptr && view->ItemsParent != nullptr) {
+        while (slot->Parent() != nullptr && slot->Parent() != view->ItemsParent) {
+            slot = slot->Parent();
+        }
+        if (slot->Parent() == nullptr) {
+            slot = &Presenter->GetTransform();
+        }
+    }
+    slot->SetAsLastSibling();
 }
 
 void Item::Dragged(Platform::Engine::Vector3 pointerWorld) {

@@ -99,6 +99,8 @@ public:
     // Forces the next output (a tutorial's scripted spawn); the last one set wins, empty clears.
     void SetForcedSpawn(std::string itemId) { forcedSpawn_ = std::move(itemId); }
     void VisualOrderReset() { UpdateData(false); }
+    // Draws the icon above the board's other icons.
+    void VisualsToFront();
 
     // Weighted pick: r uniform in [0, sum]; the first position where the running r reaches 0, else the last.
     [[nodiscard]] static int32_t WeightedPick(const std::vector<float>& weights, float r);

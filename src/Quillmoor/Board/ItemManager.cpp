@@ -1067,21 +1067,17 @@ void ItemManager::CloseBackpack() {
 
 // ---- Maintenance
 
-void ItemManager::LinkItemsToVisuals() const {
-    if (Boards == nullptr) {
-        return;
-    }
-    for (const auto* board : Boards->Boards) {
-        if (board == nullptr || board->ItemsParent == nullptr) {
+void ItemManager::LinkItemsToVisuals(Platform::Engine::Transform& targetParent,
+                                     Platform::Engine::Transform& targetIconParent) const {
+    const int count = std::min(targetParent.ChildCount(), targetIconParent.ChildCount());
+    for (int i = 0; i < count; ++i) {
+        auto* cell = targetParent.GetChild(i)->GetGameObject().GetComponent<Item>();
+        if (cell == nullptr) {
             continue;
         }
-        const auto cells = board->GetItems();
-        for (std::size_t i = 0; i < cells.size() && static_cast<int>(i) < board->ItemsParent->ChildCount();
-             ++i) {
-            auto& icon = board->ItemsParent->GetChild(static_cast<int>(i))->GetGameObject();
-            cells[i]->Presenter = icon.GetComponent<Items::ItemPresenter>();
-            cells[i]->SetItemData(cells[i]->ItemData());  // redraw with the linked icon
-        }
+        cell->Presenter =
+            targetIconParent.GetChild(i)->GetGameObject().GetComponentInChildren<Items::ItemPresenter>(true);
+        cell->SetItemData(cell->ItemData());  // redraw with the linked icon
     }
 }
 

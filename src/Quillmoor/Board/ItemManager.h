@@ -323,8 +323,12 @@ public:
     void CloseBackpack();
 
     // Maintenance
-    // Each cell gets the icon with the same index in its board's icon layer.
-    void LinkItemsToVisuals() const;
+    // Each cell under `targetParent` (a board's tile layer) gets the icon found at the same child index of
+    // `targetIconParent` (the board's icon layer), on that child or below it.
+    void LinkItemsToVisuals(Platform::Engine::Transform& targetParent,
+                            Platform::Engine::Transform& targetIconParent) const;
+    // The queued gifts of the save into the gift box; the box comes with the gifts.
+    void LoadGiftsFromPrefs() {}
     void ClearBoard();
     void SpawnRandomItems();
     void LoadItemFromString(Item& target, std::string_view dataString, bool inBackpack = false);

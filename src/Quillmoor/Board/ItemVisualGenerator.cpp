@@ -5,6 +5,7 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
+#include "Quillmoor/Board/CellTapTarget.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Items/ItemPresenter.h"
 
@@ -30,7 +31,15 @@ void ItemVisualGenerator::GenerateIcons(float sizeX, float sizeY, Platform::Engi
     using Platform::Ui::RectTransform;
     for (int i = 0; i < tileParent.ChildCount(); ++i) {
         auto& tile = tileParent.GetChild(i)->GetGameObject();
-        auto* icon = Platform::Engine::GameObject::Create("ItemVisual", &iconParent);
+        // Each icon sits in a slot named like its tile (Board0/Tile_21/ItemVisual); the slot covers the
+        // whole layer, so the icon is placed as on the tile layer, and it is the slot that comes to the
+        // front while its icon is dragged.
+        auto* slot = Platform::Engine::GameObject::Create(tile.Name(), &iconParent);
+        auto& slotRect = slot->AddComponent<RectTransform>();
+        slotRect.SetAnchors({0, 0}, {1, 1});
+        slotRect.SetOffsetMin({0, 0});
+        slotRect.SetOffsetMax({0, 0});
+        auto* icon = Platform::Engine::GameObject::Create("ItemVisual", &slot->GetTransform());
         auto& rect = icon->AddComponent<RectTransform>();
         if (const auto* tileRect = tile.GetComponent<RectTransform>()) {
             // Same centre as the tile: anchors and position copied, size set.
@@ -45,6 +54,7 @@ void ItemVisualGenerator::GenerateIcons(float sizeX, float sizeY, Platform::Engi
         auto& image = icon->AddComponent<Platform::Ui::Image>();
         image.SetEnabled(false);
         auto& presenter = icon->AddComponent<Items::ItemPresenter>();
+        icon->AddComponent<CellTapTarget>();
         if (auto* cell = tile.GetComponent<Item>()) {
             cell->Presenter = &presenter;
         }

@@ -18,6 +18,8 @@ class IEventsController {
 public:
     virtual ~IEventsController() = default;
 
+    // Starts the events of the save and the schedule, once the game's board and tasks are loaded.
+    virtual void Initialize() = 0;
     [[nodiscard]] virtual std::vector<std::shared_ptr<const GameSave::Events::EventSave>> GetActiveEvents()
         const = 0;
     // Whether the task's chain belongs to any configured event, running or not.

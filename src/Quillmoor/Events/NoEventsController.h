@@ -7,6 +7,7 @@ namespace Tarnwick::Quillmoor::Events {
 // Until live events run, none is ever active.
 class NoEventsController final : public IEventsController {
 public:
+    void Initialize() override {}
     [[nodiscard]] std::vector<std::shared_ptr<const GameSave::Events::EventSave>> GetActiveEvents()
         const override {
         return {};

@@ -15,6 +15,7 @@
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Quillmoor/Board/AreaGenerator.h"
+#include "Quillmoor/Board/BoardView.h"
 #include "Quillmoor/Board/BoardsCollectionView.h"
 #include "Quillmoor/Board/ContentGenerator.h"
 #include "Quillmoor/Board/Controls.h"
@@ -190,7 +191,9 @@ Task<> GameContextController::Start(
     Platform::Async::Forget(InstantiatePopups(popupsController_, ct));
     SetupSceneBehaviours();
     co_await ExecuteLegacyInitializer(ct);
-    // The live-events start joins here once the events feature has it.
+    if (eventsController_) {
+        eventsController_->Initialize();
+    }
     gameSaveController_->SetIsSaveAllowed(true);
     co_await startupRunners_.RunAll(ct);
     co_await facebookLogInRewardController_->TryClaimRewardDuringStartup(ct);
@@ -336,8 +339,12 @@ Task<> GameContextController::ExecuteLegacyInitializer(CancellationToken ct) {
     }
     // The board view is bound from the scene by now; without one the start fails naming it.
     const auto boards = boardsCollectionView_.Value();
-    if (auto* itemManager = Board::ItemManager::instance; itemManager != nullptr && !boards->Boards.empty()) {
-        itemManager->LinkItemsToVisuals();
+    if (auto* itemManager = Board::ItemManager::instance) {
+        for (const auto* view : boards->Boards) {
+            if (view != nullptr && view->TilesParent != nullptr && view->ItemsParent != nullptr) {
+                itemManager->LinkItemsToVisuals(*view->TilesParent, *view->ItemsParent);
+            }
+        }
     }
     ensureEligibleTaskUnlocks_->Execute();
 
@@ -360,6 +367,7 @@ Task<> GameContextController::ExecuteLegacyInitializer(CancellationToken ct) {
     auto* itemManager = Board::ItemManager::instance;
     if (itemManager != nullptr) {
         itemManager->SelectItem(nullptr);
+        itemManager->LoadGiftsFromPrefs();
     }
     if (!isInitialized) {
         boardItemsSetupController_->SetupInitialBoard();

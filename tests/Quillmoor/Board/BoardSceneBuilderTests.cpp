@@ -74,6 +74,7 @@ TEST_F(BoardSceneBuilderTest, BoardsChangeOnlyWhenTheBoardCodeAsks) {
 }  // namespace
 }  // namespace Tarnwick::Quillmoor::Board::Tests
 
+#include "Platform/Ui/UiPath.h"
 #include "Quillmoor/Board/ItemManager.h"
 
 namespace Tarnwick::Quillmoor::Board::Tests {
@@ -86,11 +87,13 @@ TEST_F(BoardSceneBuilderTest, CellsTakeTheLookOfTheirBoardAndLinkToTheirIcons) {
     auto* cell = objects.boards->GetItemWithIndex(70);
     cell->Presenter = nullptr;
 
-    manager.LinkItemsToVisuals();
+    const auto& board = objects.boards->Item(1);
+    manager.LinkItemsToVisuals(*board.TilesParent, *board.ItemsParent);
 
     ASSERT_NE(cell->Presenter, nullptr);
-    const auto& icons = *objects.boards->Item(1).ItemsParent;
-    EXPECT_EQ(&cell->Presenter->GetGameObject(), &icons.GetChild(7)->GetGameObject());
+    EXPECT_EQ(cell->Presenter->GetTransform().Parent(), board.ItemsParent->GetChild(7));
+    EXPECT_EQ(Platform::Ui::UiPath::Find("Board1/Tile_7/ItemVisual"), &cell->Presenter->GetGameObject());
+    EXPECT_EQ(Platform::Ui::UiPath::Find("Board1/Tile_7"), &cell->GetGameObject());
     EXPECT_EQ(manager.GetTileNormalColor(*cell), Platform::Ui::Color::Parse("#F3E5C8").value());
     EXPECT_EQ(manager.GetTileWebbedOverlaySprite(*cell), "Icons/Web");
 }

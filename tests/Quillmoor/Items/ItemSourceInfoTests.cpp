@@ -95,6 +95,7 @@ class RunningEvents final : public Events::IEventsController {
 public:
     std::vector<std::string> identifiers;
 
+    void Initialize() override {}
     [[nodiscard]] std::vector<std::shared_ptr<const GameSave::Events::EventSave>> GetActiveEvents()
         const override {
         std::vector<std::shared_ptr<const GameSave::Events::EventSave>> saves;

@@ -22,6 +22,7 @@ namespace {
 class EventChains final : public Events::IEventsController {
 public:
     explicit EventChains(std::set<std::string> chains) : chains_(std::move(chains)) {}
+    void Initialize() override {}
     [[nodiscard]] std::vector<std::shared_ptr<const GameSave::Events::EventSave>> GetActiveEvents()
         const override {
         return {};
