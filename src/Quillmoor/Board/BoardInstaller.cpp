@@ -11,30 +11,22 @@
 #include "Quillmoor/Board/BoardItemsSetupConfig.h"
 #include "Quillmoor/Board/BoardItemsSetupController.h"
 #include "Quillmoor/Board/BoardSwitchingController.h"
-#include "Quillmoor/Board/ConfigTableReader.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
-#include "Quillmoor/Items/IItemAggregate.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
+#include "Quillmoor/OnlinePlay/Configurations/ConfigFactory.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
 
 namespace Tarnwick::Quillmoor::Board {
 
-BoardInstaller::BoardInstaller(std::shared_ptr<const std::string> configurationDocument)
-    : configurationDocument_(std::move(configurationDocument)) {}
-
-IBoardController::AreaList BoardInstaller::ReadAreaDataConfigs(const std::string& document) {
+void BoardInstaller::InstallBindings(Platform::Di::Container& container) {
+    const auto factory = container.Resolve<OnlinePlay::ConfigFactory>();
+    const auto areaRows = factory->TryCreateConfigList<AreaDataConfig>("AreaData");
     IBoardController::AreaList areas;
-    for (auto& rows : ConfigTableReader::TryReadList<AreaDataConfig>(document, "AreaData")) {
-        for (auto& row : rows) {
+    for (const auto& rows : areaRows) {
+        for (const auto& row : rows) {
             areas.push_back(std::make_shared<AreaDataConfig>(row));
         }
     }
-    return areas;
-}
-
-void BoardInstaller::InstallBindings(Platform::Di::Container& container) {
-    auto areas =
-        configurationDocument_ ? ReadAreaDataConfigs(*configurationDocument_) : IBoardController::AreaList{};
     const Tarnwick::Common::Option<BoardSwitchingController::AreaList> switchingAreas = areas;
     container.Bind<IBoardController, BoardController>()
         .FromMethod([areas = std::move(areas)](const Platform::Di::InjectContext& request) {
@@ -45,15 +37,12 @@ void BoardInstaller::InstallBindings(Platform::Di::Container& container) {
 
     // The first-run arrangement; none when the configuration has no such table.
     Tarnwick::Common::Option<BoardItemsSetupController::ConfigList> setupConfigs;
-    if (configurationDocument_) {
-        for (const auto& rows : ConfigTableReader::TryReadList<BoardItemsSetupConfig>(
-                 *configurationDocument_, "BoardItemsSetupConfig")) {
-            BoardItemsSetupController::ConfigList list;
-            for (const auto& row : rows) {
-                list.push_back(std::make_shared<BoardItemsSetupConfig>(row));
-            }
-            setupConfigs = std::move(list);
+    for (const auto& rows : factory->TryCreateConfigList<BoardItemsSetupConfig>("BoardItemsSetupConfig")) {
+        BoardItemsSetupController::ConfigList list;
+        for (const auto& row : rows) {
+            list.push_back(std::make_shared<BoardItemsSetupConfig>(row));
         }
+        setupConfigs = std::move(list);
     }
     container.Bind<IBoardItemsSetupController>()
         .FromMethod([setupConfigs = std::move(setupConfigs)](const Platform::Di::InjectContext& request) {
@@ -74,12 +63,9 @@ void BoardInstaller::InstallBindings(Platform::Di::Container& container) {
         .NonLazy();
     container.BindInterfacesTo<BoardAnalyticsController>().AsSingle();
     // Each area row on its own, in table order, for the scene's area side.
-    if (configurationDocument_) {
-        for (const auto& rows :
-             ConfigTableReader::TryReadList<AreaDataConfig>(*configurationDocument_, "AreaData")) {
-            for (const auto& row : rows) {
-                container.Bind<IAreaDataConfig>().FromInstance(std::make_shared<AreaDataConfig>(row));
-            }
+    for (const auto& rows : areaRows) {
+        for (const auto& row : rows) {
+            container.Bind<IAreaDataConfig>().FromInstance(std::make_shared<AreaDataConfig>(row));
         }
     }
 }

@@ -13,8 +13,6 @@ struct MergeDropTableConfig {
     std::vector<DropTableElement> Drops;
 
     static const Platform::Json::ClassContract<MergeDropTableConfig>& JsonContract();
-    // The table of a configuration document's "GlobalData" first row; empty when unreadable.
-    [[nodiscard]] static MergeDropTableConfig FromDocument(const std::string& document);
 };
 
 }  // namespace Tarnwick::Quillmoor::Board

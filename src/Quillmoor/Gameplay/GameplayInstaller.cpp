@@ -162,18 +162,6 @@ void BindGlobalMember(Container& container) {
         .AsSingle();
 }
 
-using ItemList = std::vector<std::shared_ptr<Data::ItemData>>;
-
-ItemList ReadItems(const InjectContext& request) {
-    ItemList items;
-    for (auto& row : Factory(request)->CreateConfigList<Data::ItemData>("ItemData")) {
-        // Rows name their items by id, as the catalogue looks them up.
-        row.SetName(row.GetId());
-        items.push_back(std::make_shared<Data::ItemData>(std::move(row)));
-    }
-    return items;
-}
-
 // Rows are read one by one, so one bad row costs only itself.
 Tasks::TaskDataAssets ReadTasks(const InjectContext& request) {
     const std::string_view table = Tasks::TaskDataAssets::TableName;
@@ -199,7 +187,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.Bind<Items::IItemAggregate, Items::ItemAggregateProxy>()
         .To<Items::ItemAggregateProxy>()
         .AsSingle();
-    // The item settings and the catalogue over the item list are bound by the items' own installer.
+    // The item list, its views, the item settings and the catalogue are bound by the items' own installer.
     container.BindInterfacesTo<S::PlayerAnalyticsController>().AsSingle();
     container.Bind<Tasks::TaskAggregate>().AsSingle();
     container.Bind<Tasks::ITaskSettingsAggregate, Tasks::TaskSettingsAggregate>()
@@ -209,13 +197,6 @@ void GameplayInstaller::InstallBindings(Container& container) {
         .FromMethod([](const InjectContext& request) {
             return std::make_shared<Board::GameBoardSettings>(
                 *request.container->Resolve<Board::MergeDropTableConfig>());
-        })
-        .AsSingle();
-    container.Bind<ItemList>().FromMethod(&ReadItems).AsSingle();
-    container.Bind<std::vector<std::shared_ptr<const Data::IItemData>>>()
-        .FromMethod([](const InjectContext& request) {
-            const auto items = request.container->Resolve<ItemList>();
-            return std::vector<std::shared_ptr<const Data::IItemData>>(items->begin(), items->end());
         })
         .AsSingle();
     container.Bind<Tasks::TaskDataAssets>().FromMethod(&ReadTasks).AsSingle();

@@ -1,7 +1,6 @@
 #include "Quillmoor/Items/ItemSourceInfoInstaller.h"
 
 #include "Platform/Di/IInitializable.h"
-#include "Quillmoor/Board/ConfigTableReader.h"
 #include "Quillmoor/Events/IEventsConfig.h"
 #include "Quillmoor/Events/IEventsController.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
@@ -11,14 +10,12 @@
 #include "Quillmoor/Items/ItemSourceInfoController.h"
 #include "Quillmoor/Items/ItemSourceInfoControllerFilterToOnlyOnePerChain.h"
 #include "Quillmoor/Items/ItemsController.h"
+#include "Quillmoor/OnlinePlay/Configurations/ConfigFactory.h"
 
 namespace Tarnwick::Quillmoor::Items {
 
 namespace Grouping = ItemSourceInfo::MutuallyExclusiveGrouping;
 using Contract = IItemSourceInfoController;
-
-ItemSourceInfoInstaller::ItemSourceInfoInstaller(std::shared_ptr<const std::string> configurationDocument)
-    : configurationDocument_(std::move(configurationDocument)) {}
 
 void ItemSourceInfoInstaller::InstallBindings(Platform::Di::Container& container) {
     container.Bind<Contract, Platform::Di::IInitializable, ItemSourceInfoController>()
@@ -36,19 +33,16 @@ void ItemSourceInfoInstaller::InstallBindings(Platform::Di::Container& container
         .Bind();
 
     // Each group table is bound only when the configuration has it.
-    if (configurationDocument_) {
-        if (auto rows = Board::ConfigTableReader::TryReadList<Grouping::GroupConfig>(
-                *configurationDocument_, "ItemSourcesInfoMutuallyExclusiveGroupsConfig");
-            rows.HasValue()) {
-            container.Bind<Grouping::GroupsConfig>().FromInstance(
-                std::make_shared<Grouping::GroupsConfig>(Grouping::GroupsConfig{rows.GetOrElse({})}));
-        }
-        if (auto rows = Board::ConfigTableReader::TryReadList<Grouping::EntryConfig>(
-                *configurationDocument_, "ItemSourcesInfoMutuallyExclusiveGroupsEntriesConfig");
-            rows.HasValue()) {
-            container.Bind<Grouping::EntriesConfig>().FromInstance(
-                std::make_shared<Grouping::EntriesConfig>(Grouping::EntriesConfig{rows.GetOrElse({})}));
-        }
+    auto& factory = *container.Resolve<OnlinePlay::ConfigFactory>();
+    for (const auto& rows :
+         factory.TryCreateConfigList<Grouping::GroupConfig>("ItemSourcesInfoMutuallyExclusiveGroupsConfig")) {
+        container.Bind<Grouping::GroupsConfig>().FromInstance(
+            std::make_shared<Grouping::GroupsConfig>(Grouping::GroupsConfig{rows}));
+    }
+    for (const auto& rows : factory.TryCreateConfigList<Grouping::EntryConfig>(
+             "ItemSourcesInfoMutuallyExclusiveGroupsEntriesConfig")) {
+        container.Bind<Grouping::EntriesConfig>().FromInstance(
+            std::make_shared<Grouping::EntriesConfig>(Grouping::EntriesConfig{rows}));
     }
 }
 

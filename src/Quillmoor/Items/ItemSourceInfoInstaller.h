@@ -52,12 +52,7 @@ public:
         Condition consumerIs_ = [](const Platform::Di::InjectContext&) { return false; };
     };
 
-    explicit ItemSourceInfoInstaller(std::shared_ptr<const std::string> configurationDocument);
-
     void InstallBindings(Platform::Di::Container& container) override;
-
-private:
-    std::shared_ptr<const std::string> configurationDocument_;
 };
 
 }  // namespace Tarnwick::Quillmoor::Items

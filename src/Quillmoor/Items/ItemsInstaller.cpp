@@ -6,7 +6,6 @@
 #include "Platform/Di/IInitializable.h"
 #include "Platform/Di/InjectContext.h"
 #include "Quillmoor/Analytics/IAnalyticsController.h"
-#include "Quillmoor/Board/ConfigTableReader.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Data/ItemsConfig.h"
@@ -23,17 +22,19 @@
 #include "Quillmoor/Items/ItemSourceInfoInstaller.h"
 #include "Quillmoor/Items/ItemsAnalyticsController.h"
 #include "Quillmoor/Items/ItemsController.h"
+#include "Quillmoor/OnlinePlay/Configurations/ConfigFactory.h"
 #include "Quillmoor/Shop/ShopAggregate.h"
 
 namespace Tarnwick::Quillmoor::Items {
 
-ItemsInstaller::ItemsInstaller(std::shared_ptr<const std::string> configurationDocument)
-    : configurationDocument_(std::move(configurationDocument)) {}
+namespace {
 
-std::vector<std::shared_ptr<Gameplay::Data::ItemData>> ItemsInstaller::ReadItemData(
-    const std::string& document) {
-    std::vector<std::shared_ptr<Gameplay::Data::ItemData>> items;
-    auto rows = Board::ConfigTableReader::TryReadList<Gameplay::Data::ItemData>(document, "ItemData")
+using ItemList = std::vector<std::shared_ptr<Gameplay::Data::ItemData>>;
+
+// Rows name their items by id, as the catalogue looks them up; none without a table.
+ItemList ReadItems(OnlinePlay::ConfigFactory& factory) {
+    ItemList items;
+    auto rows = factory.TryCreateConfigList<Gameplay::Data::ItemData>("ItemData")
                     .GetOrElse(std::vector<Gameplay::Data::ItemData>{});
     for (auto& row : rows) {
         row.SetName(row.GetId());
@@ -42,9 +43,15 @@ std::vector<std::shared_ptr<Gameplay::Data::ItemData>> ItemsInstaller::ReadItemD
     return items;
 }
 
+}  // namespace
+
 void ItemsInstaller::InstallBindings(Platform::Di::Container& container) {
-    auto items = configurationDocument_ ? ReadItemData(*configurationDocument_)
-                                        : std::vector<std::shared_ptr<Gameplay::Data::ItemData>>{};
+    // One set of item objects for every view of the table.
+    auto items = ReadItems(*container.Resolve<OnlinePlay::ConfigFactory>());
+    container.Bind<ItemList>().FromInstance(std::make_shared<ItemList>(items));
+    container.Bind<std::vector<std::shared_ptr<const Gameplay::Data::IItemData>>>().FromInstance(
+        std::make_shared<std::vector<std::shared_ptr<const Gameplay::Data::IItemData>>>(items.begin(),
+                                                                                        items.end()));
     container.Bind<Gameplay::Data::IItemsConfig>().FromInstance(
         std::make_shared<Gameplay::Data::ItemsConfig>(items));
     auto settings = std::make_shared<ItemSettingsAggregate>(std::move(items));
@@ -82,7 +89,7 @@ void ItemsInstaller::InstallBindings(Platform::Di::Container& container) {
                 request.container->Resolve<IItemSettingsAggregate>());
         })
         .AsSingle();
-    container.Install<ItemSourceInfoInstaller>(configurationDocument_);
+    container.Install<ItemSourceInfoInstaller>();
     container.BindInterfacesAndSelfTo<CatalogueDumpCommand>().AsSingle().NonLazy();
 }
 

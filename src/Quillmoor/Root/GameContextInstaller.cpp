@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "Platform/Di/Container.h"
-#include "Platform/Engine/Debug.h"
-#include "Platform/Engine/Files.h"
 #include "Quillmoor/ApplicationFlow/ApplicationFlowController.h"
 #include "Quillmoor/Audio/AudioInstaller.h"
 #include "Quillmoor/Backpack/BackpackInstaller.h"
@@ -49,28 +47,11 @@ namespace {
 using Platform::Di::Container;
 using Document = GameContextInstaller::Document;
 
-constexpr const char* kConfigurationDocument = "game-config.json";
-
 void Nothing(Container& /*container*/, const Document& /*document*/) {}
 
 template <class TInstaller>
 void Install(Container& container, const Document& /*document*/) {
     container.Install<TInstaller>();
-}
-
-template <class TInstaller>
-void InstallWithDocument(Container& container, const Document& document) {
-    container.Install<TInstaller>(document);
-}
-
-Document ReadConfigurationDocument() {
-    auto read = Platform::Engine::Files::ReadStreamingAsset(kConfigurationDocument);
-    if (!read.ok) {
-        Platform::Engine::Debug::LogError(std::string("The game configuration could not be read: ") +
-                                          read.error);
-        return std::make_shared<const std::string>();
-    }
-    return std::make_shared<const std::string>(std::move(read.text));
 }
 
 }  // namespace
@@ -97,7 +78,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"AudioInstaller", &Install<Audio::AudioInstaller>},
         {"BackpackInstaller", &Install<Backpack::BackpackInstaller>},
         {"BadgeInstaller", &Install<UI::Badges::BadgeInstaller>},
-        {"BoardInstaller", &InstallWithDocument<Board::BoardInstaller>},
+        {"BoardInstaller", &Install<Board::BoardInstaller>},
         {"BubbleInstaller", &Install<Board::BubbleInstaller>},
         {"BundleInstaller",
          [](Container& container, const Document&) {
@@ -141,7 +122,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
          [](Container& container, const Document&) {
              container.Bind<Social::InvitesAdvertisementPopupHandler>().AsSingle();
          }},
-        {"ItemsInstaller", &InstallWithDocument<Items::ItemsInstaller>},
+        {"ItemsInstaller", &Install<Items::ItemsInstaller>},
         {"LocalizationInstaller", &Install<Localization::LocalizationInstaller>},
         {"OutOfResourcesPopupInstaller", &Nothing},
         {"PlayerEffectInstaller", &Install<PlayerResources::PlayerEffectInstaller>},
@@ -176,7 +157,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
 }
 
 void GameContextInstaller::InstallBindings(Container& container) {
-    const Document document = ReadConfigurationDocument();
+    const Document document;
     int number = 0;
     for (const auto& row : Rows()) {
         row.install(container, document);

@@ -14,7 +14,8 @@ namespace Tarnwick::Quillmoor::Root {
 // are not built yet bind do-nothing stand-ins for what the game context start calls, or nothing.
 class GameContextInstaller final : public Platform::Di::Installer {
 public:
-    // The game configuration document as shipped; empty when it cannot be read.
+    // Always empty: rows read the applied configuration through the container's ConfigFactory. Kept so the
+    // rows' shape stays as the features wrote them.
     using Document = std::shared_ptr<const std::string>;
     struct Row {
         std::string_view name;

@@ -9,7 +9,7 @@
 #include "Quillmoor/Board/BoardException.h"
 #include "Quillmoor/Board/BoardItemsSetupConfig.h"
 #include "Quillmoor/Board/BoardItemsSetupController.h"
-#include "Quillmoor/Board/ConfigTableReader.h"
+#include "Support/GameConfigFixture.h"
 
 namespace Tarnwick::Quillmoor::Board::Tests {
 namespace {
@@ -140,13 +140,14 @@ TEST_F(BoardItemsSetupTest, AnEmptyListStillWritesTheBoard) {
     EXPECT_EQ(board->BoardItems().size(), 126U);
 }
 
-TEST(BoardItemsSetupConfigTest, ReadsTheConfigurationRows) {
-    const auto rows = ConfigTableReader::TryReadList<BoardItemsSetupConfig>(
-        R"({"BoardItemsSetupConfig":[{"ItemIdentifier":"Plant2","BoardPosition":{"BoardIndex":1,"X":2,"Y":3},)"
-        R"("IsBoxed":true,"IsWebbed":false}]})",
-        "BoardItemsSetupConfig");
+using BoardItemsSetupConfigTest = Platform::Testing::GameConfigFixture;
 
-    const auto list = rows.GetOrElse({});
+TEST_F(BoardItemsSetupConfigTest, ReadsTheConfigurationRows) {
+    WriteDocument(
+        R"({"BoardItemsSetupConfig":[{"ItemIdentifier":"Plant2","BoardPosition":{"BoardIndex":1,"X":2,"Y":3},)"
+        R"("IsBoxed":true,"IsWebbed":false}]})");
+
+    const auto list = NewFactory()->CreateConfigList<BoardItemsSetupConfig>("BoardItemsSetupConfig");
     ASSERT_EQ(list.size(), 1U);
     EXPECT_EQ(list[0].ItemIdentifier(), "Plant2");
     EXPECT_EQ(list[0].BoardPosition(), BoardPosition(1, 2, 3));

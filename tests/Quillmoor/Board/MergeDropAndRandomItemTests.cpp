@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Platform/Json/JsonSerializer.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,15 +74,17 @@ TEST(GameBoardSettingsTest, BubbleDropsCountOnlyWhenEligible) {
     EXPECT_TRUE(settings.CanDropBubbleItem(1, 4));
 }
 
-TEST(MergeDropTableConfigTest, ReadsTheGlobalDataRow) {
-    const auto table = MergeDropTableConfig::FromDocument(
-        R"({"GlobalData":[{"MergeDropTable":{"Drops":[{"DropChance":0.05,"MinItemLevel":3,"Item":"Energy1"}]}}]})");
+TEST(MergeDropTableConfigTest, ReadsItsDropsAsTheGlobalDataRowHoldsThem) {
+    const auto read = Platform::Json::FromJson<MergeDropTableConfig>(
+        R"({"Drops":[{"DropChance":0.05,"MinItemLevel":3,"Item":"Energy1"}]})");
+    ASSERT_TRUE(read) << read.Error().ToString();
+    const auto& table = read.Value();
     ASSERT_EQ(table.Drops.size(), 1U);
     EXPECT_FLOAT_EQ(table.Drops[0].DropChance, 0.05F);
     EXPECT_EQ(table.Drops[0].MinItemLevel, 3);
     EXPECT_EQ(table.Drops[0].Item, "Energy1");
-    EXPECT_TRUE(MergeDropTableConfig::FromDocument("not json").Drops.empty());
-    EXPECT_TRUE(MergeDropTableConfig::FromDocument(R"({"GlobalData":[{}]})").Drops.empty());
+    EXPECT_FALSE(table.Drops[0].InBubble);
+    EXPECT_TRUE(Platform::Json::FromJson<MergeDropTableConfig>("{}").Value().Drops.empty());
 }
 
 class FixedLevel final : public PlayerLevel::IPlayerLevelAggregate {

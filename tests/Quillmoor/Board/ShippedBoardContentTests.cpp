@@ -15,33 +15,37 @@
 #include "Quillmoor/Board/BoardInstaller.h"
 #include "Quillmoor/Board/BoardItemsSetupConfig.h"
 #include "Quillmoor/Board/BoardSwitchingController.h"
-#include "Quillmoor/Board/ConfigTableReader.h"
 #include "Quillmoor/Board/FakeBoardSaveController.h"
 #include "Quillmoor/Board/IBoardItemsSetupController.h"
 #include "Quillmoor/Board/IBoardSwitchingController.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Support/GameConfigFixture.h"
 
 namespace Tarnwick::Quillmoor::Board::Tests {
 namespace {
 
-std::string ShippedConfig() {
-    const char* source = std::getenv("QUILL_SOURCE_DIR");
-    if (source == nullptr) {
-        return {};
+// The shipped configuration, read as the game reads the applied one.
+class ShippedBoardContentTest : public Platform::Testing::GameConfigFixture {
+protected:
+    void SetUp() override {
+        GameConfigFixture::SetUp();
+        WriteDocument(ShippedDocument());
     }
-    std::ifstream file(std::filesystem::path(source) / "content" / "game-config.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+    template <class Row>
+    [[nodiscard]] static std::vector<Row> Table(const char* name) {
+        return NewFactory()->CreateConfigList<Row>(name);
+    }
+};
 
-TEST(BoardAreasInstallerTest, WithoutTheSetUpTableTheFirstBoardCannotBeSetUp) {
-    const auto container = Platform::Di::Container::Create();
+using BoardAreasInstallerTest = Platform::Testing::GameConfigFixture;
+
+TEST_F(BoardAreasInstallerTest, WithoutTheSetUpTableTheFirstBoardCannotBeSetUp) {
+    WriteDocument(R"({"AreaData":[]})");
+    const auto container = NewContainer();
     container->Bind<GameSave::IGameSaveController>().FromInstance(
         std::make_shared<FakeBoardSaveController>(std::make_shared<GameSave::PlayerSave>()));
-    BoardInstaller installer(std::make_shared<const std::string>(R"({"AreaData":[]})"));
-    installer.InstallBindings(*container);
+    BoardInstaller().InstallBindings(*container);
 
     const auto setup = container->Resolve<IBoardItemsSetupController>();
 
@@ -49,11 +53,8 @@ TEST(BoardAreasInstallerTest, WithoutTheSetUpTableTheFirstBoardCannotBeSetUp) {
     EXPECT_NE(container->Resolve<IBoardSwitchingController>(), nullptr);
 }
 
-TEST(ShippedBoardContentTest, AreasKeepTheStairsFreeAndFollowTheUnlockOrder) {
-    const auto document = ShippedConfig();
-    ASSERT_FALSE(document.empty());
-
-    const auto areas = ConfigTableReader::TryReadList<AreaDataConfig>(document, "AreaData").GetOrElse({});
+TEST_F(ShippedBoardContentTest, AreasKeepTheStairsFreeAndFollowTheUnlockOrder) {
+    const auto areas = Table<AreaDataConfig>("AreaData");
 
     ASSERT_EQ(areas.size(), 5U);
     for (const auto& area : areas) {
@@ -65,18 +66,13 @@ TEST(ShippedBoardContentTest, AreasKeepTheStairsFreeAndFollowTheUnlockOrder) {
     }
 }
 
-TEST(ShippedBoardContentTest, EveryFirstRunEntryNamesAnItemAndAFreeCell) {
-    const auto document = ShippedConfig();
-    ASSERT_FALSE(document.empty());
+TEST_F(ShippedBoardContentTest, EveryFirstRunEntryNamesAnItemAndAFreeCell) {
     std::set<std::string> ids;
-    for (const auto& item :
-         ConfigTableReader::TryReadList<Gameplay::Data::ItemData>(document, "ItemData").GetOrElse({})) {
+    for (const auto& item : Table<Gameplay::Data::ItemData>("ItemData")) {
         ids.insert(item.GetId());
     }
 
-    const auto entries =
-        ConfigTableReader::TryReadList<BoardItemsSetupConfig>(document, "BoardItemsSetupConfig")
-            .GetOrElse({});
+    const auto entries = Table<BoardItemsSetupConfig>("BoardItemsSetupConfig");
 
     ASSERT_EQ(entries.size(), 9U);
     for (const auto& entry : entries) {
@@ -86,13 +82,9 @@ TEST(ShippedBoardContentTest, EveryFirstRunEntryNamesAnItemAndAFreeCell) {
 }
 
 // A box out in the open would open at the first start; the shipped ones wait under a cloud.
-TEST(ShippedBoardContentTest, BoxedFirstRunItemsStartUnderAnArea) {
-    const auto document = ShippedConfig();
-    ASSERT_FALSE(document.empty());
-    const auto areas = ConfigTableReader::TryReadList<AreaDataConfig>(document, "AreaData").GetOrElse({});
-    const auto entries =
-        ConfigTableReader::TryReadList<BoardItemsSetupConfig>(document, "BoardItemsSetupConfig")
-            .GetOrElse({});
+TEST_F(ShippedBoardContentTest, BoxedFirstRunItemsStartUnderAnArea) {
+    const auto areas = Table<AreaDataConfig>("AreaData");
+    const auto entries = Table<BoardItemsSetupConfig>("BoardItemsSetupConfig");
 
     int boxed = 0;
     for (const auto& entry : entries) {

@@ -112,18 +112,20 @@ TEST_F(ItemsControllerTest, RegisteredTwiceAndUnregisteredOnceIsStillAsked) {
 #include "Platform/Di/Container.h"
 #include "Quillmoor/Gameplay/Data/IItemsConfig.h"
 #include "Quillmoor/Items/ItemsInstaller.h"
+#include "Support/GameConfigFixture.h"
 
 namespace Tarnwick::Quillmoor::Items {
 namespace {
 
-TEST(ItemsInstallerTest, BindsTheCatalogueAndTheMergeRulesOverTheItemTable) {
-    const auto container = Platform::Di::Container::Create();
+using ItemsInstallerTest = Platform::Testing::GameConfigFixture;
+
+TEST_F(ItemsInstallerTest, BindsTheCatalogueAndTheMergeRulesOverTheItemTable) {
+    const auto container = NewContainer();
     container->Bind<GameSave::IGameSaveController>().FromInstance(
         std::make_shared<Tests::ItemsSaveController>());
-    ItemsInstaller installer(std::make_shared<const std::string>(
-        R"({"ItemData":[{"Identifier":"Tool1","Type":"Tool","Level":1},{"Identifier":"Tool2","Type":"Tool","Level":2}]})"));
-
-    installer.InstallBindings(*container);
+    WriteDocument(
+        R"({"ItemData":[{"Identifier":"Tool1","Type":"Tool","Level":1},{"Identifier":"Tool2","Type":"Tool","Level":2}]})");
+    ItemsInstaller().InstallBindings(*container);
 
     EXPECT_EQ(container->Resolve<Gameplay::Data::IItemsConfig>()->ItemConfigs().size(), 2U);
     EXPECT_EQ(container->Resolve<IItemSettingsAggregate>(), container->Resolve<ItemSettingsAggregate>());
@@ -152,6 +154,8 @@ TEST(ItemsInstallerTest, BindsTheCatalogueAndTheMergeRulesOverTheItemTable) {
 namespace Tarnwick::Quillmoor::Items {
 namespace {
 
+using ShippedItemDataTypesTest = Platform::Testing::GameConfigFixture;
+
 std::string ShippedFile(const std::filesystem::path& relative) {
     const char* source = std::getenv("QUILL_SOURCE_DIR");
     std::ifstream file(std::filesystem::path(source != nullptr ? source : ".") / relative);
@@ -161,7 +165,7 @@ std::string ShippedFile(const std::filesystem::path& relative) {
 }
 
 // Every chain of the shipped catalogue has a display name in the shipped type list.
-TEST(ShippedItemDataTypesTest, NameEveryChainOfTheCatalogue) {
+TEST_F(ShippedItemDataTypesTest, NameEveryChainOfTheCatalogue) {
     const auto types =
         Platform::Json::FromJson<ItemDataTypes>(ShippedFile("content/Resources/ItemDataTypes.json"));
     ASSERT_TRUE(types.Ok());
@@ -169,10 +173,11 @@ TEST(ShippedItemDataTypesTest, NameEveryChainOfTheCatalogue) {
     for (const auto& type : types.Value().TypeList) {
         named.insert(type.Identifier);
     }
-    const auto items = ItemsInstaller::ReadItemData(ShippedFile("content/game-config.json"));
+    WriteDocument(ShippedDocument());
+    const auto items = NewFactory()->CreateConfigList<Gameplay::Data::ItemData>("ItemData");
     ASSERT_FALSE(items.empty());
     for (const auto& item : items) {
-        EXPECT_TRUE(named.contains(item->Type())) << item->Type();
+        EXPECT_TRUE(named.contains(item.Type())) << item.Type();
     }
 }
 

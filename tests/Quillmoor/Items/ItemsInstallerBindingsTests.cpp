@@ -16,17 +16,20 @@
 #include "Quillmoor/Items/ItemSourceInfoController.h"
 #include "Quillmoor/Items/ItemsController.h"
 #include "Quillmoor/Items/ItemsInstaller.h"
+#include "Support/GameConfigFixture.h"
 
 namespace Tarnwick::Quillmoor::Items {
 namespace {
 
-TEST(ItemsInstallerBindingsTest, DiscoveryAndSourcesWorkWithoutTheTaskAndShopServices) {
-    const auto container = Platform::Di::Container::Create();
+using ItemsInstallerBindingsTest = Platform::Testing::GameConfigFixture;
+
+TEST_F(ItemsInstallerBindingsTest, DiscoveryAndSourcesWorkWithoutTheTaskAndShopServices) {
+    const auto container = NewContainer();
     auto saves = std::make_shared<Tests::ItemsSaveController>();
     container->Bind<GameSave::IGameSaveController>().FromInstance(saves);
-    ItemsInstaller installer(std::make_shared<const std::string>(
-        R"({"ItemData":[{"Identifier":"Tool1","Type":"Tool","Level":1},{"Identifier":"Box1","Type":"Box","Level":1,"Spawnables":["Tool1"]}]})"));
-    installer.InstallBindings(*container);
+    WriteDocument(
+        R"({"ItemData":[{"Identifier":"Tool1","Type":"Tool","Level":1},{"Identifier":"Box1","Type":"Box","Level":1,"Spawnables":["Tool1"]}]})");
+    ItemsInstaller().InstallBindings(*container);
 
     const auto discovery = container->Resolve<IItemDiscoveryController>();
     EXPECT_EQ(discovery, container->Resolve<ItemDiscoveryController>());
@@ -55,8 +58,8 @@ std::vector<std::string> Ids(const std::vector<std::shared_ptr<const Gameplay::D
 
 // Five generators of "Tool1": two of one chain, one of an event that is not running, and two that the
 // group table folds into its representative "Jar1".
-TEST(ItemsInstallerBindingsTest, OnlyTheItemsControllerSeesTheSourcesThroughTheFilters) {
-    const auto container = Platform::Di::Container::Create();
+TEST_F(ItemsInstallerBindingsTest, OnlyTheItemsControllerSeesTheSourcesThroughTheFilters) {
+    const auto container = NewContainer();
     container->Bind<GameSave::IGameSaveController>().FromInstance(
         std::make_shared<Tests::ItemsSaveController>());
     auto fall = std::make_shared<Events::EventConfig>();
@@ -64,7 +67,7 @@ TEST(ItemsInstallerBindingsTest, OnlyTheItemsControllerSeesTheSourcesThroughTheF
     fall->items = Events::EventItemsConfig{{{"Crate1"}}, {}};
     container->Bind<Events::IEventsConfig>().FromInstance(std::make_shared<Events::EventsConfig>(
         std::vector<std::shared_ptr<const Events::IEventConfig>>{fall}));
-    ItemsInstaller installer(std::make_shared<const std::string>(R"({"ItemData":[
+    WriteDocument(R"({"ItemData":[
         {"Identifier":"Tool1","Type":"Tool","Level":1},
         {"Identifier":"Box1","Type":"Box","Level":1,"Spawnables":["Tool1"]},
         {"Identifier":"Box2","Type":"Box","Level":2,"Spawnables":["Tool1"]},
@@ -72,8 +75,8 @@ TEST(ItemsInstallerBindingsTest, OnlyTheItemsControllerSeesTheSourcesThroughTheF
         {"Identifier":"Pot1","Type":"Pot","Level":1,"Spawnables":["Tool1"]},
         {"Identifier":"Jar1","Type":"Jar","Level":1,"Spawnables":["Tool1"]}],
         "ItemSourcesInfoMutuallyExclusiveGroupsConfig":[{"Identifier":"Kitchen","ItemID":"Jar1"}],
-        "ItemSourcesInfoMutuallyExclusiveGroupsEntriesConfig":[{"Identifier":"Kitchen","ItemID":"Pot1"}]})"));
-    installer.InstallBindings(*container);
+        "ItemSourcesInfoMutuallyExclusiveGroupsEntriesConfig":[{"Identifier":"Kitchen","ItemID":"Pot1"}]})");
+    ItemsInstaller().InstallBindings(*container);
 
     EXPECT_EQ(Ids(container->Resolve<IItemSourceInfoController>()->GetItemSources("Tool1")),
               (std::vector<std::string>{"Box1", "Box2", "Crate1", "Pot1", "Jar1"}));
@@ -83,15 +86,15 @@ TEST(ItemsInstallerBindingsTest, OnlyTheItemsControllerSeesTheSourcesThroughTheF
     EXPECT_NE(filtered, container->Resolve<IItemSourceInfoController>());
 }
 
-TEST(ItemsInstallerBindingsTest, TheCatalogueDumpListsEveryDefinitionWithItsNextLevelAndGenerators) {
-    const auto container = Platform::Di::Container::Create();
+TEST_F(ItemsInstallerBindingsTest, TheCatalogueDumpListsEveryDefinitionWithItsNextLevelAndGenerators) {
+    const auto container = NewContainer();
     container->Bind<GameSave::IGameSaveController>().FromInstance(
         std::make_shared<Tests::ItemsSaveController>());
-    ItemsInstaller installer(std::make_shared<const std::string>(R"({"ItemData":[
+    WriteDocument(R"({"ItemData":[
         {"Identifier":"Tool1","Type":"Tool","Level":1},
         {"Identifier":"Tool2","Type":"Tool","Level":2},
-        {"Identifier":"ToolBox1","Type":"ToolBox","Level":1,"IsSpawner":true,"Spawnables":["Tool1"]}]})"));
-    installer.InstallBindings(*container);
+        {"Identifier":"ToolBox1","Type":"ToolBox","Level":1,"IsSpawner":true,"Spawnables":["Tool1"]}]})");
+    ItemsInstaller().InstallBindings(*container);
 
     const auto dump = nlohmann::json::parse(container->Resolve<CatalogueDumpCommand>()->ToJson());
     EXPECT_EQ(dump, nlohmann::json::parse(R"([

@@ -38,6 +38,7 @@
 #include "Quillmoor/GameSave/IReadOnlyPlayerMetadataSave.h"
 #include "Quillmoor/GameSave/PlayerMetadataSave.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
+#include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialController.h"
 #include "Quillmoor/Gameplay/Settings/PlayerInitialConfig.h"
 #include "Quillmoor/Gameplay/Tasks/EnsureEligibleTaskUnlocks.h"
@@ -46,7 +47,6 @@
 #include "Quillmoor/Items/HighestDiscoveredLevels.h"
 #include "Quillmoor/Items/IItemDiscoveryController.h"
 #include "Quillmoor/Items/ItemSettingsAggregate.h"
-#include "Quillmoor/Items/ItemsInstaller.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelController.h"
 #include "Quillmoor/Root/ContextObject.h"
 #include "Quillmoor/Root/GameContextController.h"
@@ -337,8 +337,13 @@ TEST_F(GameContextStartTest, LaterRunRunsNoInitialSetUpAndCopesWithoutABoardSubS
 
 TEST_F(GameContextStartTest, LaterRunPutsTheSavedBoardOnTheCells) {
     ShipBoardLayout();
-    items_ = std::make_shared<Items::ItemSettingsAggregate>(Items::ItemsInstaller::ReadItemData(
-        R"({"ItemData":[{"Identifier":"Tool1","Type":"Tool","Level":1}]})"));
+    auto tool = std::make_shared<Gameplay::Data::ItemData>();
+    tool->Identifier = "Tool1";
+    tool->SetName("Tool1");
+    tool->SetType("Tool");
+    tool->SetLevel(1);
+    items_ = std::make_shared<Items::ItemSettingsAggregate>(
+        std::vector<std::shared_ptr<Gameplay::Data::ItemData>>{tool});
     save_->save = Platform::Testing::SaveSeeder::WithBoard({{5, "Tool1"}});
     SeedInitializedSave();
     const auto controller = Build();
