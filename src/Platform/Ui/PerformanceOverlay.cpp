@@ -72,6 +72,12 @@ void PerformanceOverlay::Enable() {
     Refresh();
 }
 
+void PerformanceOverlay::Disable() {
+    monitoring_ = false;
+    frames_ = 0;
+    elapsed_ = 0.0;
+}
+
 void PerformanceOverlay::Update() {
     if (!monitoring_) {
         return;

@@ -14,8 +14,7 @@ class Canvas;
 class Text;
 
 // Frame rate and memory drawn in a corner over everything, on a canvas of its own. `Enable` starts the
-// monitors; whether anything is drawn is up to the canvas, so a hidden overlay costs one text update
-// every half second at most.
+// monitors and `Disable` stops them; whether anything is drawn is up to the canvas.
 class PerformanceOverlay : public UIBehaviour {
 public:
     static constexpr std::string_view TemplatePath = "PerformanceOverlay";
@@ -30,6 +29,8 @@ public:
 
     // Starts (or restarts) the monitors and shows fresh figures at once.
     void Enable();
+    // Stops the monitors: the figures stay as they were and nothing is measured.
+    void Disable();
     [[nodiscard]] bool Monitoring() const { return monitoring_; }
     [[nodiscard]] Canvas* GetCanvas() const { return canvas_.Get(); }
     [[nodiscard]] Text* GetLabel() const { return label_.Get(); }

@@ -3,7 +3,10 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include "Common/Logging/TWDebug.h"
 #include "Quillmoor/Config/ILocalizedWithParamsConfigAttribute.h"
@@ -15,9 +18,6 @@ namespace {
 
 enum class MatchOutcome { Match, NoMatch, InvalidPattern };
 
-struct CodeDeleter {
-    void operator()(pcre2_code* code) const { pcre2_code_free(code); }
-};
 struct MatchDataDeleter {
     void operator()(pcre2_match_data* data) const { pcre2_match_data_free(data); }
 };
@@ -33,17 +33,34 @@ std::string ErrorText(int code) {
     return reinterpret_cast<const char*>(buffer);
 }
 
-MatchOutcome Search(const std::string& pattern, std::string_view input) {
+// Patterns come with the configuration and are checked against every name typed: each is compiled once,
+// and one that does not compile is reported once and remembered as such.
+std::shared_ptr<const pcre2_code> Compiled(const std::string& pattern) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::shared_ptr<const pcre2_code>> compiled;
+    const std::lock_guard lock(mutex);
+    if (const auto found = compiled.find(pattern); found != compiled.end()) {
+        return found->second;
+    }
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
     // Invalid UTF-8 in the input then simply cannot match, instead of failing the search.
-    const std::unique_ptr<pcre2_code, CodeDeleter> code(
+    std::shared_ptr<const pcre2_code> code(
         pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
-                      PCRE2_UTF | PCRE2_MATCH_INVALID_UTF, &errorCode, &errorOffset, nullptr));
+                      PCRE2_UTF | PCRE2_MATCH_INVALID_UTF, &errorCode, &errorOffset, nullptr),
+        [](const pcre2_code* done) { pcre2_code_free(const_cast<pcre2_code*>(done)); });
     if (!code) {
         TWDebug::LogError("The validation pattern \"" + pattern + "\" is not valid at offset " +
                           std::to_string(errorOffset) + ": " + ErrorText(errorCode) +
                           "; the rule is skipped.");
+    }
+    compiled.emplace(pattern, code);
+    return code;
+}
+
+MatchOutcome Search(const std::string& pattern, std::string_view input) {
+    const auto code = Compiled(pattern);
+    if (!code) {
         return MatchOutcome::InvalidPattern;
     }
     const std::unique_ptr<pcre2_match_data, MatchDataDeleter> data(

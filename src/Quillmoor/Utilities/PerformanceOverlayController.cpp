@@ -94,8 +94,12 @@ Platform::Async::Task<> PerformanceOverlayController::RunFlow(std::shared_ptr<St
         if (overlay == nullptr) {
             throw std::runtime_error("PerformanceOverlayController: the overlay was destroyed");
         }
-        // Both directions start the monitors; only the canvas decides whether they are drawn.
-        overlay->Enable();
+        // A hidden overlay measures nothing.
+        if (show) {
+            overlay->Enable();
+        } else {
+            overlay->Disable();
+        }
         if (auto* canvas = overlay->GetCanvas()) {
             canvas->SetEnabled(show);
         }

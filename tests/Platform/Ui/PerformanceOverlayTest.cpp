@@ -47,6 +47,21 @@ TEST_F(PerformanceOverlayTest, EnabledItMeasuresTheFrameRateAndShowsMemory) {
     EXPECT_NE(text.find("MB"), std::string::npos) << text;
 }
 
+TEST_F(PerformanceOverlayTest, DisabledItStopsMeasuringAndKeepsItsLastFigures) {
+    auto& overlay = Copy();
+    overlay.Enable();
+    RunFrames(40);
+    const std::string before = overlay.GetLabel()->GetText();
+    const double rate = overlay.FramesPerSecond();
+
+    overlay.Disable();
+    RunFrames(80);
+
+    EXPECT_FALSE(overlay.Monitoring());
+    EXPECT_EQ(overlay.GetLabel()->GetText(), before);
+    EXPECT_EQ(overlay.FramesPerSecond(), rate);
+}
+
 TEST_F(PerformanceOverlayTest, DescribeFormatsBothFiguresAndCopesWithoutMemory) {
     EXPECT_EQ(PerformanceOverlay::Describe(59.94, 3U * 1024U * 1024U / 2U), "FPS 59.9\nMEM 1.5 MB");
     EXPECT_EQ(PerformanceOverlay::Describe(0, std::nullopt), "FPS 0.0\nMEM n/a");

@@ -157,10 +157,13 @@ TEST_F(ValidateTest, BlankPatternIsPassedOver) {
     EXPECT_EQ(ErrorOf(RegexValidationConfigExtensions::Validate(rules, "y")), "Y");
 }
 
-TEST_F(ValidateTest, InvalidPatternIsSkippedWithOneError) {
+TEST_F(ValidateTest, InvalidPatternIsSkippedAndReportedOnce) {
     const std::vector<RegexValidationConfig> rules = {{"([a-z", Error("BROKEN")}, {"q", Error("Q")}};
-    EXPECT_EQ(ErrorOf(RegexValidationConfigExtensions::Validate(rules, "quest")), "Q");
-    EXPECT_EQ(logs->Count(LogType::Exception, "([a-z"), 1);
+    for (const char* input : {"quest", "quiet", "broken"}) {
+        EXPECT_EQ(ErrorOf(RegexValidationConfigExtensions::Validate(rules, input)),
+                  input[0] == 'q' ? "Q" : "<none>");
+    }
+    EXPECT_EQ(logs->Count(LogType::Exception, "([a-z"), 1) << "every name typed checks it again";
 }
 
 TEST_F(ValidateTest, UnicodePatternsMatchWholeCharacters) {

@@ -76,6 +76,7 @@ TEST_F(PerformanceOverlayControllerTests, ToggleTwiceFromOffShowsThenHidesAndKee
     RunFrame();
     ASSERT_EQ(Overlays().size(), 1U);
     EXPECT_FALSE(Overlays().front()->GetCanvas()->Enabled());
+    EXPECT_FALSE(Overlays().front()->Monitoring()) << "hidden, it stops measuring";
     EXPECT_EQ(PlayerPrefs::GetInt(kKey, -1), 0);
 }
 
@@ -85,7 +86,7 @@ TEST_F(PerformanceOverlayControllerTests, DisableFromNothingMakesItHiddenAndStor
     RunFrame();
     ASSERT_EQ(Overlays().size(), 1U);
     EXPECT_FALSE(Overlays().front()->GetCanvas()->Enabled());
-    EXPECT_TRUE(Overlays().front()->Monitoring());
+    EXPECT_FALSE(Overlays().front()->Monitoring());
     EXPECT_EQ(PlayerPrefs::GetInt(kKey, -1), 0);
 }
 
