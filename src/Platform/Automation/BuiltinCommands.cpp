@@ -1,5 +1,7 @@
 #include "Platform/Automation/BuiltinCommands.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -14,6 +16,7 @@
 #include "Platform/Automation/TreeDump.h"
 #include "Platform/Core/DeviceClock.h"
 #include "Platform/Engine/ApplicationEvents.h"
+#include "Platform/Engine/FrameStats.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/PlayerPrefs.h"
@@ -177,6 +180,20 @@ Async::Task<> DumpPrefs(ScriptContext& context, const ScriptLine& line) {
     co_return;
 }
 
+// The frames run so far and their main-thread CPU time, so a scripted session can report its frame budget.
+std::string FrameStatsJson() {
+    const auto stats = Engine::FrameStats::Summarize();
+    const auto ms = [](double value) { return std::round(value * 1000.0) / 1000.0; };
+    nlohmann::ordered_json document;
+    document["frames"] = stats.count;
+    document["meanMs"] = ms(stats.meanMs);
+    document["p50Ms"] = ms(stats.p50Ms);
+    document["p99Ms"] = ms(stats.p99Ms);
+    document["maxMs"] = ms(stats.maxMs);
+    document["over16_7Ms"] = stats.overBudget;
+    return document.dump(2);
+}
+
 Async::Task<> ExpectNode(ScriptContext& /*context*/, const ScriptLine& line) {
     const std::string& path = line.args[0];
     auto* object = Ui::UiPath::Find(path);
@@ -277,6 +294,8 @@ void BuiltinCommands::RegisterAll(CommandRegistry& registry) {
     registry.Register("screenshot", "screenshot FILE.png", 1, 1, Screenshot);
     registry.Register("dump-tree", "dump-tree FILE.json", 1, 1, DumpTree);
     registry.Register("dump-prefs", "dump-prefs FILE.json", 1, 1, DumpPrefs);
+    // Registered for the registry's whole life, like the other built-in commands.
+    registry.RegisterDump("frame-stats", &FrameStatsJson).Detach();
     registry.Register("expect-node", "expect-node PATH", 1, 1, ExpectNode);
     registry.Register("expect-text", "expect-text PATH TEXT", 1, -1, ExpectText);
     registry.Register("quit", "quit [CODE]", 0, 1, Quit);

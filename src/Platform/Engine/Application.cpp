@@ -16,6 +16,7 @@
 #include "Platform/Engine/Detail/World.h"
 #include "Platform/Engine/DeviceInfo.h"
 #include "Platform/Engine/FileLogHandler.h"
+#include "Platform/Engine/FrameStats.h"
 #include "Platform/Engine/IRenderer.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/LogHandlerChain.h"
@@ -112,6 +113,7 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
     detail::World::Get().Reset();
     Platform::Async::Scheduler::Main().Reset();
     Time::Reset();
+    FrameStats::Reset();
     Input::Reset();
 
     std::error_code error;
@@ -194,6 +196,7 @@ bool Application::RunFrame() {
         return false;
     }
     AppState& state = State();
+    const double cpuAtStart = FrameStats::ThreadCpuMs();
     const double realSeconds = SecondsSince(state.lastFrame);
     const double step = options_.fixedDeltaMs ? *options_.fixedDeltaMs / 1000.0 : realSeconds;
     Time::AdvanceFrame(step, options_.fixedDeltaMs ? step : realSeconds);
@@ -233,6 +236,7 @@ bool Application::RunFrame() {
     }
     RunHooks(HookPhase::PostRender);
     ++framesRun_;
+    FrameStats::Record(FrameStats::ThreadCpuMs() - cpuAtStart);
 
     if (state.quitRequested) {
         RunQuit();

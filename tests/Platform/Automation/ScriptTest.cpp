@@ -163,6 +163,18 @@ TEST_F(ScriptRunTest, TheTreeDumpShowsAnAnimatorsStateAndParameters) {
     EXPECT_TRUE(found);
 }
 
+TEST_F(ScriptRunTest, FrameStatsReportTheFramesRunSoFar) {
+    auto& runner = Run("wait 30\nframe-stats stats.json\n");
+    EXPECT_EQ(runner.ExitCode(), 0) << runner.Error();
+    const auto stats = nlohmann::json::parse(Read("stats.json"));
+    EXPECT_GE(stats["frames"].get<int>(), 30);
+    for (const char* key : {"meanMs", "p50Ms", "p99Ms", "maxMs"}) {
+        EXPECT_GE(stats[key].get<double>(), 0.0) << key;
+    }
+    EXPECT_LE(stats["p50Ms"].get<double>(), stats["maxMs"].get<double>());
+    EXPECT_TRUE(stats.contains("over16_7Ms"));
+}
+
 TEST_F(ScriptRunTest, CoordinatesTapsDragsKeysAndText) {
     // The button's centre: x 540 - 230, y 1920 - 1530.
     auto& runner =

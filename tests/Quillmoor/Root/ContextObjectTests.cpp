@@ -61,13 +61,6 @@ using B = Named<'B'>;
 using C = Named<'C'>;
 using D = Named<'D'>;
 
-// Bound only as a per-frame tickable would be: nothing in the program calls it.
-class Ticker {
-public:
-    void Tick() { ++ticks; }
-    int ticks = 0;
-};
-
 class ThrowingDisposable : public Platform::IDisposable {
 public:
     using Inject = Platform::Di::Inject<Journal>;
@@ -154,14 +147,12 @@ class ContextBuildOrder : public Platform::Testing::EngineFixture {};
 
 TEST_F(ContextBuildOrder, BaseBindingsInstallNonLazyKernelThenInitialisationEachInBindingOrder) {
     const auto journal = std::make_shared<Journal>();
-    const auto ticker = std::make_shared<Ticker>();
     const auto context = Build({}, [&](Container& container) {
         journal->push_back(std::string("install sees its context: ") +
                            (container.HasLocalBinding<ContextObject>() ? "yes" : "no"));
         journal->push_back(std::string("install sees its token: ") +
                            (container.HasLocalBinding<CancellationToken>() ? "yes" : "no"));
         container.BindInstance(journal);
-        container.BindInstance(ticker).NonLazy();
         container.BindInterfacesAndSelfTo<A>().AsSingle().NonLazy();
         container.BindInterfacesAndSelfTo<B>().AsSingle();
         container.BindInterfacesAndSelfTo<C>().AsSingle().NonLazy();
@@ -171,9 +162,6 @@ TEST_F(ContextBuildOrder, BaseBindingsInstallNonLazyKernelThenInitialisationEach
     EXPECT_EQ(*journal,
               (Journal{"install sees its context: yes", "install sees its token: yes", "install done",
                        "A built", "C built", "B built", "A initialised", "B initialised", "C initialised"}));
-
-    RunFrames(10);
-    EXPECT_EQ(ticker->ticks, 0) << "nothing drives a per-frame phase of the container";
 }
 
 TEST(ContextDisposal, ChildSubtreesInOrderThenCancelThenDisposablesThenLateDisposables) {

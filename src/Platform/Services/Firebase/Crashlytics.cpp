@@ -48,6 +48,12 @@ void Append(const JsonValue& line) {
     const std::filesystem::path file = Crashlytics::LogFilePath();
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
+    // A long-running install would otherwise grow the file without end: past the limit the file becomes
+    // the one old file kept, and a fresh one starts.
+    const auto size = std::filesystem::file_size(file, error);
+    if (!error && size + text.size() > Crashlytics::kMaxLogBytes) {
+        std::filesystem::rename(file, Crashlytics::OldLogFilePath(), error);
+    }
     std::ofstream out(file, std::ios::binary | std::ios::app);
     out << text;
 }
@@ -86,6 +92,10 @@ void Crashlytics::SetUserId(std::string_view identifier) {
 
 std::filesystem::path Crashlytics::LogFilePath() {
     return Platform::Engine::Application::persistentDataPath() / kLogFileName;
+}
+
+std::filesystem::path Crashlytics::OldLogFilePath() {
+    return Platform::Engine::Application::persistentDataPath() / kOldLogFileName;
 }
 
 }  // namespace Platform::Services::Firebase

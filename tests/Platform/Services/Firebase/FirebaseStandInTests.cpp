@@ -148,6 +148,34 @@ TEST_F(FirebaseStandInTest, CrashlyticsAppendsEachCallAsAJsonLine) {
     }
 }
 
+TEST_F(FirebaseStandInTest, TheReportFileStartsAfreshPastAMegabyteKeepingOneOldFile) {
+    const std::string line(1000, 'x');
+    Crashlytics::Log("first of all");
+    for (int i = 0; i < 1100; ++i) {  // over a megabyte of lines
+        Crashlytics::Log(line);
+    }
+    const auto current = std::filesystem::file_size(DataDir() / Crashlytics::kLogFileName);
+    const auto old = std::filesystem::file_size(DataDir() / Crashlytics::kOldLogFileName);
+    EXPECT_LE(old, Crashlytics::kMaxLogBytes);
+    EXPECT_GT(old, Crashlytics::kMaxLogBytes - 2000);
+    EXPECT_LT(current, 200000U);
+    EXPECT_EQ(CrashlyticsLines().back()["message"], line) << "the newest line is in the current file";
+
+    for (int i = 0; i < 1100; ++i) {
+        Crashlytics::Log(line);
+    }
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(DataDir())) {
+        if (entry.path().filename().string().starts_with("crashlytics")) {
+            ++files;
+            std::ifstream in(entry.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(text.find("first of all"), std::string::npos) << "the oldest lines are gone";
+        }
+    }
+    EXPECT_EQ(files, 2) << "one old file is kept";
+}
+
 TEST_F(FirebaseStandInTest, ACallTestsMakeFailThrowsAndWritesNothing) {
     FirebaseStandIn::SetFailure(FirebaseCall::CrashlyticsLog, "reporter offline");
     FirebaseStandIn::SetFailure(FirebaseCall::InstallationsGetToken, "no token today");
