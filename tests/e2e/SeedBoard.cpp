@@ -1,12 +1,17 @@
 // Seeds a returning player's save for end-to-end runs: `e2e_seed_board DATA_DIR [level=N] [areas=N]
 // [pref:KEY=N...] SLOT=ID...` writes a board holding each ID at its SLOT (0-125), every other slot empty,
 // with the player's level and the number of opened areas when given, and sets whole-number preferences.
+// `e2e_seed_board DATA_DIR legacy [pref:KEY=N...] [text:KEY=FILE...]` writes no save, only preferences
+// (a text one from a file's content), as an older release left them.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
+#include "Platform/Engine/Application.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Support/SaveSeeder.h"
 
@@ -18,9 +23,25 @@ int main(int argc, char** argv) {
     std::map<int, std::string> items;
     std::map<std::string, int> numbers;
     std::map<std::string, int> prefs;
+    std::map<std::string, std::string> texts;
+    bool legacy = false;
     for (int i = 2; i < argc; ++i) {
         const std::string entry = argv[i];
         const auto equals = entry.find('=');
+        if (entry == "legacy") {
+            legacy = true;
+            continue;
+        }
+        if (entry.starts_with("text:") && equals != std::string::npos && equals > 5) {
+            std::ifstream file(entry.substr(equals + 1), std::ios::binary);
+            if (!file) {
+                std::fprintf(stderr, "cannot read %s\n", entry.c_str() + equals + 1);
+                return 2;
+            }
+            texts[entry.substr(5, equals - 5)] =
+                std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            continue;
+        }
         if (entry.starts_with("pref:") && equals != std::string::npos && equals > 5) {
             char* end = nullptr;
             const long value = std::strtol(entry.c_str() + equals + 1, &end, 10);
@@ -51,6 +72,21 @@ int main(int argc, char** argv) {
         items[static_cast<int>(slot)] = entry.substr(equals + 1);
     }
     try {
+        if (legacy) {
+            Platform::Engine::ApplicationOptions options;
+            options.dataDir = argv[1];
+            options.headless = true;
+            options.logToFile = false;
+            const Platform::Engine::Application application(options);
+            for (const auto& [key, value] : prefs) {
+                Platform::Engine::PlayerPrefs::SetInt(key, value);
+            }
+            for (const auto& [key, value] : texts) {
+                Platform::Engine::PlayerPrefs::SetString(key, value);
+            }
+            Platform::Engine::PlayerPrefs::Save();
+            return 0;
+        }
         auto save = Platform::Testing::SaveSeeder::WithBoard(items);
         if (const auto level = numbers.find("level"); level != numbers.end()) {
             auto general = std::make_shared<Tarnwick::Quillmoor::GameSave::GeneralSave>();

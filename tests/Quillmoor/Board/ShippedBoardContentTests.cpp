@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Platform/Di/Container.h"
+#include "Platform/Json/JsonValue.h"
 #include "Quillmoor/Board/AreaDataConfig.h"
 #include "Quillmoor/Board/BoardException.h"
 #include "Quillmoor/Board/BoardInstaller.h"
@@ -19,6 +20,7 @@
 #include "Quillmoor/Board/IBoardItemsSetupController.h"
 #include "Quillmoor/Board/IBoardSwitchingController.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
+#include "Quillmoor/Gameplay/Data/DuplicatorAttribute.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Support/GameConfigFixture.h"
 
@@ -79,6 +81,27 @@ TEST_F(ShippedBoardContentTest, EveryFirstRunEntryNamesAnItemAndAFreeCell) {
         EXPECT_TRUE(ids.contains(entry.ItemIdentifier())) << entry.ItemIdentifier();
         EXPECT_FALSE(BoardSwitchingController::IsSwitchCell(entry.BoardPosition())) << entry.ItemIdentifier();
     }
+}
+
+// The migrations turn stray stairs and extra backpacks into this duplicator: without its row those cells
+// would come back empty.
+TEST_F(ShippedBoardContentTest, TheMigrationsDuplicatorIsADuplicatorOfTheCatalogue) {
+    std::ifstream file(std::filesystem::path(std::getenv("QUILL_SOURCE_DIR")) / "content" / "Resources" /
+                       "Migration" / "Migrate_1_0_1_RemoveExtraTeleportsAndReplaceWithDuplicatorsData.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string id = Platform::Json::Parse(text.str())
+                               .Value()["duplicatorItemBoardDefinition"]["Identifier"]
+                               .get<std::string>();
+    ASSERT_EQ(id, "Duplicator1");
+
+    const auto items = Table<Gameplay::Data::ItemData>("ItemData");
+    const auto found =
+        std::find_if(items.begin(), items.end(), [&id](const auto& item) { return item.GetId() == id; });
+    ASSERT_NE(found, items.end());
+    ASSERT_NE(found->DuplicatorAttribute, nullptr);
+    EXPECT_TRUE(found->DuplicatorAttribute->IsEnabled());
+    EXPECT_GT(found->DuplicatorAttribute->TargetMaxLevel, 1);
 }
 
 // A box out in the open would open at the first start; the shipped ones wait under a cloud.
