@@ -17,7 +17,7 @@ quill_library(PlatformLocalization DIR ${S}/Platform/Localization ALIAS Platform
 quill_library(PlatformAssets DIR ${S}/Platform/Assets ALIAS Platform::Assets DEPS Platform::Engine Platform::Ui Platform::Json)
 quill_library(PlatformDialogue DIR ${S}/Platform/Dialogue ALIAS Platform::Dialogue DEPS Platform::Core)
 quill_library(PlatformServices DIR ${S}/Platform/Services ALIAS Platform::Services
-  DEPS Platform::Engine Platform::Json Platform::Async Quill::Server)
+  DEPS Platform::Engine Platform::Json Platform::Async Platform::Automation Quill::Server)
 quill_library(PlatformAutomation DIR ${S}/Platform/Automation ALIAS Platform::Automation
   DEPS Platform::Engine Platform::Ui Platform::Render Platform::Json)
 

@@ -19,6 +19,8 @@
 #include "Platform/Render/OffscreenRenderer.h"
 #include "Platform/Render/RenderResources.h"
 #include "Platform/Render/SdlRenderer.h"
+#include "Platform/Services/Store/LocalStore.h"
+#include "Platform/Services/Store/LocalStoreCommands.h"
 #include "Quillmoor/Root/GameEntry.h"
 
 namespace {
@@ -138,6 +140,9 @@ int main(int argc, char** argv) {
     // With the window comes the sound card; a run without one plays silently.
     Platform::Audio::AudioSystem::Open(options.headless);
 
+    // Scripts play the store's side of purchases; the store itself is made when the game first needs it.
+    Platform::Subscription storeCommands = Platform::Services::Store::LocalStoreCommands::Register(
+        Platform::Automation::CommandRegistry::Global(), &Platform::Services::Store::LocalStore::Shared);
     Platform::Subscription game = StartGame(options, *app);
 
     Screenshots screenshots(resources);
@@ -163,6 +168,8 @@ int main(int argc, char** argv) {
     }
     runner.reset();
     game.Dispose();
+    storeCommands.Dispose();
+    Platform::Services::Store::LocalStore::ReleaseShared();
     Platform::Audio::AudioSystem::Close();
     Application::SetRenderer(nullptr);
     renderer.reset();

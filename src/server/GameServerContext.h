@@ -7,6 +7,7 @@
 #include "server/GameConfigStore.h"
 #include "server/GiftStore.h"
 #include "server/IServerClock.h"
+#include "server/PurchaseStore.h"
 #include "server/SessionTokens.h"
 #include "server/StorageStore.h"
 #include "server/TownNameRules.h"
@@ -24,7 +25,8 @@ struct GameServerContext {
           accounts(*db, *clock),
           storage(*db, *clock, storageLimits),
           configs(*db, *clock),
-          gifts(*db) {}
+          gifts(*db),
+          purchases(*db, *clock) {}
 
     std::unique_ptr<Database> db;
     std::shared_ptr<const IServerClock> clock;
@@ -34,6 +36,7 @@ struct GameServerContext {
     StorageStore storage;
     GameConfigStore configs;
     GiftStore gifts;
+    PurchaseStore purchases;
 };
 
 }  // namespace Quillmoor::Server

@@ -17,6 +17,7 @@
 #include "server/JsonInput.h"
 #include "server/RpcRegistry.h"
 #include "server/SeedStore.h"
+#include "server/StoreReceiptCheck.h"
 #include "server/SystemServerClock.h"
 #include "server/TextRules.h"
 #include "server/WireMessages.h"
@@ -126,12 +127,16 @@ struct GameServerCore::Impl {
         Prepare prepare;
     };
 
-    Impl(ServerSettings serverSettings, GameServerContext&& serverContext)
-        : settings(std::move(serverSettings)), context(std::move(serverContext)), seeds(context) {}
+    Impl(ServerSettings serverSettings, GameServerContext&& serverContext, StoreReceiptCheck receiptCheck)
+        : settings(std::move(serverSettings)),
+          context(std::move(serverContext)),
+          seeds(context),
+          receipts(std::move(receiptCheck)) {}
 
     ServerSettings settings;
     GameServerContext context;
     SeedStore seeds;
+    StoreReceiptCheck receipts;
     RpcRegistry rpcs;
     // Covers the store only: everything a request needs before or after it runs without it.
     std::mutex mutex;
@@ -166,6 +171,7 @@ struct GameServerCore::Impl {
             {"GET", {"v2", "storage", "*"}, Access::Session, &Impl::ListStorage},
             {"GET", {"v2", "storage", "*", "*"}, Access::Session, &Impl::ListStorage},
             {"POST", {"v2", "rpc", "*"}, Access::Session, &Impl::Rpc},
+            {"POST", {"v2", "iap", "purchase", "google"}, Access::Session, &Impl::ValidatePurchaseGoogle},
         };
         return routes;
     }
@@ -480,6 +486,28 @@ struct GameServerCore::Impl {
         });
     }
 
+    // The receipt is checked before the lock; only the claim of its transaction needs the store.
+    ApiResult<Work> ValidatePurchaseGoogle(const Incoming& in) {
+        auto request = BodyMessage(in, Wire::ValidatePurchaseRequestTable());
+        if (!request) {
+            return MakeUnexpected(request.Error());
+        }
+        auto receipt = receipts.Check(request.Value().Purchase);
+        if (!receipt) {
+            return MakeUnexpected(receipt.Error());
+        }
+        return Work(
+            [this, receipt = std::move(receipt).Value(), persist = request.Value().Persist.value_or(false)](
+                const SessionClaims* caller) -> ApiResult<AnswerWriter> {
+                auto purchase = context.purchases.Claim(caller->UserId, receipt, persist);
+                if (!purchase) {
+                    return MakeUnexpected(purchase.Error());
+                }
+                return Writes(Wire::ValidatePurchaseResponseTable(),
+                              Wire::ValidatePurchaseResponse{{std::move(purchase).Value()}});
+            });
+    }
+
     // Everything but the store's own work happens outside the lock, so one large or slow request never holds
     // up the others.
     ApiResult<std::string> Serve(const RequestMessage& request, std::string_view rawPath,
@@ -570,7 +598,18 @@ Expected<std::shared_ptr<GameServerCore>, std::string> GameServerCore::Open(Serv
             !loaded && settings.Log) {
             settings.Log("error: " + loaded.Error() + "; configuration requests will fail");
         }
-        auto impl = std::make_unique<Impl>(std::move(settings), std::move(context));
+        std::set<std::string> productIds;
+        const auto catalog = settings.ContentDirectory / ServerSettings::StoreCatalogFile;
+        if (std::error_code ec; std::filesystem::exists(catalog, ec)) {
+            auto read = StoreReceiptCheck::ReadProductIds(catalog);
+            if (read) {
+                productIds = std::move(read).Value();
+            } else if (settings.Log) {
+                settings.Log("error: " + read.Error() + "; every purchase will be refused");
+            }
+        }
+        StoreReceiptCheck receiptCheck(settings.StoreReceiptKey, std::move(productIds));
+        auto impl = std::make_unique<Impl>(std::move(settings), std::move(context), std::move(receiptCheck));
         RegisterGameRpcs(impl->rpcs, impl->context);
         return std::shared_ptr<GameServerCore>(new GameServerCore(std::move(impl)));
     } catch (const DatabaseError& e) {

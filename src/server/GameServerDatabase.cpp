@@ -59,6 +59,13 @@ CREATE TABLE IF NOT EXISTS device_seeds (
     device_id TEXT NOT NULL,
     seed TEXT NOT NULL
 );
+CREATE TABLE IF NOT EXISTS purchases (
+    transaction_id TEXT PRIMARY KEY,
+    user_id TEXT NOT NULL,
+    product_id TEXT NOT NULL,
+    purchase_time INTEGER NOT NULL,
+    create_time INTEGER NOT NULL
+);
 CREATE TABLE IF NOT EXISTS served_configs (
     hash TEXT PRIMARY KEY,
     document TEXT NOT NULL,

@@ -49,6 +49,19 @@ Expected<std::string, std::string> ServerSettings::ReadServerKey(
     return key->get<std::string>();
 }
 
+Expected<std::string, std::string> ServerSettings::ReadStoreReceiptKey(
+    const std::filesystem::path& storeSettingsFile) {
+    auto read = ReadObject(storeSettingsFile);
+    if (!read) {
+        return MakeUnexpected(read.Error());
+    }
+    const auto key = read.Value().find("ReceiptKey");
+    if (key == read.Value().end() || !key->is_string() || key->get<std::string>().empty()) {
+        return MakeUnexpected(storeSettingsFile.string() + " has no \"ReceiptKey\"");
+    }
+    return key->get<std::string>();
+}
+
 Expected<ServerSettings, std::string> ServerSettings::FromContent(
     const std::filesystem::path& dataDirectory, const std::filesystem::path& contentDirectory) {
     ServerSettings settings;
@@ -63,6 +76,15 @@ Expected<ServerSettings, std::string> ServerSettings::FromContent(
         settings.ServerKey = std::move(key).Value();
     }
     settings.TokenSecret = Environment(TokenSecretVariable);
+    settings.StoreReceiptKey = Environment(StoreKeyVariable);
+    if (std::error_code ec; settings.StoreReceiptKey.empty() &&
+                            std::filesystem::exists(contentDirectory / StoreSettingsFile, ec)) {
+        auto key = ReadStoreReceiptKey(contentDirectory / StoreSettingsFile);
+        if (!key) {
+            return MakeUnexpected(key.Error() + " (or set " + std::string(StoreKeyVariable) + ")");
+        }
+        settings.StoreReceiptKey = std::move(key).Value();
+    }
     const auto settingsFile = contentDirectory / SettingsFile;
     if (std::error_code ec; std::filesystem::exists(settingsFile, ec)) {
         if (auto read = settings.ReadSettingsFile(settingsFile); !read) {

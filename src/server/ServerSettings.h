@@ -22,6 +22,8 @@ struct ServerSettings {
     std::string ServerKey;
     // Signs session tokens; empty: one is generated once and kept in the database.
     std::string TokenSecret;
+    // Checks the store's purchase receipts; empty: every purchase is refused.
+    std::string StoreReceiptKey;
     int64_t AccessTokenLifetimeSeconds = 7200;
     int64_t RefreshTokenLifetimeSeconds = 604800;
     // What one client may send, the same over every transport: a request body (measured after inflating),
@@ -36,17 +38,26 @@ struct ServerSettings {
 
     static constexpr std::string_view ServerKeyVariable = "QUILLMOOR_SERVER_KEY";
     static constexpr std::string_view TokenSecretVariable = "QUILLMOOR_TOKEN_SECRET";
+    static constexpr std::string_view StoreKeyVariable = "QUILLMOOR_STORE_KEY";
+    // In the content folder: "ReceiptKey", the development default of the store's key.
+    static constexpr std::string_view StoreSettingsFile = "Store/store-settings.json";
+    // In the content folder: the products the game sells.
+    static constexpr std::string_view StoreCatalogFile = "Store/catalog.json";
     // In the content folder; its members are named like the fields above.
     static constexpr std::string_view SettingsFile = "server/server-settings.json";
 
     // The server key from QUILLMOOR_SERVER_KEY, else "Production"."Key" of online-play.json in the content
-    // folder; the token secret from QUILLMOOR_TOKEN_SECRET when set; limits and lifetimes from the settings
-    // file when there is one.
+    // folder; the token secret from QUILLMOOR_TOKEN_SECRET when set; the store key from QUILLMOOR_STORE_KEY,
+    // else from the store settings when there are some; limits and lifetimes from the settings file when
+    // there is one.
     static Expected<ServerSettings, std::string> FromContent(const std::filesystem::path& dataDirectory,
                                                              const std::filesystem::path& contentDirectory);
 
     // "Production"."Key" of an online-play.json document.
     static Expected<std::string, std::string> ReadServerKey(const std::filesystem::path& onlinePlayFile);
+    // "ReceiptKey" of a store-settings document.
+    static Expected<std::string, std::string> ReadStoreReceiptKey(
+        const std::filesystem::path& storeSettingsFile);
 
     // Takes the limits and lifetimes the file gives; the others keep their values. Each must be a positive
     // whole number.

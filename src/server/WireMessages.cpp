@@ -115,6 +115,15 @@ const Table<GetUsersQuery>& GetUsersQueryTable() {
     return table;
 }
 
+const Table<ValidatePurchaseRequest>& ValidatePurchaseRequestTable() {
+    static const Table<ValidatePurchaseRequest> table(
+        "The purchase validation", {
+                                       Text("purchase", &ValidatePurchaseRequest::Purchase),
+                                       Flag("persist", &ValidatePurchaseRequest::Persist),
+                                   });
+    return table;
+}
+
 const Table<Session>& SessionTable() {
     static const Table<Session> table("The session", {
                                                          Flag("created", &Session::Created),
@@ -215,6 +224,30 @@ const Table<StorageObject>& StorageObjectAckTable() {
 const Table<StorageObjectAcks>& StorageObjectAcksTable() {
     static const Table<StorageObjectAcks> table(
         "The acknowledgements", {MessageList("acks", &StorageObjectAcks::Acks, StorageObjectAckTable())});
+    return table;
+}
+
+const Table<ValidatedPurchase>& ValidatedPurchaseTable() {
+    static const Table<ValidatedPurchase> table("The validated purchase",
+                                                {
+                                                    Text("user_id", &ValidatedPurchase::UserId),
+                                                    Text("product_id", &ValidatedPurchase::ProductId),
+                                                    Text("transaction_id", &ValidatedPurchase::TransactionId),
+                                                    Fixed<ValidatedPurchase>("store", "GOOGLE_PLAY_STORE"),
+                                                    Time("purchase_time", &ValidatedPurchase::PurchaseTime),
+                                                    Time("create_time", &ValidatedPurchase::CreateTime),
+                                                    Time("update_time", &ValidatedPurchase::UpdateTime),
+                                                    Fixed<ValidatedPurchase>("environment", "SANDBOX"),
+                                                    Flag("seen_before", &ValidatedPurchase::SeenBefore),
+                                                });
+    return table;
+}
+
+const Table<ValidatePurchaseResponse>& ValidatePurchaseResponseTable() {
+    static const Table<ValidatePurchaseResponse> table(
+        "The validated purchases",
+        {MessageList("validated_purchases", &ValidatePurchaseResponse::ValidatedPurchases,
+                     ValidatedPurchaseTable())});
     return table;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "server/AccountStore.h"
+#include "server/PurchaseStore.h"
 #include "server/StorageObject.h"
 #include "server/UserRecord.h"
 #include "server/WireFormat.h"
@@ -44,6 +45,11 @@ struct ListStorageObjectsQuery {
     std::optional<int> Limit;
     std::string Cursor;
 };
+struct ValidatePurchaseRequest {
+    // The store's receipt text.
+    std::string Purchase;
+    std::optional<bool> Persist;
+};
 struct GetUsersQuery {
     std::vector<std::string> Ids;
     std::vector<std::string> Usernames;
@@ -81,6 +87,9 @@ struct StorageObjectList {
 struct StorageObjectAcks {
     std::vector<StorageObject> Acks;
 };
+struct ValidatePurchaseResponse {
+    std::vector<ValidatedPurchase> ValidatedPurchases;
+};
 struct Rpc {
     std::string Id;
     std::string Payload;
@@ -106,6 +115,7 @@ const Table<StorageObjectId>& DeleteStorageObjectIdTable();
 const Table<DeleteStorageObjectsRequest>& DeleteStorageObjectsRequestTable();
 const Table<ListStorageObjectsQuery>& ListStorageObjectsQueryTable();
 const Table<GetUsersQuery>& GetUsersQueryTable();
+const Table<ValidatePurchaseRequest>& ValidatePurchaseRequestTable();
 
 const Table<Session>& SessionTable();
 const Table<UserRecord>& UserTable();
@@ -117,6 +127,8 @@ const Table<StorageObjects>& StorageObjectsTable();
 const Table<StorageObjectList>& StorageObjectListTable();
 const Table<StorageObject>& StorageObjectAckTable();
 const Table<StorageObjectAcks>& StorageObjectAcksTable();
+const Table<ValidatedPurchase>& ValidatedPurchaseTable();
+const Table<ValidatePurchaseResponse>& ValidatePurchaseResponseTable();
 const Table<Rpc>& RpcTable();
 const Table<Error>& ErrorTable();
 

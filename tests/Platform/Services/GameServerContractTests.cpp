@@ -8,6 +8,7 @@
 #include "Platform/Core/Hash.h"
 #include "Platform/Services/GameServer/ConfigDocumentHash.h"
 #include "Platform/Services/GameServer/Session.h"
+#include "Platform/Services/Store/StoreReceipt.h"
 
 namespace Platform::Services::GameServer::Testing {
 namespace {
@@ -412,6 +413,33 @@ TEST_P(GameServerContract, EveryAnswerOnTheWireUsesSnakeCaseNames) {
         for (const auto& path : expected[i]) {
             EXPECT_TRUE(body.contains(json::json_pointer(path))) << "answer " << i << " lacks " << path;
         }
+    }
+}
+
+TEST_P(GameServerContract, StoreReceiptsAreValidatedForTheFirstPlayerWhoClaimsThem) {
+    auto& client = server.GetClient();
+    const auto alice = server.Login("device-alice-0001");
+    const auto bob = server.Login("device-bob-00002");
+    Store::StoreReceipt receipt{"LOCAL.contract-1", "gems_300", 1'750'000'000'000, "token-1"};
+    const std::string signed_ = receipt.Sign(GameServerHarness::StoreKey);
+
+    const auto first = server.Await(client.ValidatePurchaseGoogleAsync(*alice, signed_));
+    ASSERT_EQ(first.ValidatedPurchases.size(), 1u);
+    const auto& purchase = first.ValidatedPurchases[0];
+    EXPECT_EQ(purchase.UserId, alice->UserId());
+    EXPECT_EQ(purchase.ProductId, "gems_300");
+    EXPECT_EQ(purchase.TransactionId, "LOCAL.contract-1");
+    EXPECT_EQ(purchase.PurchaseTime, "2025-06-15T15:06:40Z");
+    EXPECT_FALSE(purchase.CreateTime.empty());
+    EXPECT_FALSE(purchase.SeenBefore);
+    EXPECT_TRUE(server.Await(client.ValidatePurchaseGoogleAsync(*alice, signed_))
+                    .ValidatedPurchases.at(0)
+                    .SeenBefore);
+
+    ExpectApiError(server, client.ValidatePurchaseGoogleAsync(*bob, signed_), 400, 3);
+    ExpectApiError(server, client.ValidatePurchaseGoogleAsync(*alice, receipt.Forge()), 400, 3);
+    for (const auto& line : server.Log().lines) {
+        EXPECT_EQ(line.find("Payload"), std::string::npos) << "receipts stay out of the log: " << line;
     }
 }
 

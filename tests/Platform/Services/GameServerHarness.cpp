@@ -45,6 +45,7 @@ GameServerHarness::GameServerHarness(TransportKind kind) {
     settings.DataDirectory = scratch_.Path() / "data";
     settings.ContentDirectory = SourceContent();
     settings.ServerKey = Key;
+    settings.StoreReceiptKey = StoreKey;
     settings.Clock = clock_;
     auto core = Quillmoor::Server::GameServerCore::Open(std::move(settings));
     if (!core) {

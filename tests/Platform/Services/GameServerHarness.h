@@ -49,6 +49,8 @@ public:
 class GameServerHarness {
 public:
     static constexpr const char* Key = "HarnessKey12";
+    // Checks the store's receipts.
+    static constexpr const char* StoreKey = "HarnessStoreKey";
 
     explicit GameServerHarness(TransportKind kind);
     ~GameServerHarness();

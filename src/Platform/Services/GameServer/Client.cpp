@@ -401,4 +401,24 @@ Async::Task<> Client::UpdateAccountAsync(const ISession& session, ApiUpdateAccou
                          MakeRequest("PUT", "/v2/account", BearerAuthorization(session), body.dump()), ct));
 }
 
+Async::Task<ApiValidatePurchaseResponse> Client::ValidatePurchaseGoogleAsync(const ISession& session,
+                                                                             std::string purchase,
+                                                                             bool persist,
+                                                                             Async::CancellationToken ct) {
+    const json body = {{"purchase", std::move(purchase)}, {"persist", persist}};
+    auto answer = Exchange(
+        {transport_, options_.Logger, options_.Timeout},
+        MakeRequest("POST", "/v2/iap/purchase/google", BearerAuthorization(session), body.dump()), ct);
+    return Then<ApiValidatePurchaseResponse>(std::move(answer), [](const json& reply) {
+        ApiValidatePurchaseResponse response;
+        ForEachItem(reply, "validatedPurchases", [&](const json& item) {
+            response.ValidatedPurchases.push_back(
+                {Text(item, "userId"), Text(item, "productId"), Text(item, "transactionId"),
+                 Text(item, "store"), Text(item, "purchaseTime"), Text(item, "createTime"),
+                 Text(item, "updateTime"), Detail::Boolean(item, "seenBefore")});
+        });
+        return response;
+    });
+}
+
 }  // namespace Platform::Services::GameServer

@@ -55,6 +55,9 @@ public:
                                             Async::CancellationToken ct = {}) override;
     Async::Task<> UpdateAccountAsync(const ISession& session, ApiUpdateAccountRequest update,
                                      Async::CancellationToken ct = {}) override;
+    Async::Task<ApiValidatePurchaseResponse> ValidatePurchaseGoogleAsync(
+        const ISession& session, std::string purchase, bool persist = true,
+        Async::CancellationToken ct = {}) override;
 
 private:
     Async::Task<std::shared_ptr<ISession>> Authenticate(const char* kind, std::string id,

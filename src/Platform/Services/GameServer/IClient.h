@@ -15,6 +15,7 @@
 #include "Platform/Services/GameServer/ApiStorageObjectId.h"
 #include "Platform/Services/GameServer/ApiUpdateAccountRequest.h"
 #include "Platform/Services/GameServer/ApiUser.h"
+#include "Platform/Services/GameServer/ApiValidatePurchaseResponse.h"
 #include "Platform/Services/GameServer/ApiWriteStorageObject.h"
 
 namespace Platform::Services::GameServer {
@@ -73,6 +74,12 @@ public:
     // Sends only the members that are set.
     virtual Async::Task<> UpdateAccountAsync(const ISession& session, ApiUpdateAccountRequest update,
                                              Async::CancellationToken ct = {}) = 0;
+
+    // Has the server check a store receipt (the receipt text) and, with `persist`, keep its transaction for
+    // the player. A receipt the server refuses fails the task with ApiResponseException.
+    virtual Async::Task<ApiValidatePurchaseResponse> ValidatePurchaseGoogleAsync(
+        const ISession& session, std::string purchase, bool persist = true,
+        Async::CancellationToken ct = {}) = 0;
 };
 
 }  // namespace Platform::Services::GameServer
