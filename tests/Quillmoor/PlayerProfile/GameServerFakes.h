@@ -89,6 +89,10 @@ public:
                        : Platform::Async::Task<>::CompletedTask();
     }
 
+    Platform::Async::Task<GameServer::ApiValidatePurchaseResponse> ValidatePurchaseGoogleAsync(
+        const GameServer::ISession&, std::string, bool, Platform::Async::CancellationToken) override {
+        return Unused<GameServer::ApiValidatePurchaseResponse>();
+    }
     Platform::Async::Task<std::shared_ptr<GameServer::ISession>> AuthenticateDeviceAsync(
         std::string, std::optional<std::string>, bool, GameServer::SessionVars,
         Platform::Async::CancellationToken) override {
