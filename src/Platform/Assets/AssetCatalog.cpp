@@ -120,6 +120,14 @@ std::vector<int> Catalog::Locate(const std::string& key, const LoadRequest* requ
             entry.text = std::move(*text);
             found.push_back(entry.id);
         }
+    } else if (const Family* family = FamilyOf(key);
+               family != nullptr &&
+               (request == nullptr || (request->kind == AssetKind::Typed && request->type == family->type))) {
+        Entry& entry = AddImplicit(key, EntryKind::Typed, family->type);
+        entry.factory = [factory = family->factory, name = key.substr(family->prefix.size())] {
+            return factory(name);
+        };
+        found.push_back(entry.id);
     } else if (request != nullptr && request->kind == AssetKind::Typed && request->resourceFallback) {
         if (request->resourceFallback(key)) {
             Entry& entry = AddImplicit(key, EntryKind::ResourceAsset, request->type);
@@ -176,8 +184,22 @@ bool Catalog::Contains(std::string_view key) {
             return true;
         }
     }
-    return Engine::Resources::HasTemplate(WithoutTemplateExtension(key)) || IsContentFile(key) ||
-           Engine::Resources::LoadText(key).has_value();
+    return FamilyOf(key) != nullptr || Engine::Resources::HasTemplate(WithoutTemplateExtension(key)) ||
+           IsContentFile(key) || Engine::Resources::LoadText(key).has_value();
+}
+
+void Catalog::RegisterFamily(Family family) {
+    std::erase_if(families_, [&family](const Family& known) { return known.prefix == family.prefix; });
+    families_.push_back(std::move(family));
+}
+
+const Catalog::Family* Catalog::FamilyOf(std::string_view key) const {
+    for (const Family& family : families_) {
+        if (key.size() > family.prefix.size() && key.starts_with(family.prefix)) {
+            return &family;
+        }
+    }
+    return nullptr;
 }
 
 std::optional<std::string> Catalog::Acquire(Entry& entry, const std::string* fileText,
@@ -268,6 +290,7 @@ void Catalog::ForgetDownloads() {
 
 void Catalog::Clear() {
     entries_.clear();
+    families_.clear();
     failures.clear();
     offline = false;
     downloadFrames = 3;
@@ -280,6 +303,11 @@ void AssetCatalog::RegisterErased(std::string address, std::type_index type,
     detail::Entry& entry =
         detail::Catalog::Get().Register(std::move(address), detail::EntryKind::Typed, type, std::move(info));
     entry.factory = std::move(factory);
+}
+
+void AssetCatalog::RegisterFamilyErased(std::string prefix, std::type_index type,
+                                        std::function<std::shared_ptr<void>(std::string_view)> factory) {
+    detail::Catalog::Get().RegisterFamily({std::move(prefix), type, std::move(factory)});
 }
 
 void AssetCatalog::RegisterTemplate(std::string address, Engine::Resources::TemplateBuilder builder,

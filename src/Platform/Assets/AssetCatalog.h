@@ -33,6 +33,16 @@ public:
             std::move(address), typeid(T),
             [factory = std::move(factory)]() -> std::shared_ptr<void> { return factory(); }, std::move(info));
     }
+    // Every address "<prefix><name>" not registered on its own: an asset of type T made by
+    // `factory(name)` on first load (a null result fails the load). Registering a prefix again replaces it.
+    template <class T>
+    static void RegisterAssetFamily(std::string prefix,
+                                    std::function<std::shared_ptr<T>(std::string_view)> factory) {
+        RegisterFamilyErased(std::move(prefix), typeid(T),
+                             [factory = std::move(factory)](std::string_view name) -> std::shared_ptr<void> {
+                                 return factory(name);
+                             });
+    }
     static void RegisterTemplate(std::string address, Engine::Resources::TemplateBuilder builder,
                                  AssetInfo info = {});
     static void RegisterText(std::string address, std::string text, AssetInfo info = {});
@@ -57,6 +67,8 @@ public:
     static void Clear();
 
 private:
+    static void RegisterFamilyErased(std::string prefix, std::type_index type,
+                                     std::function<std::shared_ptr<void>(std::string_view)> factory);
     static void RegisterErased(std::string address, std::type_index type,
                                std::function<std::shared_ptr<void>()> factory, AssetInfo info);
 };

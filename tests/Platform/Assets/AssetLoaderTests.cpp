@@ -96,6 +96,26 @@ TEST_F(AssetLoaderTest, LoadsCompleteOnTheNextFrameOrAtOnceWhenWaitedFor) {
     EXPECT_TRUE(now.IsDone());
 }
 
+TEST_F(AssetLoaderTest, AFamilyServesEveryNameUnderItsPrefixUnlessAnAddressIsRegisteredOnItsOwn) {
+    AssetCatalog::RegisterAssetFamily<Settings>("Colours/", [this](std::string_view name) {
+        ++made;
+        return name == "none" ? nullptr : std::make_shared<Settings>(Settings{std::string(name)});
+    });
+    RegisterSettings("Colours/special", "gold");
+    EXPECT_TRUE(AssetCatalog::Contains("Colours/teal"));
+    EXPECT_FALSE(AssetCatalog::Contains("Colours/")) << "a prefix alone names nothing";
+
+    EXPECT_EQ(AssetLoader::LoadAssetAsync<Settings>("Colours/teal").WaitForCompletion()->colour, "teal");
+    EXPECT_EQ(AssetLoader::LoadAssetAsync<Settings>("Colours/teal").WaitForCompletion()->colour, "teal");
+    EXPECT_EQ(AssetLoader::LoadAssetAsync<Settings>("Colours/special").WaitForCompletion()->colour, "gold");
+    EXPECT_EQ(made, 2) << "teal made once and shared, gold once";
+    EXPECT_EQ(AssetLoader::LoadAssetAsync<Settings>("Colours/none").WaitForCompletion(), nullptr);
+    EXPECT_EQ(AssetLoader::LoadAssetAsync<TextAsset>("Colours/teal").Status(), OperationStatus::Failed);
+
+    AssetCatalog::Clear();
+    EXPECT_FALSE(AssetCatalog::Contains("Colours/teal"));
+}
+
 TEST_F(AssetLoaderTest, TheSameKeyLoadedTwiceSharesOneAssetUntilBothHandlesAreReleased) {
     RegisterSettings("Configs/Shop", "red");
     const auto first = AssetLoader::LoadAssetAsync<Settings>("Configs/Shop");

@@ -73,6 +73,14 @@ public:
     // A download of these entries fails now (consuming an injected failure); the message says why.
     std::optional<std::string> TakeDownloadFailure(const std::vector<int>& ids);
 
+    // Addresses served by prefix (AssetCatalog::RegisterAssetFamily).
+    struct Family {
+        std::string prefix;
+        std::type_index type = typeid(void);
+        std::function<std::shared_ptr<void>(std::string_view)> factory;
+    };
+    void RegisterFamily(Family family);
+
     std::map<std::string, int, std::less<>> failures;
     bool offline = false;
     int downloadFrames = 3;
@@ -83,7 +91,10 @@ public:
 private:
     Entry& AddImplicit(std::string address, EntryKind kind, std::type_index type);
 
+    [[nodiscard]] const Family* FamilyOf(std::string_view key) const;
+
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<Family> families_;
 };
 
 }  // namespace Platform::Assets::detail
