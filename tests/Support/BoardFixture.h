@@ -117,8 +117,8 @@ public:
         coins += amount;
         return true;
     }
-    Async::Task<> AddResources(std::string_view identifier, int32_t amount,
-                               std::string_view reason) override {
+    Async::Task<> AddResources(std::string_view identifier, int32_t amount, std::string_view reason,
+                               Tarnwick::Common::Option<Engine::Vector3> /*position*/) override {
         paid.push_back({std::string(identifier), amount, std::string(reason)});
         if (!holdPayments) {
             return Async::Task<>::CompletedTask();

@@ -1,6 +1,7 @@
 // Seeds a returning player's save for end-to-end runs: `e2e_seed_board DATA_DIR [level=N] [areas=N]
-// [pref:KEY=N...] SLOT=ID...` writes a board holding each ID at its SLOT (0-125), every other slot empty,
-// with the player's level and the number of opened areas when given, and sets whole-number preferences.
+// [coins=N] [pref:KEY=N...] SLOT=ID...` writes a board holding each ID at its SLOT (0-125), every other slot
+// empty, with the player's level, coins and the number of opened areas when given, and sets whole-number
+// preferences.
 // `e2e_seed_board DATA_DIR legacy [pref:KEY=N...] [text:KEY=FILE...]` writes no save, only preferences
 // (a text one from a file's content), as an older release left them.
 #include <cstdio>
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (const auto key = entry.substr(0, equals);
-            equals != std::string::npos && (key == "level" || key == "areas")) {
+            equals != std::string::npos && (key == "level" || key == "areas" || key == "coins")) {
             char* end = nullptr;
             const long value = std::strtol(entry.c_str() + equals + 1, &end, 10);
             if (end == entry.c_str() + equals + 1 || *end != '\0' || value < 0 || value > 1000) {
@@ -88,9 +89,17 @@ int main(int argc, char** argv) {
             return 0;
         }
         auto save = Platform::Testing::SaveSeeder::WithBoard(items);
-        if (const auto level = numbers.find("level"); level != numbers.end()) {
-            auto general = std::make_shared<Tarnwick::Quillmoor::GameSave::GeneralSave>();
-            general->SetLevel(level->second);
+        if (numbers.contains("level") || numbers.contains("coins")) {
+            auto general = save->GeneralSave().GetOrElse(nullptr);
+            if (!general) {
+                general = std::make_shared<Tarnwick::Quillmoor::GameSave::GeneralSave>();
+            }
+            if (const auto level = numbers.find("level"); level != numbers.end()) {
+                general->SetLevel(level->second);
+            }
+            if (const auto coins = numbers.find("coins"); coins != numbers.end()) {
+                general->SetCoins(coins->second);
+            }
             save->SetGeneralSave(general);
         }
         if (const auto areas = numbers.find("areas"); areas != numbers.end()) {

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Common/Option/Option.h"
 #include "Platform/Async/Task.h"
+#include "Platform/Engine/Vector3.h"
 
 namespace Tarnwick::Quillmoor::Board {
 
@@ -17,9 +19,10 @@ public:
     // False when refused or when the amount is 0.
     virtual bool AddMoney(int32_t amount) = 0;
     // Pays any resource id; completes once the gain has landed (the board awaits it only to confirm the
-    // gain's transaction).
-    virtual Platform::Async::Task<> AddResources(std::string_view identifier, int32_t amount,
-                                                 std::string_view reason) = 0;
+    // gain's transaction). From a world position the gain flies to the header.
+    virtual Platform::Async::Task<> AddResources(
+        std::string_view identifier, int32_t amount, std::string_view reason,
+        Tarnwick::Common::Option<Platform::Engine::Vector3> position) = 0;
     [[nodiscard]] virtual bool IsUnlimitedEnergyActive() const = 0;
 
 protected:

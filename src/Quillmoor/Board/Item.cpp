@@ -491,7 +491,8 @@ Platform::Async::Task<> Item::PayCollected(std::string resourceId, int32_t amoun
     const auto controller = services.transactionController;
     // The cell may be emptied or gone before the gain lands; only the game context's end stops the report.
     const auto token = manager->GetCancellationTokenOnDestroy();
-    co_await services.resources->AddResources(resourceId, amount, "collect");
+    // The gain flies from this cell to the header.
+    co_await services.resources->AddResources(resourceId, amount, "collect", WorldPosition());
     if (transaction && controller && !token.IsCancellationRequested()) {
         controller->ConfirmTransaction(transaction);
     }
@@ -598,8 +599,8 @@ bool Item::SpawnItem() {
     const auto& services = manager->Services();
     if (spawnable.ResourceType() == ResourceTypeEnum::Res) {
         if (services.resources) {
-            Platform::Async::Forget(
-                services.resources->AddResources(spawnable.Identifier(), spawnable.Amount(), "collect"));
+            Platform::Async::Forget(services.resources->AddResources(
+                spawnable.Identifier(), spawnable.Amount(), "collect", WorldPosition()));
         }
         DecreaseRemainingItemCounter();
     } else if (spawnable.ResourceType() == ResourceTypeEnum::Item) {

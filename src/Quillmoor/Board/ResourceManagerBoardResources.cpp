@@ -22,10 +22,11 @@ bool ResourceManagerBoardResources::AddMoney(int32_t amount) {
     return resources != nullptr && resources->AddMoney(amount);
 }
 
-Platform::Async::Task<> ResourceManagerBoardResources::AddResources(std::string_view identifier,
-                                                                    int32_t amount, std::string_view reason) {
+Platform::Async::Task<> ResourceManagerBoardResources::AddResources(
+    std::string_view identifier, int32_t amount, std::string_view reason,
+    Tarnwick::Common::Option<Platform::Engine::Vector3> position) {
     if (auto* resources = PlayerResources::ResourceManager::instance) {
-        return resources->AddResources(std::string(identifier), amount, {}, std::string(reason), true);
+        return resources->AddResources(std::string(identifier), amount, position, std::string(reason), true);
     }
     return Platform::Async::Task<>::CompletedTask();
 }

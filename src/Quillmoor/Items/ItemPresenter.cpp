@@ -12,6 +12,7 @@
 #include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/TextAnchor.h"
+#include "Quillmoor/Items/ItemSpriteCatalog.h"
 
 namespace Tarnwick::Quillmoor::Items {
 
@@ -42,9 +43,17 @@ void ItemPresenter::SetIcon(std::string_view itemId) {
     if (icon == nullptr) {
         return;
     }
-    // Sprite keys are the item ids until the item sprite catalogue maps them.
-    icon->SetSprite(iconKey_.empty() ? nullptr : Platform::Ui::Sprite::Create(iconKey_));
-    icon->SetEnabled(!iconKey_.empty());
+    Platform::Ui::SpritePtr sprite;
+    if (!iconKey_.empty()) {
+        if (!catalog_) {
+            catalog_ = ItemSpriteCatalog::OfGameContext();
+        }
+        if (catalog_) {
+            sprite = catalog_->SpriteForView(iconKey_);
+        }
+    }
+    icon->SetSprite(sprite);
+    icon->SetEnabled(sprite != nullptr);
 }
 
 Platform::Ui::Image& ItemPresenter::Clock() {
@@ -148,7 +157,7 @@ void ItemPresenter::SetBigIcon(std::string key) {
 void ItemPresenter::SetSmallIconsVisible(bool visible) {
     smallIconsVisible_ = visible;
     if (auto* icon = GetIcon()) {
-        icon->SetEnabled(visible && !iconKey_.empty());
+        icon->SetEnabled(visible && icon->GetSprite() != nullptr);
     }
     auto& transform = GetTransform();
     for (int i = 0; i < transform.ChildCount(); ++i) {

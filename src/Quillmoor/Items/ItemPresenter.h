@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,12 +13,17 @@ class Text;
 
 namespace Tarnwick::Quillmoor::Items {
 
+class ItemSpriteCatalog;
+
 // The icon object of a board cell: the item's picture with its clock, fill, action text, charges,
 // bubble, web and highlight looks. Children for the extra looks are made on first use.
 class ItemPresenter : public Platform::Engine::Component {
 public:
-    // The picture of an item by id; an empty id hides the icon.
+    // The picture of an item by id, from the item sprite catalog; an empty id, or one the catalog lacks
+    // (warned about once per id), hides the icon.
     void SetIcon(std::string_view itemId);
+    // The catalog to draw from; the game context's when none is set.
+    void SetItemSpriteCatalog(std::shared_ptr<ItemSpriteCatalog> catalog) { catalog_ = std::move(catalog); }
     void ClearIcons() { SetIcon({}); }
     [[nodiscard]] const std::string& IconKey() const { return iconKey_; }
     [[nodiscard]] Platform::Ui::Image* GetIcon() const;
@@ -84,6 +90,7 @@ private:
     [[nodiscard]] Platform::Ui::Image& Clock();
     [[nodiscard]] Platform::Ui::Text& Action();
 
+    std::shared_ptr<ItemSpriteCatalog> catalog_;
     std::string iconKey_;
     std::string bigIcon_;
     std::string actionText_;

@@ -14,7 +14,11 @@
 #include "Platform/Core/TimeSpan.h"
 #include "Platform/Di/SignalBus.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Engine/Transform.h"
 #include "Platform/Json/JsonSerializer.h"
+#include "Platform/Ui/RectTransform.h"
 #include "Quillmoor/Board/BoardsCollectionView.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
@@ -31,6 +35,7 @@
 #include "Quillmoor/GameSave/IReadOnlyPlayerSave.h"
 #include "Quillmoor/GameSave/SaveConverter.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/Gameplay/TriedToConsumeEnergyWhenOutOfEnergy.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/PlayerResources/IEnergyController.h"
@@ -38,6 +43,8 @@
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectAggregate.h"
 #include "Quillmoor/Time/ITimeController.h"
 #include "Quillmoor/UI/Core/UIController.h"
+#include "Quillmoor/UI/ResourceHeaderPresenter.h"
+#include "Quillmoor/VisualEffects/EffectSpawner.h"
 
 namespace Tarnwick::Quillmoor::PlayerResources {
 
@@ -55,6 +62,15 @@ std::shared_ptr<Gameplay::Data::ItemData> CopyOf(const Gameplay::Data::ItemData&
 }
 
 namespace Commands = GameSave::General::Commands;
+
+// Where a flyer aims: the middle of the anchor's rectangle (the header hangs from its top edge).
+Platform::Engine::Vector3 AnchorCentre(const Platform::Engine::Transform& anchor) {
+    if (const auto* rect = dynamic_cast<const Platform::Ui::RectTransform*>(&anchor)) {
+        const auto corners = rect->GetWorldCorners();
+        return (corners[0] + corners[2]) * 0.5F;
+    }
+    return anchor.Position();
+}
 
 Platform::DateTime DeviceUtcNow() {
     return Platform::DeviceClock::Get().UtcNow();
@@ -141,6 +157,7 @@ void ResourceManager::SetLastEnergyTick(Platform::DateTime timestamp) {
 }
 
 void ResourceManager::Update() {
+    EaseAnchorsBack();
     if (!setUp_) {
         return;
     }
@@ -178,7 +195,7 @@ bool ResourceManager::UnlimitedEnergyActive() const {
     return unlimitedEnergy_ && unlimitedEnergy_->IsEffectActive();
 }
 
-bool ResourceManager::AddEnergy(int32_t amount, std::string_view reason, Position /*position*/) {
+bool ResourceManager::AddEnergy(int32_t amount, std::string_view reason, Position position) {
     if (!gameSaveController_ || !playerResourceProvider_) {
         TWDebug::LogError("ResourceManager: energy changed before set-up");
         return false;
@@ -201,6 +218,7 @@ bool ResourceManager::AddEnergy(int32_t amount, std::string_view reason, Positio
     }
     Commands::AddEnergyCommand command(amount);
     gameSaveController_->ModifySave(command, true);
+    SpawnFlyer(EnergyId, amount, position);
     return true;
 }
 
@@ -224,23 +242,31 @@ bool ResourceManager::AddMainResource(int32_t balance, int32_t amount, const cha
     return true;
 }
 
-bool ResourceManager::AddMoney(int32_t amount, Position /*position*/) {
+bool ResourceManager::AddMoney(int32_t amount, Position position) {
     if (!gameSaveController_ || !playerResourceProvider_) {
         TWDebug::LogError("ResourceManager: coins changed before set-up");
         return false;
     }
-    return AddMainResource(playerResourceProvider_->GetCoins(), amount, "SC", true);
+    if (!AddMainResource(playerResourceProvider_->GetCoins(), amount, "SC", true)) {
+        return false;
+    }
+    SpawnFlyer(CoinsId, amount, position);
+    return true;
 }
 
-bool ResourceManager::AddGems(int32_t amount, Position /*position*/) {
+bool ResourceManager::AddGems(int32_t amount, Position position) {
     if (!gameSaveController_ || !playerResourceProvider_) {
         TWDebug::LogError("ResourceManager: gems changed before set-up");
         return false;
     }
-    return AddMainResource(playerResourceProvider_->GetGems(), amount, "HC", false);
+    if (!AddMainResource(playerResourceProvider_->GetGems(), amount, "HC", false)) {
+        return false;
+    }
+    SpawnFlyer(GemsId, amount, position);
+    return true;
 }
 
-void ResourceManager::AddExperience(int32_t amount, bool /*triggerLevelUpPopup*/, Position /*position*/) {
+void ResourceManager::AddExperience(int32_t amount, bool /*triggerLevelUpPopup*/, Position position) {
     if (amount == 0) {
         return;
     }
@@ -250,6 +276,96 @@ void ResourceManager::AddExperience(int32_t amount, bool /*triggerLevelUpPopup*/
     }
     Commands::AddExperienceCommand command(amount);
     gameSaveController_->ModifySave(command, true);
+    SpawnFlyer(ExperienceId, amount, position);
+}
+
+void ResourceManager::SpawnFlyer(int32_t id, int32_t amount, const Position& position) {
+    auto* effects = VisualEffects::EffectSpawner::instance;
+    auto* anchor = HeaderAnchor(id);
+    if (effects == nullptr || anchor == nullptr) {
+        return;
+    }
+    const Platform::Engine::Vector3 end = VisualEffects::EffectSpawner::CanvasToWorld(AnchorCentre(*anchor));
+    position.MatchSome([&](const Platform::Engine::Vector3& start) {
+        static_cast<void>(effects->SpawnFlyer(id, amount, start, end, {}, {}, {}));
+    });
+}
+
+const char* ResourceManager::IndexToResource(int32_t id) {
+    switch (id) {
+        case ExperienceId:
+            return "experience";
+        case EnergyId:
+            return "energy";
+        case CoinsId:
+            return "money";
+        case GemsId:
+            return "gems";
+        case BingoBallsId:
+            return "RES_BingoBalls";
+        default:
+            return "";
+    }
+}
+
+Platform::Engine::Transform* ResourceManager::HeaderAnchor(int32_t id) {
+    if (*IndexToResource(id) == '\0') {
+        return nullptr;
+    }
+    if (header_.Get() == nullptr) {
+        if (auto* header = Platform::Engine::Object::FindObjectOfType<UI::ResourceHeaderPresenter>(true)) {
+            header_ = &header->GetTransform();
+        }
+    }
+    return header_.Get();
+}
+
+void ResourceManager::FlyersStartedFlying(int32_t type, int32_t amount) {
+    if (type >= 0 && type < static_cast<int32_t>(flyingResources.size())) {
+        flyingResources[static_cast<std::size_t>(type)] += amount;
+    } else if (type == UnlimitedEnergyFlyerType) {
+        timeWhenInfiniteEnergyCanBeShown_ = Platform::DateTime::MaxValue();
+    }
+}
+
+void ResourceManager::FlyersLanded(int32_t type, int32_t amount, bool bump) {
+    if (type == UnlimitedEnergyFlyerType) {
+        timeWhenInfiniteEnergyCanBeShown_ = DeviceUtcNow();
+        return;
+    }
+    if (type < 0 || type >= static_cast<int32_t>(flyingResources.size())) {
+        return;
+    }
+    flyingResources[static_cast<std::size_t>(type)] -= amount;
+    if (!bump) {
+        return;
+    }
+    if (auto* anchor = HeaderAnchor(type)) {
+        anchor->SetLocalScale(Platform::Engine::Vector3::One() * LandingBumpScale);
+    }
+    if (signalBus_) {
+        signalBus_->TryFire(
+            Gameplay::Signals::PlaySoundSignal(Gameplay::SoundDefinitions::SoundType::ResourceBling));
+    }
+}
+
+bool ResourceManager::ResourcesFlying() const {
+    return std::any_of(flyingResources.begin(), flyingResources.end(),
+                       [](int32_t amount) { return amount != 0; });
+}
+
+void ResourceManager::EaseAnchorsBack() {
+    const float step = std::clamp(Platform::Engine::Time::UnscaledDeltaTime() * 5.0F, 0.0F, 1.0F);
+    std::vector<Platform::Engine::Transform*> eased;
+    for (int32_t id = ExperienceId; id <= BingoBallsId; ++id) {
+        auto* anchor = HeaderAnchor(id);
+        if (anchor == nullptr || std::find(eased.begin(), eased.end(), anchor) != eased.end()) {
+            continue;
+        }
+        eased.push_back(anchor);
+        const Platform::Engine::Vector3 scale = anchor->LocalScale();
+        anchor->SetLocalScale(scale + (Platform::Engine::Vector3::One() - scale) * step);
+    }
 }
 
 Platform::Async::Task<> ResourceManager::ShowOutOfResources(MissingResources missing) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,10 +14,15 @@
 #include "Platform/Di/Inject.h"
 #include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/Vector3.h"
+#include "Quillmoor/PlayerResources/IFlyingResources.h"
 
 namespace Platform::Di {
 class SignalBus;
+}
+namespace Platform::Engine {
+class Transform;
 }
 namespace Tarnwick::Time {
 class ITimeController;
@@ -45,9 +51,9 @@ class IPlayerResourceProvider;
 class UnlimitedEnergyEffectAggregate;
 
 // The older resource object of the scene: energy regeneration each frame, the gains and spends of the
-// main resources, resource payouts by id, and board-state utilities. Flyers are not drawn yet: a given
-// position changes nothing.
-class ResourceManager : public Platform::Engine::Component {
+// main resources (with a flyer to the header from a given world position), resource payouts by id, the
+// counts of resources still flying, and board-state utilities.
+class ResourceManager : public Platform::Engine::Component, public IFlyingResources {
 public:
     using Position = Tarnwick::Common::Option<Platform::Engine::Vector3>;
     // A resource code and how much of it is missing.
@@ -58,6 +64,16 @@ public:
     static constexpr const char* OutOfEnergyPopup = "OutOfEnergyPopup";
 
     static ResourceManager* instance;
+
+    // Legacy resource ids, shared with the flyers as their type.
+    static constexpr int32_t ExperienceId = 0;
+    static constexpr int32_t EnergyId = 1;
+    static constexpr int32_t CoinsId = 2;
+    static constexpr int32_t GemsId = 3;
+    static constexpr int32_t BingoBallsId = 4;
+    // The flyer of a collected unlimited-energy item: no counter, it holds the unlimited-energy display.
+    static constexpr int32_t UnlimitedEnergyFlyerType = -1;
+    static constexpr float LandingBumpScale = 1.25F;
 
     void Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
                std::shared_ptr<Items::IItemSettingsAggregate> itemSettings,
@@ -115,6 +131,19 @@ public:
                                                            bool triggerLevelUpPopup);
     Platform::Async::Task<> ShowOutOfResources(MissingResources missing);
 
+    // The in-flight counters: amounts of each legacy id still flying to the header, which the header's
+    // numbers leave out until they land.
+    void FlyersStartedFlying(int32_t type, int32_t amount) override;
+    void FlyersLanded(int32_t type, int32_t amount, bool bump) override;
+    [[nodiscard]] bool ResourcesFlying() const;
+    [[nodiscard]] const std::array<int32_t, 5>& FlyingResources() const { return flyingResources; }
+    // The header anchor a flyer of the legacy id aims at: "experience", "energy", "money", "gems",
+    // "RES_BingoBalls"; "" for any other id.
+    [[nodiscard]] static const char* IndexToResource(int32_t id);
+    // The header's widget for the anchor; until the header has widgets, the header itself. Null when the
+    // scene has no header or the id no anchor.
+    [[nodiscard]] Platform::Engine::Transform* HeaderAnchor(int32_t id);
+
     // "1d 1m 1s", "3h " (minutes left out from three hours on unless `overrideMinSquish`), "0s".
     [[nodiscard]] static std::string SecondsToString(int32_t seconds, bool overrideMinSquish = false);
     [[nodiscard]] static bool IsDateTimeNull(Platform::DateTime value);
@@ -141,6 +170,10 @@ private:
     [[nodiscard]] bool UnlimitedEnergyActive() const;
     void EnergyRechargeUpdate(Platform::DateTime deviceNow);
     bool AddMainResource(int32_t balance, int32_t amount, const char* code, bool coins);
+    // A flyer of `amount` of the legacy id from `position` (board world units) to its header anchor.
+    void SpawnFlyer(int32_t id, int32_t amount, const Position& position);
+    // Eases landed flyers' bumps of the header anchors back to scale 1.
+    void EaseAnchorsBack();
 
     std::shared_ptr<GameSave::IGameSaveController> gameSaveController_;
     std::shared_ptr<Items::IItemSettingsAggregate> itemSettings_;
@@ -153,6 +186,8 @@ private:
     std::shared_ptr<UnlimitedEnergyEffectAggregate> unlimitedEnergy_;
     std::shared_ptr<UI::UIController> popupQueue_;
 
+    std::array<int32_t, 5> flyingResources{};
+    Platform::Engine::ObjectRef<Platform::Engine::Transform> header_;
     Tarnwick::Common::Option<Platform::DateTime> lastEnergyCharge_;
     Platform::DateTime lastTick_;
     Platform::DateTime timeWhenInfiniteEnergyCanBeShown_;

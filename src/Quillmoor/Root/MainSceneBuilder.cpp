@@ -31,6 +31,7 @@
 #include "Quillmoor/UI/InfoPresenter.h"
 #include "Quillmoor/UI/NotificationHandler.h"
 #include "Quillmoor/UI/ResourceHeaderPresenter.h"
+#include "Quillmoor/VisualEffects/EffectSceneBuilder.h"
 #include "Quillmoor/VisualEffects/EffectSpawner.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
 #include "Quillmoor/VisualProgression/VisualProgressionViewer.h"
@@ -98,7 +99,7 @@ void MainSceneBuilder::Build() {
     scripts->AddComponent<Shop::ShopManager>();
     scripts->AddComponent<PlayerResources::PlayerRewardManager>();
     scripts->AddComponent<Gameplay::PromptTutorial::Tutorial>();
-    scripts->AddComponent<VisualEffects::EffectSpawner>();
+    VisualEffects::EffectSceneBuilder::Build(scripts->AddComponent<VisualEffects::EffectSpawner>(), canvas);
 
     BuildHeaderBand(canvasTransform);
     AddOnOwnObject<UI::BackgroundPresenter>("Background", canvasTransform);

@@ -13,6 +13,7 @@
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Items/IItemDiscoveryController.h"
 #include "Quillmoor/Items/ItemPresenter.h"
+#include "Quillmoor/Items/ItemSpriteCatalog.h"
 
 namespace Tarnwick::Quillmoor::UI {
 
@@ -65,7 +66,10 @@ void InfoManager::SpawnItemIcons(Platform::Engine::Transform& target,
     if (!dontDiscover && !boxed && !(cell != nullptr && cell->locked) && itemDiscoveryController_) {
         itemDiscoveryController_->SetItemDiscovered(itemData);
     }
-    const std::string key = boxed ? std::string("Board/Box") : itemData.GetId();
+    // The item's picture comes from the item sprite catalog; a boxed item shows the box instead.
+    const auto catalog = Items::ItemSpriteCatalog::OfGameContext();
+    const Platform::Ui::SpritePtr itemSprite =
+        catalog != nullptr ? catalog->SpriteForView(itemData.GetId()) : Platform::Ui::SpritePtr();
     Platform::Ui::Color colour = Platform::Ui::Color::White();
     if (cell != nullptr && cell->locked) {
         colour = Platform::Ui::Color::Black();
@@ -73,9 +77,9 @@ void InfoManager::SpawnItemIcons(Platform::Engine::Transform& target,
         colour = Board::ItemManager::instance->GetTileWebbedOverlayColor(*cell);
     }
     auto& first = target.GetGameObject().GetOrAddComponent<Image>();
-    first.SetSprite(Platform::Ui::Sprite::Create(key));
+    first.SetSprite(boxed ? Platform::Ui::Sprite::Create("Board/Box") : itemSprite);
     first.SetColor(colour);
-    first.SetEnabled(true);
+    first.SetEnabled(first.GetSprite() != nullptr);
     if (boxed) {
         return;
     }
@@ -88,7 +92,7 @@ void InfoManager::SpawnItemIcons(Platform::Engine::Transform& target,
                                            side);
         rect.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Bottom, 0, side);
         auto& image = extra->AddComponent<Image>();
-        image.SetSprite(Platform::Ui::Sprite::Create(itemData.GetId()));
+        image.SetSprite(itemSprite);
         image.SetColor(colour);
         image.SetRaycastTarget(false);
     }

@@ -2,20 +2,34 @@
 
 #include <algorithm>
 
+#include "Platform/Di/Container.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
-#include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Tween/Sequence.h"
+#include "Platform/Tween/TransformTweens.h"
+#include "Platform/Tween/Tweens.h"
+#include "Platform/Tween/UiTweens.h"
+#include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Text.h"
-#include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Board/Controls.h"
+#include "Quillmoor/Haptics/IHapticsController.h"
+#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/VisualEffects/EffectTemplates.h"
+#include "Quillmoor/VisualEffects/Flyer.h"
+#include "Quillmoor/VisualEffects/FlyerOverlayCanvas.h"
 
 namespace Tarnwick::Quillmoor::VisualEffects {
+
+using Platform::Engine::GameObject;
+using Platform::Engine::Vector3;
 
 EffectSpawner* EffectSpawner::instance = nullptr;
 
 void EffectSpawner::Awake() {
     instance = this;
+    EffectTemplates::FillMissing(*this);
 }
 
 void EffectSpawner::OnDestroy() {
@@ -24,17 +38,92 @@ void EffectSpawner::OnDestroy() {
     }
 }
 
-void EffectSpawner::MergeEffect(Platform::Engine::Vector3 /*worldPosition*/) {}
+void EffectSpawner::Setup(std::shared_ptr<Haptics::IHapticsController> hapticsController,
+                          Platform::Di::Container& container) {
+    hapticsController_ = std::move(hapticsController);
+    container_ = container.weak_from_this();
+}
 
-void EffectSpawner::SpawnText(const std::string& text, Platform::Engine::Vector3 location, float duration) {
-    auto& label = Platform::Ui::UiFactory::CreateText(GetTransform(), "FloatingText", text, 44);
-    label.GetTransform().SetPosition(location * Board::Controls::WorldUnit);
-    texts_.push_back({&label.GetGameObject(), text, duration});
+Vector3 EffectSpawner::WorldToCanvas(Vector3 world) {
+    return world * Board::Controls::WorldUnit;
+}
+
+Vector3 EffectSpawner::CanvasToWorld(Vector3 canvas) {
+    return canvas / Board::Controls::WorldUnit;
+}
+
+Platform::Engine::Transform& EffectSpawner::EffectsParent() const {
+    if (auto* canvas = UICanvas.Get(); canvas != nullptr) {
+        return canvas->GetTransform();
+    }
+    return GetTransform();
+}
+
+GameObject* EffectSpawner::SpawnEffect(const GameObject* effectTemplate, Vector3 location,
+                                       Platform::Engine::Transform* parent) {
+    if (effectTemplate == nullptr) {
+        return nullptr;
+    }
+    GameObject* effect =
+        Platform::Engine::Object::Instantiate(*effectTemplate, parent != nullptr ? parent : &EffectsParent());
+    effect->GetTransform().SetPosition(WorldToCanvas(location));
+    return effect;
+}
+
+void EffectSpawner::SpawnFluff(const Platform::Engine::Transform& at) {
+    SpawnEffect(fluffyTemplate.Get(), CanvasToWorld(at.Position()));
+}
+
+void EffectSpawner::SpawnShine(const Platform::Engine::Transform& at) {
+    SpawnEffect(shineTemplate.Get(), CanvasToWorld(at.Position()));
+}
+
+void EffectSpawner::ConsumeDestroy(Vector3 location) {
+    SpawnEffect(consumeDestroy.Get(), location);
+}
+
+void EffectSpawner::SpawnerSpawn(Vector3 location) {
+    if (const auto* info = UI::InfoManager::instance; info != nullptr && !info->OnGridView()) {
+        return;
+    }
+    SpawnEffect(spawnFlashTemplate.Get(), location);
+}
+
+void EffectSpawner::MergeEffect(Vector3 location) {
+    SpawnEffect(mergeTemplate.Get(), location);
+}
+
+void EffectSpawner::SpawnText(const std::string& text, Vector3 location, float duration) {
+    GameObject* object = SpawnEffect(FreeFloatingTextTemplate.Get(), location + Vector3(0, 1, 0));
+    if (object == nullptr) {
+        return;
+    }
+    auto* label = object->GetComponentInChildren<Platform::Ui::Text>(true);
+    if (label != nullptr) {
+        label->SetText(text);
+    }
+    std::erase_if(*texts_, [](const FloatingText& shown) { return shown.object.Get() == nullptr; });
+    texts_->push_back({object, text});
+
+    Platform::Engine::Transform& transform = object->GetTransform();
+    const Vector3 from = transform.Position();
+    Platform::Tween::Sequence sequence = Platform::Tween::Tweens::CreateSequence();
+    sequence.Insert(0, Platform::Tween::Move(transform, from - WorldToCanvas(Vector3(0, 1, 0)), duration));
+    sequence.Insert(0, Platform::Tween::Scale(transform, 0.0F, duration));
+    if (label != nullptr) {
+        sequence.Insert(duration * 0.66F, Platform::Tween::Fade(*label, 0, duration * 0.33F));
+    }
+    Platform::Engine::ObjectRef<GameObject> shown(object);
+    sequence.SetUnscaledTime().SetLink(*object).OnComplete([shown] {
+        if (auto* done = shown.Get(); done != nullptr) {
+            Platform::Engine::Object::Destroy(done);
+        }
+    });
 }
 
 std::vector<std::string> EffectSpawner::ShownTexts() const {
     std::vector<std::string> shown;
-    for (const auto& entry : texts_) {
+    for (const auto& entry : *texts_) {
         if (entry.object.Get() != nullptr) {
             shown.push_back(entry.text);
         }
@@ -42,15 +131,56 @@ std::vector<std::string> EffectSpawner::ShownTexts() const {
     return shown;
 }
 
-void EffectSpawner::Update() {
-    const float elapsed = Platform::Engine::Time::UnscaledDeltaTime();
-    for (auto& entry : texts_) {
-        entry.remaining -= elapsed;
-        if (entry.remaining <= 0 && entry.object.Get() != nullptr) {
-            Platform::Engine::Object::Destroy(entry.object.Get());
+Flyer* EffectSpawner::MakeFlyer(int32_t type, int32_t amount, Vector3 start, Vector3 end,
+                                Platform::Ui::SpritePtr sprite,
+                                Tarnwick::Common::Option<Vector3> scaleFactor) {
+    const GameObject* flyerObject = flyerTemplate.Get();
+    const Flyer* prototype = flyerObject != nullptr ? flyerObject->GetComponent<Flyer>() : nullptr;
+    if (prototype == nullptr) {
+        return nullptr;
+    }
+    Flyer* flyer = Platform::Engine::Object::Instantiate(*prototype);
+    flyer->flyingResources = flyingResources_;
+    flyer->Setup(hapticsController_, FlyerOverlayCanvas.Get(), start, end, type, amount, std::move(sprite),
+                 scaleFactor);
+    return flyer;
+}
+
+Flyer* EffectSpawner::SpawnFlyer(int32_t type, int32_t amount, Vector3 start, Vector3 end,
+                                 Platform::Ui::SpritePtr sprite,
+                                 Tarnwick::Common::Option<Vector3> scaleFactor,
+                                 Platform::Async::CancellationToken ct) {
+    std::erase_if(*flyers,
+                  [](const Platform::Engine::ObjectRef<Flyer>& flyer) { return flyer.Get() == nullptr; });
+    Flyer* flyer = MakeFlyer(type, amount, start, end, std::move(sprite), scaleFactor);
+    if (flyer == nullptr) {
+        return nullptr;
+    }
+    flyers->emplace_back(flyer);
+    if (ct.CanBeCanceled()) {
+        Platform::Engine::ObjectRef<GameObject> object(&flyer->GetGameObject());
+        flyer->HoldUntilDestroyed(ct.Register([object] {
+            if (auto* alive = object.Get(); alive != nullptr) {
+                Platform::Engine::Object::DestroyImmediate(alive);
+            }
+        }));
+    }
+    return flyer;
+}
+
+void EffectSpawner::CollectFlyer(Vector3 start, Vector3 end, Platform::Ui::SpritePtr sprite) {
+    static_cast<void>(MakeFlyer(PlayerResources::ResourceManager::UnlimitedEnergyFlyerType, 1, start, end,
+                                std::move(sprite), {}));
+}
+
+std::vector<Flyer*> EffectSpawner::Flyers() {
+    std::vector<Flyer*> alive;
+    for (const auto& flyer : *flyers) {
+        if (auto* existing = flyer.Get(); existing != nullptr) {
+            alive.push_back(existing);
         }
     }
-    std::erase_if(texts_, [](const FloatingText& entry) { return entry.remaining <= 0; });
+    return alive;
 }
 
 }  // namespace Tarnwick::Quillmoor::VisualEffects

@@ -1,38 +1,130 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Common/Option/Option.h"
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Di/Inject.h"
+#include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
+#include "Platform/Engine/RuntimeOnly.h"
 #include "Platform/Engine/Vector3.h"
+#include "Platform/Ui/Sprite.h"
+#include "Quillmoor/VisualEffects/Flyer.h"
+#include "Quillmoor/VisualEffects/FlyerOverlayCanvas.h"
 
+namespace Platform::Di {
+class Container;
+}
+namespace Platform::Ui {
+class Canvas;
+class RectTransform;
+}  // namespace Platform::Ui
+namespace Tarnwick::Quillmoor::Haptics {
+class IHapticsController;
+}
+namespace Tarnwick::Quillmoor::PlayerResources {
+class IFlyingResources;
+}
 namespace Tarnwick::Quillmoor::VisualEffects {
 
-// Spawns the scene's floating effects. Until the effects themselves land, only the floating texts show.
+// The game scene's short-lived effects: bursts for merges, spawns and consumed items, fluff and shine,
+// floating texts, and the flyers of collected resources. Positions are board world units; effects drawn
+// on the screen canvas are placed at the matching canvas point. Reached through `instance`.
 class EffectSpawner : public Platform::Engine::Component {
 public:
     static EffectSpawner* instance;
 
-    // The burst of a merge at a board world position; drawn once the effects exist.
-    void MergeEffect(Platform::Engine::Vector3 worldPosition);
-    // A floating text at a board world position, shown for `duration` seconds of unscaled time.
+    // The screen canvas the effects are drawn on (the spawner's own object when unset).
+    Platform::Engine::ObjectRef<Platform::Ui::Canvas> UICanvas;
+    // Effect templates; unset ones take the registered defaults (EffectTemplates) when the spawner wakes.
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> consumeDestroy;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> spawnerGlow;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> flyerTemplate;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> handPointerTemplate;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> tapTextTemplate;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> tapTextUITemplate;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> tapTextOnItemTemplate;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> spawnFlashTemplate;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> mergeTemplate;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> fireWorks;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> fluffyTemplate;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> shineTemplate;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> hoverTemplate;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> arrowTemplate;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> FreeFloatingTextTemplate;
+    Platform::Engine::ObjectRef<Platform::Ui::RectTransform> tapTextOnItemContainer;
+    Platform::Engine::ObjectRef<Tarnwick::Quillmoor::OverlayEffects::FlyerOverlayCanvas> FlyerOverlayCanvas;
+
+    // The container injects the linked effects the board's effects make.
+    void Setup(std::shared_ptr<Haptics::IHapticsController> hapticsController,
+               Platform::Di::Container& container);
+    using InjectMethod =
+        Platform::Di::InjectMethod<&EffectSpawner::Setup, Platform::Di::Optional<Haptics::IHapticsController>,
+                                   Platform::Di::Container>;
+
+    // Board world units and screen canvas points.
+    [[nodiscard]] static Platform::Engine::Vector3 WorldToCanvas(Platform::Engine::Vector3 world);
+    [[nodiscard]] static Platform::Engine::Vector3 CanvasToWorld(Platform::Engine::Vector3 canvas);
+
+    // A copy of `effectTemplate` at `location`, under `parent` (the screen canvas when null); the effect
+    // removes itself. Null when there is no template.
+    Platform::Engine::GameObject* SpawnEffect(const Platform::Engine::GameObject* effectTemplate,
+                                              Platform::Engine::Vector3 location,
+                                              Platform::Engine::Transform* parent = nullptr);
+    // At a UI transform's place (the renovation picture's).
+    void SpawnFluff(const Platform::Engine::Transform& at);
+    void SpawnShine(const Platform::Engine::Transform& at);
+    void ConsumeDestroy(Platform::Engine::Vector3 location);
+    // Nothing while the town, not the board, is shown.
+    void SpawnerSpawn(Platform::Engine::Vector3 location);
+    void MergeEffect(Platform::Engine::Vector3 location);
+    // A text that rises from one unit above `location` back down to it while it shrinks over `duration`
+    // seconds, fading out over the last third; then it goes.
     void SpawnText(const std::string& text, Platform::Engine::Vector3 location, float duration);
     // The floating texts on screen now, oldest first.
     [[nodiscard]] std::vector<std::string> ShownTexts() const;
 
+    // `amount` of the legacy resource `type` flying from `start` to `end`; cancelling `ct` destroys it.
+    Flyer* SpawnFlyer(int32_t type, int32_t amount, Platform::Engine::Vector3 start,
+                      Platform::Engine::Vector3 end, Platform::Ui::SpritePtr sprite = nullptr,
+                      Tarnwick::Common::Option<Platform::Engine::Vector3> scaleFactor = {},
+                      Platform::Async::CancellationToken ct = {});
+    // One particle of `sprite`, the collected unlimited-energy item's icon; not listed, not cancellable.
+    void CollectFlyer(Platform::Engine::Vector3 start, Platform::Engine::Vector3 end,
+                      Platform::Ui::SpritePtr sprite);
+    // The spawned flyers still in the air.
+    [[nodiscard]] std::vector<Flyer*> Flyers();
+
+    // Where flyers report their particles; the scene's ResourceManager when unset.
+    void SetFlyingResources(PlayerResources::IFlyingResources* flyingResources) {
+        flyingResources_ = flyingResources;
+    }
+
 protected:
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
 
 private:
+    [[nodiscard]] Platform::Engine::Transform& EffectsParent() const;
+    Flyer* MakeFlyer(int32_t type, int32_t amount, Platform::Engine::Vector3 start,
+                     Platform::Engine::Vector3 end, Platform::Ui::SpritePtr sprite,
+                     Tarnwick::Common::Option<Platform::Engine::Vector3> scaleFactor);
+
     struct FloatingText {
         Platform::Engine::ObjectRef<Platform::Engine::GameObject> object;
         std::string text;
-        float remaining = 0;
     };
-    std::vector<FloatingText> texts_;
+
+    std::shared_ptr<Haptics::IHapticsController> hapticsController_;
+    std::weak_ptr<Platform::Di::Container> container_;
+    PlayerResources::IFlyingResources* flyingResources_ = nullptr;
+    Platform::Engine::RuntimeOnly<std::vector<Platform::Engine::ObjectRef<Flyer>>> flyers;
+    Platform::Engine::RuntimeOnly<std::vector<FloatingText>> texts_;
 };
 
 }  // namespace Tarnwick::Quillmoor::VisualEffects

@@ -1,6 +1,7 @@
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
 
 #include "Platform/Di/Container.h"
+#include "Quillmoor/Items/ItemSpriteCatalog.h"
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
 #include "Quillmoor/UI/Common/SpriteCatalogDumpCommand.h"
 
@@ -11,6 +12,10 @@ std::string SpriteCatalogInstaller::ResourcePath(std::string_view id) {
 }
 
 void SpriteCatalogInstaller::InstallBindings(Platform::Di::Container& container) {
+    container.Bind<Items::ItemSpriteCatalog>()
+        .WithId(std::string(ItemSpriteCatalog))
+        .FromMethod([path = ResourcePath(ItemSpriteCatalog)] { return Items::ItemSpriteCatalog::Load(path); })
+        .AsCached();
     for (const std::string_view id : CatalogIds) {
         container.Bind<SpriteCatalog>()
             .WithId(std::string(id))

@@ -8,13 +8,16 @@
 
 namespace Tarnwick::Quillmoor::UI {
 
-// The game's named sprite catalogs, each bound by its id as a SpriteCatalog, read from the build resource
-// "SpriteCatalogs/<id>" on the first request for it and kept for the game context. Inject one with
+// The game's named sprite catalogs, each bound by its id (the item sprite catalog as itself, the others as
+// SpriteCatalogs), read from the build resource "SpriteCatalogs/<id>" on the first request for it and kept
+// for the game context. Inject one with
 // Platform::Di::Id<SpriteCatalogInstaller::ResourceSpriteCatalog, SpriteCatalog>. Also the automation
 // command that dumps a catalog.
 class SpriteCatalogInstaller final : public Platform::Di::Installer {
 public:
     static constexpr char SpriteCatalogRelativePath[] = "SpriteCatalogs";
+    // Bound as an Items::ItemSpriteCatalog; the others below are SpriteCatalogs.
+    static constexpr char ItemSpriteCatalog[] = "ItemSpriteCatalog";
 
     static constexpr char ShopSpriteCatalog[] = "ShopSpriteCatalog";
     static constexpr char ResourceSpriteCatalog[] = "ResourceSpriteCatalog";
