@@ -15,14 +15,12 @@
 #include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
+#include "Platform/Engine/Transform.h"
 #include "Platform/Engine/Vector3.h"
 #include "Quillmoor/PlayerResources/IFlyingResources.h"
 
 namespace Platform::Di {
 class SignalBus;
-}
-namespace Platform::Engine {
-class Transform;
 }
 namespace Tarnwick::Time {
 class ITimeController;
