@@ -20,6 +20,8 @@ void EffectSceneBuilder::Build(EffectSpawner& spawner, Platform::Ui::Canvas& scr
 
     auto& canvas = Platform::Ui::UiFactory::CreateCanvas(OverlayName, OverlaySortingOrder);
     auto& root = canvas.GetGameObject();
+    // Wakes once it is whole: the overlay makes its texture for the camera and image it is given.
+    root.SetActive(false);
     auto& overlay = root.AddComponent<OverlayEffects::FlyerOverlayCanvas>();
     overlay.Canvas = &canvas;
 
@@ -45,6 +47,7 @@ void EffectSceneBuilder::Build(EffectSpawner& spawner, Platform::Ui::Canvas& scr
     overlay.RenderImage = &image;
 
     spawner.FlyerOverlayCanvas = &overlay;
+    root.SetActive(true);
 }
 
 }  // namespace Tarnwick::Quillmoor::VisualEffects

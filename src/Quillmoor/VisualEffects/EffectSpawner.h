@@ -13,6 +13,8 @@
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/RuntimeOnly.h"
 #include "Platform/Engine/Vector3.h"
+#include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Sprite.h"
 #include "Quillmoor/VisualEffects/Flyer.h"
 #include "Quillmoor/VisualEffects/FlyerOverlayCanvas.h"
@@ -20,10 +22,6 @@
 namespace Platform::Di {
 class Container;
 }
-namespace Platform::Ui {
-class Canvas;
-class RectTransform;
-}  // namespace Platform::Ui
 namespace Tarnwick::Quillmoor::Haptics {
 class IHapticsController;
 }
