@@ -10,6 +10,7 @@ public:
     using Interfaces = Platform::Di::Interfaces<IDailyTaskController>;
 
     void UpdateModels() override {}
+    [[nodiscard]] bool IsAnyDailyTaskActive() const override { return false; }
 };
 
 }  // namespace Tarnwick::Quillmoor::DailyTasks

@@ -61,6 +61,7 @@
 #include "Quillmoor/Gameplay/Tasks/TaskDataAssets.h"
 #include "Quillmoor/Gameplay/Tasks/TaskDumpCommand.h"
 #include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/TimeTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskSettings.h"
 #include "Quillmoor/Gameplay/TriedToConsumeEnergyWhenOutOfEnergy.h"
 #include "Quillmoor/Items/ChestAggregate.h"

@@ -19,8 +19,7 @@
 #include "Quillmoor/Gameplay/GameplayInstaller.h"
 #include "Quillmoor/Gameplay/PlayerStateAggregate.h"
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialController.h"
-#include "Quillmoor/Gameplay/Tasks/EnsureEligibleTaskUnlocks.h"
-#include "Quillmoor/Gameplay/Tasks/TaskController.h"
+#include "Quillmoor/Gameplay/Tasks/TasksInstaller.h"
 #include "Quillmoor/Gifts/GiftsController.h"
 #include "Quillmoor/Haptics/HapticsInstaller.h"
 #include "Quillmoor/Items/ItemsInstaller.h"
@@ -134,11 +133,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"SocialInstaller", &Nothing},
         {"SpriteCatalogInstaller", &Install<UI::SpriteCatalogInstaller>},
         {"StoreLevelInstaller", &Nothing},
-        {"TasksInstaller",
-         [](Container& container, const Document&) {
-             container.BindInterfacesTo<Gameplay::Tasks::TaskController>().AsSingle();
-             container.Bind<Gameplay::Tasks::EnsureEligibleTaskUnlocks>().AsSingle();
-         }},
+        {"TasksInstaller", &Install<Gameplay::Tasks::TasksInstaller>},
         {"TasksViewInstaller", &Nothing},
         {"TeamsInstaller", &Nothing},
         {"TransactionInstaller", &Install<Transaction::TransactionInstaller>},

@@ -131,7 +131,7 @@ TEST(TaskCommandsTest, AcceptingAChainTwiceIgnoringCaseKeepsOneRecord) {
               R"("DailyTasks":[]})");
 }
 
-TEST(TaskCommandsTest, DiscardingAChainUsesAPrefixForTasksAndIgnoresCaseForTheChain) {
+TEST(TaskCommandsTest, DiscardingAChainTakesItsOwnTasksAndIgnoresCaseForTheChain) {
     const auto save = ReadSave(
         R"({"taskSave":{"Tasks":[{"TaskID":"Garden1","IsActive":true},{"TaskID":"GardenParty1","IsActive":true},)"
         R"({"TaskID":"","IsActive":true},{"TaskID":"garden2","IsActive":true},{"TaskID":"Orchard1","IsActive":true}],)"
@@ -139,9 +139,9 @@ TEST(TaskCommandsTest, DiscardingAChainUsesAPrefixForTasksAndIgnoresCaseForTheCh
     Apply(DiscardTaskChainCommand("Garden"), *save);
     const auto& tasks = Tasks(*save).Tasks();
     EXPECT_FALSE(tasks[0]->IsActive());
-    EXPECT_FALSE(tasks[1]->IsActive());  // another chain that merely begins alike
-    EXPECT_TRUE(tasks[2]->IsActive());   // no id
-    EXPECT_TRUE(tasks[3]->IsActive());   // the prefix test keeps letter case
+    EXPECT_TRUE(tasks[1]->IsActive());  // another chain that merely begins alike
+    EXPECT_TRUE(tasks[2]->IsActive());  // no id
+    EXPECT_TRUE(tasks[3]->IsActive());  // the chain's name keeps letter case
     EXPECT_TRUE(tasks[4]->IsActive());
     EXPECT_FALSE(Tasks(*save).TaskChains()[0]->IsAccepted());
 }

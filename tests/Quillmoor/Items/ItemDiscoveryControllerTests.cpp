@@ -20,6 +20,7 @@
 #include "Quillmoor/Gameplay/Tasks/TimeTaskModel.h"
 #include "Quillmoor/Items/ItemDiscoveryController.h"
 #include "Quillmoor/Shop/ShopAggregate.h"
+#include "Support/NullTaskManager.h"
 
 namespace Tarnwick::Quillmoor::Items {
 namespace {
@@ -40,7 +41,7 @@ ItemData Item(const std::string& type, int level, int starLevel = 0) {
     return data;
 }
 
-class FakeTasks final : public Gameplay::Tasks::ITaskManager {
+class FakeTasks final : public Platform::Testing::NullTaskManager {
 public:
     [[nodiscard]] std::vector<std::string> GetRequiredItems() const override {
         ++asked;

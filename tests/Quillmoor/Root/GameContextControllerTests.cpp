@@ -13,6 +13,7 @@
 #include "Platform/Di/BindingBuilder.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/ResolveException.h"
+#include "Platform/Di/SignalBusInstaller.h"
 #include "Platform/Di/TypeName.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
@@ -43,11 +44,14 @@
 #include "Quillmoor/Gameplay/Settings/PlayerInitialConfig.h"
 #include "Quillmoor/Gameplay/Tasks/EnsureEligibleTaskUnlocks.h"
 #include "Quillmoor/Gameplay/Tasks/TaskController.h"
+#include "Quillmoor/Gameplay/Tasks/TaskDataAssets.h"
+#include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
 #include "Quillmoor/Gifts/GiftsController.h"
 #include "Quillmoor/Items/HighestDiscoveredLevels.h"
 #include "Quillmoor/Items/IItemDiscoveryController.h"
 #include "Quillmoor/Items/ItemSettingsAggregate.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelController.h"
+#include "Quillmoor/PlayerLevel/PlayerLevelConfigExtensions.h"
 #include "Quillmoor/Root/ContextObject.h"
 #include "Quillmoor/Root/GameContextController.h"
 #include "Quillmoor/Root/MainSceneBuilder.h"
@@ -227,8 +231,14 @@ protected:
                 }
                 container.Bind<Board::IBoardSwitchingController>().FromInstance(
                     std::make_shared<JournalBoardSwitching>(journal_));
-                container.Bind<PlayerLevel::IPlayerLevelController>().FromInstance(
-                    std::make_shared<JournalPlayerLevel>(journal_));
+                container.Bind<PlayerLevel::IPlayerLevelController, PlayerLevel::IPlayerLevelAggregate>()
+                    .FromInstance(std::make_shared<JournalPlayerLevel>(journal_));
+                container.Install<Platform::Di::SignalBusInstaller>();
+                container.Bind<Gameplay::Tasks::TaskDataAssets>().FromInstance(
+                    std::make_shared<Gameplay::Tasks::TaskDataAssets>());
+                container.Bind<Gameplay::Tasks::TaskSettingsAggregate>().AsSingle();
+                container.Bind<PlayerLevel::PlayerLevelTable>().FromInstance(
+                    std::make_shared<PlayerLevel::PlayerLevelTable>());
                 container.Bind<Gameplay::Settings::PlayerInitialConfig>().FromInstance(
                     std::make_shared<Gameplay::Settings::PlayerInitialConfig>());
                 container.BindInterfacesTo<ScriptedFlow::CutscenesAnalyticsController>().AsSingle();
@@ -309,7 +319,8 @@ TEST_F(GameContextStartTest, FirstRunCreatesTheInitialSaveAndWritesNothingBefore
     EXPECT_EQ(before.front(), "CreateInitialSaveCommand");
     EXPECT_TRUE(Contains(before, "SetApplicationSemanticVersionCommand"));
     EXPECT_EQ(before.back(), "SetInitializationStatusCommand");
-    EXPECT_EQ(save_->writesBeforeSaving, 0);
+    // Only the task load asks for a write, which the save controller ignores until saving is on.
+    EXPECT_EQ(save_->writesBeforeSaving, 1);
     const auto general = save_->save->GeneralSave().GetOrElse(nullptr);
     ASSERT_NE(general, nullptr);
     EXPECT_TRUE(general->HasInitialized());

@@ -166,6 +166,7 @@ public:
 
 class FakeTasks final : public Gameplay::Tasks::TaskAggregate {
 public:
+    FakeTasks() : TaskAggregate(nullptr, nullptr, nullptr) {}
     std::map<std::string, int32_t> prices;
     [[nodiscard]] int32_t GetSpeedUpPrice(
         const Gameplay::Tasks::IReadOnlyTimeTaskModel& task) const override {

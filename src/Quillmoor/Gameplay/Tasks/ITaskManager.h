@@ -1,17 +1,65 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "Platform/Async/Task.h"
+#include "Platform/Core/Event.h"
+#include "Platform/Engine/Vector3.h"
+#include "Platform/Reactive/IReadOnlyReactiveCollection.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 
-// The running tasks.
+class ITaskData;
+class ITaskStartController;
+class TaskData;
+
+// The running tasks: starting, checking against the board, completing and retiring them.
 class ITaskManager {
 public:
+    using TaskPtr = std::shared_ptr<TaskData>;
+    using TaskPredicate = std::function<bool(const TaskData&)>;
+    using CompletableTaskList =
+        Platform::Reactive::IReadOnlyReactiveCollection<std::shared_ptr<const ITaskData>>;
+
     virtual ~ITaskManager() = default;
 
-    // The item ids wanted by the running tasks.
+    // Raised with the task's id after each completion.
+    [[nodiscard]] virtual Platform::Event<std::string>& TaskCompleted() = 0;
+    // The active tasks that are ready to complete now.
+    [[nodiscard]] virtual const CompletableTaskList& CompletableTasks() const = 0;
+    // The task started as the chain's follow-on, or null.
+    virtual TaskPtr CompleteTask(std::string_view taskId, bool removeItems) = 0;
+    virtual void StartTask(std::string_view taskId) = 0;
+    virtual void DeleteTask(std::string_view taskId) = 0;
+    virtual void DeleteAllTasks(const TaskPredicate& predicate) = 0;
+    [[nodiscard]] virtual bool ContainsTask(const TaskPredicate& predicate) const = 0;
+    // Retires every task of the chain and takes back its acceptance.
+    virtual void DeleteTasksOfType(std::string_view chainName) = 0;
+    [[nodiscard]] virtual bool IsTaskChainStarted(std::string_view chainName) const = 0;
+    // Whether the board holds what the task wants and the player the coins; false for a null task.
+    virtual bool CheckIfTaskComplete(const TaskPtr& task, bool updateVisual) = 0;
+    // The next level of the task's chain, or null.
+    [[nodiscard]] virtual TaskPtr GetNextLevelTask(const TaskPtr& task) const = 0;
+    // The item ids wanted by the running tasks, task by task, repeats kept.
     [[nodiscard]] virtual std::vector<std::string> GetRequiredItems() const = 0;
+    // Pays the task's coins, experience and resources with their flying effects from `position`.
+    virtual Platform::Async::Task<> RewardResources(TaskPtr task, Platform::Engine::Vector3 position) = 0;
+    [[nodiscard]] virtual bool AreTasksLoaded() const = 0;
+    virtual void RemoveTask(std::string_view taskId) = 0;
+    // Some active task has exactly this id.
+    [[nodiscard]] virtual bool IsTaskVisible(std::string_view taskId) const = 0;
+    virtual void Register(std::shared_ptr<ITaskStartController> startController) = 0;
+    // Removes its first registration.
+    virtual void Unregister(const std::shared_ptr<ITaskStartController>& startController) = 0;
+
+protected:
+    ITaskManager() = default;
+    ITaskManager(const ITaskManager&) = default;
+    ITaskManager& operator=(const ITaskManager&) = default;
 };
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks

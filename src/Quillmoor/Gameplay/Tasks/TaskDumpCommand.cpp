@@ -4,12 +4,21 @@
 #include <utility>
 
 #include "Platform/Automation/CommandRegistry.h"
+#include "Quillmoor/GameSave/ITaskSaveTask.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskController.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskSettingsAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/TaskData.h"
+#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 
-TaskDumpCommand::TaskDumpCommand(Platform::Di::Lazy<ITaskSettingsAggregate> taskSettings)
-    : taskSettings_(std::move(taskSettings)) {}
+TaskDumpCommand::TaskDumpCommand(Platform::Di::Lazy<ITaskSettingsAggregate> taskSettings,
+                                 Platform::Di::Lazy<ITaskController> taskController,
+                                 Platform::Di::Lazy<ITaskManager> tasks)
+    : taskSettings_(std::move(taskSettings)),
+      taskController_(std::move(taskController)),
+      tasks_(std::move(tasks)) {}
 
 TaskDumpCommand::~TaskDumpCommand() {
     Dispose();
@@ -37,6 +46,31 @@ std::string TaskDumpCommand::ToJson() const {
     }
     nlohmann::ordered_json dump;
     dump["chains"] = std::move(chains);
+
+    const std::shared_ptr<ITaskController> taskController = taskController_.Value();
+    const std::shared_ptr<ITaskManager> tasks = tasks_.Value();
+    dump["loaded"] = tasks->AreTasksLoaded();
+    auto active = nlohmann::ordered_json::array();
+    for (const auto& record : taskController->GetActiveSaveTasks()) {
+        const auto task = taskSettings->GetTaskConfig(record->TaskID()).GetOrElse(nullptr);
+        if (!task) {
+            continue;
+        }
+        nlohmann::ordered_json entry;
+        entry["id"] = task->GetId();
+        entry["chain"] = task->Type();
+        entry["accepted"] = tasks->IsTaskChainStarted(task->Type());
+        entry["completions"] = record->CompletionTimes();
+        active.push_back(std::move(entry));
+    }
+    dump["active"] = std::move(active);
+    auto blocked = nlohmann::ordered_json::array();
+    if (const auto* manager = TaskManager::instance) {
+        for (const auto& task : manager->currBlocked) {
+            blocked.push_back(task->GetId());
+        }
+    }
+    dump["blocked"] = std::move(blocked);
     return dump.dump(2);
 }
 

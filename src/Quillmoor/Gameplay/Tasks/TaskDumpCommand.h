@@ -11,17 +11,25 @@
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 
+class ITaskController;
+class ITaskManager;
 class ITaskSettingsAggregate;
 
 // The automation command "dump-tasks [FILE]": {"chains": [{"type", "ids" (by level), "looping"}]}, the
-// chains in order of first appearance. The catalogue is read when a dump asks for it, not before.
+// chains in order of first appearance; "loaded"; "active": [{"id", "chain", "accepted", "completions"}] in
+// save order; "blocked": the ids of the blocked active tasks. The catalogue and the save are read when a
+// dump asks for them, not before.
 class TaskDumpCommand final : public Platform::Di::IInitializable, public Platform::IDisposable {
 public:
-    using Inject = Platform::Di::Inject<Platform::Di::Lazy<ITaskSettingsAggregate>>;
+    using Inject =
+        Platform::Di::Inject<Platform::Di::Lazy<ITaskSettingsAggregate>, Platform::Di::Lazy<ITaskController>,
+                             Platform::Di::Lazy<ITaskManager>>;
 
     static constexpr const char* CommandName = "dump-tasks";
 
-    explicit TaskDumpCommand(Platform::Di::Lazy<ITaskSettingsAggregate> taskSettings);
+    TaskDumpCommand(Platform::Di::Lazy<ITaskSettingsAggregate> taskSettings,
+                    Platform::Di::Lazy<ITaskController> taskController,
+                    Platform::Di::Lazy<ITaskManager> tasks);
     ~TaskDumpCommand() override;
     TaskDumpCommand(const TaskDumpCommand&) = delete;
     TaskDumpCommand& operator=(const TaskDumpCommand&) = delete;
@@ -33,6 +41,8 @@ public:
 
 private:
     Platform::Di::Lazy<ITaskSettingsAggregate> taskSettings_;
+    Platform::Di::Lazy<ITaskController> taskController_;
+    Platform::Di::Lazy<ITaskManager> tasks_;
     Platform::Subscription registration_;
 };
 

@@ -1,20 +1,141 @@
 #pragma once
 
-#include "Platform/Engine/Component.h"
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "Common/Option/Option.h"
+#include "Platform/Core/Event.h"
+#include "Platform/Core/Subscription.h"
+#include "Platform/Di/Inject.h"
+#include "Platform/Di/InjectMethod.h"
+#include "Platform/Di/SignalBus.h"
+#include "Platform/Engine/Component.h"
+#include "Platform/Reactive/ReactiveCollection.h"
+#include "Quillmoor/DailyTasks/IDailyTaskController.h"
+#include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/Gameplay/Tasks/DailyTasks/IDailyTaskAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskController.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskSettingsAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/ITasksAnalyticsController.h"
+#include "Quillmoor/Gameplay/Tasks/TaskChainAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/TaskDataAssets.h"
+#include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/TimeTaskAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/TimeTaskController.h"
+#include "Quillmoor/Items/IItemDiscoveryController.h"
+#include "Quillmoor/Items/IItemSettingsAggregate.h"
+#include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
+#include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
+#include "Quillmoor/PlayerResources/IResourceController.h"
+#include "Quillmoor/Transaction/ITransactionController.h"
+#include "Quillmoor/Transaction/ITransactionEventFactory.h"
+
+// The set-up's services are complete types here, as the container injects the scene's object wherever it
+// is reached.
+namespace Platform::Engine {
+class GameObject;
+}
+namespace Tarnwick::Quillmoor::GameSave {
+class IReadOnlyTaskSave;
+}
 namespace Tarnwick::Quillmoor::Gameplay::Data {
 class ItemData;
 }
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 
-// The older task object of the scene, and what the board asks of it. A scene placeholder until its feature
-// lands: no task runs, so no item is wanted.
-class TaskManager : public Platform::Engine::Component {
+class TaskDiscardedSignal;
+
+// The task object of the scene: turns the task sub-save and the catalogue into the running tasks, answers
+// what the rest of the game asks about them, and provides the chain lists of the settings aggregate. The
+// container reaches it through the task controller it registers with; the board through `instance`.
+class TaskManager : public Platform::Engine::Component, public ITaskManager, public ITaskSettingsAggregate {
 public:
+    using TaskList = ITaskSettingsAggregate::TaskList;
+
     static TaskManager* instance;
 
+    // Active tasks whose blockers were not all completed at the last load; they count as in progress.
+    TaskList currBlocked;
+    // Templates of the older renovation pictures, each named after its chain.
+    std::vector<Platform::Engine::GameObject*> VisualTemplates;
+
+    TaskManager();
+    ~TaskManager() override;
+    TaskManager(const TaskManager&) = delete;
+    TaskManager& operator=(const TaskManager&) = delete;
+
+    void Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
+               std::shared_ptr<Items::IItemDiscoveryController> itemDiscoveryController,
+               std::shared_ptr<PlayerResources::IPlayerResourceProvider> playerResourceProvider,
+               std::shared_ptr<ITaskController> taskController,
+               std::shared_ptr<DailyTasks::IDailyTaskAggregate> dailyTaskAggregate,
+               std::shared_ptr<Quillmoor::DailyTasks::IDailyTaskController> dailyTaskController,
+               std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
+               std::shared_ptr<PlayerLevel::IPlayerLevelAggregate> playerLevelAggregate,
+               std::shared_ptr<Platform::Di::SignalBus> signalBus,
+               std::shared_ptr<TaskChainAggregate> taskChainAggregate,
+               std::shared_ptr<TaskDataAssets> taskDataAssets,
+               std::shared_ptr<TaskSettingsAggregate> taskSettingsAggregate,
+               std::shared_ptr<TimeTaskAggregate> timeTaskAggregate,
+               std::shared_ptr<TimeTaskController> timeTaskController,
+               std::shared_ptr<Transaction::ITransactionController> transactionController,
+               std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
+               std::shared_ptr<ITasksAnalyticsController> tasksAnalyticsController,
+               std::shared_ptr<PlayerResources::IResourceController> resourceController);
+    // The shipments, the daily chains and the analytics are optional until their features land, the item
+    // catalogue and the resources so a context without them still starts; what needs them then answers no.
+    using InjectMethod =
+        Platform::Di::InjectMethod<&TaskManager::Setup, GameSave::IGameSaveController,
+                                   Platform::Di::Optional<Items::IItemDiscoveryController>,
+                                   Platform::Di::Optional<PlayerResources::IPlayerResourceProvider>,
+                                   ITaskController, Platform::Di::Optional<DailyTasks::IDailyTaskAggregate>,
+                                   Platform::Di::Optional<Quillmoor::DailyTasks::IDailyTaskController>,
+                                   Platform::Di::Optional<Items::IItemSettingsAggregate>,
+                                   PlayerLevel::IPlayerLevelAggregate, Platform::Di::SignalBus,
+                                   Platform::Di::Optional<TaskChainAggregate>, TaskDataAssets,
+                                   TaskSettingsAggregate, Platform::Di::Optional<TimeTaskAggregate>,
+                                   Platform::Di::Optional<TimeTaskController>,
+                                   Platform::Di::Optional<Transaction::ITransactionController>,
+                                   Platform::Di::Optional<Transaction::ITransactionEventFactory>,
+                                   Platform::Di::Optional<ITasksAnalyticsController>,
+                                   Platform::Di::Optional<PlayerResources::IResourceController>>;
+
+    // Rebuilds the running tasks from the save: which are blocked, and the shipment records of shipments.
     void LoadFromPrefs();
+
+    // The definitions of the active records in save order (ids as defined or in lower case); a record the
+    // catalogue does not know is left out here and named once by LoadFromPrefs.
+    [[nodiscard]] TaskList ActiveTasks() const;
+    // Active story tasks: chain kind `Task` and not part of a daily chain.
+    [[nodiscard]] TaskList GetActiveNormalTasks() const;
+    [[nodiscard]] std::shared_ptr<TaskData> GetFirstNormalTask() const;
+    // Active shipments that have their shipment record.
+    [[nodiscard]] TaskList GetActiveTimeTaskDatas() const;
+    [[nodiscard]] TaskList GetActiveDailyTaskDatas() const;
+    [[nodiscard]] TaskList GetActiveNonShipmentTasks() const;
+    // What the main screen's task panel may show.
+    [[nodiscard]] TaskList GetInfoBarVisibleTaskData() const { return GetActiveNonShipmentTasks(); }
+    // Some story task belongs to a chain the player has not accepted.
+    [[nodiscard]] bool NonstartedTasksExist() const;
+    [[nodiscard]] int32_t NormalNotStartedCount() const;
+    // Some shipment's delivery has ended.
+    [[nodiscard]] bool CollectableTimeTasksExist() const;
+    // The first story task's chain has an older renovation picture.
+    [[nodiscard]] bool IsOnVisualTask() const;
+    [[nodiscard]] Tarnwick::Common::Option<Platform::Engine::GameObject*> GetVisualTemplate(
+        std::string_view chainName) const;
+    // (completed, all) over the chain's definitions.
+    [[nodiscard]] std::pair<int32_t, int32_t> GetCompletedAndAll(std::string_view chainName) const;
+    // The first definition with exactly this id.
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<TaskData>> FindTaskByIdentifier(
+        std::string_view id) const;
+
     // Tests every active task against the board; may throw (the board logs it).
     virtual void CheckAllTasks();
     // Some active task needs an item of this definition.
@@ -22,9 +143,79 @@ public:
     // A running task wants this definition (the cell shows its ready-for-task mark).
     [[nodiscard]] virtual bool IsItemUsedInTask(const Data::ItemData& itemData) const;
 
+    // ITaskManager
+    [[nodiscard]] Platform::Event<std::string>& TaskCompleted() override { return taskCompleted_; }
+    [[nodiscard]] const CompletableTaskList& CompletableTasks() const override { return completableTasks_; }
+    TaskPtr CompleteTask(std::string_view taskId, bool removeItems) override;
+    void StartTask(std::string_view taskId) override;
+    void DeleteTask(std::string_view taskId) override;
+    void DeleteAllTasks(const TaskPredicate& predicate) override;
+    [[nodiscard]] bool ContainsTask(const TaskPredicate& predicate) const override;
+    void DeleteTasksOfType(std::string_view chainName) override;
+    [[nodiscard]] bool IsTaskChainStarted(std::string_view chainName) const override;
+    bool CheckIfTaskComplete(const TaskPtr& task, bool updateVisual) override;
+    [[nodiscard]] TaskPtr GetNextLevelTask(const TaskPtr& task) const override;
+    [[nodiscard]] std::vector<std::string> GetRequiredItems() const override;
+    Platform::Async::Task<> RewardResources(TaskPtr task, Platform::Engine::Vector3 position) override;
+    [[nodiscard]] bool AreTasksLoaded() const override { return areTasksLoaded_; }
+    void RemoveTask(std::string_view taskId) override { DeleteTask(taskId); }
+    [[nodiscard]] bool IsTaskVisible(std::string_view taskId) const override;
+    void Register(std::shared_ptr<ITaskStartController> startController) override;
+    void Unregister(const std::shared_ptr<ITaskStartController>& startController) override;
+
+    // ITaskSettingsAggregate: the chain lists from the catalogue; attributes are the settings aggregate's.
+    [[nodiscard]] TaskList GetTasksByType(std::string_view type) const override;
+    // The first definition with exactly this id, or null.
+    [[nodiscard]] std::shared_ptr<TaskData> GetTaskByIdentifier(std::string_view target) const override;
+    [[nodiscard]] std::vector<std::string> GetTaskChainTypes() const override;
+    // Always empty: the settings aggregate answers it itself.
+    [[nodiscard]] std::vector<std::string> GetTaskChain(std::string_view chainId) const override;
+    [[nodiscard]] bool IsLoopingTask(std::string_view taskId) const override;
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<TaskData>> GetTaskConfig(
+        std::string_view taskID) const override;
+
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+    [[nodiscard]] std::shared_ptr<const TaskAttribute> GetAttribute(std::string_view taskId,
+                                                                    std::type_index type) const override;
+
+private:
+    void PostSetup();
+    // Takes this object back from the task controller and the settings aggregate.
+    void Withdraw();
+    [[nodiscard]] std::shared_ptr<const GameSave::IReadOnlyTaskSave> TaskSave() const;
+    [[nodiscard]] const TaskList& Catalogue() const;
+    [[nodiscard]] bool IsDailyTask(const TaskData& task) const;
+    [[nodiscard]] bool HasTimeTaskModel(const TaskData& task) const;
+    void OnTaskDiscarded(const TaskDiscardedSignal& signal);
+
+    std::shared_ptr<GameSave::IGameSaveController> gameSaveController_;
+    std::shared_ptr<Items::IItemDiscoveryController> itemDiscoveryController_;
+    std::shared_ptr<PlayerResources::IPlayerResourceProvider> playerResourceProvider_;
+    std::shared_ptr<ITaskController> taskController_;
+    std::shared_ptr<DailyTasks::IDailyTaskAggregate> dailyTaskAggregate_;
+    std::shared_ptr<Quillmoor::DailyTasks::IDailyTaskController> dailyTaskController_;
+    std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate_;
+    std::shared_ptr<PlayerLevel::IPlayerLevelAggregate> playerLevelAggregate_;
+    std::shared_ptr<Platform::Di::SignalBus> signalBus_;
+    std::shared_ptr<TaskChainAggregate> taskChainAggregate_;
+    std::shared_ptr<TaskDataAssets> taskDataAssets_;
+    std::shared_ptr<TaskSettingsAggregate> taskSettingsAggregate_;
+    std::shared_ptr<TimeTaskAggregate> timeTaskAggregate_;
+    std::shared_ptr<TimeTaskController> timeTaskController_;
+    std::shared_ptr<Transaction::ITransactionController> transactionController_;
+    std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory_;
+    std::shared_ptr<ITasksAnalyticsController> tasksAnalyticsController_;
+    std::shared_ptr<PlayerResources::IResourceController> resourceController_;
+
+    // The registered start vetoes in registration order; one may be there twice.
+    std::vector<std::shared_ptr<ITaskStartController>> taskStartControls;
+    bool areTasksLoaded_ = false;
+    Platform::Event<std::string> taskCompleted_;
+    Platform::Reactive::ReactiveCollection<std::shared_ptr<const ITaskData>> completableTasks_;
+    Platform::Subscription discardSubscription_;
 };
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks

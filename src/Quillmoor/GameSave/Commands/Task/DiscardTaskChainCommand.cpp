@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Common/Utility/AsciiCase.h"
+#include "Quillmoor/Gameplay/Tasks/TaskChainMembership.h"
 
 namespace Tarnwick::Quillmoor::GameSave::General::Commands::Task {
 
@@ -11,7 +12,7 @@ DiscardTaskChainCommand::DiscardTaskChainCommand(std::string taskChainID)
 
 void DiscardTaskChainCommand::Execute(::Tarnwick::Quillmoor::GameSave::TaskSave& save) {
     for (const auto& task : save.Tasks()) {
-        if (!task->TaskID().empty() && task->TaskID().starts_with(taskChainID_)) {
+        if (Gameplay::Tasks::TaskChainMembership::BelongsTo(task->TaskID(), taskChainID_)) {
             task->SetIsActive(false);
         }
     }

@@ -6,9 +6,9 @@
 
 namespace Tarnwick::Quillmoor::GameSave::General::Commands::Task {
 
-// Drops a task chain: every task whose id begins with the chain id (case-sensitive) becomes inactive,
-// tasks without an id excepted; tasks of another chain whose id merely begins alike are caught too. Then
-// the first chain record whose id matches ignoring letter case is no longer accepted.
+// Drops a task chain: every task of the chain (its name and a level, case-sensitive) becomes inactive, while
+// a chain whose name merely begins alike ("DailyBake1" for "Daily") keeps its tasks. Then the first chain
+// record whose id matches ignoring letter case is no longer accepted.
 class DiscardTaskChainCommand final : public TaskSaveCommandBase {
 public:
     explicit DiscardTaskChainCommand(std::string taskChainID);

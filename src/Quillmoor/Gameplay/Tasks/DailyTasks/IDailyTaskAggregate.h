@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "Common/Option/Option.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
@@ -13,8 +14,10 @@ public:
     virtual ~IDailyTaskAggregate() = default;
 
     // The active daily task, none when there is none.
-    [[nodiscard]] virtual Tarnwick::Common::Option<std::shared_ptr<TaskData>>
-    GetActiveModelsActiveTaskData() const = 0;
+    [[nodiscard]] virtual Tarnwick::Common::Option<std::shared_ptr<TaskData>> GetActiveModelsActiveTaskData()
+        const = 0;
+    // Some daily chain lists the task: it is a daily task.
+    [[nodiscard]] virtual bool HasDailyTaskSetting(std::string_view taskId) const = 0;
 };
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks::DailyTasks

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Platform/Di/Installer.h"
+
+namespace Tarnwick::Quillmoor::Gameplay::Tasks {
+
+// The task controller (the container's way to the scene's task manager), the start-up repair of missed
+// task starts, and the task automation commands.
+class TasksInstaller final : public Platform::Di::Installer {
+public:
+    void InstallBindings(Platform::Di::Container& container) override;
+};
+
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks

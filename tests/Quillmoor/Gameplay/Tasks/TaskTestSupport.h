@@ -1,0 +1,220 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Platform/Async/Task.h"
+#include "Platform/Di/Container.h"
+#include "Platform/Di/SignalBus.h"
+#include "Platform/Di/SignalBusInstaller.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Json/JsonValue.h"
+#include "Quillmoor/GameSave/Commands/IGameSaveCommand.h"
+#include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/GameSave/PlayerSave.h"
+#include "Quillmoor/GameSave/SaveConverter.h"
+#include "Quillmoor/GameSave/SaveTestSupport.h"
+#include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Gameplay/Tasks/ActiveTaskRemovedSignal.h"
+#include "Quillmoor/Gameplay/Tasks/DailyTasks/IDailyTaskAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/TaskController.h"
+#include "Quillmoor/Gameplay/Tasks/TaskData.h"
+#include "Quillmoor/Gameplay/Tasks/TaskDataAssets.h"
+#include "Quillmoor/Gameplay/Tasks/TaskDiscardedSignal.h"
+#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
+#include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/TimeTaskAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/TimeTaskController.h"
+#include "Quillmoor/Items/ItemSettingsAggregate.h"
+#include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
+#include "Quillmoor/PlayerLevel/PlayerLevelConfig.h"
+#include "Quillmoor/PlayerLevel/PlayerLevelUpSignal.h"
+
+namespace Tarnwick::Quillmoor::Gameplay::Tasks::Testing {
+
+// The save controller over a document in memory: the real commands run on it at once.
+class TaskSaveController final : public GameSave::IGameSaveController {
+public:
+    explicit TaskSaveController(std::shared_ptr<GameSave::PlayerSave> document) : save(std::move(document)) {}
+
+    std::shared_ptr<const GameSave::IReadOnlyPlayerSave> GetReadOnlySave() override { return save; }
+    bool ModifySave(GameSave::IGameSaveCommand& command, bool saveAfter) override {
+        command.Execute(*save);
+        ++commands;
+        saveRequests += saveAfter ? 1 : 0;
+        return true;
+    }
+    using IGameSaveController::ModifySave;
+    void Save(bool /*forceUpload*/) override { ++writes; }
+    Platform::Async::Task<> SyncWithServerAndHandleConflicts(Platform::Async::CancellationToken /*ct*/,
+                                                             bool /*allowRestart*/) override {
+        return Platform::Async::Task<>::CompletedTask();
+    }
+    Platform::Async::Task<> ReAuthenticateAndHandleChangedUser(
+        Platform::Async::CancellationToken /*ct*/) override {
+        return Platform::Async::Task<>::CompletedTask();
+    }
+    void SetIsSaveAllowed(bool /*value*/) override {}
+
+    // The task sub-save as the save writes it, "null" without one.
+    [[nodiscard]] std::string TaskJson() const {
+        const auto json = Platform::Json::JsonValue::parse(GameSave::SaveConverter::ToJson(*save));
+        return json.contains("taskSave") ? json["taskSave"].dump() : "null";
+    }
+
+    std::shared_ptr<GameSave::PlayerSave> save;
+    int commands = 0;
+    int saveRequests = 0;
+    int writes = 0;
+};
+
+// A document whose task sub-save is `taskSave` (JSON of the sub-save; empty: none).
+inline std::shared_ptr<GameSave::PlayerSave> SaveWithTasks(const std::string& taskSave) {
+    return GameSave::Tests::ReadSave(taskSave.empty() ? "{}" : R"({"taskSave":)" + taskSave + "}");
+}
+
+// Definitions read from rows of the table "TaskData".
+inline std::shared_ptr<TaskDataAssets> Catalogue(const char* rows) {
+    const auto parsed = Platform::Json::JsonValue::parse(rows);
+    return std::make_shared<TaskDataAssets>(TaskDataAssets::FromRows({parsed.begin(), parsed.end()}));
+}
+
+inline std::shared_ptr<const PlayerLevel::IPlayerLevelConfig> LevelRow(int32_t level,
+                                                                       std::vector<std::string> taskUnlocks) {
+    auto row = std::make_shared<PlayerLevel::PlayerLevelConfig>();
+    row->level = level;
+    row->taskUnlocks = std::move(taskUnlocks);
+    return row;
+}
+
+class FakeLevel final : public PlayerLevel::IPlayerLevelAggregate {
+public:
+    [[nodiscard]] int32_t PlayerLevel() const override { return level; }
+    [[nodiscard]] int32_t PlayerExperience() const override { return 0; }
+    int32_t level = 1;
+};
+
+// Daily chains listing the given task ids.
+class FakeDailyTasks final : public DailyTasks::IDailyTaskAggregate {
+public:
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<TaskData>> GetActiveModelsActiveTaskData()
+        const override {
+        return current ? Tarnwick::Common::Option<std::shared_ptr<TaskData>>(current)
+                       : Tarnwick::Common::Option<std::shared_ptr<TaskData>>();
+    }
+    [[nodiscard]] bool HasDailyTaskSetting(std::string_view taskId) const override {
+        return listed.count(std::string(taskId)) > 0;
+    }
+    std::set<std::string> listed;
+    std::shared_ptr<TaskData> current;
+};
+
+// Shipment records by task id.
+class FakeShipments final : public TimeTaskAggregate {
+public:
+    struct Record {
+        bool started = false;
+        bool ended = false;
+        int32_t secondsLeft = 0;
+    };
+    [[nodiscard]] bool HasTimeTaskModel(std::string_view taskId) const override {
+        return records.count(std::string(taskId)) > 0;
+    }
+    [[nodiscard]] bool StartedDelivery(std::string_view taskId) const override {
+        return HasTimeTaskModel(taskId) && records.at(std::string(taskId)).started;
+    }
+    [[nodiscard]] bool EndedDelivery(std::string_view taskId) const override {
+        return HasTimeTaskModel(taskId) && records.at(std::string(taskId)).ended;
+    }
+    [[nodiscard]] int32_t GetSecondsTillDeliveryDone(std::string_view taskId) const override {
+        return records.at(std::string(taskId)).secondsLeft;
+    }
+    std::map<std::string, Record> records;
+};
+
+// The shipment tasks it was asked to give a record, in order.
+class RecordingShipmentController final : public TimeTaskController {
+public:
+    void TryToStartShipmentTask(std::string_view taskId) override { started.emplace_back(taskId); }
+    std::vector<std::string> started;
+};
+
+// The task controller and the scene's task manager over a save in memory, the catalogue, the level table
+// and a signal bus declaring the level-up, the discard and the removal signals. Build() makes the manager
+// on `host`; until then the controller stands alone.
+class TaskWorld {
+public:
+    explicit TaskWorld(const char* catalogueRows = "[]", const std::string& taskSave = {})
+        : saves(std::make_shared<TaskSaveController>(SaveWithTasks(taskSave))),
+          assets(Catalogue(catalogueRows)),
+          settings(std::make_shared<TaskSettingsAggregate>(assets)) {
+        container_ = Platform::Di::Container::Create();
+        container_->Install<Platform::Di::SignalBusInstaller>();
+        container_->DeclareSignal<PlayerLevel::PlayerLevelUpSignal>();
+        container_->DeclareSignal<TaskDiscardedSignal>();
+        container_->DeclareSignal<ActiveTaskRemovedSignal>();
+        bus = container_->Resolve<Platform::Di::SignalBus>();
+        removed_ = bus->Subscribe<ActiveTaskRemovedSignal>(
+            [this](const ActiveTaskRemovedSignal& signal) { removedIds.push_back(signal.TaskId()); });
+        controller = std::make_shared<TaskController>(bus, saves, settings, levelTable);
+        controller->Initialize();
+    }
+
+    // The scene's task manager on a new object under `parent` (null: a scene root), set up as the game does.
+    TaskManager& Build(Platform::Engine::Transform* parent = nullptr) {
+        auto* object = Platform::Engine::GameObject::Create("TaskManager", parent);
+        manager = &object->AddComponent<TaskManager>();
+        manager->Setup(saves, discovery, resources, controller, daily, nullptr,
+                       std::make_shared<Items::ItemSettingsAggregate>(items), level, bus, nullptr, assets,
+                       settings, shipments, shipmentController, nullptr, nullptr, analytics, nullptr);
+        return *manager;
+    }
+
+    // The record of `taskId` in the task sub-save, as JSON; "none" without one.
+    [[nodiscard]] std::string Record(const std::string& taskId) const {
+        const auto json = Platform::Json::JsonValue::parse(saves->TaskJson());
+        if (json.is_object()) {
+            for (const auto& task : json["Tasks"]) {
+                if (task.value("TaskID", "") == taskId) {
+                    return task.dump();
+                }
+            }
+        }
+        return "none";
+    }
+
+    std::shared_ptr<TaskSaveController> saves;
+    std::shared_ptr<TaskDataAssets> assets;
+    std::shared_ptr<TaskSettingsAggregate> settings;
+    std::shared_ptr<PlayerLevel::PlayerLevelTable> levelTable =
+        std::make_shared<PlayerLevel::PlayerLevelTable>(
+            std::vector<std::shared_ptr<const PlayerLevel::IPlayerLevelConfig>>{});
+    std::shared_ptr<Platform::Di::SignalBus> bus;
+    std::shared_ptr<TaskController> controller;
+    std::shared_ptr<FakeLevel> level = std::make_shared<FakeLevel>();
+    std::shared_ptr<FakeDailyTasks> daily = std::make_shared<FakeDailyTasks>();
+    std::shared_ptr<FakeShipments> shipments = std::make_shared<FakeShipments>();
+    std::shared_ptr<RecordingShipmentController> shipmentController =
+        std::make_shared<RecordingShipmentController>();
+    std::shared_ptr<Items::IItemDiscoveryController> discovery;
+    std::shared_ptr<PlayerResources::IPlayerResourceProvider> resources;
+    std::shared_ptr<ITasksAnalyticsController> analytics;
+    // The item catalogue the manager looks wanted ids up in.
+    std::vector<std::shared_ptr<Data::ItemData>> items;
+    TaskManager* manager = nullptr;
+    // The ids of every ActiveTaskRemovedSignal, in order.
+    std::vector<std::string> removedIds;
+
+private:
+    std::shared_ptr<Platform::Di::Container> container_;
+    Platform::Subscription removed_;
+};
+
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks::Testing
