@@ -10,7 +10,6 @@
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Ui/Canvas.h"
-#include "Platform/Ui/CanvasScaler.h"
 #include "Platform/Ui/Color.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
@@ -36,13 +35,7 @@ void PerformanceOverlay::RegisterTemplate() {
 void PerformanceOverlay::Build(Engine::GameObject& root) {
     using Engine::Vector2;
     root.SetLayer(UiLayer);
-    root.AddComponent<RectTransform>();
-    auto& scaler = root.AddComponent<CanvasScaler>();
-    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution(Vector2(1080, 1920));
-    scaler.SetMatchWidthOrHeight(0);
-    auto& canvas = root.AddComponent<Canvas>();
-    canvas.SetSortingOrder(SortingOrder);
+    auto& canvas = UiFactory::MakeDesignCanvas(root, SortingOrder);
     canvas.SetEnabled(false);
 
     auto& panel =

@@ -32,16 +32,24 @@ void Round(Image& image) {
 
 Canvas& UiFactory::CreateCanvas(const std::string& name, int sortingOrder) {
     auto* object = GameObject::Create(name);
-    object->AddComponent<RectTransform>();
     object->SetLayer(5);
-    auto& scaler = object->AddComponent<CanvasScaler>();
-    scaler.SetReferenceResolution(Vector2(1080, 1920));
-    scaler.SetMatchWidthOrHeight(0);
-    auto& canvas = object->AddComponent<Canvas>();
-    canvas.SetSortingOrder(sortingOrder);
-    scaler.Handle();
+    auto& canvas = MakeDesignCanvas(*object, sortingOrder);
+    object->GetComponent<CanvasScaler>()->Handle();
     canvas.UpdateRootPlacement();
     EnsureEventSystem();
+    return canvas;
+}
+
+Canvas& UiFactory::MakeDesignCanvas(GameObject& object, int sortingOrder) {
+    if (object.GetComponent<RectTransform>() == nullptr) {
+        object.AddComponent<RectTransform>();
+    }
+    auto& scaler = object.AddComponent<CanvasScaler>();
+    scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution(Vector2(1080, 1920));
+    scaler.SetMatchWidthOrHeight(0);
+    auto& canvas = object.AddComponent<Canvas>();
+    canvas.SetSortingOrder(sortingOrder);
     return canvas;
 }
 

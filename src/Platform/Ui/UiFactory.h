@@ -34,6 +34,8 @@ class UiFactory {
 public:
     // A screen-space overlay canvas scaled from 1080 x 1920 by width, and an event system if none exists.
     static Canvas& CreateCanvas(const std::string& name = "Canvas", int sortingOrder = 0);
+    // Makes `object` a root canvas of the 1080x1920 design, scaled with the screen's width.
+    static Canvas& MakeDesignCanvas(Engine::GameObject& object, int sortingOrder = 0);
     static void EnsureEventSystem();
 
     static RectTransform& CreateRect(Engine::Transform& parent, const std::string& name,

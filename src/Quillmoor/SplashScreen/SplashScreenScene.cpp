@@ -5,9 +5,7 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Localization/Localize.h"
-#include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/CanvasGroup.h"
-#include "Platform/Ui/CanvasScaler.h"
 #include "Platform/Ui/Color.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
@@ -48,12 +46,7 @@ void SplashScreenScene::Register() {
 void SplashScreenScene::Build(Platform::Engine::Scene /*scene*/) {
     auto* root = Platform::Engine::GameObject::Create(SplashScreen::SCENE_NAME);
     root->SetLayer(kUiLayer);
-    root->AddComponent<Platform::Ui::RectTransform>();
-    auto& scaler = root->AddComponent<Platform::Ui::CanvasScaler>();
-    scaler.SetUiScaleMode(Platform::Ui::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution(Vector2(1080, 1920));
-    scaler.SetMatchWidthOrHeight(0);
-    root->AddComponent<Platform::Ui::Canvas>().SetSortingOrder(kSortingOrder);
+    Platform::Ui::UiFactory::MakeDesignCanvas(*root, kSortingOrder);
     auto& splash = root->AddComponent<SplashScreenBehaviour>();
     auto& rootTransform = root->GetTransform();
 

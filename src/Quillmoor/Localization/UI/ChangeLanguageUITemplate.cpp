@@ -7,9 +7,7 @@
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Localization/Localize.h"
 #include "Platform/Ui/Button.h"
-#include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/CanvasGroup.h"
-#include "Platform/Ui/CanvasScaler.h"
 #include "Platform/Ui/Color.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
@@ -83,11 +81,6 @@ void ChangeLanguageUITemplate::Build(Platform::Engine::GameObject& root) {
     root.SetName(std::string(ChangeLanguageUIRoot::TypeName));
     root.SetLayer(UiLayer);
     root.AddComponent<Platform::Ui::RectTransform>();
-    auto& scaler = root.AddComponent<Platform::Ui::CanvasScaler>();
-    scaler.SetUiScaleMode(Platform::Ui::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution(Vector2(1080, 1920));
-    scaler.SetMatchWidthOrHeight(0);
-    root.AddComponent<Platform::Ui::Canvas>();
     auto& screen = root.AddComponent<ChangeLanguageUIRoot>();
 
     auto& dimmer =

@@ -9,8 +9,6 @@
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Localization/Localize.h"
 #include "Platform/Ui/Button.h"
-#include "Platform/Ui/Canvas.h"
-#include "Platform/Ui/CanvasScaler.h"
 #include "Platform/Ui/Color.h"
 #include "Platform/Ui/EventTrigger.h"
 #include "Platform/Ui/Image.h"
@@ -110,12 +108,7 @@ void PopupTemplates::BuildLayoutRoot(GameObject& root) {
 
 void PopupTemplates::BuildGenericPopup(GameObject& root) {
     // Kept out of the main scene's canvas, so it carries its own.
-    root.AddComponent<Platform::Ui::RectTransform>();
-    auto& scaler = root.AddComponent<Platform::Ui::CanvasScaler>();
-    scaler.SetUiScaleMode(Platform::Ui::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution(Vector2(1080, 1920));
-    scaler.SetMatchWidthOrHeight(0);
-    root.AddComponent<Platform::Ui::Canvas>().SetSortingOrder(GenericPopupSortingOrder);
+    UiFactory::MakeDesignCanvas(root, GenericPopupSortingOrder);
     auto& presenter = root.AddComponent<GenericPopupPresenter>();
 
     auto& background = FullScreenDimmer(root.GetTransform());

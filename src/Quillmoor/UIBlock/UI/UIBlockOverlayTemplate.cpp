@@ -5,9 +5,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Vector2.h"
-#include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/CanvasGroup.h"
-#include "Platform/Ui/CanvasScaler.h"
 #include "Platform/Ui/Color.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
@@ -23,13 +21,7 @@ constexpr int UiLayer = 5;
 void UIBlockOverlayTemplate::Build(Platform::Engine::GameObject& root) {
     using Platform::Engine::Vector2;
     root.SetLayer(UiLayer);
-    root.AddComponent<Platform::Ui::RectTransform>();
-    auto& scaler = root.AddComponent<Platform::Ui::CanvasScaler>();
-    scaler.SetUiScaleMode(Platform::Ui::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution(Vector2(1080, 1920));
-    scaler.SetMatchWidthOrHeight(0);
-    auto& canvas = root.AddComponent<Platform::Ui::Canvas>();
-    canvas.SetSortingOrder(SortingOrder);
+    Platform::Ui::UiFactory::MakeDesignCanvas(root, SortingOrder);
     auto& group = root.AddComponent<Platform::Ui::CanvasGroup>();
     root.AddComponent<UIBlockOverlay>().SetOverlayCanvasGroup(&group);
 
