@@ -75,7 +75,6 @@
 #include "Quillmoor/PlayerLevel/PlayerLevelUpSignal.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
 #include "Quillmoor/PlayerResources/ResourceController.h"
-#include "Quillmoor/Shop/ShopData.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 
@@ -204,7 +203,6 @@ void GameplayInstaller::InstallBindings(Container& container) {
     ContainerBindingExtensions::BindEnumerableConfig<Board::IAreaDataConfig, Board::AreaDataConfig>(
         container, "AreaData");
     BindList<Tasks::TimeTaskSettings>(container, "ShipmentTasks");
-    BindList<Shop::ShopData>(container, "ShopData");
     BindRows<Bundle::IBundleDataConfig, Bundle::BundleDataConfig>(container, "BundleData");
     BindList<DynamicBundles::DynamicBundleDataConfig>(container, "DynamicBundleData");
     BindGlobalMember<S::IGlobalBundleConfig, &GlobalGameConfig::BundleSettings>(container);

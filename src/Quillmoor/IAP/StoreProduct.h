@@ -1,13 +1,11 @@
 #pragma once
 
-#include <string>
+#include "Platform/Services/Store/Product.h"
 
 namespace Tarnwick::Quillmoor::IAP {
 
-// A product of the platform store, as the game refers to it.
-struct StoreProduct {
-    // The store-independent product id the shop units name.
-    std::string DefinitionId;
-};
+// A product of the platform store as the store reports it: its definition id is the product id the shop
+// units name.
+using StoreProduct = Platform::Services::Store::Product;
 
 }  // namespace Tarnwick::Quillmoor::IAP

@@ -22,6 +22,7 @@
 #include "Quillmoor/Gameplay/Tasks/TasksInstaller.h"
 #include "Quillmoor/Gifts/GiftsController.h"
 #include "Quillmoor/Haptics/HapticsInstaller.h"
+#include "Quillmoor/IAP/IAPInstaller.h"
 #include "Quillmoor/Items/ItemsInstaller.h"
 #include "Quillmoor/Items/ViewDataProxyInstaller.h"
 #include "Quillmoor/Localization/LocalizationInstaller.h"
@@ -29,7 +30,7 @@
 #include "Quillmoor/PlayerProfile/PlayerProfileInstaller.h"
 #include "Quillmoor/PlayerResources/PlayerEffectInstaller.h"
 #include "Quillmoor/ScriptedFlow/CutscenesAnalyticsController.h"
-#include "Quillmoor/Shop/ShopController.h"
+#include "Quillmoor/Shop/ShopInstaller.h"
 #include "Quillmoor/Social/InvitesAdvertisementPopupHandler.h"
 #include "Quillmoor/Transaction/TransactionInstaller.h"
 #include "Quillmoor/UI/Badges/BadgeInstaller.h"
@@ -115,7 +116,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
          }},
         {"HapticsInstaller", &Install<Haptics::HapticsInstaller>},
         {"HelpshiftInstaller", &Nothing},
-        {"IAPInstaller", &Nothing},
+        {"IAPInstaller", &Install<IAP::IAPInstaller>},
         {"InAppReviewInstaller", &Nothing},
         {"IncentivizedInvitesAdvertisementPopupInstaller",
          [](Container& container, const Document&) {
@@ -128,8 +129,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"PlayerProfileInstaller", &Install<PlayerProfile::PlayerProfileInstaller>},
         {"ResourceHeaderInstaller", &Nothing},
         {"SettingsInstaller", &Nothing},
-        {"ShopInstaller",
-         [](Container& container, const Document&) { container.Bind<Shop::ShopController>().AsSingle(); }},
+        {"ShopInstaller", &Install<Shop::ShopInstaller>},
         {"SocialInstaller", &Nothing},
         {"SpriteCatalogInstaller", &Install<UI::SpriteCatalogInstaller>},
         {"StoreLevelInstaller", &Nothing},

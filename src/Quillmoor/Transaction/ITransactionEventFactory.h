@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Common/Option/Option.h"
+#include "Quillmoor/IAP/StoreProduct.h"
 #include "Quillmoor/Transaction/TransactionEventSequence.h"
 #include "Quillmoor/Transaction/TransactionProductDetails.h"
 
@@ -22,9 +23,6 @@ class ItemDataVariables;
 }  // namespace Tarnwick::Quillmoor::Board
 namespace Tarnwick::Quillmoor::Shop {
 class ShopDataVariables;
-}
-namespace Tarnwick::Quillmoor::IAP {
-struct StoreProduct;
 }
 
 namespace Tarnwick::Quillmoor::Transaction {

@@ -5,6 +5,7 @@
 #include "Common/Logging/TWDebug.h"
 #include "Quillmoor/Board/BubbleReason.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
+#include "Quillmoor/Bundle/Data/IShopSaveBundle.h"
 #include "Quillmoor/Bundle/IBundleControllerReadOnly.h"
 #include "Quillmoor/DynamicBundles/IDynamicBundleController.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
@@ -67,19 +68,56 @@ std::string TextOrEmpty(const Text& text) {
     return text.GetOrElse(std::string());
 }
 
-// Stand in for lookups the context does not bind (yet): they know nothing.
+// Stand in for lookups the context does not bind: they know nothing.
+class EmptyShop final : public Shop::ShopAggregate {
+public:
+    [[nodiscard]] UnitPtr GetShopUnitData(std::string_view /*unitId*/) const override { return nullptr; }
+    [[nodiscard]] UnitPtr GetShopUnitForIAP(std::string_view /*productId*/) const override { return nullptr; }
+    [[nodiscard]] Tarnwick::Common::Option<Shop::ShopData> GetShopUnitSettings(
+        std::string_view /*unitId*/) const override {
+        return {};
+    }
+    [[nodiscard]] std::vector<std::string> GetSectionUnitItemIds(
+        std::string_view /*sectionId*/) const override {
+        return {};
+    }
+    [[nodiscard]] std::string GetCategoryNameForUnit(const Shop::ShopDataVariables& /*unit*/) const override {
+        return {};
+    }
+    [[nodiscard]] float GetCost(const Shop::ShopDataVariables& /*unit*/) const override { return 0.0F; }
+    [[nodiscard]] int32_t GetSellPrice(std::string_view /*itemId*/, bool /*inShop*/) const override {
+        return 0;
+    }
+};
+
+class EmptyStore final : public IAP::IAPProductAggregate {
+public:
+    [[nodiscard]] Tarnwick::Common::Option<IAP::StoreProduct> GetProductInfo(
+        std::string_view /*productId*/) const override {
+        return {};
+    }
+};
+
 const Shop::ShopAggregate& NoShop() {
-    static const Shop::ShopAggregate shop;
+    static const EmptyShop shop;
     return shop;
 }
 
 const IAP::IAPProductAggregate& NoProducts() {
-    static const IAP::IAPProductAggregate products;
+    static const EmptyStore products;
     return products;
 }
 
 class NoBundles final : public Bundle::IBundleControllerReadOnly {
 public:
+    [[nodiscard]] bool IsModelActive(std::string_view /*id*/) const override { return false; }
+    [[nodiscard]] Tarnwick::Common::Option<Platform::DateTime> GetTimeOfNextBundleAppearing() const override {
+        return {};
+    }
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const Bundle::Data::IShopSaveBundle>> GetModel(
+        std::string_view /*id*/) const override {
+        return {};
+    }
     [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const Bundle::IBundleDataConfig>> GetConfigById(
         std::string_view /*id*/) const override {
         return {};
@@ -111,7 +149,7 @@ std::vector<ITransactionEventFactory::Event> ShopGains(
     const DynamicBundles::IDynamicBundleController& dynamic, const IAP::StoreProduct& product) {
     using Definition = PlayerResources::Rewards::PlayerRewardDefinition;
     std::vector<ITransactionEventFactory::Event> events;
-    const auto unit = shop.GetShopUnitForIAP(product.DefinitionId);
+    const auto unit = shop.GetShopUnitForIAP(product.definition.id);
     if (!unit) {
         return events;
     }
@@ -130,8 +168,8 @@ std::vector<ITransactionEventFactory::Event> ShopGains(
             continue;
         }
         events.push_back(Make(std::string(TransactionEventFactory::CurrencyGainEventName),
-                              "Shop " + category + " containing " + code, product.DefinitionId,
-                              Details(product.DefinitionId, reward.ResourceAmount), code,
+                              "Shop " + category + " containing " + code, product.definition.id,
+                              Details(product.definition.id, reward.ResourceAmount), code,
                               reward.ResourceAmount, Payment(), true));
     }
     return events;
@@ -267,14 +305,14 @@ ITransactionEventFactory::Event TransactionEventFactory::CreateIAPTransaction(
     const IAP::StoreProduct& product) const {
     const Shop::ShopAggregate& shop = lookups_.shop ? *lookups_.shop : NoShop();
     const IAP::IAPProductAggregate& products = lookups_.products ? *lookups_.products : NoProducts();
-    const auto unit = shop.GetShopUnitForIAP(product.DefinitionId);
+    const auto unit = shop.GetShopUnitForIAP(product.definition.id);
     const std::string currency = unit ? TextOrEmpty(unit->CurrencyCode) : std::string();
     const std::string category = unit ? shop.GetCategoryNameForUnit(*unit) : std::string();
     const float cost = unit ? shop.GetCost(*unit) : 0.0F;
     const auto details =
         unit ? Details(TextOrEmpty(unit->productId), unit->itemCount) : Details(std::string(), 0);
     return MakeWithCost(
-        SpendName(currency), "Shop " + category, product.DefinitionId, details, currency, cost,
+        SpendName(currency), "Shop " + category, product.definition.id, details, currency, cost,
         TransactionPaymentDetails{products.GetISOCurrencyCode(product), products.GetPrice(product)}, true);
 }
 
@@ -295,7 +333,8 @@ ITransactionEventFactory::Event TransactionEventFactory::CreateShopPurchaseTrans
         // Gem prices grow with each purchase, so the product carries the purchase it is.
         const bool countsPurchases =
             shop.GetShopUnitSettings(unit.shopDataName)
-                .Match([](const Shop::ShopData& data) { return data.GemPotency > 0; }, [] { return false; });
+                .Match([](const Shop::ShopData& data) { return data.GemPotency() > 0; },
+                       [] { return false; });
         if (countsPurchases) {
             productId += "_" + std::to_string(static_cast<int64_t>(unit.buyTimes) + 1);
         }

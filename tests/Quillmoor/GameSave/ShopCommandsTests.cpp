@@ -171,7 +171,10 @@ TEST(ShopSaveFormTest, UnitAndBundleMembersNotDeclaredHereSurviveALoadAndSave) {
         R"("FlashSale":[],"future":[1]},"dynamicBundlesSave":{"dynamicBundles":[{"identifier":"D1","isActive":true}],)"
         R"("lastDynamicBundlesPopupTime":12}})";
     const auto save = ReadSave(json);
-    EXPECT_EQ(Tests::WrittenWithoutAddedReview(*save), json);
+    // A unit's name is always written, empty or not.
+    std::string expected = json;
+    expected.replace(expected.find(R"({"itemDataName")"), 1, R"({"shopDataName":"",)");
+    EXPECT_EQ(Tests::WrittenWithoutAddedReview(*save), expected);
     EXPECT_EQ(Tests::View(*save)
                   .DynamicBundlesSave()
                   .GetOrElse(nullptr)

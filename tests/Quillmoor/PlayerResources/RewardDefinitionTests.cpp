@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Platform/Json/JsonSerializer.h"
+#include "Quillmoor/Bundle/Data/IShopSaveBundle.h"
 #include "Quillmoor/Bundle/IBundleControllerReadOnly.h"
 #include "Quillmoor/Bundle/IBundleDataConfig.h"
 #include "Quillmoor/DynamicBundles/IDynamicBundleController.h"
@@ -125,6 +126,14 @@ TEST(RewardDefinitionTest, TaskRewardsListItemsThenPositiveCoinsAndExperienceThe
 
 class Bundles final : public Bundle::IBundleControllerReadOnly {
 public:
+    [[nodiscard]] bool IsModelActive(std::string_view /*id*/) const override { return false; }
+    [[nodiscard]] Tarnwick::Common::Option<Platform::DateTime> GetTimeOfNextBundleAppearing() const override {
+        return {};
+    }
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const Bundle::Data::IShopSaveBundle>> GetModel(
+        std::string_view /*id*/) const override {
+        return {};
+    }
     class Config final : public Bundle::IBundleDataConfig {
     public:
         Def::Rewards rewards;
@@ -159,19 +168,19 @@ TEST(RewardDefinitionTest, ShopUnitRewardsComeFromTheUnitOrTheBundleItNames) {
     bundles.known->rewards = {{"Tool3", 2, Type::Item}};
     const DynamicOffers dynamic;
     Shop::ShopData unit;
-    unit.ItemId = "Tool2";
-    unit.IncludesGems = 15;
-    unit.IncludesEnergy = 20;
+    unit.SetItemId("Tool2");
+    unit.SetIncludesGems(15);
+    unit.SetIncludesEnergy(20);
     EXPECT_EQ(Def::GetRewards(unit, bundles, dynamic),
               (Def::Rewards{{"Tool2", 1, Type::Item}, {"", 15, Type::Gem}, {"", 20, Type::Energy}}));
 
-    unit.BundleSettingsId = "Starter";
+    unit.SetBundleSettingsId("Starter");
     EXPECT_EQ(Def::GetRewards(unit, bundles, dynamic), bundles.known->rewards);
-    unit.BundleSettingsId = "Dyn";
+    unit.SetBundleSettingsId("Dyn");
     EXPECT_EQ(Def::GetRewards(unit, bundles, dynamic),
               (Def::Rewards{{"X", 2, Type::Item}, {"", 100, Type::Money}}));
     // An unknown bundle gives nothing, even though the unit names an item.
-    unit.BundleSettingsId = "Gone";
+    unit.SetBundleSettingsId("Gone");
     EXPECT_TRUE(Def::GetRewards(unit, bundles, dynamic).empty());
 }
 

@@ -22,6 +22,7 @@
 #include "Quillmoor/Transaction/ITransactionEvent.h"
 #include "Quillmoor/Transaction/TransactionEventFactory.h"
 #include "Quillmoor/Transaction/TransactionInstaller.h"
+#include "Support/NullItemAggregate.h"
 
 namespace Tarnwick::Quillmoor::Transaction {
 namespace {
@@ -41,7 +42,7 @@ Payment Paid(const std::string& code, double amount) {
 }
 
 // Prices by definition id; a price asked for another item is 0.
-class FakeItems final : public Items::IItemAggregate {
+class FakeItems final : public Testing::NullItemAggregate {
 public:
     std::map<std::string, int32_t> speedUpPrices;
     std::map<std::string, int32_t> bubblePrices;
@@ -51,48 +52,6 @@ public:
     }
     [[nodiscard]] int32_t GetSpeedUpPrice(const Gameplay::Data::IItemData& itemData) const override {
         return Lookup(speedUpPrices, itemData.ID());
-    }
-
-    [[nodiscard]] std::string GetItemType(std::string_view) const override { return {}; }
-    [[nodiscard]] int32_t GetItemLevel(std::string_view) const override { return 0; }
-    [[nodiscard]] std::string GetItemId(std::string_view, int32_t) const override { return {}; }
-    [[nodiscard]] int32_t GetBoardItemCount(std::string_view, const SlotFilter&) const override { return 0; }
-    [[nodiscard]] int32_t GetBackpackItemCount(std::string_view, const SlotFilter&) const override {
-        return 0;
-    }
-    [[nodiscard]] Board::ItemPriceDefinition GetItemPriceDefinition(std::string_view) const override {
-        return {};
-    }
-    [[nodiscard]] ItemDataPtr GetRandomItemData(int32_t, int32_t, bool, bool, bool, bool,
-                                                const std::optional<std::vector<std::string>>&, bool,
-                                                std::optional<bool>) const override {
-        return nullptr;
-    }
-    [[nodiscard]] bool IsItemTypeSpawnerFragment(std::string_view) const override { return false; }
-    [[nodiscard]] bool ContainsAttribute(std::string_view, std::type_index) const override { return false; }
-    [[nodiscard]] AttributePtr GetAttribute(std::string_view, std::type_index) const override {
-        return nullptr;
-    }
-    [[nodiscard]] bool TryGetAttribute(std::string_view, std::type_index, AttributePtr&) const override {
-        return false;
-    }
-    [[nodiscard]] std::pair<Board::SelectedItemActionType, bool> ResolveActionType(
-        const Gameplay::Data::IItemData&) override {
-        return {};
-    }
-    [[nodiscard]] std::vector<Board::ItemDataVariables> GetItemsOnBoards() const override { return {}; }
-    [[nodiscard]] std::vector<Tarnwick::Common::Option<Board::ItemDataVariables>>
-    GetItemDataVariablesOnBoards() const override {
-        return {};
-    }
-    [[nodiscard]] std::vector<std::string> GetAvailableItemsOnBoards() const override { return {}; }
-    [[nodiscard]] std::vector<Board::ItemDataVariables> GetItemDataVariablesInArea(
-        const Board::IAreaDataConfig&) const override {
-        return {};
-    }
-    [[nodiscard]] std::pair<std::vector<Gameplay::Data::SpawnableData>, bool> GetRandomSpawnables(
-        std::string_view) const override {
-        return {};
     }
 
 private:
@@ -139,6 +98,13 @@ public:
     }
 };
 
+IAP::StoreProduct ProductNamed(const std::string& id) {
+    IAP::StoreProduct product;
+    product.definition.id = id;
+    return product;
+}
+
+// The store's products by id, with their currency and price.
 class FakeProducts final : public IAP::IAPProductAggregate {
 public:
     struct Known {
@@ -149,18 +115,14 @@ public:
 
     [[nodiscard]] Tarnwick::Common::Option<IAP::StoreProduct> GetProductInfo(
         std::string_view productId) const override {
-        if (!known.contains(std::string(productId))) {
+        const auto found = known.find(std::string(productId));
+        if (found == known.end()) {
             return {};
         }
-        return Tarnwick::Common::Option<IAP::StoreProduct>(IAP::StoreProduct{std::string(productId)});
-    }
-    [[nodiscard]] std::string GetISOCurrencyCode(const IAP::StoreProduct& product) const override {
-        const auto found = known.find(product.DefinitionId);
-        return found == known.end() ? std::string() : found->second.iso;
-    }
-    [[nodiscard]] double GetPrice(const IAP::StoreProduct& product) const override {
-        const auto found = known.find(product.DefinitionId);
-        return found == known.end() ? 0.0 : found->second.price;
+        IAP::StoreProduct product = ProductNamed(found->first);
+        product.metadata.isoCurrencyCode = found->second.iso;
+        product.metadata.localizedPriceMicros = static_cast<int64_t>(found->second.price * 1e6 + 0.5);
+        return product;
     }
 };
 
@@ -341,7 +303,9 @@ TEST_F(PricedTransactionTest, AStorePurchaseReportsTheUnitsCostAndTheStoresPrice
     shop->storeUnits = {{"gems_pack_1", unit}};
     products->known = {{"gems_pack_1", {"EUR", 4.99}}};
 
-    const auto event = Factory().CreateIAPTransaction(IAP::StoreProduct{"gems_pack_1"});
+    // The store hands over its product with its price.
+    const auto event =
+        Factory().CreateIAPTransaction(products->GetProductInfo("gems_pack_1").GetOrElse(ProductNamed("")));
     EXPECT_EQ(event->EventName(), "spend_rc");
     EXPECT_EQ(event->UserAction(), "Shop Gems");
     EXPECT_EQ(event->ProductId(), Text("gems_pack_1"));
@@ -353,7 +317,7 @@ TEST_F(PricedTransactionTest, AStorePurchaseReportsTheUnitsCostAndTheStoresPrice
 }
 
 TEST_F(PricedTransactionTest, AStorePurchaseOfNoKnownUnitStillReportsTheProduct) {
-    const auto event = Factory().CreateIAPTransaction(IAP::StoreProduct{"old_pack"});
+    const auto event = Factory().CreateIAPTransaction(ProductNamed("old_pack"));
     EXPECT_EQ(event->EventName(), "spend_");
     EXPECT_EQ(event->UserAction(), "Shop ");
     EXPECT_EQ(event->ProductId(), Text("old_pack"));
@@ -375,7 +339,7 @@ TEST_F(PricedTransactionTest, GemPricedUnitsCarryThePurchaseNumberInTheirProduct
         shop->settings.clear();
         c.potency.MatchSome([&](float potency) {
             Shop::ShopData data;
-            data.GemPotency = potency;
+            data.SetGemPotency(potency);
             shop->settings["GemPack"] = data;
         });
         auto unit = Unit("GemPack", "HC", 5);
@@ -421,22 +385,21 @@ TEST_F(PricedTransactionTest, AStoreUnitBoughtInTheShopIsRealMoneyWithTheStoresP
 
 TEST_F(PricedTransactionTest, AStoreUnitsCoinsAndGemsAreReportedAnewOnEachPass) {
     Shop::ShopData pack;
-    pack.IncludesCoins = 250;
-    pack.IncludesGems = 12;
-    pack.IncludesEnergy = 30;
+    pack.SetIncludesCoins(250);
+    pack.SetIncludesGems(12);
+    pack.SetIncludesEnergy(30);
     shop->settings = {{"CoinPack", pack}};
     shop->storeUnits = {{"coin_pack", Unit("CoinPack", "RC", 1)}};
 
     std::vector<std::shared_ptr<const ITransactionEvent>> first;
     {
-        const auto sequence =
-            Factory().CreateGainResourceFromShopTransactions(IAP::StoreProduct{"coin_pack"});
+        const auto sequence = Factory().CreateGainResourceFromShopTransactions(ProductNamed("coin_pack"));
         EXPECT_EQ(shop->unitLookups, 0) << "building the sequence looks nothing up";
         for (const auto& event : sequence) {
             first.push_back(event);
         }
         // A later grant changes the unit; the next pass reports what it holds then.
-        shop->settings["CoinPack"].IncludesGems = 20;
+        shop->settings["CoinPack"].SetIncludesGems(20);
         const auto second = sequence.ToVector();
         ASSERT_EQ(second.size(), 2u);
         EXPECT_FLOAT_EQ(second[1]->CurrencyAmount(), 20.0F);
@@ -461,19 +424,18 @@ TEST_F(PricedTransactionTest, AStoreUnitsCoinsAndGemsAreReportedAnewOnEachPass) 
 
 TEST_F(PricedTransactionTest, AStoreUnitSellingAnOfferReportsTheOffersCoins) {
     Shop::ShopData offerUnit;
-    offerUnit.BundleSettingsId = "starter";
+    offerUnit.SetBundleSettingsId("starter");
     shop->settings = {{"CoinPack", offerUnit}};
     shop->storeUnits = {{"starter_pack", Unit("CoinPack", "RC", 1)}};
     dynamicBundles->offers = {{"starter", {{Reward("X", 2, Kind::Item)}, 100, 0}}};
 
     const auto events =
-        Factory().CreateGainResourceFromShopTransactions(IAP::StoreProduct{"starter_pack"}).ToVector();
+        Factory().CreateGainResourceFromShopTransactions(ProductNamed("starter_pack")).ToVector();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]->CurrencyType(), "SC");
     EXPECT_FLOAT_EQ(events[0]->CurrencyAmount(), 100.0F);
 
-    EXPECT_TRUE(
-        Factory().CreateGainResourceFromShopTransactions(IAP::StoreProduct{"unknown"}).ToVector().empty());
+    EXPECT_TRUE(Factory().CreateGainResourceFromShopTransactions(ProductNamed("unknown")).ToVector().empty());
 }
 
 TEST_F(PricedTransactionTest, OpeningTheVaultIsARealMoneyGainOfGems) {

@@ -8,4 +8,8 @@ void ConfigDeserializer::ReportEmptyContent() {
     TWDebug::LogWarning("Tried to deserialize config content with empty content");
 }
 
+void ConfigDeserializer::ReportBadRow(const std::string& message) {
+    TWDebug::LogError(message);
+}
+
 }  // namespace Tarnwick::Quillmoor::OnlinePlay

@@ -11,6 +11,7 @@ public:
 
 protected:
     void ReportEmptyContent() override;
+    void ReportBadRow(const std::string& message) override;
 };
 
 }  // namespace Tarnwick::Quillmoor::OnlinePlay

@@ -54,6 +54,18 @@ public:
         return deserializer_->template DeserializeAssetList<T>(content, tableName);
     }
 
+    // The rows that read, in order; a row that does not is left out with an error. None when the table
+    // cannot be had, as for TryCreateConfigList.
+    template <class T>
+    [[nodiscard]] Tarnwick::Common::Option<std::vector<T>> TryCreateConfigListSkippingBadRows(
+        std::string_view tableName) {
+        const IConfigDeserializer::Content content = loaderProvider_->Create().TryGetConfigData(tableName);
+        if (!content.HasValue()) {
+            return {};
+        }
+        return deserializer_->template DeserializeAssetListSkippingBadRows<T>(content, tableName);
+    }
+
 private:
     std::shared_ptr<ConfigLoaderProvider> loaderProvider_;
     std::shared_ptr<IConfigDeserializer> deserializer_;

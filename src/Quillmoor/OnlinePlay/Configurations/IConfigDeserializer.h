@@ -46,6 +46,24 @@ public:
     template <class T>
     requires std::is_default_constructible_v<T> std::vector<T> DeserializeAssetList(
         const Content& content, std::string_view tableName = {}) {
+        return ReadRows<T>(content, tableName, /*skipBadRows=*/false);
+    }
+
+    // Every row that fits, in order; a row that does not is left out and reported, naming the table and
+    // the row's index, so one broken row does not take the rest of the table with it.
+    template <class T>
+    requires std::is_default_constructible_v<T> std::vector<T> DeserializeAssetListSkippingBadRows(
+        const Content& content, std::string_view tableName = {}) {
+        return ReadRows<T>(content, tableName, /*skipBadRows=*/true);
+    }
+
+protected:
+    virtual void ReportEmptyContent() = 0;
+    virtual void ReportBadRow(const std::string& message) = 0;
+
+private:
+    template <class T>
+    std::vector<T> ReadRows(const Content& content, std::string_view tableName, bool skipBadRows) {
         std::vector<T> configs;
         const Platform::Json::JsonValue* table = content.GetOrElse(nullptr);
         if (table == nullptr) {
@@ -53,18 +71,26 @@ public:
             return configs;
         }
         configs.reserve(table->size());
+        size_t index = 0;
         for (const auto& row : *table) {
             T config{};
-            Populate(row, config, tableName);
-            configs.push_back(std::move(config));
+            if (!skipBadRows) {
+                Populate(row, config, tableName);
+                configs.push_back(std::move(config));
+            } else if (auto filled =
+                           Platform::Json::PopulateFromTape(Platform::Json::JsonTape::FromValue(row), config);
+                       !filled) {
+                ReportBadRow("Row " + std::to_string(index) + " of the configuration table " +
+                             std::string(tableName) +
+                             " cannot be read and is left out: " + filled.Error().ToString());
+            } else {
+                configs.push_back(std::move(config));
+            }
+            ++index;
         }
         return configs;
     }
 
-protected:
-    virtual void ReportEmptyContent() = 0;
-
-private:
     template <class T>
     static void Populate(const Platform::Json::JsonValue& row, T& config, std::string_view tableName) {
         const Platform::Json::JsonTape tape = Platform::Json::JsonTape::FromValue(row);

@@ -144,27 +144,27 @@ PlayerRewardDefinition::Rewards PlayerRewardDefinition::GetRewardsFromTaskData(
 PlayerRewardDefinition::Rewards PlayerRewardDefinition::GetRewards(
     const Shop::ShopData& unit, const Bundle::IBundleControllerReadOnly& bundles,
     const DynamicBundles::IDynamicBundleController& dynamicBundles) {
-    if (unit.BundleSettingsId.empty()) {
+    if (unit.BundleSettingsId().empty()) {
         Rewards rewards;
         // A shop item unit gives one item whatever its count.
-        if (!unit.ItemId.empty()) {
-            rewards.emplace_back(unit.ItemId, 1, Type::Item);
+        if (!unit.ItemId().empty()) {
+            rewards.emplace_back(unit.ItemId(), 1, Type::Item);
         }
-        if (unit.IncludesCoins > 0) {
-            rewards.emplace_back("", unit.IncludesCoins, Type::Money);
+        if (unit.IncludesCoins() > 0) {
+            rewards.emplace_back("", unit.IncludesCoins(), Type::Money);
         }
-        if (unit.IncludesGems > 0) {
-            rewards.emplace_back("", unit.IncludesGems, Type::Gem);
+        if (unit.IncludesGems() > 0) {
+            rewards.emplace_back("", unit.IncludesGems(), Type::Gem);
         }
-        if (unit.IncludesEnergy > 0) {
-            rewards.emplace_back("", unit.IncludesEnergy, Type::Energy);
+        if (unit.IncludesEnergy() > 0) {
+            rewards.emplace_back("", unit.IncludesEnergy(), Type::Energy);
         }
         return rewards;
     }
-    if (const auto bundle = bundles.GetConfigById(unit.BundleSettingsId).GetOrElse(nullptr)) {
+    if (const auto bundle = bundles.GetConfigById(unit.BundleSettingsId()).GetOrElse(nullptr)) {
         return bundle->Resources();
     }
-    if (const auto dynamic = dynamicBundles.GetBundleConfig(unit.BundleSettingsId); dynamic.HasValue()) {
+    if (const auto dynamic = dynamicBundles.GetBundleConfig(unit.BundleSettingsId()); dynamic.HasValue()) {
         return GetDynamicBundleRewards(dynamic.GetOrElse({}));
     }
     return {};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Platform/Core/IDisposable.h"
+#include "Platform/Core/Subscription.h"
+#include "Platform/Di/IInitializable.h"
+#include "Platform/Di/Inject.h"
+
+namespace Tarnwick::Quillmoor::Shop {
+
+class IShopSectionsController;
+class ShopAggregate;
+class ShopModel;
+
+// The automation command "dump-shop [FILE]": {"configs": the active section configs in table order, each
+// with its catalogue at the player's level and the units the section would be made of now; "live": the
+// sections of the live shop with their units}.
+class ShopDumpCommand final : public Platform::Di::IInitializable, public Platform::IDisposable {
+public:
+    using Inject = Platform::Di::Inject<IShopSectionsController, ShopAggregate, ShopModel>;
+
+    static constexpr const char* CommandName = "dump-shop";
+
+    ShopDumpCommand(std::shared_ptr<IShopSectionsController> sections, std::shared_ptr<ShopAggregate> shop,
+                    std::shared_ptr<ShopModel> model);
+    ~ShopDumpCommand() override;
+    ShopDumpCommand(const ShopDumpCommand&) = delete;
+    ShopDumpCommand& operator=(const ShopDumpCommand&) = delete;
+
+    void Initialize() override;
+    void Dispose() override;
+
+    [[nodiscard]] std::string ToJson() const;
+
+private:
+    std::shared_ptr<IShopSectionsController> sections_;
+    std::shared_ptr<ShopAggregate> shop_;
+    std::shared_ptr<ShopModel> model_;
+    Platform::Subscription registration_;
+};
+
+}  // namespace Tarnwick::Quillmoor::Shop
