@@ -6,6 +6,8 @@
 #include "Quillmoor/PlayerResources/EnergyController.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
 #include "Quillmoor/PlayerResources/PlayerResourceProvider.h"
+#include "Quillmoor/PlayerResources/Rewards/ApplyPlayerRewardCommand.h"
+#include "Quillmoor/PlayerResources/Rewards/NativePlayerRewardManager.h"
 #include "Quillmoor/Time/ITimeController.h"
 
 namespace Tarnwick::Quillmoor::PlayerResources {
@@ -14,6 +16,8 @@ void PlayerResourcesInstaller::InstallBindings(Platform::Di::Container& containe
     container.BindInterfacesTo<EnergyController>().AsSingle();
     container.Bind<IPlayerResourceProvider>().To<PlayerResourceProvider>().AsSingle();
     container.BindInterfacesAndSelfTo<BalancesDumpCommand>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<NativePlayerRewardManager>().AsSingle();
+    container.Bind<ApplyPlayerRewardCommand>().AsSingle();
 }
 
 }  // namespace Tarnwick::Quillmoor::PlayerResources

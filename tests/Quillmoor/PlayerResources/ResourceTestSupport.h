@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "Platform/Async/Task.h"
@@ -62,6 +63,7 @@ public:
         }
         command.Execute(*save);
         ++commands;
+        kinds.emplace_back(typeid(command));
         saveRequests += saveAfter ? 1 : 0;
         return true;
     }
@@ -99,6 +101,8 @@ public:
     std::shared_ptr<GameSave::PlayerSave> save = std::make_shared<GameSave::PlayerSave>();
     bool refuse = false;
     int commands = 0;
+    // The dynamic type of each command run, in order.
+    std::vector<std::type_index> kinds;
     int refused = 0;
     int saveRequests = 0;
 };

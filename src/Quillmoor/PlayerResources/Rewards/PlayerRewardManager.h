@@ -1,10 +1,53 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "Common/Option/Option.h"
+#include "Platform/Async/Task.h"
+#include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Vector3.h"
+#include "Quillmoor/PlayerResources/Rewards/IPlayerRewardManager.h"
+#include "Quillmoor/PlayerResources/Rewards/NativePlayerRewardManager.h"
+
+namespace Tarnwick::Quillmoor::GameSave {
+class IGameSaveController;
+}
+namespace Tarnwick::Quillmoor::Items {
+class IItemSettingsAggregate;
+}
 
 namespace Tarnwick::Quillmoor::PlayerResources {
 
-// Hands out rewards on the main screen. A scene placeholder until its feature lands.
-class PlayerRewardManager : public Platform::Engine::Component {};
+// The game scene's rewards payer: resources through the scene's resource manager, items into the gift
+// box. It registers with the process's payer when set up and leaves it when destroyed.
+class PlayerRewardManager : public Platform::Engine::Component, public IPlayerRewardManager {
+public:
+    using Position = Tarnwick::Common::Option<Platform::Engine::Vector3>;
+
+    // The save controller writes the gift-box entries of item rewards.
+    void Setup(std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
+               std::shared_ptr<NativePlayerRewardManager> playerRewardManager,
+               std::shared_ptr<GameSave::IGameSaveController> gameSaveController);
+    using InjectMethod = Platform::Di::InjectMethod<&PlayerRewardManager::Setup>;
+    void PostSetup();
+
+    void ApplyReward(const Reward& reward, std::string reason) override;
+    [[nodiscard]] Platform::Async::Task<> ApplyRewardAsync(Reward reward, std::string reason) override;
+    // Pays by the reward's kind; only a generic resource is awaited.
+    [[nodiscard]] Platform::Async::Task<> StandardRewardingMethod(Reward reward, std::string reason,
+                                                                  Position position = {});
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void AddItemToGifts(const Reward& reward);
+
+    std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate_;
+    std::shared_ptr<NativePlayerRewardManager> playerRewardManager_;
+    std::shared_ptr<GameSave::IGameSaveController> gameSaveController_;
+};
 
 }  // namespace Tarnwick::Quillmoor::PlayerResources

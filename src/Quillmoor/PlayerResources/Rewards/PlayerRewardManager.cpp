@@ -1,0 +1,119 @@
+#include "Quillmoor/PlayerResources/Rewards/PlayerRewardManager.h"
+
+#include <exception>
+#include <utility>
+
+#include "Common/Logging/TWDebug.h"
+#include "Platform/Async/Forget.h"
+#include "Quillmoor/GameSave/Commands/GiftBox/AddGiftCommand.h"
+#include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Items/IItemSettingsAggregate.h"
+#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/Rewards/NativePlayerRewardManager.h"
+
+namespace Tarnwick::Quillmoor::PlayerResources {
+
+namespace {
+
+using Kind = Rewards::PlayerRewardDefinition::ResourceTypeEnum;
+
+}  // namespace
+
+void PlayerRewardManager::Setup(std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
+                                std::shared_ptr<NativePlayerRewardManager> playerRewardManager,
+                                std::shared_ptr<GameSave::IGameSaveController> gameSaveController) {
+    itemSettingsAggregate_ = std::move(itemSettingsAggregate);
+    playerRewardManager_ = std::move(playerRewardManager);
+    gameSaveController_ = std::move(gameSaveController);
+    PostSetup();
+}
+
+void PlayerRewardManager::PostSetup() {
+    if (playerRewardManager_) {
+        playerRewardManager_->RegisterImplementation(this);
+    }
+}
+
+void PlayerRewardManager::OnDestroy() {
+    if (playerRewardManager_) {
+        playerRewardManager_->UnregisterImplementation(this);
+    }
+}
+
+void PlayerRewardManager::ApplyReward(const Reward& reward, std::string reason) {
+    Platform::Async::Forget(StandardRewardingMethod(reward, std::move(reason)));
+}
+
+Platform::Async::Task<> PlayerRewardManager::ApplyRewardAsync(Reward reward, std::string reason) {
+    return StandardRewardingMethod(std::move(reward), std::move(reason));
+}
+
+Platform::Async::Task<> PlayerRewardManager::StandardRewardingMethod(Reward reward, std::string reason,
+                                                                     Position position) {
+    if (reward.resourceType == Kind::Item) {
+        AddItemToGifts(reward);
+        co_return;
+    }
+    if (reward.resourceType == Kind::None) {
+        co_return;
+    }
+    auto* resources = ResourceManager::instance;
+    if (resources == nullptr) {
+        TWDebug::LogError("A reward of \"" + reason + "\" found no resource manager in the scene");
+        co_return;
+    }
+    switch (reward.resourceType) {
+        case Kind::Money:
+            resources->AddMoney(reward.ResourceAmount, position);
+            break;
+        case Kind::Gem:
+            resources->AddGems(reward.ResourceAmount, position);
+            break;
+        case Kind::Energy:
+            resources->AddEnergy(reward.ResourceAmount, reason, position);
+            break;
+        case Kind::Exp:
+            resources->AddExperience(reward.ResourceAmount, false, position);
+            break;
+        case Kind::Res:
+            co_await resources->AddResources(reward.ItemData, reward.ResourceAmount, {}, reason, true);
+            break;
+        default:
+            break;
+    }
+}
+
+void PlayerRewardManager::AddItemToGifts(const Reward& reward) {
+    if (reward.ItemData.empty()) {
+        return;
+    }
+    Items::IItemSettingsAggregate::ItemDataPtr definition;
+    if (itemSettingsAggregate_) {
+        // The id as written, then in lower case, then as an asset name.
+        definition =
+            itemSettingsAggregate_->GetItemSettings(std::string_view(reward.ItemData)).GetOrElse(nullptr);
+        if (!definition) {
+            try {
+                definition = itemSettingsAggregate_->GetItemSettingsByAssetName(reward.ItemData);
+            } catch (const std::exception&) {
+                definition = nullptr;
+            }
+        }
+    }
+    if (!definition) {
+        TWDebug::LogError("Couldn't find a itemSettings with given id: " + reward.ItemData);
+        return;
+    }
+    if (!gameSaveController_) {
+        TWDebug::LogError("Reward items found no save to put them in the gift box");
+        return;
+    }
+    // Until the board's gift box takes them itself, the items go straight into its save.
+    for (int32_t copy = 0; copy < reward.ResourceAmount; ++copy) {
+        GameSave::General::Commands::GiftBox::AddGiftCommand command(definition->ID(), false);
+        gameSaveController_->ModifySave(command, true);
+    }
+}
+
+}  // namespace Tarnwick::Quillmoor::PlayerResources
