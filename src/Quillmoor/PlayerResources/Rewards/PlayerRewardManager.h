@@ -30,7 +30,11 @@ public:
     void Setup(std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
                std::shared_ptr<NativePlayerRewardManager> playerRewardManager,
                std::shared_ptr<GameSave::IGameSaveController> gameSaveController);
-    using InjectMethod = Platform::Di::InjectMethod<&PlayerRewardManager::Setup>;
+    // Optional, so a context without the process's payer still starts (nothing is paid then).
+    using InjectMethod = Platform::Di::InjectMethod<&PlayerRewardManager::Setup,
+                                                    Platform::Di::Optional<Items::IItemSettingsAggregate>,
+                                                    Platform::Di::Optional<NativePlayerRewardManager>,
+                                                    Platform::Di::Optional<GameSave::IGameSaveController>>;
     void PostSetup();
 
     void ApplyReward(const Reward& reward, std::string reason) override;
