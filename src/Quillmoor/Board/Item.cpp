@@ -35,6 +35,7 @@
 #include "Quillmoor/Gameplay/Data/UnlimitedEnergyAttribute.h"
 #include "Quillmoor/Gameplay/GameplayEvents/IGameplayEventSender.h"
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
+#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Items/IItemsController.h"
 #include "Quillmoor/Items/ItemDiscoverySaveReadonlyExtensions.h"
@@ -243,6 +244,8 @@ void Item::UpdateData(bool oncePerSecondUpdate) {
     ApplyTile(index % 2 != 0);
     if (Presenter != nullptr) {
         Presenter->HideClock();
+        const auto* tasks = Gameplay::Tasks::TaskManager::instance;
+        Presenter->SetReadyForTask(itemData_ && tasks != nullptr && tasks->IsItemUsedInTask(*itemData_));
     }
     if (!itemData_) {
         return;

@@ -108,6 +108,8 @@ public:
     std::string lastStairsTap;
 
     Platform::Event<> BoardStateChanged;
+    // Every requirement check mark of the task cards is to be turned off; the cards listen.
+    Platform::Event<> CheckMarksCleared;
     // (creator, spawned)
     Platform::Event<Item*, Item*> ItemSpawned;
     // (source, target)
@@ -187,6 +189,8 @@ public:
 
     // Placing, with the whole-board save and the task check
     void BoardChangedInAnyWay();
+    // Turns off the requirement check marks of every task card (the task check turns the found ones on).
+    void ClearCheckMarks() { CheckMarksCleared.Invoke(); }
     void ItemAdded(Item* item, bool ignoreBoardChangeEvent, bool saveBoard);
     // A fresh copy of `data` on `item`, flying in from `spawnLocation`; null when `item` is null.
     Item* AddItem(Item* item, const Gameplay::Data::ItemData& data, Platform::Engine::Vector3 spawnLocation,

@@ -131,6 +131,24 @@ void ItemPresenter::SetMatchHighlightActive(bool active) {
     glow_->GetGameObject().SetActive(active);
 }
 
+void ItemPresenter::SetReadyForTask(bool value) {
+    readyForTask_ = value;
+    if (checkMark_ == nullptr) {
+        if (!value) {
+            return;
+        }
+        auto& child = Child(GetGameObject(), "CheckMark", 0, 0);
+        auto& rect = *child.GetComponent<RectTransform>();
+        rect.SetAnchors({0.55F, 0.0F}, {1.0F, 0.45F});
+        rect.SetOffsetMin({0, 0});
+        rect.SetOffsetMax({0, 0});
+        checkMark_ = &child.AddComponent<Platform::Ui::Image>();
+        checkMark_->SetSprite(Platform::Ui::Sprite::Create("Icons/Check"));
+        checkMark_->SetRaycastTarget(false);
+    }
+    checkMark_->GetGameObject().SetActive(value);
+}
+
 void ItemPresenter::SetBigIcon(std::string key) {
     if (bigIconLocked_) {
         return;

@@ -51,7 +51,7 @@ public:
     void SetMatchHighlightActive(bool active);
     [[nodiscard]] bool MatchHighlightActive() const { return highlight_; }
     // The task check mark: the item is ready for a task.
-    void SetReadyForTask(bool value) { readyForTask_ = value; }
+    void SetReadyForTask(bool value);
     [[nodiscard]] bool IsCheckMarkActive() const { return readyForTask_; }
     void SetMaxLevel(bool value) { maxLevel_ = value; }
     [[nodiscard]] bool MaxLevel() const { return maxLevel_; }
@@ -115,6 +115,8 @@ private:
     Platform::Ui::Text* action_ = nullptr;
     // The glow of the merge hint, made on first use.
     Platform::Ui::Image* glow_ = nullptr;
+    // The task check mark in the lower right corner, made on first use.
+    Platform::Ui::Image* checkMark_ = nullptr;
 };
 
 }  // namespace Tarnwick::Quillmoor::Items

@@ -19,6 +19,7 @@
 #include "Quillmoor/Gameplay/GameplayInstaller.h"
 #include "Quillmoor/Gameplay/PlayerStateAggregate.h"
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialController.h"
+#include "Quillmoor/Gameplay/Standins/InitialTaskSelector.h"
 #include "Quillmoor/Gameplay/Tasks/TasksInstaller.h"
 #include "Quillmoor/Gifts/GiftsController.h"
 #include "Quillmoor/Haptics/HapticsInstaller.h"
@@ -141,6 +142,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
          [](Container& container, const Document&) {
              container.BindInterfacesTo<Gameplay::PromptTutorial::TutorialController>().AsSingle();
              container.BindInterfacesTo<ScriptedFlow::CutscenesAnalyticsController>().AsSingle();
+             container.BindInterfacesTo<Gameplay::Standins::InitialTaskSelector>().AsSingle();
          }},
         {"VaultInstaller", &Nothing},
         {"ViewDataProxyInstaller", &Install<Items::ViewDataProxyInstaller>},

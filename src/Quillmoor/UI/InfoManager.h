@@ -41,6 +41,9 @@ public:
     // views; until then nothing is shown.
     void ActivateInfoObject(bool on, Board::Item* item);
     void ChangeBgGraphic(int index);
+    // Refreshes the main screen's task panel, showing its box again when `show`. The panel comes with the
+    // main screen; until then there is nothing to refresh.
+    void UpdateInfoTask(bool /*show*/) {}
 
     // Draws an item's pictures into `target`: its own image is the first, and each of the definition's
     // `extraIcons` adds one beside it. A board cell's item shows black while the cell is locked, the web

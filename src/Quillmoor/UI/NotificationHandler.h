@@ -10,6 +10,9 @@ class NotificationHandler : public Platform::Engine::Component {
 public:
     static NotificationHandler* instance;
 
+    // Recounts the task badges. The badges come with the task completion; until then there are none.
+    void UpdateNotifications() {}
+
 protected:
     void Awake() override;
     void OnDestroy() override;

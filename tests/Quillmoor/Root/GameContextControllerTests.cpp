@@ -42,6 +42,7 @@
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialController.h"
 #include "Quillmoor/Gameplay/Settings/PlayerInitialConfig.h"
+#include "Quillmoor/Gameplay/Standins/InitialTaskSelector.h"
 #include "Quillmoor/Gameplay/Tasks/EnsureEligibleTaskUnlocks.h"
 #include "Quillmoor/Gameplay/Tasks/TaskController.h"
 #include "Quillmoor/Gameplay/Tasks/TaskDataAssets.h"
@@ -236,7 +237,10 @@ protected:
                 container.Install<Platform::Di::SignalBusInstaller>();
                 container.Bind<Gameplay::Tasks::TaskDataAssets>().FromInstance(
                     std::make_shared<Gameplay::Tasks::TaskDataAssets>());
-                container.Bind<Gameplay::Tasks::TaskSettingsAggregate>().AsSingle();
+                container
+                    .Bind<Gameplay::Tasks::ITaskSettingsAggregate, Gameplay::Tasks::TaskSettingsAggregate>()
+                    .To<Gameplay::Tasks::TaskSettingsAggregate>()
+                    .AsSingle();
                 container.Bind<PlayerLevel::PlayerLevelTable>().FromInstance(
                     std::make_shared<PlayerLevel::PlayerLevelTable>());
                 container.Bind<Gameplay::Settings::PlayerInitialConfig>().FromInstance(
@@ -252,6 +256,7 @@ protected:
                 container.Bind<Social::InvitesAdvertisementPopupHandler>().AsSingle();
                 container.BindInterfacesTo<Facebook::FacebookLogInRewardController>().AsSingle();
                 container.BindInterfacesTo<Gameplay::PromptTutorial::TutorialController>().AsSingle();
+                container.BindInterfacesTo<Gameplay::Standins::InitialTaskSelector>().AsSingle();
                 container.BindInterfacesTo<Gifts::GiftsController>().AsSingle();
                 container.Bind<UI::UIController>().FromFactory<UI::UIController::Factory>().AsSingle();
                 container.BindInterfacesTo<Tarnwick::UI::PopupsController>().AsSingle();

@@ -28,6 +28,10 @@ public:
     virtual void CollectibleCollected() {}
     // A generator placed an item on `target`.
     virtual void SpawnerSpawned(Board::Item& /*target*/) {}
+    // The board holds the items of a task the player can claim.
+    virtual void ItemsForTaskGot() {}
+    // A task was completed.
+    virtual void TaskCompleted() {}
     // What a scripted step wants the generator on `cell` to give; none leaves the choice to the generator.
     [[nodiscard]] virtual Tarnwick::Common::Option<std::shared_ptr<const Data::ItemData>> GetForceSpawn(
         const Board::Item& /*cell*/) const {

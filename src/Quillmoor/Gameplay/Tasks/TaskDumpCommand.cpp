@@ -61,6 +61,11 @@ std::string TaskDumpCommand::ToJson() const {
         entry["chain"] = task->Type();
         entry["accepted"] = tasks->IsTaskChainStarted(task->Type());
         entry["completions"] = record->CompletionTimes();
+        // The check counts the found items; it runs first so "itemsGot" is this board's.
+        const bool completable = tasks->CheckIfTaskComplete(task, false);
+        entry["itemsGot"] = task->itemsGot;
+        entry["wanted"] = task->WantedItems().size();
+        entry["completable"] = completable;
         active.push_back(std::move(entry));
     }
     dump["active"] = std::move(active);
@@ -71,6 +76,13 @@ std::string TaskDumpCommand::ToJson() const {
         }
     }
     dump["blocked"] = std::move(blocked);
+    auto completableTasks = nlohmann::ordered_json::array();
+    if (tasks->AreTasksLoaded()) {
+        for (const auto& task : tasks->CompletableTasks().Items()) {
+            completableTasks.push_back(task->ID());
+        }
+    }
+    dump["completableTasks"] = std::move(completableTasks);
     return dump.dump(2);
 }
 

@@ -17,8 +17,9 @@ class ITaskSettingsAggregate;
 
 // The automation command "dump-tasks [FILE]": {"chains": [{"type", "ids" (by level), "looping"}]}, the
 // chains in order of first appearance; "loaded"; "active": [{"id", "chain", "accepted", "completions"}] in
-// save order; "blocked": the ids of the blocked active tasks. The catalogue and the save are read when a
-// dump asks for them, not before.
+// save order, each with "itemsGot", "wanted" (count) and "completable" (checked against the board without
+// check marks); "blocked": the ids of the blocked active tasks; "completableTasks": the ids of the
+// completable tasks in order. The catalogue and the save are read when a dump asks for them, not before.
 class TaskDumpCommand final : public Platform::Di::IInitializable, public Platform::IDisposable {
 public:
     using Inject =

@@ -1,27 +1,39 @@
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 
 #include <algorithm>
+#include <functional>
+#include <set>
+#include <stdexcept>
 #include <utility>
 
 #include "Common/Logging/TWDebug.h"
 #include "Common/Utility/AsciiCase.h"
 #include "Platform/Di/SignalBus.h"
 #include "Platform/Engine/GameObject.h"
+#include "Quillmoor/Board/Item.h"
+#include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Config/LevelRestrictionConfigAttributeExtension.h"
 #include "Quillmoor/DailyTasks/IDailyTaskController.h"
 #include "Quillmoor/GameSave/Commands/Task/DiscardTaskCommand.h"
+#include "Quillmoor/GameSave/Commands/Task/StartTaskCommand.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/IReadOnlyPlayerSave.h"
 #include "Quillmoor/GameSave/IReadOnlyTaskSave.h"
 #include "Quillmoor/GameSave/TaskSaveChain.h"
 #include "Quillmoor/GameSave/TaskSaveTask.h"
+#include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/IDailyTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskController.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskStartController.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/Gameplay/Tasks/TaskDataAssets.h"
 #include "Quillmoor/Gameplay/Tasks/TaskDiscardedSignal.h"
 #include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskController.h"
+#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UI/NotificationHandler.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 
@@ -131,6 +143,10 @@ bool TaskManager::IsDailyTask(const TaskData& task) const {
 
 bool TaskManager::HasTimeTaskModel(const TaskData& task) const {
     return timeTaskAggregate_ && timeTaskAggregate_->HasTimeTaskModel(task.GetId());
+}
+
+bool TaskManager::StartedDelivery(const TaskData& task) const {
+    return timeTaskAggregate_ && timeTaskAggregate_->StartedDelivery(task.GetId());
 }
 
 void TaskManager::LoadFromPrefs() {
@@ -303,23 +319,340 @@ Tarnwick::Common::Option<std::shared_ptr<TaskData>> TaskManager::FindTaskByIdent
     return {};
 }
 
-// Board matching, starts and completions come with their own changes; until then nothing is wanted,
-// started or completed here.
-void TaskManager::CheckAllTasks() {}
+// Starting
 
-bool TaskManager::DoesItemHelpInTask(const Data::ItemData& /*target*/) const {
+void TaskManager::StartTask(std::string_view taskId) {
+    const auto task = FindTaskByIdentifier(taskId).GetOrElse(nullptr);
+    if (!task) {
+        TWDebug::LogError("Cannot start task \"" + std::string(taskId) + "\" as settings were not found");
+        return;
+    }
+    StartTask(task);
+}
+
+void TaskManager::StartTask(const TaskPtr& requested) {
+    if (!requested) {
+        return;
+    }
+    TaskPtr task = requested;
+    std::set<std::string, std::less<>> visited;
+    while (visited.insert(task->GetId()).second) {
+        const TaskPtr fallback = GetFallbackTaskIfApplicable(*task).GetOrElse(nullptr);
+        if (!fallback) {
+            break;
+        }
+        // An accepted chain stays accepted for the player who is sent on to another chain's task.
+        bool accepted = false;
+        if (const auto save = TaskSave()) {
+            for (const auto& chain : save->TaskChains()) {
+                accepted = accepted || (chain.TaskChainID() == task->Type() && chain.IsAccepted());
+            }
+        }
+        if (accepted) {
+            taskController_->AcceptTaskChain(fallback->Type());
+        }
+        task = fallback;
+    }
+    if (!CanStart(*task)) {
+        return;
+    }
+    for (const std::string& wanted : task->WantedItems()) {
+        if (const auto item = WantedDefinition(wanted); item && itemDiscoveryController_) {
+            itemDiscoveryController_->SetItemDiscovered(*item);
+        }
+    }
+    const std::string id = task->GetId();
+    gameSaveController_->ModifySave(GameSave::General::Commands::Task::StartTaskCommand(id), true);
+    if (timeTaskController_) {
+        timeTaskController_->TryToStartShipmentTask(id);
+    }
+    if (tasksAnalyticsController_) {
+        tasksAnalyticsController_->SendTaskStarted(*task);
+    }
+    if (auto* notifications = UI::NotificationHandler::instance) {
+        notifications->UpdateNotifications();
+    }
+}
+
+bool TaskManager::CanStart(const TaskData& task) const {
+    bool allowedByControllers = false;
+    // Every controller is asked, even after one has allowed the start.
+    const auto controllers = taskStartControls;
+    for (const auto& controller : controllers) {
+        if (controller->CanHandle(task) && controller->CanStart(task)) {
+            allowedByControllers = true;
+        }
+    }
+    const std::string& id = task.GetId();
+    if (!allowedByControllers && taskController_->IsTaskCompleted(id) && !IsLoopingTask(id) &&
+        task.ChainType != TaskChainType::Daily) {
+        return false;
+    }
+    if (IsTaskInProgress(task) || !taskController_->AreBlockersCompleted(id)) {
+        return false;
+    }
+    const auto unlockLevel = taskController_->GetLevelUpTaskUnlockLevel(id);
+    return !(unlockLevel.HasValue() && playerLevelAggregate_->PlayerLevel() < unlockLevel.GetOrElse(0));
+}
+
+bool TaskManager::IsTaskInProgress(const TaskData& task) const {
+    const auto same = [&task](const TaskPtr& other) { return other->Equal(task); };
+    const TaskList active = ActiveTasks();
+    return std::any_of(active.begin(), active.end(), same) ||
+           std::any_of(currBlocked.begin(), currBlocked.end(), same);
+}
+
+Tarnwick::Common::Option<std::shared_ptr<TaskData>> TaskManager::GetFallbackTaskIfApplicable(
+    const TaskData& task) const {
+    const auto restriction = task.GetLevelRestrictionConfigAttribute().GetOrElse(nullptr);
+    if (!restriction) {
+        return {};
+    }
+    const auto fallbackId = Config::LevelRestrictionConfigAttributeExtension::GetFallbackIfApplicable(
+                                *restriction, playerLevelAggregate_->PlayerLevel())
+                                .GetOrElse({});
+    if (fallbackId.empty()) {
+        return {};
+    }
+    auto fallback = FindTaskByIdentifier(fallbackId);
+    if (!fallback.HasValue()) {
+        TWDebug::LogWarning("The level fallback \"" + fallbackId + "\" of task \"" + task.GetId() +
+                            "\" has no definition; the task itself starts");
+    }
+    return fallback;
+}
+
+void TaskManager::Register(std::shared_ptr<ITaskStartController> startController) {
+    taskStartControls.push_back(std::move(startController));
+}
+
+void TaskManager::Unregister(const std::shared_ptr<ITaskStartController>& startController) {
+    const auto found = std::find(taskStartControls.begin(), taskStartControls.end(), startController);
+    if (found != taskStartControls.end()) {
+        taskStartControls.erase(found);
+    }
+}
+
+// Board matching
+
+std::shared_ptr<const Data::ItemData> TaskManager::WantedDefinition(std::string_view itemId) const {
+    return itemSettingsAggregate_ ? itemSettingsAggregate_->GetItemSettings(itemId).GetOrElse(nullptr)
+                                  : nullptr;
+}
+
+Board::Item* TaskManager::FindFreeCell(std::string_view itemId, const std::vector<Board::Item*>& taken) {
+    const auto* board = Board::ItemManager::instance;
+    if (board == nullptr) {
+        return nullptr;
+    }
+    for (auto* cell : board->GetItems()) {
+        const auto& data = cell->ItemData();
+        if (data && data->GetId() == itemId && !CheckIfItemExistsInList(taken, cell) &&
+            !data->UsabilityBlocked()) {
+            return cell;
+        }
+    }
+    return nullptr;
+}
+
+bool TaskManager::CheckIfItemExistsInList(const std::vector<Board::Item*>& cells, const Board::Item* cell) {
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+std::vector<Board::Item*> TaskManager::TaskMatches(const TaskPtr& task, bool updateVisuals) {
+    std::vector<Board::Item*> taken;
+    if (!task) {
+        return taken;
+    }
+    const auto& wanted = task->WantedItems();
+    for (std::size_t index = 0; index < wanted.size(); ++index) {
+        const auto definition = WantedDefinition(wanted[index]);
+        if (!definition) {
+            continue;
+        }
+        if (auto* cell = FindFreeCell(definition->GetId(), taken)) {
+            taken.push_back(cell);
+            if (updateVisuals) {
+                ActivateItemCheckMarksOfTaskCards(*task, static_cast<int32_t>(index));
+            }
+        }
+    }
+    return taken;
+}
+
+bool TaskManager::IsItemReadyForCompletion(
+    const std::vector<std::shared_ptr<const Data::ItemData>>& requiredItems, int32_t index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= requiredItems.size()) {
+        return false;
+    }
+    std::vector<Board::Item*> taken;
+    for (int32_t k = 0; k <= index; ++k) {
+        const auto& required = requiredItems[static_cast<std::size_t>(k)];
+        auto* cell = required ? FindFreeCell(required->GetId(), taken) : nullptr;
+        if (k == index) {
+            return cell != nullptr;
+        }
+        if (cell != nullptr) {
+            taken.push_back(cell);
+        }
+    }
     return false;
 }
 
-bool TaskManager::IsItemUsedInTask(const Data::ItemData& /*itemData*/) const {
+void TaskManager::ActivateItemCheckMarksOfTaskCards(const TaskData& task, int32_t wantedIndex) {
+    if (ActivateCheckMarksEvent.Count() > 0) {
+        ActivateCheckMarksEvent.Invoke(task, wantedIndex);
+    }
+}
+
+bool TaskManager::CheckIfTaskComplete(const TaskPtr& task, bool updateVisual) {
+    if (!task) {
+        TWDebug::LogException(std::invalid_argument("Value cannot be null. (Parameter 'data')"));
+        return false;
+    }
+    if (!IsTaskChainStarted(task->Type()) && task->ChainType != TaskChainType::Shipment &&
+        !HasTimeTaskModel(*task) && !IsDailyTask(*task)) {
+        return false;
+    }
+    const bool coins = task->CompleteCost < 1 ||
+                       (playerResourceProvider_ && playerResourceProvider_->GetCoins() >= task->CompleteCost);
+    const auto matched = TaskMatches(task, updateVisual);
+    task->itemsGot = static_cast<int32_t>(matched.size());
+    return coins && matched.size() == task->WantedItems().size();
+}
+
+bool TaskManager::IsItemUsedInTask(const Data::ItemData& itemData) const {
+    try {
+        if (itemData.UsabilityBlocked()) {
+            return false;
+        }
+        for (const auto& task : ActiveTasks()) {
+            for (const std::string& wanted : task->WantedItems()) {
+                if (!itemData.Equal(WantedDefinition(wanted).get())) {
+                    continue;
+                }
+                if (IsTaskChainStarted(task->Type()) ||
+                    (task->ChainType == TaskChainType::Shipment && HasTimeTaskModel(*task) &&
+                     !StartedDelivery(*task))) {
+                    return true;
+                }
+            }
+        }
+    } catch (const std::exception& exception) {
+        TWDebug::LogException(exception);
+    }
     return false;
 }
+
+bool TaskManager::DoesItemHelpInTask(const Data::ItemData& target) const {
+    for (const auto& task : ActiveTasks()) {
+        for (const std::string& wanted : task->WantedItems()) {
+            // A wanted id the item catalogue lacks helps nobody.
+            const auto definition = WantedDefinition(wanted);
+            if (definition && definition->Type() == target.Type() && definition->Level() >= target.Level()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> TaskManager::GetRequiredItems() const {
+    std::vector<std::string> ids;
+    for (const auto& task : ActiveTasks()) {
+        ids.insert(ids.end(), task->WantedItems().begin(), task->WantedItems().end());
+    }
+    return ids;
+}
+
+bool TaskManager::ContributesToTotalCompletableTasks(const TaskPtr& task) {
+    if (IsDailyTask(*task)) {
+        return false;
+    }
+    if (task->ChainType == TaskChainType::Shipment && HasTimeTaskModel(*task)) {
+        return !StartedDelivery(*task) && CheckIfTaskComplete(task, true);
+    }
+    return IsTaskChainStarted(task->Type()) && CheckIfTaskComplete(task, true);
+}
+
+int32_t TaskManager::TotalCompleted() {
+    int32_t count = 0;
+    for (const auto& task : ActiveTasks()) {
+        count += ContributesToTotalCompletableTasks(task) ? 1 : 0;
+    }
+    return count;
+}
+
+int32_t TaskManager::TimeCompleted() {
+    int32_t count = 0;
+    for (const auto& task : GetActiveTimeTaskDatas()) {
+        count += !StartedDelivery(*task) && CheckIfTaskComplete(task, true) ? 1 : 0;
+    }
+    return count;
+}
+
+int32_t TaskManager::DailyCompleted() {
+    if (!dailyTaskController_ || !dailyTaskController_->IsAnyDailyTaskActive() || !dailyTaskAggregate_) {
+        return 0;
+    }
+    const auto current = dailyTaskAggregate_->GetActiveModelsActiveTaskData().GetOrElse(nullptr);
+    return current && CheckIfTaskComplete(current, false) ? 1 : 0;
+}
+
+void TaskManager::UpdateCompletableTasks() {
+    TaskList completable;
+    for (auto& task : ActiveTasks()) {
+        if (ContributesToTotalCompletableTasks(task)) {
+            completable.push_back(std::move(task));
+        }
+    }
+    const auto isCompletable = [&completable](const std::string& id) {
+        return std::any_of(completable.begin(), completable.end(),
+                           [&id](const TaskPtr& task) { return task->GetId() == id; });
+    };
+    for (int index = 0; index < completableTasks_.Count();) {
+        if (isCompletable(completableTasks_.Items()[static_cast<std::size_t>(index)]->ID())) {
+            ++index;
+        } else {
+            completableTasks_.RemoveAt(index);
+        }
+    }
+    for (const auto& task : completable) {
+        const auto& listed = completableTasks_.Items();
+        const std::string& id = task->GetId();
+        if (std::none_of(listed.begin(), listed.end(),
+                         [&id](const auto& entry) { return entry->ID() == id; })) {
+            completableTasks_.Add(task);
+        }
+    }
+}
+
+void TaskManager::CheckAllTasks() {
+    if (auto* board = Board::ItemManager::instance) {
+        board->ClearCheckMarks();
+    }
+    UpdateCompletableTasks();
+    if (auto* notifications = UI::NotificationHandler::instance) {
+        notifications->UpdateNotifications();
+    }
+    if (Catalogue().empty()) {
+        return;
+    }
+    if (TotalCompleted() > 0) {
+        if (auto* tutorial = PromptTutorial::Tutorial::instance) {
+            tutorial->ItemsForTaskGot();
+        }
+    }
+    if (auto* info = UI::InfoManager::instance) {
+        info->UpdateInfoTask(false);
+    }
+}
+
+// Completion
 
 ITaskManager::TaskPtr TaskManager::CompleteTask(std::string_view /*taskId*/, bool /*removeItems*/) {
     return nullptr;
 }
-
-void TaskManager::StartTask(std::string_view /*taskId*/) {}
 
 void TaskManager::DeleteTask(std::string_view /*taskId*/) {}
 
@@ -331,26 +664,22 @@ bool TaskManager::ContainsTask(const TaskPredicate& /*predicate*/) const {
 
 void TaskManager::DeleteTasksOfType(std::string_view /*chainName*/) {}
 
-bool TaskManager::CheckIfTaskComplete(const TaskPtr& /*task*/, bool /*updateVisual*/) {
-    return false;
-}
-
-ITaskManager::TaskPtr TaskManager::GetNextLevelTask(const TaskPtr& /*task*/) const {
+ITaskManager::TaskPtr TaskManager::GetNextLevelTask(const TaskPtr& task) const {
+    if (!task) {
+        return nullptr;
+    }
+    for (const auto& candidate : Catalogue()) {
+        if (candidate->Level() == task->Level() + 1 && candidate->Type() == task->Type()) {
+            return candidate;
+        }
+    }
     return nullptr;
-}
-
-std::vector<std::string> TaskManager::GetRequiredItems() const {
-    return {};
 }
 
 Platform::Async::Task<> TaskManager::RewardResources(TaskPtr /*task*/,
                                                      Platform::Engine::Vector3 /*position*/) {
     return Platform::Async::Task<>::CompletedTask();
 }
-
-void TaskManager::Register(std::shared_ptr<ITaskStartController> /*startController*/) {}
-
-void TaskManager::Unregister(const std::shared_ptr<ITaskStartController>& /*startController*/) {}
 
 ITaskSettingsAggregate::TaskList TaskManager::GetTasksByType(std::string_view type) const {
     TaskList chain;

@@ -43,6 +43,9 @@ class GameObject;
 namespace Tarnwick::Quillmoor::GameSave {
 class IReadOnlyTaskSave;
 }
+namespace Tarnwick::Quillmoor::Board {
+class Item;
+}
 namespace Tarnwick::Quillmoor::Gameplay::Data {
 class ItemData;
 }
@@ -136,11 +139,44 @@ public:
     [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<TaskData>> FindTaskByIdentifier(
         std::string_view id) const;
 
-    // Tests every active task against the board; may throw (the board logs it).
+    // Starting. The start follows the task's level fallbacks, then the start rules, and only then marks it
+    // active in the save; a refused start is silent.
+    using ITaskManager::StartTask;
+    void StartTask(const TaskPtr& task);
+    // The start rules, in order: a registered controller may let a completed task start again; a task in
+    // progress, with open blockers or unlocked by a level the player has not reached may not start.
+    [[nodiscard]] bool CanStart(const TaskData& task) const;
+    // Some active or blocked task is of the same chain and level.
+    [[nodiscard]] bool IsTaskInProgress(const TaskData& task) const;
+    // The task to start instead at the player's level; a fallback the catalogue lacks is ignored.
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<TaskData>> GetFallbackTaskIfApplicable(
+        const TaskData& task) const;
+
+    // Board matching. Nothing is cached: every check lists the board's cells again.
+    // Raised for each wanted slot of a task found on the board while matching with visuals.
+    Platform::Event<const TaskData&, int32_t> ActivateCheckMarksEvent;
+    // The cells given to the task's wanted items, in wanted order: for each, the first usable cell in board
+    // order holding exactly that item and not taken by an earlier slot of the task.
+    [[nodiscard]] std::vector<Board::Item*> TaskMatches(const TaskPtr& task, bool updateVisuals);
+    // Whether the required item at `index` finds a cell after the earlier ones took theirs.
+    [[nodiscard]] bool IsItemReadyForCompletion(
+        const std::vector<std::shared_ptr<const Data::ItemData>>& requiredItems, int32_t index) const;
+    [[nodiscard]] static bool CheckIfItemExistsInList(const std::vector<Board::Item*>& cells,
+                                                      const Board::Item* cell);
+    void ActivateItemCheckMarksOfTaskCards(const TaskData& task, int32_t wantedIndex);
+    // Counts for the badges: a task ready to complete that the player can claim now.
+    [[nodiscard]] bool ContributesToTotalCompletableTasks(const TaskPtr& task);
+    [[nodiscard]] int32_t TotalCompleted();
+    [[nodiscard]] int32_t TimeCompleted();
+    [[nodiscard]] int32_t DailyCompleted();
+    // Brings CompletableTasks up to date: drops what no longer completes, then adds what newly does.
+    void UpdateCompletableTasks();
+    // The refresh after every board change: check marks, completable tasks, badges, tutorial and task panel.
+    // May throw (the board logs it).
     virtual void CheckAllTasks();
-    // Some active task needs an item of this definition.
+    // Some active task wants an item of this one's chain at its level or above.
     [[nodiscard]] virtual bool DoesItemHelpInTask(const Data::ItemData& target) const;
-    // A running task wants this definition (the cell shows its ready-for-task mark).
+    // A task that can use it now wants this board item (the cell shows its ready-for-task mark).
     [[nodiscard]] virtual bool IsItemUsedInTask(const Data::ItemData& itemData) const;
 
     // ITaskManager
@@ -189,6 +225,12 @@ private:
     [[nodiscard]] const TaskList& Catalogue() const;
     [[nodiscard]] bool IsDailyTask(const TaskData& task) const;
     [[nodiscard]] bool HasTimeTaskModel(const TaskData& task) const;
+    [[nodiscard]] bool StartedDelivery(const TaskData& task) const;
+    // The wanted item's definition, or null.
+    [[nodiscard]] std::shared_ptr<const Data::ItemData> WantedDefinition(std::string_view itemId) const;
+    // The first usable cell holding exactly `itemId` and not in `taken`, or null.
+    [[nodiscard]] static Board::Item* FindFreeCell(std::string_view itemId,
+                                                   const std::vector<Board::Item*>& taken);
     void OnTaskDiscarded(const TaskDiscardedSignal& signal);
 
     std::shared_ptr<GameSave::IGameSaveController> gameSaveController_;

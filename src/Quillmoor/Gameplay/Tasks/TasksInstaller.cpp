@@ -1,12 +1,9 @@
 #include "Quillmoor/Gameplay/Tasks/TasksInstaller.h"
 
 #include "Platform/Di/Container.h"
-#include "Platform/Di/SignalBus.h"
-#include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/Tasks/AcceptChainCommand.h"
 #include "Quillmoor/Gameplay/Tasks/EnsureEligibleTaskUnlocks.h"
 #include "Quillmoor/Gameplay/Tasks/TaskController.h"
-#include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 

@@ -16,6 +16,7 @@
 #include "Platform/Di/SignalBusInstaller.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Json/JsonValue.h"
+#include "Quillmoor/DailyTasks/IDailyTaskController.h"
 #include "Quillmoor/GameSave/Commands/IGameSaveCommand.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
@@ -24,6 +25,7 @@
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Tasks/ActiveTaskRemovedSignal.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/IDailyTaskAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/ITasksAnalyticsController.h"
 #include "Quillmoor/Gameplay/Tasks/TaskController.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/Gameplay/Tasks/TaskDataAssets.h"
@@ -32,10 +34,12 @@
 #include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskController.h"
+#include "Quillmoor/Items/IItemDiscoveryController.h"
 #include "Quillmoor/Items/ItemSettingsAggregate.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelConfig.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelUpSignal.h"
+#include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks::Testing {
 
@@ -146,6 +150,50 @@ public:
     std::vector<std::string> started;
 };
 
+// Records the items whose discovery was asked for, by id.
+class RecordingDiscovery final : public Items::IItemDiscoveryController {
+public:
+    [[nodiscard]] bool IsItemTeased(const Data::IItemData& /*itemData*/) const override { return true; }
+    [[nodiscard]] bool IsItemRevealed(const Data::IItemData& /*itemData*/) const override { return false; }
+    [[nodiscard]] bool IsItemDiscovered(const Data::IItemData& /*itemData*/) const override { return false; }
+    void SetItemDiscovered(const Data::IItemData& itemData) override { discovered.push_back(itemData.ID()); }
+    void SetInitialItemDiscoveries() override {}
+    [[nodiscard]] Items::HighestDiscoveredLevels GetHighestDiscoveredLevelPerItemType() const override {
+        return Items::HighestDiscoveredLevels(nullptr);
+    }
+    std::vector<std::string> discovered;
+};
+
+class FakeCoins final : public PlayerResources::IPlayerResourceProvider {
+public:
+    [[nodiscard]] int32_t GetResourcesByCode(std::string_view code) const override {
+        return code == "SC" ? coins : 0;
+    }
+    [[nodiscard]] int32_t GetCoins() const override { return coins; }
+    [[nodiscard]] int32_t GetGems() const override { return 0; }
+    [[nodiscard]] int32_t GetEnergy() const override { return 0; }
+    [[nodiscard]] int32_t GetMaxEnergy() const override { return 0; }
+    [[nodiscard]] int32_t GetExperience() const override { return 0; }
+    int32_t coins = 0;
+};
+
+class FakeDailyController final : public Quillmoor::DailyTasks::IDailyTaskController {
+public:
+    void UpdateModels() override {}
+    [[nodiscard]] bool IsAnyDailyTaskActive() const override { return active; }
+    bool active = false;
+};
+
+// The started tasks' ids, in order.
+class RecordingTasksAnalytics final : public ITasksAnalyticsController {
+public:
+    void SendTaskStarted(const TaskData& taskData) override { started.push_back(taskData.GetId()); }
+    void SendTaskCompleted(const TaskData& /*taskData*/) override {}
+    void SendTaskVisualProgressionTapped(const TaskData& /*taskData*/) override {}
+    void SendDailyTaskCompleted(std::string_view /*id*/) override {}
+    std::vector<std::string> started;
+};
+
 // The task controller and the scene's task manager over a save in memory, the catalogue, the level table
 // and a signal bus declaring the level-up, the discard and the removal signals. Build() makes the manager
 // on `host`; until then the controller stands alone.
@@ -171,7 +219,7 @@ public:
     TaskManager& Build(Platform::Engine::Transform* parent = nullptr) {
         auto* object = Platform::Engine::GameObject::Create("TaskManager", parent);
         manager = &object->AddComponent<TaskManager>();
-        manager->Setup(saves, discovery, resources, controller, daily, nullptr,
+        manager->Setup(saves, discovery, coins, controller, daily, dailyController,
                        std::make_shared<Items::ItemSettingsAggregate>(items), level, bus, nullptr, assets,
                        settings, shipments, shipmentController, nullptr, nullptr, analytics, nullptr);
         return *manager;
@@ -203,9 +251,10 @@ public:
     std::shared_ptr<FakeShipments> shipments = std::make_shared<FakeShipments>();
     std::shared_ptr<RecordingShipmentController> shipmentController =
         std::make_shared<RecordingShipmentController>();
-    std::shared_ptr<Items::IItemDiscoveryController> discovery;
-    std::shared_ptr<PlayerResources::IPlayerResourceProvider> resources;
-    std::shared_ptr<ITasksAnalyticsController> analytics;
+    std::shared_ptr<FakeDailyController> dailyController = std::make_shared<FakeDailyController>();
+    std::shared_ptr<RecordingDiscovery> discovery = std::make_shared<RecordingDiscovery>();
+    std::shared_ptr<FakeCoins> coins = std::make_shared<FakeCoins>();
+    std::shared_ptr<RecordingTasksAnalytics> analytics = std::make_shared<RecordingTasksAnalytics>();
     // The item catalogue the manager looks wanted ids up in.
     std::vector<std::shared_ptr<Data::ItemData>> items;
     TaskManager* manager = nullptr;
