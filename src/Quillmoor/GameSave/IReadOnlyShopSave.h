@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Common/Option/Option.h"
 #include "Platform/Core/DateTime.h"
 #include "Quillmoor/GameSave/ReadOnlyRecordList.h"
@@ -14,7 +17,8 @@ class ShopDataVariables;
 namespace Tarnwick::Quillmoor::GameSave {
 
 // What features read of the shop: the saved bundle offers (empty while the save holds no list), the two
-// refresh times (UTC), the saved shop and flash-sale units, and whether the shop was ever opened.
+// refresh times (UTC), the saved shop and flash-sale units, whether the shop was ever opened, and the store
+// purchases granted.
 class IReadOnlyShopSave {
 public:
     virtual ~IReadOnlyShopSave() = default;
@@ -26,6 +30,8 @@ public:
     [[nodiscard]] virtual ReadOnlyRecordList<Shop::ShopDataVariables> ShopItems() const = 0;
     [[nodiscard]] virtual ReadOnlyRecordList<Shop::ShopDataVariables> FlashSale() const = 0;
     [[nodiscard]] virtual bool HasSeenShopTheFirstTime() const = 0;
+    // The store transactions already granted ("grantedTransactions"), in the order they were.
+    [[nodiscard]] virtual const std::vector<std::string>& GrantedTransactions() const = 0;
 
 protected:
     IReadOnlyShopSave() = default;

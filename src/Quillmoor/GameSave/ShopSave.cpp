@@ -37,6 +37,18 @@ void ShopSave::SetLastFlashSaleResetTime(const Option<Platform::DateTime>& value
     lastFlashSaleResetTime_ = TimeToTicks(value);
 }
 
+const std::vector<std::string>& ShopSave::GrantedTransactions() const {
+    static const std::vector<std::string> none;
+    return grantedTransactions_ ? *grantedTransactions_ : none;
+}
+
+std::vector<std::string>& ShopSave::GrantedTransactions() {
+    if (!grantedTransactions_) {
+        grantedTransactions_.emplace();
+    }
+    return *grantedTransactions_;
+}
+
 const Platform::Json::ClassContract<ShopSave>& ShopSave::JsonContract() {
     using S = ShopSave;
     using Serialization::NullableRecordListConverter;
@@ -49,6 +61,7 @@ const Platform::Json::ClassContract<ShopSave>& ShopSave::JsonContract() {
             .Field("hasSeenShopTheFirstTime", &S::hasSeenShopTheFirstTime_)
             .FieldWith("ShopItems", &S::shopItems_, RecordListConverter{})
             .FieldWith("FlashSale", &S::flashSale_, RecordListConverter{})
+            .Field("grantedTransactions", &S::grantedTransactions_)
             .Extension(&S::unknownJsonFields);
     return contract;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Common/Option/Option.h"
@@ -47,6 +48,9 @@ public:
         return ReadOnlyRecordList<Shop::ShopDataVariables>(flashSale_);
     }
     void SetFlashSale(UnitList value) { flashSale_ = std::move(value); }
+    [[nodiscard]] const std::vector<std::string>& GrantedTransactions() const override;
+    // Made on first use, so a shop that never sold for money writes no list.
+    [[nodiscard]] std::vector<std::string>& GrantedTransactions();
 
     static const Platform::Json::ClassContract<ShopSave>& JsonContract();
 
@@ -57,6 +61,7 @@ private:
     bool hasSeenShopTheFirstTime_ = false;
     UnitList shopItems_;
     UnitList flashSale_;
+    std::optional<std::vector<std::string>> grantedTransactions_;
     Platform::Json::ExtensionData unknownJsonFields;
 };
 

@@ -4,8 +4,14 @@
 
 namespace Tarnwick::Quillmoor::IAP {
 
-// The store wrapper and what reads the store's products.
+// The store wrapper, what reads the store's products, the grant of store purchases and their signals.
 class IAPInstaller final : public Platform::Di::Installer {
+public:
+    void InstallBindings(Platform::Di::Container& container) override;
+};
+
+// The store wrapper's own container.
+class IAPControllerInstaller final : public Platform::Di::Installer {
 public:
     void InstallBindings(Platform::Di::Container& container) override;
 };

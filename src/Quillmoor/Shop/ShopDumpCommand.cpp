@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Automation/CommandRegistry.h"
+#include "Quillmoor/IAP/IAPController.h"
+#include "Quillmoor/IAP/IAPProductAggregate.h"
 #include "Quillmoor/Shop/IShopCatalogConfig.h"
 #include "Quillmoor/Shop/IShopSectionConfig.h"
 #include "Quillmoor/Shop/IShopSectionsController.h"
@@ -37,8 +39,12 @@ Json Units(const ShopAggregate& shop, const std::vector<std::shared_ptr<ShopData
 }  // namespace
 
 ShopDumpCommand::ShopDumpCommand(std::shared_ptr<IShopSectionsController> sections,
-                                 std::shared_ptr<ShopAggregate> shop, std::shared_ptr<ShopModel> model)
-    : sections_(std::move(sections)), shop_(std::move(shop)), model_(std::move(model)) {}
+                                 std::shared_ptr<ShopAggregate> shop, std::shared_ptr<ShopModel> model,
+                                 std::shared_ptr<IAP::IAPController> store)
+    : sections_(std::move(sections)),
+      shop_(std::move(shop)),
+      model_(std::move(model)),
+      store_(std::move(store)) {}
 
 ShopDumpCommand::~ShopDumpCommand() {
     Dispose();
@@ -76,6 +82,16 @@ std::string ShopDumpCommand::ToJson() const {
         }
     }
     dump["live"] = std::move(live);
+    Json products = Json::array();
+    for (const auto& known : store_->Products()) {
+        Json entry;
+        entry["id"] = known.definition.id;
+        entry["localizedPriceString"] = known.metadata.localizedPriceString;
+        entry["isoCurrencyCode"] = known.metadata.isoCurrencyCode;
+        entry["localizedPrice"] = IAP::IAPProductAggregate::GetPrice(known);
+        products.push_back(std::move(entry));
+    }
+    dump["products"] = std::move(products);
     return dump.dump(2);
 }
 

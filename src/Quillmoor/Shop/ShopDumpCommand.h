@@ -8,6 +8,10 @@
 #include "Platform/Di/IInitializable.h"
 #include "Platform/Di/Inject.h"
 
+namespace Tarnwick::Quillmoor::IAP {
+class IAPController;
+}
+
 namespace Tarnwick::Quillmoor::Shop {
 
 class IShopSectionsController;
@@ -16,15 +20,17 @@ class ShopModel;
 
 // The automation command "dump-shop [FILE]": {"configs": the active section configs in table order, each
 // with its catalogue at the player's level and the units the section would be made of now; "live": the
-// sections of the live shop with their units}.
+// sections of the live shop with their units; "products": the store's products with their price text, ISO
+// currency code and price}.
 class ShopDumpCommand final : public Platform::Di::IInitializable, public Platform::IDisposable {
 public:
-    using Inject = Platform::Di::Inject<IShopSectionsController, ShopAggregate, ShopModel>;
+    using Inject =
+        Platform::Di::Inject<IShopSectionsController, ShopAggregate, ShopModel, IAP::IAPController>;
 
     static constexpr const char* CommandName = "dump-shop";
 
     ShopDumpCommand(std::shared_ptr<IShopSectionsController> sections, std::shared_ptr<ShopAggregate> shop,
-                    std::shared_ptr<ShopModel> model);
+                    std::shared_ptr<ShopModel> model, std::shared_ptr<IAP::IAPController> store);
     ~ShopDumpCommand() override;
     ShopDumpCommand(const ShopDumpCommand&) = delete;
     ShopDumpCommand& operator=(const ShopDumpCommand&) = delete;
@@ -38,6 +44,7 @@ private:
     std::shared_ptr<IShopSectionsController> sections_;
     std::shared_ptr<ShopAggregate> shop_;
     std::shared_ptr<ShopModel> model_;
+    std::shared_ptr<IAP::IAPController> store_;
     Platform::Subscription registration_;
 };
 

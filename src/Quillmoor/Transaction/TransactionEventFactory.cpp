@@ -5,8 +5,8 @@
 #include "Common/Logging/TWDebug.h"
 #include "Quillmoor/Board/BubbleReason.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
-#include "Quillmoor/Bundle/Data/IShopSaveBundle.h"
 #include "Quillmoor/Bundle/IBundleControllerReadOnly.h"
+#include "Quillmoor/Bundle/NoBundleOffers.h"
 #include "Quillmoor/DynamicBundles/IDynamicBundleController.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Tasks/IReadOnlyTimeTaskModel.h"
@@ -107,22 +107,6 @@ const IAP::IAPProductAggregate& NoProducts() {
     static const EmptyStore products;
     return products;
 }
-
-class NoBundles final : public Bundle::IBundleControllerReadOnly {
-public:
-    [[nodiscard]] bool IsModelActive(std::string_view /*id*/) const override { return false; }
-    [[nodiscard]] Tarnwick::Common::Option<Platform::DateTime> GetTimeOfNextBundleAppearing() const override {
-        return {};
-    }
-    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const Bundle::Data::IShopSaveBundle>> GetModel(
-        std::string_view /*id*/) const override {
-        return {};
-    }
-    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const Bundle::IBundleDataConfig>> GetConfigById(
-        std::string_view /*id*/) const override {
-        return {};
-    }
-};
 
 class NoDynamicBundles final : public DynamicBundles::IDynamicBundleController {
 public:
@@ -400,7 +384,7 @@ TransactionEventSequence TransactionEventFactory::CreateGainResourceFromShopTran
     std::shared_ptr<const DynamicBundles::IDynamicBundleController> dynamic = lookups_.dynamicBundles;
     return TransactionEventSequence(
         [shop = std::move(shop), bundles = std::move(bundles), dynamic = std::move(dynamic), product] {
-            static const NoBundles noBundles;
+            static const Bundle::NoBundleOffers noBundles;
             static const NoDynamicBundles noDynamicBundles;
             return ShopGains(shop ? *shop : NoShop(), bundles ? *bundles : noBundles,
                              dynamic ? *dynamic : noDynamicBundles, product);

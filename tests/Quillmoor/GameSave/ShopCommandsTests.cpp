@@ -12,6 +12,7 @@
 #include "Quillmoor/GameSave/Commands/Shop/HardRefreshShopCommand.h"
 #include "Quillmoor/GameSave/Commands/Shop/MarkConversionOfferDisplayed.h"
 #include "Quillmoor/GameSave/Commands/Shop/MarkShopTheFirstTimeSeenCommand.h"
+#include "Quillmoor/GameSave/Commands/Shop/RecordGrantedTransactionCommand.h"
 #include "Quillmoor/GameSave/Commands/Shop/SaveShopCommand.h"
 #include "Quillmoor/GameSave/Commands/Shop/StartBundleCommand.h"
 #include "Quillmoor/GameSave/DynamicBundlesSave.h"
@@ -163,6 +164,20 @@ TEST(ShopCommandsTest, SavingTheShopKeepsTheSequencesAsBuiltAndSharesTheUnits) {
     ASSERT_EQ(ShopOf(save).ShopItems().size(), 1u);
     EXPECT_EQ(ShopOf(save).ShopItems()[0], units[0]);
     EXPECT_EQ(ShopOf(save).FlashSale().size(), 2u);
+}
+
+TEST(ShopCommandsTest, AGrantedTransactionIsListedOnceAndComesBackFromTheSave) {
+    PlayerSave save;
+    Apply(HardRefreshShopCommand(Start), save);
+    EXPECT_EQ(SubSaveJson(save, "shopSave").find("grantedTransactions"), std::string::npos)
+        << "no list until something was sold for money";
+    Apply(RecordGrantedTransactionCommand("LOCAL.a"), save);
+    Apply(RecordGrantedTransactionCommand("LOCAL.b"), save);
+    Apply(RecordGrantedTransactionCommand("LOCAL.a"), save);
+    EXPECT_EQ(ShopOf(save).GrantedTransactions(), (std::vector<std::string>{"LOCAL.a", "LOCAL.b"}));
+    const auto reloaded = ReadSave(R"({"shopSave":)" + SubSaveJson(save, "shopSave") + "}");
+    EXPECT_EQ(Tests::View(*reloaded).ShopSave().GetOrElse(nullptr)->GrantedTransactions(),
+              (std::vector<std::string>{"LOCAL.a", "LOCAL.b"}));
 }
 
 TEST(ShopSaveFormTest, UnitAndBundleMembersNotDeclaredHereSurviveALoadAndSave) {

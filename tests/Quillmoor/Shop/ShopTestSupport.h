@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,9 +11,13 @@
 
 #include "Platform/Core/DateTime.h"
 #include "Platform/Core/Random.h"
+#include "Platform/Di/Container.h"
+#include "Platform/Di/SignalBus.h"
+#include "Platform/Di/SignalBusInstaller.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Localization/LanguageSource.h"
 #include "Platform/Localization/LocalizationManager.h"
+#include "Platform/Services/Store/LocalStore.h"
 #include "Quillmoor/Board/ItemPriceDefinition.h"
 #include "Quillmoor/GameSave/Commands/IGameSaveCommand.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
@@ -20,6 +25,7 @@
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/IAP/IAPController.h"
 #include "Quillmoor/IAP/IAPProductAggregate.h"
+#include "Quillmoor/IAP/IIAPAnalyticsController.h"
 #include "Quillmoor/Items/IItemAggregate.h"
 #include "Quillmoor/Items/ItemSettingsAggregate.h"
 #include "Quillmoor/Localization/LocalizationAggregate.h"
@@ -108,6 +114,9 @@ public:
         command.Execute(*save);
         ++commands;
         saveRequests += saveAfter ? 1 : 0;
+        if (onModify) {
+            onModify();
+        }
         return true;
     }
     using IGameSaveController::ModifySave;
@@ -125,6 +134,13 @@ public:
     int commands = 0;
     int saveRequests = 0;
     bool refuse = false;
+    std::function<void()> onModify;
+};
+
+class SilentPurchaseAnalytics final : public IAP::IIAPAnalyticsController {
+public:
+    void SendIAPSuccess(float value) override { sent.push_back(value); }
+    std::vector<float> sent;
 };
 
 class FakePlayerLevel final : public PlayerLevel::IPlayerLevelAggregate {
@@ -247,15 +263,29 @@ public:
         return section;
     }
 
+    // A store that is never answered: these tests run no frames.
+    std::shared_ptr<IAP::IAPController> MakeStore() {
+        container->Install<Platform::Di::SignalBusInstaller>();
+        return std::make_shared<IAP::IAPController>(
+            container->Resolve<Platform::Di::SignalBus>(), std::make_shared<SilentPurchaseAnalytics>(),
+            std::make_shared<ShopConfig>(std::vector<ShopData>()), localStore, nullptr, saves,
+            Platform::Di::Lazy<IAP::IIAPSucceedController>(),
+            Platform::Di::Lazy<IAP::IAPProductContentResolver>());
+    }
+
     ShopTerms terms;
     std::shared_ptr<FakeItems> items = std::make_shared<FakeItems>();
     std::shared_ptr<Quillmoor::Testing::FakeTimeController> time =
         std::make_shared<Quillmoor::Testing::FakeTimeController>();
-    std::shared_ptr<IAP::IAPController> store = std::make_shared<IAP::IAPController>();
+    std::shared_ptr<Platform::Di::Container> container = Platform::Di::Container::Create();
+    std::shared_ptr<Platform::Services::Store::LocalStore> localStore =
+        std::make_shared<Platform::Services::Store::LocalStore>(
+            Platform::Services::Store::LocalStore::Options{});
+    std::shared_ptr<ShopSaves> saves = std::make_shared<ShopSaves>();
+    std::shared_ptr<IAP::IAPController> store = MakeStore();
     std::shared_ptr<IAP::IAPProductAggregate> products = std::make_shared<IAP::IAPProductAggregate>(store);
     std::shared_ptr<Localization::LocalizationAggregate> localization =
         std::make_shared<Localization::LocalizationAggregate>();
-    std::shared_ptr<ShopSaves> saves = std::make_shared<ShopSaves>();
     std::shared_ptr<FakePlayerLevel> level = std::make_shared<FakePlayerLevel>();
     std::shared_ptr<Bundle::IBundleControllerReadOnly> bundles;
     Advertisement::AdConfigTable adConfigs;

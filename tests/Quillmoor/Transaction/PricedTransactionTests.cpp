@@ -22,6 +22,7 @@
 #include "Quillmoor/Transaction/ITransactionEvent.h"
 #include "Quillmoor/Transaction/TransactionEventFactory.h"
 #include "Quillmoor/Transaction/TransactionInstaller.h"
+#include "Support/FakeDynamicBundles.h"
 #include "Support/NullItemAggregate.h"
 
 namespace Tarnwick::Quillmoor::Transaction {
@@ -137,18 +138,7 @@ public:
     }
 };
 
-class FakeDynamicBundles final : public DynamicBundles::IDynamicBundleController {
-public:
-    std::map<std::string, DynamicBundles::DynamicBundleDataConfig> offers;
-    void Initialize() override {}
-    [[nodiscard]] Tarnwick::Common::Option<DynamicBundles::DynamicBundleDataConfig> GetBundleConfig(
-        std::string_view id) const override {
-        const auto found = offers.find(std::string(id));
-        return found == offers.end()
-                   ? Tarnwick::Common::Option<DynamicBundles::DynamicBundleDataConfig>()
-                   : Tarnwick::Common::Option<DynamicBundles::DynamicBundleDataConfig>(found->second);
-    }
-};
+using Tarnwick::Quillmoor::Testing::FakeDynamicBundles;
 
 std::shared_ptr<Gameplay::Data::ItemData> Definition(const std::string& id, const std::string& type,
                                                      int32_t level) {

@@ -1,4 +1,4 @@
-# Every configured section in table order with what a new player would be offered.
+# Every configured section in table order with what a new player would be offered, and the store's products.
 flat=$(tr -d ' \n' < shop.json)
 has() { case "$flat" in *"$1"*) ;; *) fail "dump-shop lacks $1: $flat" ;; esac; }
 order=$(grep -o '"Identifier": "[^"]*"' shop.json | tr '\n' ' ')
@@ -11,3 +11,4 @@ has '{"shopDataName":"Plant1","itemDataName":"Plant1","CurrencyCode":"SC",'
 has '{"shopDataName":"Energy100","itemDataName":"","CurrencyCode":"HC","cost":20.0,"localizedCost":"20","itemCount":100,'
 has '{"shopDataName":"Gems50","itemDataName":"","CurrencyCode":"RC","cost":0.0,"localizedCost":"Buy",'
 has '"live":[]'
+has '"products":[{"id":"gems_50","localizedPriceString":"$0.99","isoCurrencyCode":"USD","localizedPrice":0.99}'
