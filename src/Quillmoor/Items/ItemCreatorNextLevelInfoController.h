@@ -3,29 +3,23 @@
 #include <memory>
 
 #include "Platform/Di/Inject.h"
-#include "Quillmoor/Items/ItemCreatorNextLevelImprovements.h"
-
-namespace Tarnwick::Quillmoor::Gameplay::Data {
-class IItemData;
-}
+#include "Quillmoor/Items/IItemCreatorNextLevelInfoController.h"
 
 namespace Tarnwick::Quillmoor::Items {
 
 class IItemSettingsAggregate;
 
 // Compares a generator with its next level: faster recharge, more items, outputs it does not give yet.
-class ItemCreatorNextLevelInfoController {
+class ItemCreatorNextLevelInfoController : public IItemCreatorNextLevelInfoController {
 public:
     using Inject = Platform::Di::Inject<IItemSettingsAggregate>;
 
     explicit ItemCreatorNextLevelInfoController(
         std::shared_ptr<IItemSettingsAggregate> itemSettingsAggregate);
-    virtual ~ItemCreatorNextLevelInfoController() = default;
 
-    // Both definitions must outlive the answer's SpawnImprovements reads.
-    [[nodiscard]] virtual ItemCreatorNextLevelImprovements GetImprovements(
+    [[nodiscard]] ItemCreatorNextLevelImprovements GetImprovements(
         std::shared_ptr<const Gameplay::Data::IItemData> itemData,
-        std::shared_ptr<const Gameplay::Data::IItemData> nextLevelItem) const;
+        std::shared_ptr<const Gameplay::Data::IItemData> nextLevelItem) const override;
 
 private:
     std::shared_ptr<IItemSettingsAggregate> itemSettingsAggregate_;

@@ -73,7 +73,8 @@ std::shared_ptr<ItemSpriteCatalog> ItemSpriteCatalog::OfGameContext() {
     if (!container) {
         return nullptr;
     }
-    return container->TryResolveId<ItemSpriteCatalog>(UI::SpriteCatalogInstaller::ItemSpriteCatalog);
+    return container->TryResolveId<ItemSpriteCatalog>(
+        Quillmoor::UI::SpriteCatalogInstaller::ItemSpriteCatalog);
 }
 
 const ItemSpriteCatalog::Lookup& ItemSpriteCatalog::GetLookup() {

@@ -83,7 +83,7 @@ void ItemsInstaller::InstallBindings(Platform::Di::Container& container) {
                 request.container->Resolve<Analytics::IAnalyticsController>());
         })
         .AsSingle();
-    container.Bind<ItemCreatorNextLevelInfoController>()
+    container.Bind<IItemCreatorNextLevelInfoController, ItemCreatorNextLevelInfoController>()
         .FromMethod([](const Platform::Di::InjectContext& request) {
             return std::make_shared<ItemCreatorNextLevelInfoController>(
                 request.container->Resolve<IItemSettingsAggregate>());

@@ -105,8 +105,8 @@ TEST_F(ItemSpriteCatalogTest, TheShippedCatalogPicturesEveryItemWithArt) {
     std::filesystem::create_directories(ContentDir() / "Resources" / "SpriteCatalogs");
     std::filesystem::copy(SourceContent() / "Resources" / "SpriteCatalogs" / "ItemSpriteCatalog.json",
                           ContentDir() / "Resources" / "SpriteCatalogs");
-    const auto catalog = ItemSpriteCatalog::Load(
-        UI::SpriteCatalogInstaller::ResourcePath(UI::SpriteCatalogInstaller::ItemSpriteCatalog));
+    const auto catalog = ItemSpriteCatalog::Load(Quillmoor::UI::SpriteCatalogInstaller::ResourcePath(
+        Quillmoor::UI::SpriteCatalogInstaller::ItemSpriteCatalog));
     std::ifstream configFile(SourceContent() / "game-config.json");
     std::ifstream spritesFile(SourceContent() / "sprites" / "sprites.json");
     const auto config = nlohmann::json::parse(configFile);
