@@ -17,6 +17,10 @@ public:
     [[nodiscard]] Event<std::string>& TaskCompleted() override { return taskCompleted; }
     [[nodiscard]] const CompletableTaskList& CompletableTasks() const override { return completable; }
     TaskPtr CompleteTask(std::string_view /*taskId*/, bool /*removeItems*/) override { return nullptr; }
+    Tarnwick::Quillmoor::Gameplay::Tasks::TaskCompletionResult CompleteAndGrant(const TaskPtr& /*task*/,
+                                                                               bool /*removeItems*/) override {
+        return {};
+    }
     void StartTask(std::string_view /*taskId*/) override {}
     void DeleteTask(std::string_view /*taskId*/) override {}
     void DeleteAllTasks(const TaskPredicate& /*predicate*/) override {}

@@ -11,6 +11,7 @@ public:
 
     void UpdateModels() override {}
     [[nodiscard]] bool IsAnyDailyTaskActive() const override { return false; }
+    void CompleteCurrentDailyTaskPart() override {}
 };
 
 }  // namespace Tarnwick::Quillmoor::DailyTasks

@@ -10,6 +10,8 @@ public:
     virtual void UpdateModels() = 0;
     // A daily chain is running.
     [[nodiscard]] virtual bool IsAnyDailyTaskActive() const = 0;
+    // The running daily chain moves past its current task (called as that task completes).
+    virtual void CompleteCurrentDailyTaskPart() = 0;
 };
 
 }  // namespace Tarnwick::Quillmoor::DailyTasks

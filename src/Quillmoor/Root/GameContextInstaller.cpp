@@ -20,6 +20,10 @@
 #include "Quillmoor/Gameplay/PlayerStateAggregate.h"
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialController.h"
 #include "Quillmoor/Gameplay/Standins/InitialTaskSelector.h"
+#include "Quillmoor/Gameplay/Tasks/DailyTaskCompleteButtonPressSignal.h"
+#include "Quillmoor/Gameplay/Tasks/OnDailyTasksUnlockedSignal.h"
+#include "Quillmoor/Gameplay/Tasks/TaskCompletionFlowController.h"
+#include "Quillmoor/Gameplay/Tasks/TaskDiscardedSignal.h"
 #include "Quillmoor/Gameplay/Tasks/TasksInstaller.h"
 #include "Quillmoor/Gifts/GiftsController.h"
 #include "Quillmoor/Haptics/HapticsInstaller.h"
@@ -98,6 +102,9 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"DailyTaskInstaller",
          [](Container& container, const Document&) {
              container.BindInterfacesTo<DailyTasks::DailyTaskController>().AsSingle();
+             container.DeclareSignal<Gameplay::Tasks::TaskDiscardedSignal>();
+             container.DeclareSignal<Gameplay::Tasks::OnDailyTasksUnlockedSignal>();
+             container.DeclareSignal<Gameplay::Tasks::DailyTaskCompleteButtonPressSignal>();
          }},
         {"DailyTaskViewInstaller", &Nothing},
         {"DynamicBundleInstaller",
@@ -135,7 +142,10 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"SpriteCatalogInstaller", &Install<UI::SpriteCatalogInstaller>},
         {"StoreLevelInstaller", &Nothing},
         {"TasksInstaller", &Install<Gameplay::Tasks::TasksInstaller>},
-        {"TasksViewInstaller", &Nothing},
+        {"TasksViewInstaller",
+         [](Container& container, const Document&) {
+             container.BindInterfacesTo<Gameplay::Tasks::TaskCompletionFlowController>().AsSingle();
+         }},
         {"TeamsInstaller", &Nothing},
         {"TransactionInstaller", &Install<Transaction::TransactionInstaller>},
         {"TutorialInstaller",

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "Platform/Di/Container.h"
 #include "Platform/Di/Installer.h"
+#include "Quillmoor/Gameplay/Signals/DailyTaskNotificationUpdateSignal.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Standins {
 
-// Binds nothing until its feature lands.
+// Declares the daily tasks' badge count; the event count comes with the live events.
 class InGameNotificationsInstaller final : public Platform::Di::Installer {
 public:
-    void InstallBindings(Platform::Di::Container& /*container*/) override {}
+    void InstallBindings(Platform::Di::Container& container) override {
+        container.DeclareSignal<Signals::DailyTaskNotificationUpdateSignal>();
+    }
 };
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::Standins

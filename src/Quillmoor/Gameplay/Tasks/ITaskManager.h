@@ -10,6 +10,7 @@
 #include "Platform/Core/Event.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Reactive/IReadOnlyReactiveCollection.h"
+#include "Quillmoor/Gameplay/Tasks/TaskCompletionResult.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 
@@ -31,8 +32,12 @@ public:
     [[nodiscard]] virtual Platform::Event<std::string>& TaskCompleted() = 0;
     // The active tasks that are ready to complete now.
     [[nodiscard]] virtual const CompletableTaskList& CompletableTasks() const = 0;
-    // The task started as the chain's follow-on, or null.
+    // The task started as the chain's follow-on, or null. Pays none of the task's coins, experience or
+    // resources.
     virtual TaskPtr CompleteTask(std::string_view taskId, bool removeItems) = 0;
+    // Completes the task and pays all its rewards at once, in one step before anything is shown; refused,
+    // with nothing changed, when the board (with `removeItems`) or the coins fall short.
+    virtual TaskCompletionResult CompleteAndGrant(const TaskPtr& task, bool removeItems) = 0;
     virtual void StartTask(std::string_view taskId) = 0;
     virtual void DeleteTask(std::string_view taskId) = 0;
     virtual void DeleteAllTasks(const TaskPredicate& predicate) = 0;

@@ -153,6 +153,15 @@ ITaskManager::TaskPtr TaskController::CompleteTask(std::string_view taskId, bool
     return taskManager_ != nullptr ? taskManager_->CompleteTask(taskId, removeItems) : nullptr;
 }
 
+TaskCompletionResult TaskController::CompleteAndGrant(const TaskPtr& task, bool removeItems) {
+    if (taskManager_ == nullptr) {
+        TaskCompletionResult refused;
+        refused.Refusal = "the tasks are not loaded";
+        return refused;
+    }
+    return taskManager_->CompleteAndGrant(task, removeItems);
+}
+
 void TaskController::StartTask(std::string_view taskId) {
     if (taskManager_ == nullptr || !taskManager_->AreTasksLoaded()) {
         TWDebug::LogError(StartBeforeLoadedError);

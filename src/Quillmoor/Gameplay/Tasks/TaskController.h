@@ -67,6 +67,8 @@ public:
     [[nodiscard]] Platform::Event<std::string>& TaskCompleted() override;
     [[nodiscard]] const CompletableTaskList& CompletableTasks() const override;
     TaskPtr CompleteTask(std::string_view taskId, bool removeItems) override;
+    // Refused, naming why, until the manager has registered.
+    TaskCompletionResult CompleteAndGrant(const TaskPtr& task, bool removeItems) override;
     void StartTask(std::string_view taskId) override;
     void DeleteTask(std::string_view taskId) override;
     void DeleteAllTasks(const TaskPredicate& predicate) override;

@@ -8,12 +8,18 @@
 
 #include "Common/Logging/TWDebug.h"
 #include "Common/Utility/AsciiCase.h"
+#include "Common/Utility/StringExtensions.h"
+#include "Platform/Async/WhenAll.h"
+#include "Platform/Core/Random.h"
 #include "Platform/Di/SignalBus.h"
 #include "Platform/Engine/GameObject.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Config/LevelRestrictionConfigAttributeExtension.h"
 #include "Quillmoor/DailyTasks/IDailyTaskController.h"
+#include "Quillmoor/GameSave/Commands/GiftBox/AddGiftCommand.h"
+#include "Quillmoor/GameSave/Commands/Task/CompleteTaskCommand.h"
+#include "Quillmoor/GameSave/Commands/Task/DiscardTaskChainCommand.h"
 #include "Quillmoor/GameSave/Commands/Task/DiscardTaskCommand.h"
 #include "Quillmoor/GameSave/Commands/Task/StartTaskCommand.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
@@ -27,17 +33,27 @@
 #include "Quillmoor/Gameplay/Tasks/ITaskController.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskStartController.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
+#include "Quillmoor/Gameplay/Tasks/TaskCompletedSignal.h"
 #include "Quillmoor/Gameplay/Tasks/TaskDataAssets.h"
 #include "Quillmoor/Gameplay/Tasks/TaskDiscardedSignal.h"
 #include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskController.h"
+#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/Rewards/PlayerRewardDefinition.h"
 #include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/UI/NotificationHandler.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 
 TaskManager* TaskManager::instance = nullptr;
+
+namespace {
+
+// The legacy tutorial's chain.
+constexpr std::string_view TutorialChain = "TildaRenovates";
+
+}  // namespace
 
 TaskManager::TaskManager() = default;
 
@@ -650,19 +666,317 @@ void TaskManager::CheckAllTasks() {
 
 // Completion
 
-ITaskManager::TaskPtr TaskManager::CompleteTask(std::string_view /*taskId*/, bool /*removeItems*/) {
-    return nullptr;
+Tarnwick::Common::Option<std::string> TaskManager::GetCompletionRefusal(const TaskPtr& task, bool removeItems) {
+    if (!task) {
+        return std::string("there is no such task");
+    }
+    if (task->CompleteCost >= 1) {
+        const int32_t coins = playerResourceProvider_ ? playerResourceProvider_->GetCoins() : 0;
+        if (coins < task->CompleteCost) {
+            return "it costs " + std::to_string(task->CompleteCost) + " coins and the player holds " +
+                   std::to_string(coins);
+        }
+        if (PlayerResources::ResourceManager::instance == nullptr) {
+            return std::string("nothing can take its cost");
+        }
+    }
+    if (removeItems && !CheckIfTaskComplete(task, false)) {
+        if (!IsTaskChainStarted(task->Type()) && task->ChainType != TaskChainType::Shipment &&
+            !HasTimeTaskModel(*task) && !IsDailyTask(*task)) {
+            return "its chain \"" + task->Type() + "\" is not accepted";
+        }
+        return "the board holds " + std::to_string(task->itemsGot) + " of its " +
+               std::to_string(task->WantedItems().size()) + " wanted items";
+    }
+    return {};
 }
 
-void TaskManager::DeleteTask(std::string_view /*taskId*/) {}
-
-void TaskManager::DeleteAllTasks(const TaskPredicate& /*predicate*/) {}
-
-bool TaskManager::ContainsTask(const TaskPredicate& /*predicate*/) const {
-    return false;
+ITaskManager::TaskPtr TaskManager::CompleteTask(std::string_view taskId, bool removeItems) {
+    const TaskPtr task = GetTaskByIdentifier(taskId);
+    if (!task) {
+        TWDebug::LogWarning("Cannot complete task \"" + std::string(taskId) + "\": it has no definition");
+        return nullptr;
+    }
+    return CompleteTask(task, removeItems);
 }
 
-void TaskManager::DeleteTasksOfType(std::string_view /*chainName*/) {}
+ITaskManager::TaskPtr TaskManager::CompleteTask(const TaskPtr& task, bool removeItems) {
+    if (const auto refusal = GetCompletionRefusal(task, removeItems); refusal.HasValue()) {
+        TWDebug::LogWarning("Task \"" + (task ? task->GetId() : std::string()) +
+                            "\" not completed: " + refusal.GetOrElse({}));
+        return nullptr;
+    }
+    return CompleteCheckedTask(task, removeItems);
+}
+
+TaskCompletionResult TaskManager::CompleteAndGrant(const TaskPtr& task, bool removeItems) {
+    TaskCompletionResult result;
+    if (const auto refusal = GetCompletionRefusal(task, removeItems); refusal.HasValue()) {
+        result.Refusal = refusal.GetOrElse({});
+        TWDebug::LogWarning("Task \"" + (task ? task->GetId() : std::string()) +
+                            "\" not completed: " + result.Refusal);
+        return result;
+    }
+    // Nothing is shown before the completion and its payment are both in the save, so a quit at any point
+    // of a presentation neither loses nor repeats them.
+    const TaskPtr followOn = CompleteCheckedTask(task, removeItems);
+    result.Completed = true;
+    if (followOn) {
+        result.FollowOn = followOn;
+    }
+    result.Rewards = RewardTaskResources(*task);
+    return result;
+}
+
+ITaskManager::TaskPtr TaskManager::CompleteCheckedTask(const TaskPtr& task, bool removeItems) {
+    const std::string id = task->GetId();
+    const bool shipmentWithRecord = task->ChainType == TaskChainType::Shipment && HasTimeTaskModel(*task);
+    const bool daily = IsDailyTask(*task);
+    if (removeItems) {
+        RemoveTasksWantedItems(task);
+    }
+    if (auto* tutorial = PromptTutorial::Tutorial::instance) {
+        tutorial->TaskCompleted();
+    }
+    if (task->CompleteCost > 0) {
+        PayCompleteCost(*task);
+    }
+    if (daily && dailyTaskController_) {
+        dailyTaskController_->CompleteCurrentDailyTaskPart();
+    }
+    TaskPtr followOn;
+    if (!shipmentWithRecord) {
+        gameSaveController_->ModifySave(GameSave::General::Commands::Task::CompleteTaskCommand(id), true);
+        taskCompleted_.Invoke(id);
+        GiveRewardItems(*task);
+        followOn = ChooseFollowOn(task);
+        if (followOn) {
+            StartTask(followOn);
+        }
+        for (const std::string& unlocked : task->Unlocks()) {
+            StartTask(std::string_view(unlocked));
+        }
+        UnblockTasks(*task);
+    }
+    DeleteTask(id);
+    LoadFromPrefs();
+    if (auto* resources = PlayerResources::ResourceManager::instance) {
+        resources->UpdateAllItems(false);
+    }
+    CheckAllTasks();
+    if (tasksAnalyticsController_) {
+        tasksAnalyticsController_->SendTaskCompleted(*task);
+    }
+    FireTaskCompleted(*task);
+    // A follow-on the start rules refused is not running, so it is not handed back.
+    return followOn && IsTaskVisible(followOn->GetId()) ? followOn : nullptr;
+}
+
+void TaskManager::PayCompleteCost(const TaskData& task) {
+    auto* resources = PlayerResources::ResourceManager::instance;
+    if (resources == nullptr || !resources->AddMoney(-task.CompleteCost)) {
+        TWDebug::LogError("The cost of task \"" + task.GetId() + "\" was not paid");
+        return;
+    }
+    if (transactionController_ && transactionEventFactory_) {
+        transactionController_->ConfirmTransaction(transactionEventFactory_->CreateCompleteTaskTransaction(task));
+    }
+}
+
+void TaskManager::GiveRewardItems(const TaskData& task) {
+    for (const std::string& itemId : task.Rewards()) {
+        if (!WantedDefinition(itemId)) {
+            TWDebug::LogWarning("The reward \"" + itemId + "\" of task \"" + task.GetId() +
+                                "\" names no item; it is not given");
+            continue;
+        }
+        gameSaveController_->ModifySave(GameSave::General::Commands::GiftBox::AddGiftCommand(itemId, false),
+                                        true);
+    }
+}
+
+ITaskManager::TaskPtr TaskManager::ChooseFollowOn(const TaskPtr& task) const {
+    if (!task->Unlocks().empty() || !IsLoopingTask(task->GetId())) {
+        return GetNextLevelTask(task);
+    }
+    // The completed task is still active here and counts as one of its chain.
+    const TaskList active = ActiveTasks();
+    const auto sameChain = std::count_if(active.begin(), active.end(),
+                                         [&task](const TaskPtr& other) { return other->Type() == task->Type(); });
+    return sameChain <= 1 ? GetLoopingTask(*task).GetOrElse(nullptr) : nullptr;
+}
+
+Tarnwick::Common::Option<std::shared_ptr<TaskData>> TaskManager::GetLoopingTask(
+    const TaskData& previousTask) const {
+    const TaskList chain = GetTasksByType(previousTask.Type());
+    switch (previousTask.TaskBehaviour) {
+        case TaskBehaviour::Sequential: {
+            TaskPtr first;
+            for (const auto& candidate : chain) {
+                if (candidate->TaskBehaviour != TaskBehaviour::Sequential) {
+                    continue;
+                }
+                if (candidate->Level() == previousTask.Level() + 1) {
+                    return candidate;
+                }
+                if (!first && candidate->Level() == 1) {
+                    first = candidate;
+                }
+            }
+            return first ? Tarnwick::Common::Option<TaskPtr>(first) : Tarnwick::Common::Option<TaskPtr>();
+        }
+        case TaskBehaviour::RandomPool: {
+            TaskList pool;
+            std::copy_if(chain.begin(), chain.end(), std::back_inserter(pool), [&previousTask](const TaskPtr& other) {
+                return other->TaskBehaviour == TaskBehaviour::RandomPool && other->Level() != previousTask.Level();
+            });
+            if (pool.empty()) {
+                TWDebug::LogWarning("The chain \"" + previousTask.Type() +
+                                    "\" has no other level to draw after task \"" + previousTask.GetId() + "\"");
+                return {};
+            }
+            return pool[static_cast<std::size_t>(RandomIndex(static_cast<int32_t>(pool.size())))];
+        }
+        case TaskBehaviour::Default:
+            break;
+    }
+    return {};
+}
+
+int32_t TaskManager::RandomIndex(int32_t count) const {
+    const int32_t index = randomIndex ? randomIndex(count) : Platform::Random::Shared().Range(0, count);
+    return std::clamp(index, 0, count - 1);
+}
+
+void TaskManager::UnblockTasks(const TaskData& completedTask) {
+    const std::string& completedId = completedTask.GetId();
+    // A copy: starting a task must not disturb the walk.
+    const TaskList catalogue = Catalogue();
+    for (const auto& candidate : catalogue) {
+        const auto& blockers = candidate->Blockers();
+        if (std::find(blockers.begin(), blockers.end(), completedId) == blockers.end()) {
+            continue;
+        }
+        const bool allCompleted = std::all_of(blockers.begin(), blockers.end(), [this](const std::string& blocker) {
+            return !Tarnwick::Utility::FilterNullOrWhiteSpace(blocker).HasValue() ||
+                   taskController_->IsTaskCompleted(blocker);
+        });
+        if (!allCompleted) {
+            continue;
+        }
+        // The legacy tutorial's chain starts its unblocked tasks even beside another of its tasks.
+        const TaskList chain = GetTasksByType(candidate->Type());
+        const bool chainBusy = std::any_of(chain.begin(), chain.end(),
+                                           [this](const TaskPtr& other) { return IsTaskInProgress(*other); });
+        if (!chainBusy || candidate->Type() == TutorialChain) {
+            StartTask(candidate);
+        }
+    }
+}
+
+PlayerResources::Rewards::PlayerRewardDefinition::Rewards TaskManager::RewardTaskResources(const TaskData& task) {
+    using Definition = PlayerResources::Rewards::PlayerRewardDefinition;
+    auto rewards = Definition::GetRewardsFromTaskData(task);
+    for (const auto& [resourceId, amount] : Definition::FlattenResourceIdsAndAmount(rewards)) {
+        if (!resourceController_ || !transactionEventFactory_) {
+            TWDebug::LogError("No resource controller pays the " + resourceId + " of task \"" + task.GetId() + "\"");
+            continue;
+        }
+        resourceController_->GainResource(
+            resourceId, amount,
+            transactionEventFactory_->CreateResourceGainedFromCompletingTaskTransaction(task.GetId(), resourceId,
+                                                                                        amount));
+    }
+    return rewards;
+}
+
+Platform::Async::Task<> TaskManager::RewardResources(TaskPtr task, Platform::Engine::Vector3 position) {
+    using Definition = PlayerResources::Rewards::PlayerRewardDefinition;
+    auto* resources = PlayerResources::ResourceManager::instance;
+    if (!task || resources == nullptr) {
+        TWDebug::LogError("Cannot pay the rewards of a task without the task and the resource object");
+        co_return;
+    }
+    const std::string& taskId = task->GetId();
+    std::vector<Platform::Async::Task<>> resourcesFirst;
+    std::vector<Platform::Async::Task<>> creatorCurrencies;
+    for (const auto& [resourceId, amount] : Definition::FlattenResourceIdsAndAmount(
+             Definition::GetRewardsFromTaskData(*task))) {
+        auto flight = resources->AddResources(resourceId, amount, PlayerResources::ResourceManager::Position(position),
+                                              "task", false, {}, {});
+        if (transactionController_ && transactionEventFactory_) {
+            if (resourceId == "experience") {
+                transactionController_->ConfirmTransaction(
+                    transactionEventFactory_->CreateExperienceGainedFromCompletingTaskTransaction(taskId, amount));
+            } else if (resourceId == "SC") {
+                transactionController_->ConfirmTransaction(
+                    transactionEventFactory_->CreateMoneyGainedFromCompletingTaskTransaction(taskId, amount));
+            }
+        }
+        (resourceId.rfind("CUR_", 0) == 0 ? creatorCurrencies : resourcesFirst).push_back(std::move(flight));
+    }
+    co_await Platform::Async::WhenAll(resourcesFirst);
+    co_await Platform::Async::WhenAll(creatorCurrencies);
+}
+
+void TaskManager::FireTaskCompleted(const TaskData& task) {
+    if (!signalBus_) {
+        return;
+    }
+    try {
+        signalBus_->TryFire(TaskCompletedSignal(task.Level(), task.Type()));
+    } catch (const std::exception& exception) {
+        TWDebug::LogException(exception);
+    }
+}
+
+void TaskManager::DeleteTask(std::string_view taskId) {
+    gameSaveController_->ModifySave(GameSave::General::Commands::Task::DiscardTaskCommand(std::string(taskId)),
+                                    true);
+    if (timeTaskController_) {
+        timeTaskController_->DeleteTimeTaskModel(taskId);
+    }
+}
+
+void TaskManager::DeleteAllTasks(const TaskPredicate& predicate) {
+    for (const auto& record : taskController_->GetActiveSaveTasks()) {
+        const auto task = FindTaskByIdentifier(record->TaskID()).GetOrElse(nullptr);
+        if (task && predicate(*task)) {
+            gameSaveController_->ModifySave(GameSave::General::Commands::Task::DiscardTaskCommand(record->TaskID()),
+                                            true);
+        }
+    }
+    if (timeTaskController_) {
+        timeTaskController_->DeleteTimeTaskModel(predicate);
+    }
+}
+
+bool TaskManager::ContainsTask(const TaskPredicate& predicate) const {
+    const auto records = taskController_->GetActiveSaveTasks();
+    return std::any_of(records.begin(), records.end(), [this, &predicate](const auto& record) {
+        const auto task = FindTaskByIdentifier(record->TaskID()).GetOrElse(nullptr);
+        return task && predicate(*task);
+    });
+}
+
+void TaskManager::DeleteTasksOfType(std::string_view chainName) {
+    gameSaveController_->ModifySave(
+        GameSave::General::Commands::Task::DiscardTaskChainCommand(std::string(chainName)), true);
+}
+
+void TaskManager::RemoveTasksWantedItems(const TaskPtr& task) {
+    const auto cells = TaskMatches(task, false);
+    for (auto* cell : cells) {
+        cell->DestroySelf();
+    }
+    // Emptying cells writes nothing by itself; without the board's save a restart would bring the items
+    // back for a second completion.
+    if (!cells.empty()) {
+        if (auto* board = Board::ItemManager::instance) {
+            board->BoardChangedInAnyWay();
+        }
+    }
+}
 
 ITaskManager::TaskPtr TaskManager::GetNextLevelTask(const TaskPtr& task) const {
     if (!task) {
@@ -674,11 +988,6 @@ ITaskManager::TaskPtr TaskManager::GetNextLevelTask(const TaskPtr& task) const {
         }
     }
     return nullptr;
-}
-
-Platform::Async::Task<> TaskManager::RewardResources(TaskPtr /*task*/,
-                                                     Platform::Engine::Vector3 /*position*/) {
-    return Platform::Async::Task<>::CompletedTask();
 }
 
 ITaskSettingsAggregate::TaskList TaskManager::GetTasksByType(std::string_view type) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,6 +68,8 @@ public:
     TaskList currBlocked;
     // Templates of the older renovation pictures, each named after its chain.
     std::vector<Platform::Engine::GameObject*> VisualTemplates;
+    // Uniform integer in [0, count) for the looping draws; empty: the engine's shared random generator.
+    std::function<int32_t(int32_t count)> randomIndex;
 
     TaskManager();
     ~TaskManager() override;
@@ -179,10 +182,34 @@ public:
     // A task that can use it now wants this board item (the cell shows its ready-for-task mark).
     [[nodiscard]] virtual bool IsItemUsedInTask(const Data::ItemData& itemData) const;
 
+    // Completion. A completion takes the wanted items off the board (with `removeItems`), charges the cost,
+    // records it, gives the item rewards and moves the chain on; the shipment collection completes a
+    // shipment with its record without counting it. Refused, with a warning and nothing changed, when the
+    // board lacks the items (with `removeItems`) or the player the coins of its cost. Returns the task
+    // started as the chain's follow-on, or null.
+    using ITaskManager::CompleteTask;
+    TaskPtr CompleteTask(const TaskPtr& task, bool removeItems);
+    // Why the task may not complete now; none when it may.
+    [[nodiscard]] Tarnwick::Common::Option<std::string> GetCompletionRefusal(const TaskPtr& task,
+                                                                           bool removeItems);
+    // Empties exactly the cells the completion check counted, then saves the board.
+    void RemoveTasksWantedItems(const TaskPtr& task);
+    // The next task of a looping chain after `previousTask`, by its own behaviour.
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<TaskData>> GetLoopingTask(
+        const TaskData& previousTask) const;
+    // Starts the tasks whose last open blocker was `completedTask`, unless their chain has a task running.
+    void UnblockTasks(const TaskData& completedTask);
+    // Pays the task's coins, experience and resources at once, without flyers; the list is every reward of
+    // the task, items included, for display.
+    PlayerResources::Rewards::PlayerRewardDefinition::Rewards RewardTaskResources(const TaskData& task);
+    // For the debug menu; there is nothing to skip.
+    void SkipVisualProgressionTasks() {}
+
     // ITaskManager
     [[nodiscard]] Platform::Event<std::string>& TaskCompleted() override { return taskCompleted_; }
     [[nodiscard]] const CompletableTaskList& CompletableTasks() const override { return completableTasks_; }
     TaskPtr CompleteTask(std::string_view taskId, bool removeItems) override;
+    TaskCompletionResult CompleteAndGrant(const TaskPtr& task, bool removeItems) override;
     void StartTask(std::string_view taskId) override;
     void DeleteTask(std::string_view taskId) override;
     void DeleteAllTasks(const TaskPredicate& predicate) override;
@@ -232,6 +259,13 @@ private:
     [[nodiscard]] static Board::Item* FindFreeCell(std::string_view itemId,
                                                    const std::vector<Board::Item*>& taken);
     void OnTaskDiscarded(const TaskDiscardedSignal& signal);
+    // The completion without its guard; the follow-on it started, or null.
+    TaskPtr CompleteCheckedTask(const TaskPtr& task, bool removeItems);
+    void PayCompleteCost(const TaskData& task);
+    void GiveRewardItems(const TaskData& task);
+    [[nodiscard]] TaskPtr ChooseFollowOn(const TaskPtr& task) const;
+    void FireTaskCompleted(const TaskData& task);
+    [[nodiscard]] int32_t RandomIndex(int32_t count) const;
 
     std::shared_ptr<GameSave::IGameSaveController> gameSaveController_;
     std::shared_ptr<Items::IItemDiscoveryController> itemDiscoveryController_;

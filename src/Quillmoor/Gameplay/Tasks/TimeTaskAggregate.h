@@ -25,6 +25,8 @@ public:
     [[nodiscard]] virtual bool EndedDelivery(std::string_view /*taskId*/) const { return false; }
     // Whole seconds until the delivery ends, negative once it has.
     [[nodiscard]] virtual int32_t GetSecondsTillDeliveryDone(std::string_view /*taskId*/) const { return 0; }
+    // The player levels at which the shipment tracks open, in track order; empty without tracks.
+    [[nodiscard]] virtual std::vector<int32_t> GetUnlockLevels() const { return {}; }
 };
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks

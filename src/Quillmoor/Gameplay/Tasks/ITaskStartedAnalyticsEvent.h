@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Platform/Json/JsonFwd.h"
+
+namespace Tarnwick::Quillmoor::Gameplay::Tasks {
+
+// A task was started.
+class ITaskStartedAnalyticsEvent {
+public:
+    virtual ~ITaskStartedAnalyticsEvent() = default;
+
+    [[nodiscard]] virtual int32_t Level() const = 0;
+    // The chain's name.
+    [[nodiscard]] virtual const std::string& TaskName() const = 0;
+    // The event as the providers send it: its name and {"task_name", "level", "task_id"}.
+    [[nodiscard]] virtual const char* EventName() const = 0;
+    [[nodiscard]] virtual Platform::Json::JsonValue Parameters() const = 0;
+
+protected:
+    ITaskStartedAnalyticsEvent() = default;
+    ITaskStartedAnalyticsEvent(const ITaskStartedAnalyticsEvent&) = default;
+    ITaskStartedAnalyticsEvent& operator=(const ITaskStartedAnalyticsEvent&) = default;
+};
+
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks

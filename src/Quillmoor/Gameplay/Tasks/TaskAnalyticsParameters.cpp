@@ -1,0 +1,37 @@
+#include "Quillmoor/Gameplay/Tasks/TaskAnalyticsParameters.h"
+
+#include <string>
+
+#include "Platform/Core/AsciiCase.h"
+#include "Platform/Json/JsonValue.h"
+#include "Quillmoor/Gameplay/Tasks/TaskCompletedAnalyticsEvent.h"
+#include "Quillmoor/Gameplay/Tasks/TaskStartedAnalyticsEvent.h"
+#include "Quillmoor/Gameplay/Tasks/TaskVisualProgressionTappedAnalyticsEvent.h"
+
+namespace Tarnwick::Quillmoor::Gameplay::Tasks {
+
+Platform::Json::JsonValue TaskAnalyticsParameters(int32_t level, std::string_view taskName) {
+    std::string name(taskName);
+    for (char& c : name) {
+        c = Platform::ToLowerAscii(c);
+    }
+    Platform::Json::JsonValue parameters = Platform::Json::JsonValue::object();
+    parameters["task_name"] = name;
+    parameters["level"] = static_cast<int64_t>(level);
+    parameters["task_id"] = name + "_" + std::to_string(level);
+    return parameters;
+}
+
+Platform::Json::JsonValue TaskStartedAnalyticsEvent::Parameters() const {
+    return TaskAnalyticsParameters(level_, taskName_);
+}
+
+Platform::Json::JsonValue TaskCompletedAnalyticsEvent::Parameters() const {
+    return TaskAnalyticsParameters(level_, taskName_);
+}
+
+Platform::Json::JsonValue TaskVisualProgressionTappedAnalyticsEvent::Parameters() const {
+    return TaskAnalyticsParameters(level_, taskName_);
+}
+
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks
