@@ -17,8 +17,8 @@ public:
     [[nodiscard]] Event<std::string>& TaskCompleted() override { return taskCompleted; }
     [[nodiscard]] const CompletableTaskList& CompletableTasks() const override { return completable; }
     TaskPtr CompleteTask(std::string_view /*taskId*/, bool /*removeItems*/) override { return nullptr; }
-    Tarnwick::Quillmoor::Gameplay::Tasks::TaskCompletionResult CompleteAndGrant(const TaskPtr& /*task*/,
-                                                                               bool /*removeItems*/) override {
+    Tarnwick::Quillmoor::Gameplay::Tasks::TaskCompletionResult CompleteAndGrant(
+        const TaskPtr& /*task*/, bool /*removeItems*/) override {
         return {};
     }
     void StartTask(std::string_view /*taskId*/) override {}

@@ -1,8 +1,8 @@
 #include "Quillmoor/UI/NotificationHandler.h"
 
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "Platform/Di/SignalBus.h"
 #include "Platform/Engine/GameObject.h"
@@ -60,8 +60,7 @@ void NotificationHandler::UpdateNotifications() {
     badges.taskListNotAccepted = notAccepted;
 
     // Without a shipment track there is no level that opens the shipments.
-    const auto levels =
-        timeTaskAggregate_ ? timeTaskAggregate_->GetUnlockLevels() : std::vector<int32_t>{};
+    const auto levels = timeTaskAggregate_ ? timeTaskAggregate_->GetUnlockLevels() : std::vector<int32_t>{};
     if (!levels.empty()) {
         badges.hasShipmentTrack = true;
         badges.shipmentsUnlockLevel = levels.front();

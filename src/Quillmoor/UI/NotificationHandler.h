@@ -60,10 +60,11 @@ public:
                std::shared_ptr<Platform::Di::SignalBus> signalBus,
                std::shared_ptr<Gameplay::Tasks::TaskManager> taskManager);
     // The shipments come with their own feature; without them every shipment count is 0 and they stay locked.
-    using InjectMethod = Platform::Di::InjectMethod<
-        &NotificationHandler::Setup, Platform::Di::Optional<Gameplay::Tasks::TimeTaskAggregate>,
-        PlayerLevel::IPlayerLevelAggregate, Platform::Di::SignalBus,
-        Platform::Di::Optional<Gameplay::Tasks::TaskManager>>;
+    using InjectMethod =
+        Platform::Di::InjectMethod<&NotificationHandler::Setup,
+                                   Platform::Di::Optional<Gameplay::Tasks::TimeTaskAggregate>,
+                                   PlayerLevel::IPlayerLevelAggregate, Platform::Di::SignalBus,
+                                   Platform::Di::Optional<Gameplay::Tasks::TaskManager>>;
 
     // Recounts every badge and tells the events button the daily count. Nothing before the set-up.
     void UpdateNotifications();

@@ -22,10 +22,12 @@ CompleteTaskScriptCommand::~CompleteTaskScriptCommand() {
 void CompleteTaskScriptCommand::Initialize() {
     Platform::Automation::CommandRegistry::Global().Register(
         CommandName, std::string(CommandName) + " ID", 1, 1,
-        [this](Platform::Automation::ScriptContext& /*context*/, const Platform::Automation::ScriptLine& line) {
+        [this](Platform::Automation::ScriptContext& /*context*/,
+               const Platform::Automation::ScriptLine& line) {
             const std::string& id = line.args.front();
             const auto task = taskSettings_.Value()->GetTaskByIdentifier(id);
-            const auto result = task ? taskManager_.Value()->CompleteAndGrant(task, true) : TaskCompletionResult{};
+            const auto result =
+                task ? taskManager_.Value()->CompleteAndGrant(task, true) : TaskCompletionResult{};
             if (!result.Completed) {
                 TWDebug::LogWarning(std::string(CommandName) + " " + id + " refused: " +
                                     (task ? result.Refusal : std::string("no task has this id")));

@@ -14,7 +14,8 @@ class ITaskSettingsAggregate;
 // the board and every reward paid. A refusal is logged with its reason and the script goes on.
 class CompleteTaskScriptCommand final : public Platform::Di::IInitializable, public Platform::IDisposable {
 public:
-    using Inject = Platform::Di::Inject<Platform::Di::Lazy<ITaskManager>, Platform::Di::Lazy<ITaskSettingsAggregate>>;
+    using Inject =
+        Platform::Di::Inject<Platform::Di::Lazy<ITaskManager>, Platform::Di::Lazy<ITaskSettingsAggregate>>;
 
     static constexpr const char* CommandName = "complete-task";
 

@@ -21,7 +21,8 @@ DeliveryListComparer::DeliveryListComparer(std::shared_ptr<Events::IEventsContro
                                            std::shared_ptr<ITaskManager> taskController)
     : eventsController_(std::move(eventsController)), taskController_(std::move(taskController)) {}
 
-int DeliveryListComparer::Compare(const std::shared_ptr<TaskData>& x, const std::shared_ptr<TaskData>& y) const {
+int DeliveryListComparer::Compare(const std::shared_ptr<TaskData>& x,
+                                  const std::shared_ptr<TaskData>& y) const {
     if (!x || !y) {
         return static_cast<int>(static_cast<bool>(x)) - static_cast<int>(static_cast<bool>(y));
     }

@@ -22,7 +22,8 @@ public:
 protected:
     ITaskVisualProgressionTappedAnalyticsEvent() = default;
     ITaskVisualProgressionTappedAnalyticsEvent(const ITaskVisualProgressionTappedAnalyticsEvent&) = default;
-    ITaskVisualProgressionTappedAnalyticsEvent& operator=(const ITaskVisualProgressionTappedAnalyticsEvent&) = default;
+    ITaskVisualProgressionTappedAnalyticsEvent& operator=(const ITaskVisualProgressionTappedAnalyticsEvent&) =
+        default;
 };
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks

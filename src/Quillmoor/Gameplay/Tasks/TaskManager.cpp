@@ -32,8 +32,8 @@
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/IDailyTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskController.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskStartController.h"
-#include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/Gameplay/Tasks/TaskCompletedSignal.h"
+#include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/Gameplay/Tasks/TaskDataAssets.h"
 #include "Quillmoor/Gameplay/Tasks/TaskDiscardedSignal.h"
 #include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
@@ -666,7 +666,8 @@ void TaskManager::CheckAllTasks() {
 
 // Completion
 
-Tarnwick::Common::Option<std::string> TaskManager::GetCompletionRefusal(const TaskPtr& task, bool removeItems) {
+Tarnwick::Common::Option<std::string> TaskManager::GetCompletionRefusal(const TaskPtr& task,
+                                                                        bool removeItems) {
     if (!task) {
         return std::string("there is no such task");
     }
@@ -779,7 +780,8 @@ void TaskManager::PayCompleteCost(const TaskData& task) {
         return;
     }
     if (transactionController_ && transactionEventFactory_) {
-        transactionController_->ConfirmTransaction(transactionEventFactory_->CreateCompleteTaskTransaction(task));
+        transactionController_->ConfirmTransaction(
+            transactionEventFactory_->CreateCompleteTaskTransaction(task));
     }
 }
 
@@ -801,8 +803,9 @@ ITaskManager::TaskPtr TaskManager::ChooseFollowOn(const TaskPtr& task) const {
     }
     // The completed task is still active here and counts as one of its chain.
     const TaskList active = ActiveTasks();
-    const auto sameChain = std::count_if(active.begin(), active.end(),
-                                         [&task](const TaskPtr& other) { return other->Type() == task->Type(); });
+    const auto sameChain = std::count_if(active.begin(), active.end(), [&task](const TaskPtr& other) {
+        return other->Type() == task->Type();
+    });
     return sameChain <= 1 ? GetLoopingTask(*task).GetOrElse(nullptr) : nullptr;
 }
 
@@ -827,12 +830,15 @@ Tarnwick::Common::Option<std::shared_ptr<TaskData>> TaskManager::GetLoopingTask(
         }
         case TaskBehaviour::RandomPool: {
             TaskList pool;
-            std::copy_if(chain.begin(), chain.end(), std::back_inserter(pool), [&previousTask](const TaskPtr& other) {
-                return other->TaskBehaviour == TaskBehaviour::RandomPool && other->Level() != previousTask.Level();
-            });
+            std::copy_if(chain.begin(), chain.end(), std::back_inserter(pool),
+                         [&previousTask](const TaskPtr& other) {
+                             return other->TaskBehaviour == TaskBehaviour::RandomPool &&
+                                    other->Level() != previousTask.Level();
+                         });
             if (pool.empty()) {
                 TWDebug::LogWarning("The chain \"" + previousTask.Type() +
-                                    "\" has no other level to draw after task \"" + previousTask.GetId() + "\"");
+                                    "\" has no other level to draw after task \"" + previousTask.GetId() +
+                                    "\"");
                 return {};
             }
             return pool[static_cast<std::size_t>(RandomIndex(static_cast<int32_t>(pool.size())))];
@@ -857,10 +863,11 @@ void TaskManager::UnblockTasks(const TaskData& completedTask) {
         if (std::find(blockers.begin(), blockers.end(), completedId) == blockers.end()) {
             continue;
         }
-        const bool allCompleted = std::all_of(blockers.begin(), blockers.end(), [this](const std::string& blocker) {
-            return !Tarnwick::Utility::FilterNullOrWhiteSpace(blocker).HasValue() ||
-                   taskController_->IsTaskCompleted(blocker);
-        });
+        const bool allCompleted =
+            std::all_of(blockers.begin(), blockers.end(), [this](const std::string& blocker) {
+                return !Tarnwick::Utility::FilterNullOrWhiteSpace(blocker).HasValue() ||
+                       taskController_->IsTaskCompleted(blocker);
+            });
         if (!allCompleted) {
             continue;
         }
@@ -874,18 +881,20 @@ void TaskManager::UnblockTasks(const TaskData& completedTask) {
     }
 }
 
-PlayerResources::Rewards::PlayerRewardDefinition::Rewards TaskManager::RewardTaskResources(const TaskData& task) {
+PlayerResources::Rewards::PlayerRewardDefinition::Rewards TaskManager::RewardTaskResources(
+    const TaskData& task) {
     using Definition = PlayerResources::Rewards::PlayerRewardDefinition;
     auto rewards = Definition::GetRewardsFromTaskData(task);
     for (const auto& [resourceId, amount] : Definition::FlattenResourceIdsAndAmount(rewards)) {
         if (!resourceController_ || !transactionEventFactory_) {
-            TWDebug::LogError("No resource controller pays the " + resourceId + " of task \"" + task.GetId() + "\"");
+            TWDebug::LogError("No resource controller pays the " + resourceId + " of task \"" + task.GetId() +
+                              "\"");
             continue;
         }
         resourceController_->GainResource(
             resourceId, amount,
-            transactionEventFactory_->CreateResourceGainedFromCompletingTaskTransaction(task.GetId(), resourceId,
-                                                                                        amount));
+            transactionEventFactory_->CreateResourceGainedFromCompletingTaskTransaction(task.GetId(),
+                                                                                        resourceId, amount));
     }
     return rewards;
 }
@@ -900,14 +909,15 @@ Platform::Async::Task<> TaskManager::RewardResources(TaskPtr task, Platform::Eng
     const std::string& taskId = task->GetId();
     std::vector<Platform::Async::Task<>> resourcesFirst;
     std::vector<Platform::Async::Task<>> creatorCurrencies;
-    for (const auto& [resourceId, amount] : Definition::FlattenResourceIdsAndAmount(
-             Definition::GetRewardsFromTaskData(*task))) {
-        auto flight = resources->AddResources(resourceId, amount, PlayerResources::ResourceManager::Position(position),
-                                              "task", false, {}, {});
+    for (const auto& [resourceId, amount] :
+         Definition::FlattenResourceIdsAndAmount(Definition::GetRewardsFromTaskData(*task))) {
+        auto flight = resources->AddResources(
+            resourceId, amount, PlayerResources::ResourceManager::Position(position), "task", false, {}, {});
         if (transactionController_ && transactionEventFactory_) {
             if (resourceId == "experience") {
                 transactionController_->ConfirmTransaction(
-                    transactionEventFactory_->CreateExperienceGainedFromCompletingTaskTransaction(taskId, amount));
+                    transactionEventFactory_->CreateExperienceGainedFromCompletingTaskTransaction(taskId,
+                                                                                                  amount));
             } else if (resourceId == "SC") {
                 transactionController_->ConfirmTransaction(
                     transactionEventFactory_->CreateMoneyGainedFromCompletingTaskTransaction(taskId, amount));
@@ -931,8 +941,8 @@ void TaskManager::FireTaskCompleted(const TaskData& task) {
 }
 
 void TaskManager::DeleteTask(std::string_view taskId) {
-    gameSaveController_->ModifySave(GameSave::General::Commands::Task::DiscardTaskCommand(std::string(taskId)),
-                                    true);
+    gameSaveController_->ModifySave(
+        GameSave::General::Commands::Task::DiscardTaskCommand(std::string(taskId)), true);
     if (timeTaskController_) {
         timeTaskController_->DeleteTimeTaskModel(taskId);
     }
@@ -942,8 +952,8 @@ void TaskManager::DeleteAllTasks(const TaskPredicate& predicate) {
     for (const auto& record : taskController_->GetActiveSaveTasks()) {
         const auto task = FindTaskByIdentifier(record->TaskID()).GetOrElse(nullptr);
         if (task && predicate(*task)) {
-            gameSaveController_->ModifySave(GameSave::General::Commands::Task::DiscardTaskCommand(record->TaskID()),
-                                            true);
+            gameSaveController_->ModifySave(
+                GameSave::General::Commands::Task::DiscardTaskCommand(record->TaskID()), true);
         }
     }
     if (timeTaskController_) {

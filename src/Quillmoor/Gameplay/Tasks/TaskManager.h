@@ -191,7 +191,7 @@ public:
     TaskPtr CompleteTask(const TaskPtr& task, bool removeItems);
     // Why the task may not complete now; none when it may.
     [[nodiscard]] Tarnwick::Common::Option<std::string> GetCompletionRefusal(const TaskPtr& task,
-                                                                           bool removeItems);
+                                                                             bool removeItems);
     // Empties exactly the cells the completion check counted, then saves the board.
     void RemoveTasksWantedItems(const TaskPtr& task);
     // The next task of a looping chain after `previousTask`, by its own behaviour.

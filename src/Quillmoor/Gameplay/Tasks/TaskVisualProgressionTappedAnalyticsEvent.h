@@ -13,7 +13,8 @@ class TaskVisualProgressionTappedAnalyticsEvent final : public ITaskVisualProgre
 public:
     static constexpr const char* Name = "task_visual_progression_tapped";
 
-    TaskVisualProgressionTappedAnalyticsEvent(int32_t level, std::string taskName) : level_(level), taskName_(std::move(taskName)) {}
+    TaskVisualProgressionTappedAnalyticsEvent(int32_t level, std::string taskName)
+        : level_(level), taskName_(std::move(taskName)) {}
 
     [[nodiscard]] int32_t Level() const override { return level_; }
     [[nodiscard]] const std::string& TaskName() const override { return taskName_; }

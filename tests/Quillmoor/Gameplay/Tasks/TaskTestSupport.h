@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "Platform/Di/SignalBusInstaller.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Json/JsonValue.h"
+#include "Quillmoor/Analytics/IAnalyticsController.h"
 #include "Quillmoor/DailyTasks/IDailyTaskController.h"
 #include "Quillmoor/GameSave/Commands/IGameSaveCommand.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
@@ -23,9 +26,11 @@
 #include "Quillmoor/GameSave/SaveConverter.h"
 #include "Quillmoor/GameSave/SaveTestSupport.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Gameplay/Signals/DailyTaskNotificationUpdateSignal.h"
 #include "Quillmoor/Gameplay/Tasks/ActiveTaskRemovedSignal.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/IDailyTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/ITasksAnalyticsController.h"
+#include "Quillmoor/Gameplay/Tasks/TaskCompletedSignal.h"
 #include "Quillmoor/Gameplay/Tasks/TaskController.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/Gameplay/Tasks/TaskDataAssets.h"
@@ -140,14 +145,43 @@ public:
     [[nodiscard]] int32_t GetSecondsTillDeliveryDone(std::string_view taskId) const override {
         return records.at(std::string(taskId)).secondsLeft;
     }
+    [[nodiscard]] std::vector<int32_t> GetUnlockLevels() const override { return unlockLevels; }
     std::map<std::string, Record> records;
+    std::vector<int32_t> unlockLevels;
 };
 
-// The shipment tasks it was asked to give a record, in order.
+// The shipment tasks it was asked to give a record, and those whose record it was asked to delete, in order.
 class RecordingShipmentController final : public TimeTaskController {
 public:
     void TryToStartShipmentTask(std::string_view taskId) override { started.emplace_back(taskId); }
+    void DeleteTimeTaskModel(std::string_view taskId) override { deleted.emplace_back(taskId); }
     std::vector<std::string> started;
+    std::vector<std::string> deleted;
+};
+
+// Every analytics event handed over, with the interface it was sent as.
+class RecordingAnalyticsDispatcher final : public Analytics::IAnalyticsController {
+public:
+    void StartAnalyticsServices(
+        const std::shared_ptr<Platform::Services::GameServer::ISession>& /*session*/) override {}
+    void HandleSignal(std::type_index eventType, std::shared_ptr<const void> analyticsEvent) override {
+        types.push_back(eventType);
+        events.push_back(std::move(analyticsEvent));
+    }
+    using IAnalyticsController::HandleSignal;
+    // The events sent as T, in order.
+    template <class T>
+    [[nodiscard]] std::vector<const T*> Sent() const {
+        std::vector<const T*> sent;
+        for (std::size_t i = 0; i < types.size(); ++i) {
+            if (types[i] == std::type_index(typeid(T))) {
+                sent.push_back(static_cast<const T*>(events[i].get()));
+            }
+        }
+        return sent;
+    }
+    std::vector<std::type_index> types;
+    std::vector<std::shared_ptr<const void>> events;
 };
 
 // Records the items whose discovery was asked for, by id.
@@ -181,7 +215,15 @@ class FakeDailyController final : public Quillmoor::DailyTasks::IDailyTaskContro
 public:
     void UpdateModels() override {}
     [[nodiscard]] bool IsAnyDailyTaskActive() const override { return active; }
+    void CompleteCurrentDailyTaskPart() override {
+        ++partsCompleted;
+        if (onCompletePart) {
+            onCompletePart();
+        }
+    }
     bool active = false;
+    int partsCompleted = 0;
+    std::function<void()> onCompletePart;
 };
 
 // The started tasks' ids, in order.
@@ -208,6 +250,8 @@ public:
         container_->DeclareSignal<PlayerLevel::PlayerLevelUpSignal>();
         container_->DeclareSignal<TaskDiscardedSignal>();
         container_->DeclareSignal<ActiveTaskRemovedSignal>();
+        container_->DeclareSignal<TaskCompletedSignal>();
+        container_->DeclareSignal<Signals::DailyTaskNotificationUpdateSignal>();
         bus = container_->Resolve<Platform::Di::SignalBus>();
         removed_ = bus->Subscribe<ActiveTaskRemovedSignal>(
             [this](const ActiveTaskRemovedSignal& signal) { removedIds.push_back(signal.TaskId()); });
