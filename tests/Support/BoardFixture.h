@@ -184,11 +184,13 @@ public:
     }
     void CollectibleCollected() override { ++collected; }
     void SpawnerSpawned(Tarnwick::Quillmoor::Board::Item& target) override { spawnedOn.push_back(&target); }
+    void GiftCollected(Tarnwick::Quillmoor::Board::Item& cell) override { giftsOn.push_back(&cell); }
 
     bool canDeselect = true;
     std::vector<std::pair<Tarnwick::Quillmoor::Board::Item*, Tarnwick::Quillmoor::Board::Item*>> matches;
     int collected = 0;
     std::vector<Tarnwick::Quillmoor::Board::Item*> spawnedOn;
+    std::vector<Tarnwick::Quillmoor::Board::Item*> giftsOn;
 };
 
 // Both boards of real cells (the shipped visual settings, 2 x 63 cells with their icons) in a headless

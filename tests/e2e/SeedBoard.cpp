@@ -1,7 +1,8 @@
 // Seeds a returning player's save for end-to-end runs: `e2e_seed_board DATA_DIR [level=N] [areas=N]
-// [coins=N] [pref:KEY=N...] SLOT=ID...` writes a board holding each ID at its SLOT (0-125), every other slot
-// empty, with the player's level, coins and the number of opened areas when given, and sets whole-number
-// preferences.
+// [coins=N] [gems=N] [gifts=ID,ID...] [pref:KEY=N...] SLOT=ID[+bubble]...` writes a board holding each ID at
+// its SLOT (0-125), every other slot empty, with the player's level, coins, gems and the number of opened
+// areas when given, the gift box queue in list order (the last comes out first), and sets whole-number
+// preferences. `+bubble` puts the item in a merge bubble that starts now.
 // `e2e_seed_board DATA_DIR legacy [pref:KEY=N...] [text:KEY=FILE...]` writes no save, only preferences
 // (a text one from a file's content), as an older release left them.
 #include <cstdio>
@@ -10,10 +11,15 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "Platform/Core/DeviceClock.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Quillmoor/GameSave/GiftBoxSave.h"
 #include "Support/SaveSeeder.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +31,8 @@ int main(int argc, char** argv) {
     std::map<std::string, int> numbers;
     std::map<std::string, int> prefs;
     std::map<std::string, std::string> texts;
+    std::set<int> bubbled;
+    std::vector<std::string> gifts;
     bool legacy = false;
     for (int i = 2; i < argc; ++i) {
         const std::string entry = argv[i];
@@ -53,8 +61,18 @@ int main(int argc, char** argv) {
             prefs[entry.substr(5, equals - 5)] = static_cast<int>(value);
             continue;
         }
+        if (entry.starts_with("gifts=")) {
+            std::stringstream list(entry.substr(6));
+            for (std::string id; std::getline(list, id, ',');) {
+                if (!id.empty()) {
+                    gifts.push_back(id);
+                }
+            }
+            continue;
+        }
         if (const auto key = entry.substr(0, equals);
-            equals != std::string::npos && (key == "level" || key == "areas" || key == "coins")) {
+            equals != std::string::npos &&
+            (key == "level" || key == "areas" || key == "coins" || key == "gems")) {
             char* end = nullptr;
             const long value = std::strtol(entry.c_str() + equals + 1, &end, 10);
             if (end == entry.c_str() + equals + 1 || *end != '\0' || value < 0 || value > 1000) {
@@ -70,7 +88,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "not SLOT=ID with a slot of 0-125: %s\n", entry.c_str());
             return 2;
         }
-        items[static_cast<int>(slot)] = entry.substr(equals + 1);
+        std::string id = entry.substr(equals + 1);
+        if (id.ends_with("+bubble")) {
+            id.resize(id.size() - 6 - 1);
+            bubbled.insert(static_cast<int>(slot));
+        }
+        items[static_cast<int>(slot)] = id;
     }
     try {
         if (legacy) {
@@ -89,7 +112,19 @@ int main(int argc, char** argv) {
             return 0;
         }
         auto save = Platform::Testing::SaveSeeder::WithBoard(items);
-        if (numbers.contains("level") || numbers.contains("coins")) {
+        for (const int slot : bubbled) {
+            auto& record =
+                *save->BoardSave().GetOrElse(nullptr)->BoardItems()[static_cast<std::size_t>(slot)];
+            record.bubble = true;
+            record.bubbleReason = Tarnwick::Quillmoor::Board::BubbleReason::Merge;
+            record.refillTime = Platform::DeviceClock::Get().UtcNow();
+        }
+        if (!gifts.empty()) {
+            auto box = std::make_shared<Tarnwick::Quillmoor::GameSave::GiftBoxSave>();
+            box->ItemIDs() = gifts;
+            save->SetGiftBoxSave(box);
+        }
+        if (numbers.contains("level") || numbers.contains("coins") || numbers.contains("gems")) {
             auto general = save->GeneralSave().GetOrElse(nullptr);
             if (!general) {
                 general = std::make_shared<Tarnwick::Quillmoor::GameSave::GeneralSave>();
@@ -99,6 +134,9 @@ int main(int argc, char** argv) {
             }
             if (const auto coins = numbers.find("coins"); coins != numbers.end()) {
                 general->SetCoins(coins->second);
+            }
+            if (const auto gems = numbers.find("gems"); gems != numbers.end()) {
+                general->SetGems(gems->second);
             }
             save->SetGeneralSave(general);
         }

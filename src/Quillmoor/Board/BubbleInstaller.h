@@ -4,7 +4,7 @@
 
 namespace Tarnwick::Quillmoor::Board {
 
-// Game context: the bubble counters the board reports its merges to.
+// Game context: the bubble settings ("BubbleConfig", optional) and the bubble counters.
 class BubbleInstaller final : public Platform::Di::Installer {
 public:
     void InstallBindings(Platform::Di::Container& container) override;

@@ -53,8 +53,12 @@ class WildCardAttribute;
 }  // namespace Tarnwick::Quillmoor::Gameplay::Data
 namespace Tarnwick::Quillmoor::GameSave {
 class IReadOnlyBoardSave;
+class IReadOnlyGiftBoxSave;
 class IReadOnlyPlayerSave;
 }  // namespace Tarnwick::Quillmoor::GameSave
+namespace Tarnwick::Quillmoor::Gifts {
+class GiftHolderPresenter;
+}
 namespace Tarnwick::Quillmoor::Items {
 class IItemDiscoverySaveReadonly;
 class SelectorPresenter;
@@ -322,6 +326,25 @@ public:
     [[nodiscard]] std::vector<std::shared_ptr<const Gameplay::Data::ItemData>> BoardItemInstances()
         const override;
 
+    // Gift box: a queue of item ids in the save, the last one comes out next.
+    // The main screen's holder; null in a scene without one.
+    ::Tarnwick::Quillmoor::Gifts::GiftHolderPresenter* giftHolder = nullptr;
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const GameSave::IReadOnlyGiftBoxSave>>
+    GiftBoxSave() const;
+    // The waiting gifts in queue order; none without gifts. An id the catalogue lacks is left out.
+    [[nodiscard]] Tarnwick::Common::Option<std::vector<ItemDataPtr>> Gifts() const;
+    [[nodiscard]] int32_t GiftsCount() const;
+    // `setAsFirstItem` makes the gift come out next, else after every gift already waiting.
+    void AddToGifts(const Gameplay::Data::ItemData& definition, bool loadVisuals, bool setAsFirstItem);
+    // An id the catalogue lacks queues nothing (logged).
+    void AddToGifts(std::string_view itemId, bool loadVisuals = false, bool setAsFirstItem = false);
+    void AddToGifts(const ItemDataVariables& record, bool loadVisuals, bool setAsFirstItem);
+    // The holder shows the count and the icon of the next gift.
+    void LoadCurrentGiftVisual();
+    void LoadGiftsFromPrefs();
+    // The next gift onto the nearest free cell of the board shown; nothing when that board is full.
+    void CollectGift();
+
     // Backpack hover look, while a dragged item is over the backpack item.
     void OpenBackpack();
     void CloseBackpack();
@@ -331,8 +354,6 @@ public:
     // `targetIconParent` (the board's icon layer), on that child or below it.
     void LinkItemsToVisuals(Platform::Engine::Transform& targetParent,
                             Platform::Engine::Transform& targetIconParent) const;
-    // The queued gifts of the save into the gift box; the box comes with the gifts.
-    void LoadGiftsFromPrefs() {}
     void ClearBoard();
     void SpawnRandomItems();
     void LoadItemFromString(Item& target, std::string_view dataString, bool inBackpack = false);

@@ -14,6 +14,7 @@
 #include "Quillmoor/Board/AreaDataConfig.h"
 #include "Quillmoor/Board/GameBoardSettings.h"
 #include "Quillmoor/Board/MergeDropTableConfig.h"
+#include "Quillmoor/Board/RandomBubbleSpawnInstaller.h"
 #include "Quillmoor/Bundle/BundleDataConfig.h"
 #include "Quillmoor/Config/ContainerBindingExtensions.h"
 #include "Quillmoor/DynamicBundles/DynamicBundleDataConfig.h"
@@ -45,7 +46,6 @@
 #include "Quillmoor/Gameplay/Standins/OutOfEnergyAdvertisementController.h"
 #include "Quillmoor/Gameplay/Standins/PendingResourceVisualizationsController.h"
 #include "Quillmoor/Gameplay/Standins/PlayerAnalyticsController.h"
-#include "Quillmoor/Gameplay/Standins/RandomBubbleSpawnInstaller.h"
 #include "Quillmoor/Gameplay/Standins/SaveBundleBuyCommand.h"
 #include "Quillmoor/Gameplay/Standins/SaveBundleDiscovery.h"
 #include "Quillmoor/Gameplay/Standins/SaveBundlePresentation.h"
@@ -241,7 +241,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
     // Binds nothing in the shipped game.
     container.Install<S::CheatInstaller>();
     container.Install<S::InGameMailInstaller>();
-    container.Install<S::RandomBubbleSpawnInstaller>();
+    container.Install<Board::RandomBubbleSpawnInstaller>();
     container.Install<PlayerLevel::PlayerLevelInstaller>();
     container.Bind<std::vector<Items::ItemDataType>>()
         .FromMethod([] { return Items::ItemDataTypes::Load().TypeList; })

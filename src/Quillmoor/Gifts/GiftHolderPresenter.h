@@ -1,10 +1,44 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Vector3.h"
+
+namespace Platform::Engine {
+class GameObject;
+class Transform;
+}  // namespace Platform::Engine
 
 namespace Tarnwick::Quillmoor::Gifts {
 
-// The main screen's holder of received gifts. A scene placeholder until its feature lands.
-class GiftHolderPresenter : public Platform::Engine::Component {};
+// The main screen's holder of received gifts: a glow while gifts wait and the icon of the next one.
+class GiftHolderPresenter : public Platform::Engine::Component {
+public:
+    // The holder at the bottom right of `parent` (the main canvas), under the board: a tap collects the
+    // next gift. It has a glow and a parent for the gift's icon.
+    static GiftHolderPresenter& Build(Platform::Engine::Transform& parent);
+
+    // Number of waiting gifts last handed over.
+    int32_t giftsCount = 0;
+    Platform::Engine::GameObject* GiftGlow = nullptr;
+    // Where the gift icon goes; the holder's own transform when not set.
+    Platform::Engine::Transform* iconsParent = nullptr;
+
+    // Shows or hides the holder.
+    void SetActive(bool active);
+    void SetGiftsCount(int32_t count);
+    [[nodiscard]] Platform::Engine::Transform& ItemsParent();
+    // Where collected gifts fly from, in the board's world units.
+    [[nodiscard]] Platform::Engine::Vector3 Position() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // The glow shows exactly while the holder is on screen with gifts waiting.
+    void RefreshGlow();
+};
 
 }  // namespace Tarnwick::Quillmoor::Gifts

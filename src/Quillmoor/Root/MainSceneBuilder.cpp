@@ -104,7 +104,7 @@ void MainSceneBuilder::Build() {
     BuildHeaderBand(canvasTransform);
     AddOnOwnObject<UI::BackgroundPresenter>("Background", canvasTransform);
     AddOnOwnObject<UI::InfoPresenter>("InfoPresenter", canvasTransform);
-    AddOnOwnObject<Gifts::GiftHolderPresenter>("GiftHolder", canvasTransform);
+    itemManager.giftHolder = &Gifts::GiftHolderPresenter::Build(canvasTransform);
 
     auto* metaView = GameObject::Create(MetaViewName, &canvasTransform);
     metaView->AddComponent<UI::NotificationHandler>();

@@ -65,6 +65,10 @@ private:
 class RecordingBubbles final : public IBubbleController {
 public:
     explicit RecordingBubbles(MergeLog& log) : log_(log) {}
+    [[nodiscard]] bool CanSpawnBubbleFromCreators(int32_t /*boardIndex*/) const override { return false; }
+    [[nodiscard]] bool CanSpawnBubbleFromMerge(int32_t /*boardIndex*/) const override { return false; }
+    void HandleItemCreated(const Gameplay::Data::IItemData& /*itemData*/) override {}
+    void HandleBubbleCreated(BubbleReason /*bubbleReason*/) override {}
     void HandleItemsMerged(const Gameplay::Data::IItemData& itemData) override {
         log_.bubbleResults.push_back(itemData.ID());
     }

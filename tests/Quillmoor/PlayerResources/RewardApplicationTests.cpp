@@ -10,6 +10,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/LogType.h"
 #include "Platform/Engine/Object.h"
+#include "Quillmoor/Board/BoardServices.h"
+#include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/GameSave/Commands/General/AddCoinsCommand.h"
 #include "Quillmoor/GameSave/Commands/General/AddExperienceCommand.h"
 #include "Quillmoor/GameSave/Commands/PlayerResources/AddPlayerResourcesCommand.h"
@@ -47,13 +49,19 @@ protected:
         items = std::make_shared<Items::ItemSettingsAggregate>(
             std::vector<std::shared_ptr<Gameplay::Data::ItemData>>{tool});
         saves->General().SetGems(0);
+        // The scene's board holds the gift box that item rewards go into.
+        Board::BoardServices board;
+        board.gameSaveController = saves;
+        board.itemDatas = {tool};
+        board.itemSettingsAggregate = items;
+        Platform::Engine::GameObject::Create("Board")->AddComponent<Board::ItemManager>().Setup(board);
         resources = &Platform::Engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
         resources->Setup(saves, items, provider, time, nullptr, energy, nullptr, unlimited, nullptr);
     }
 
     PlayerRewardManager& SceneIsSetUp() {
         auto& scene = Platform::Engine::GameObject::Create("Rewards")->AddComponent<PlayerRewardManager>();
-        scene.Setup(items, native, saves);
+        scene.Setup(items, native);
         return scene;
     }
 

@@ -32,6 +32,8 @@ public:
     virtual void ItemsForTaskGot() {}
     // A task was completed.
     virtual void TaskCompleted() {}
+    // A gift from the gift box landed on `cell`.
+    virtual void GiftCollected(Board::Item& /*cell*/) {}
     // What a scripted step wants the generator on `cell` to give; none leaves the choice to the generator.
     [[nodiscard]] virtual Tarnwick::Common::Option<std::shared_ptr<const Data::ItemData>> GetForceSpawn(
         const Board::Item& /*cell*/) const {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "Platform/Json/JsonFwd.h"
+#include "Quillmoor/Board/BubbleSettings.h"
+#include "Quillmoor/Board/CreatorSpeedUpConfig.h"
 #include "Quillmoor/Board/MergeDropTableConfig.h"
 #include "Quillmoor/Gameplay/PlayerStateDefinitions.h"
-#include "Quillmoor/Gameplay/Standins/BubbleSettings.h"
-#include "Quillmoor/Gameplay/Standins/CreatorSpeedUpConfig.h"
 #include "Quillmoor/Gameplay/Standins/GlobalAdConfig.h"
 #include "Quillmoor/Gameplay/Standins/GlobalBundleConfig.h"
 #include "Quillmoor/Gameplay/Standins/GlobalDynamicBundleConfig.h"
@@ -30,8 +30,8 @@ public:
     Standins::PromptTutorialSettings CollectionTutorial;
     Standins::SurveyPopupSettings SurveySettings;
     std::string OutOfEnergyShopIdentifier;
-    Standins::CreatorSpeedUpConfig CreatorSpeedUp;
-    Standins::BubbleSettings BubbleSettings;
+    Board::CreatorSpeedUpConfig CreatorSpeedUp;
+    Board::BubbleSettings BubbleSettings;
     Standins::PlayerSaveSettings PlayerSaveSettings;
     Standins::GlobalAdConfig AdConfig;
 

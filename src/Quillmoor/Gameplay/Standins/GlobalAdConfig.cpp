@@ -5,7 +5,10 @@
 namespace Tarnwick::Quillmoor::Gameplay::Standins {
 
 const Platform::Json::ClassContract<GlobalAdConfig>& GlobalAdConfig::JsonContract() {
-    static const Platform::Json::ClassContract<GlobalAdConfig> contract;
+    using C = GlobalAdConfig;
+    static const auto contract = Platform::Json::ClassContract<C>()
+                                     .Field("CreatorAdSlotSharedCooldown", &C::creatorAdSlotSharedCooldown_)
+                                     .Field("CreatorAdSlotRefillRate", &C::creatorAdSlotRefillRate_);
     return contract;
 }
 

@@ -5,12 +5,12 @@
 
 #include "Common/Logging/TWDebug.h"
 #include "Platform/Async/Forget.h"
-#include "Quillmoor/GameSave/Commands/GiftBox/AddGiftCommand.h"
-#include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
 #include "Quillmoor/PlayerResources/Rewards/NativePlayerRewardManager.h"
+#include "Quillmoor/UI/InfoManager.h"
 
 namespace Tarnwick::Quillmoor::PlayerResources {
 
@@ -21,11 +21,9 @@ using Kind = Rewards::PlayerRewardDefinition::ResourceTypeEnum;
 }  // namespace
 
 void PlayerRewardManager::Setup(std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
-                                std::shared_ptr<NativePlayerRewardManager> playerRewardManager,
-                                std::shared_ptr<GameSave::IGameSaveController> gameSaveController) {
+                                std::shared_ptr<NativePlayerRewardManager> playerRewardManager) {
     itemSettingsAggregate_ = std::move(itemSettingsAggregate);
     playerRewardManager_ = std::move(playerRewardManager);
-    gameSaveController_ = std::move(gameSaveController);
     PostSetup();
 }
 
@@ -105,14 +103,16 @@ void PlayerRewardManager::AddItemToGifts(const Reward& reward) {
         TWDebug::LogError("Couldn't find a itemSettings with given id: " + reward.ItemData);
         return;
     }
-    if (!gameSaveController_) {
-        TWDebug::LogError("Reward items found no save to put them in the gift box");
+    auto* board = Board::ItemManager::instance;
+    if (board == nullptr) {
+        TWDebug::LogError("Reward items found no gift box in the scene");
         return;
     }
-    // Until the board's gift box takes them itself, the items go straight into its save.
+    // The holder shows the new count at once only while the board is on screen.
+    const auto* info = UI::InfoManager::instance;
+    const bool loadVisuals = info != nullptr && info->OnGridView();
     for (int32_t copy = 0; copy < reward.ResourceAmount; ++copy) {
-        GameSave::General::Commands::GiftBox::AddGiftCommand command(definition->ID(), false);
-        gameSaveController_->ModifySave(command, true);
+        board->AddToGifts(*definition, loadVisuals, false);
     }
 }
 

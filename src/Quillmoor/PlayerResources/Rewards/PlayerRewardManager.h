@@ -11,9 +11,6 @@
 #include "Quillmoor/PlayerResources/Rewards/IPlayerRewardManager.h"
 #include "Quillmoor/PlayerResources/Rewards/NativePlayerRewardManager.h"
 
-namespace Tarnwick::Quillmoor::GameSave {
-class IGameSaveController;
-}
 namespace Tarnwick::Quillmoor::Items {
 class IItemSettingsAggregate;
 }
@@ -26,15 +23,13 @@ class PlayerRewardManager : public Platform::Engine::Component, public IPlayerRe
 public:
     using Position = Tarnwick::Common::Option<Platform::Engine::Vector3>;
 
-    // The save controller writes the gift-box entries of item rewards.
+    // Item rewards go into the board's gift box.
     void Setup(std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
-               std::shared_ptr<NativePlayerRewardManager> playerRewardManager,
-               std::shared_ptr<GameSave::IGameSaveController> gameSaveController);
+               std::shared_ptr<NativePlayerRewardManager> playerRewardManager);
     // Optional, so a context without the process's payer still starts (nothing is paid then).
     using InjectMethod = Platform::Di::InjectMethod<&PlayerRewardManager::Setup,
                                                     Platform::Di::Optional<Items::IItemSettingsAggregate>,
-                                                    Platform::Di::Optional<NativePlayerRewardManager>,
-                                                    Platform::Di::Optional<GameSave::IGameSaveController>>;
+                                                    Platform::Di::Optional<NativePlayerRewardManager>>;
     void PostSetup();
 
     void ApplyReward(const Reward& reward, std::string reason) override;
@@ -51,7 +46,6 @@ private:
 
     std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate_;
     std::shared_ptr<NativePlayerRewardManager> playerRewardManager_;
-    std::shared_ptr<GameSave::IGameSaveController> gameSaveController_;
 };
 
 }  // namespace Tarnwick::Quillmoor::PlayerResources
