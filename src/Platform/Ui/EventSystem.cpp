@@ -239,6 +239,10 @@ void EventSystem::Release(GameObject* target) {
 }
 
 void EventSystem::Process() {
+    // One pointer, one handler: a second system (made while the first was inactive) would click again.
+    if (Current() != this) {
+        return;
+    }
     const int64_t frame = Engine::Time::FrameCount();
     if (frame == processedFrame_ && frame != 0) {
         return;

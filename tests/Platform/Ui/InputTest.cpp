@@ -46,6 +46,14 @@ TEST_F(InputTest, TapClicksAButton) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(InputTest, ASecondEventSystemDoesNotClickAgain) {
+    int clicks = 0;
+    CountingButton(Root(), "Buy", clicks);
+    GameObject::Create("SecondEventSystem")->AddComponent<EventSystem>();
+    ASSERT_TRUE(ClickPath("Canvas/Buy"));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(InputTest, ButtonUnderANonInteractableGroupIgnoresTaps) {
     auto& panel = UiFactory::CreateRect(Root(), "Panel", Vector2(800, 800));
     auto& group = panel.GetGameObject().AddComponent<CanvasGroup>();
