@@ -47,6 +47,9 @@ class ITransactionController;
 class ITransactionEventFactory;
 }  // namespace Tarnwick::Quillmoor::Transaction
 
+namespace Tarnwick::Quillmoor::UI {
+class IUIAnalyticsController;
+}
 namespace Tarnwick::Quillmoor::Board {
 
 class IAreaDataConfig;
@@ -85,6 +88,8 @@ struct BoardServices {
     std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController;
     std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory;
     std::shared_ptr<Transaction::ITransactionController> transactionController;
+    // Taps on the stairs are reported as UI actions.
+    std::shared_ptr<UI::IUIAnalyticsController> uiAnalyticsController;
     // Localised text of a term; empty: the localisation table's text, else the term itself.
     std::function<std::string(std::string_view)> localize;
     // Uniform in [0, max], both ends included; empty: the engine's shared random generator.

@@ -154,7 +154,8 @@ void ItemManager::Setup(
     std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController,
     std::shared_ptr<Backpack::IBackpackTutorialController> backpackTutorialController,
     std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
-    std::shared_ptr<Transaction::ITransactionController> transactionController) {
+    std::shared_ptr<Transaction::ITransactionController> transactionController,
+    std::shared_ptr<UI::IUIAnalyticsController> uiAnalyticsController) {
     BoardServices context;
     context.gameSaveController = std::move(gameSaveController);
     if (itemsConfig) {
@@ -181,6 +182,7 @@ void ItemManager::Setup(
     context.backpackTutorialController = std::move(backpackTutorialController);
     context.transactionEventFactory = std::move(transactionEventFactory);
     context.transactionController = std::move(transactionController);
+    context.uiAnalyticsController = std::move(uiAnalyticsController);
     Setup(std::move(context));
 }
 
@@ -288,7 +290,10 @@ void ItemManager::SelectItem(Item* item) {
             if (auto* controls = Controls::instance) {
                 controls->ToggleGrid();
             }
-            lastStairsTap = stairs->TargetGridIndex != 0 ? "stairs_2" : "stairs_1";
+            if (services.uiAnalyticsController) {
+                services.uiAnalyticsController->SendBoardStairsTap(stairs->TargetGridIndex != 0 ? "stairs_2"
+                                                                                                : "stairs_1");
+            }
             return;
         }
         item->OnItemSelected();

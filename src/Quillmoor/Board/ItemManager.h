@@ -41,6 +41,7 @@
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectController.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
+#include "Quillmoor/UI/Core/IUIAnalyticsController.h"
 
 namespace Platform::Engine {
 class GameObject;
@@ -108,8 +109,6 @@ public:
     // The cell of the last sale that can still be undone, and what was sold.
     Item* lastSoldItem = nullptr;
     std::shared_ptr<Gameplay::Data::ItemData> LastSoldItemData;
-    // The stairs tap last reported ("stairs_1" or "stairs_2"), until board analytics send it.
-    std::string lastStairsTap;
 
     Platform::Event<> BoardStateChanged;
     // Every requirement check mark of the task cards is to be turned off; the cards listen.
@@ -140,7 +139,8 @@ public:
                std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController,
                std::shared_ptr<Backpack::IBackpackTutorialController> backpackTutorialController,
                std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
-               std::shared_ptr<Transaction::ITransactionController> transactionController);
+               std::shared_ptr<Transaction::ITransactionController> transactionController,
+               std::shared_ptr<UI::IUIAnalyticsController> uiAnalyticsController);
     using SetupMethod = void (ItemManager::*)(
         std::shared_ptr<GameSave::IGameSaveController>, std::shared_ptr<Gameplay::Data::IItemsConfig>,
         std::shared_ptr<Items::IItemSettingsAggregate>, std::shared_ptr<Items::IItemsController>,
@@ -153,7 +153,7 @@ public:
         std::shared_ptr<Gameplay::PromptTutorial::ITutorialController>,
         std::shared_ptr<Backpack::IBackpackTutorialController>,
         std::shared_ptr<Transaction::ITransactionEventFactory>,
-        std::shared_ptr<Transaction::ITransactionController>);
+        std::shared_ptr<Transaction::ITransactionController>, std::shared_ptr<UI::IUIAnalyticsController>);
     // Every service is optional so a context still missing one starts; what needs it then does nothing.
     using InjectMethod = Platform::Di::InjectMethod<
         static_cast<SetupMethod>(&ItemManager::Setup), Platform::Di::Optional<GameSave::IGameSaveController>,
@@ -170,7 +170,8 @@ public:
         Platform::Di::Optional<Gameplay::PromptTutorial::ITutorialController>,
         Platform::Di::Optional<Backpack::IBackpackTutorialController>,
         Platform::Di::Optional<Transaction::ITransactionEventFactory>,
-        Platform::Di::Optional<Transaction::ITransactionController>>;
+        Platform::Di::Optional<Transaction::ITransactionController>,
+        Platform::Di::Optional<UI::IUIAnalyticsController>>;
     // Refreshes every cell of both boards in board order; `oncePerSecondUpdate` from the second tick.
     void UpdateAllItems(bool oncePerSecondUpdate);
     // Registers with the proxies, so the features asking through them reach this board.

@@ -14,6 +14,7 @@
 #include "Quillmoor/Gameplay/Data/GridChanger.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Items/SelectorPresenter.h"
+#include "Quillmoor/UI/Core/PopupTestSupport.h"
 #include "Support/BoardFixture.h"
 
 namespace Tarnwick::Quillmoor::Board::Tests {
@@ -148,7 +149,10 @@ TEST_F(BoardRulesTest, ItemIdsJoinTypeAndLevel) {
     EXPECT_EQ(Manager().GetItemType("Nothing"), "");
 }
 
-TEST_F(BoardRulesTest, SelectingStairsSwitchesTheBoardWithoutFrame) {
+TEST_F(BoardRulesTest, SelectingStairsSwitchesTheBoardWithoutFrameAndReportsTheTap) {
+    auto analytics = std::make_shared<UI::Testing::RecordingUIAnalytics>();
+    services.uiAnalyticsController = analytics;
+    Rebind();
     auto& stairs = Place(55, "TeleportToRight");
     auto* frame = Manager().SelectorPresenter();
     ASSERT_NE(frame, nullptr);
@@ -156,7 +160,7 @@ TEST_F(BoardRulesTest, SelectingStairsSwitchesTheBoardWithoutFrame) {
     Manager().SelectItem(&stairs);
 
     EXPECT_EQ(Input().CurrentlyFocusedGridIndex, 1);
-    EXPECT_EQ(Manager().lastStairsTap, "stairs_2");
+    EXPECT_EQ(analytics->events, std::vector<std::string>{"board/stairs_2/tap"});
     EXPECT_FALSE(frame->Shown());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "Platform/Engine/GameObject.h"
@@ -10,6 +11,7 @@
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Gameplay/Data/GridChanger.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Items/ItemPresenter.h"
 #include "Quillmoor/UI/InfoManager.h"
@@ -109,6 +111,29 @@ TEST_F(CellLookTest, ItemIconsAreOnePlusTheExtrasAndBlackWhenLocked) {
     EXPECT_EQ(tool.Presenter->GetIcon()->GetSprite()->Name(), "Board/Box");
 }
 
+TEST_F(CellLookTest, LockedStairsShowTheirBigPictureUnderTheBadgeWithoutTheBlackTint) {
+    Define("TeleportToRight", "TeleportToRight", -1, [](ItemData& d) {
+        auto changer = std::make_shared<Gameplay::Data::GridChanger>();
+        changer->SetIsEnabled(true);
+        changer->TargetGridIndex = 1;
+        d.GridChanger = changer;
+    });
+    auto& stairs = Place(6, "TeleportToRight");
+    stairs.locked = true;
+    stairs.UpdateData(false);
+
+    EXPECT_FALSE(stairs.Presenter->SmallIconsVisible());
+    EXPECT_EQ(stairs.Presenter->BigIcon(), "TeleportToRight");
+    EXPECT_FALSE(stairs.Presenter->Lock());  // the web lock stays off; the badge is the board switcher's
+    EXPECT_FALSE(stairs.Presenter->GetIcon()->Enabled());  // the black-tinted small arrow is not drawn
+    auto* big = stairs.Presenter->GetTransform().Find("BigIcon");
+    ASSERT_NE(big, nullptr);
+    auto* bigImage = big->GetGameObject().GetComponent<Platform::Ui::Image>();
+    ASSERT_NE(bigImage, nullptr);
+    EXPECT_TRUE(big->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(SameColour(bigImage->GetColor(), Platform::Ui::Color::White()));
+}
+
 }  // namespace
 }  // namespace Tarnwick::Quillmoor::Board::Tests
 
@@ -116,7 +141,8 @@ namespace Tarnwick::Quillmoor::Board::Tests {
 namespace {
 
 Platform::Engine::Vector3 Centre(const Platform::Engine::Transform& transform) {
-    const auto corners = transform.GetGameObject().GetComponent<Platform::Ui::RectTransform>()->GetWorldCorners();
+    const auto corners =
+        transform.GetGameObject().GetComponent<Platform::Ui::RectTransform>()->GetWorldCorners();
     return (corners[0] + corners[2]) * 0.5F;
 }
 
