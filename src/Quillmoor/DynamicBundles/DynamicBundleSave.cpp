@@ -5,8 +5,9 @@
 namespace Tarnwick::Quillmoor::DynamicBundles {
 
 const Platform::Json::ClassContract<DynamicBundleSave>& DynamicBundleSave::JsonContract() {
-    static const auto contract =
-        Platform::Json::ClassContract<DynamicBundleSave>().Extension(&DynamicBundleSave::unknownJsonFields);
+    static const auto contract = Platform::Json::ClassContract<DynamicBundleSave>()
+                                     .Field("isBought", &DynamicBundleSave::isBought_)
+                                     .Extension(&DynamicBundleSave::unknownJsonFields);
     return contract;
 }
 

@@ -37,7 +37,6 @@
 #include "Quillmoor/Gameplay/Standins/BackpackSettings.h"
 #include "Quillmoor/Gameplay/Standins/CheatInstaller.h"
 #include "Quillmoor/Gameplay/Standins/DailyTaskDataConfig.h"
-#include "Quillmoor/Gameplay/Standins/FlashSaleRefreshCommand.h"
 #include "Quillmoor/Gameplay/Standins/InGameMailInstaller.h"
 #include "Quillmoor/Gameplay/Standins/InGameNotificationsInstaller.h"
 #include "Quillmoor/Gameplay/Standins/IncentivizedInvitesInstaller.h"
@@ -256,7 +255,6 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.DeclareSignal<PlayerLevel::PlayerLevelUpSignal>();
     container.Install<S::InGameNotificationsInstaller>();
     container.Bind<S::ShipmentRefreshedCommand>().AsSingle();
-    container.Bind<S::FlashSaleRefreshCommand>().AsSingle();
     container.BindInterfacesTo<S::ApplyPlayerRewardCommand>().AsSingle();
     container.BindSignal<Signals::PlayerStateChangedSignal>()
         .ToMethod(&Common::Commands::SavePlayerStateCommand::Execute)

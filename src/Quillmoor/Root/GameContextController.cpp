@@ -70,6 +70,7 @@
 #include "Quillmoor/ScriptedFlow/IntroCutsceneUIRoot.h"
 #include "Quillmoor/ScriptedFlow/MovieHandle.h"
 #include "Quillmoor/Shop/ShopController.h"
+#include "Quillmoor/Shop/ShopInstaller.h"
 #include "Quillmoor/Shop/ShopManager.h"
 #include "Quillmoor/Social/InvitesAdvertisementPopupHandler.h"
 #include "Quillmoor/Time/ITimeController.h"
@@ -403,6 +404,7 @@ Task<> GameContextController::ExecuteLegacyInitializer(CancellationToken ct) {
     }
 
     co_await shopController_->Initialize(ct);
+    Shop::ShopInstaller::LateBindSignals(*context_->Container());
     dynamicBundleController_->Initialize();
     invitesAdvertisementPopupHandler_->TryQueuePopup();
 

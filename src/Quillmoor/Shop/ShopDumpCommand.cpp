@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Automation/CommandRegistry.h"
+#include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/GameSave/IReadOnlyPlayerSave.h"
+#include "Quillmoor/GameSave/IReadOnlyShopSave.h"
 #include "Quillmoor/IAP/IAPController.h"
 #include "Quillmoor/IAP/IAPProductAggregate.h"
 #include "Quillmoor/Shop/IShopCatalogConfig.h"
@@ -36,15 +39,21 @@ Json Units(const ShopAggregate& shop, const std::vector<std::shared_ptr<ShopData
     return list;
 }
 
+Json Ticks(const Tarnwick::Common::Option<Platform::DateTime>& time) {
+    return time.Match([](Platform::DateTime at) { return Json(at.Ticks()); }, [] { return Json(nullptr); });
+}
+
 }  // namespace
 
 ShopDumpCommand::ShopDumpCommand(std::shared_ptr<IShopSectionsController> sections,
                                  std::shared_ptr<ShopAggregate> shop, std::shared_ptr<ShopModel> model,
-                                 std::shared_ptr<IAP::IAPController> store)
+                                 std::shared_ptr<IAP::IAPController> store,
+                                 std::shared_ptr<GameSave::IGameSaveController> saves)
     : sections_(std::move(sections)),
       shop_(std::move(shop)),
       model_(std::move(model)),
-      store_(std::move(store)) {}
+      store_(std::move(store)),
+      saves_(std::move(saves)) {}
 
 ShopDumpCommand::~ShopDumpCommand() {
     Dispose();
@@ -77,11 +86,17 @@ std::string ShopDumpCommand::ToJson() const {
         for (const auto& section : definition->Sections()) {
             Json entry;
             entry["Id"] = section->Id();
+            entry["RefreshTime"] = Ticks(section->RefreshTime());
+            entry["ExpirationTime"] = Ticks(section->ExpirationTime());
             entry["units"] = Units(*shop_, section->Units());
             live.push_back(std::move(entry));
         }
     }
     dump["live"] = std::move(live);
+    const auto save = saves_->GetReadOnlySave();
+    const auto shopSave = save ? save->ShopSave().GetOrElse(nullptr) : nullptr;
+    dump["lastFlashSaleResetTime"] =
+        Ticks(shopSave ? shopSave->LastFlashSaleResetTime() : Tarnwick::Common::Option<Platform::DateTime>());
     Json products = Json::array();
     for (const auto& known : store_->Products()) {
         Json entry;

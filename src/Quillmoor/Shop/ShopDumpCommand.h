@@ -8,6 +8,9 @@
 #include "Platform/Di/IInitializable.h"
 #include "Platform/Di/Inject.h"
 
+namespace Tarnwick::Quillmoor::GameSave {
+class IGameSaveController;
+}
 namespace Tarnwick::Quillmoor::IAP {
 class IAPController;
 }
@@ -20,17 +23,19 @@ class ShopModel;
 
 // The automation command "dump-shop [FILE]": {"configs": the active section configs in table order, each
 // with its catalogue at the player's level and the units the section would be made of now; "live": the
-// sections of the live shop with their units; "products": the store's products with their price text, ISO
-// currency code and price}.
+// sections of the live shop in display order with their refresh and expiry times (ticks) and units;
+// "lastFlashSaleResetTime": the saved last rebuild (ticks); "products": the store's products with their
+// price text, ISO currency code and price}.
 class ShopDumpCommand final : public Platform::Di::IInitializable, public Platform::IDisposable {
 public:
-    using Inject =
-        Platform::Di::Inject<IShopSectionsController, ShopAggregate, ShopModel, IAP::IAPController>;
+    using Inject = Platform::Di::Inject<IShopSectionsController, ShopAggregate, ShopModel, IAP::IAPController,
+                                        GameSave::IGameSaveController>;
 
     static constexpr const char* CommandName = "dump-shop";
 
     ShopDumpCommand(std::shared_ptr<IShopSectionsController> sections, std::shared_ptr<ShopAggregate> shop,
-                    std::shared_ptr<ShopModel> model, std::shared_ptr<IAP::IAPController> store);
+                    std::shared_ptr<ShopModel> model, std::shared_ptr<IAP::IAPController> store,
+                    std::shared_ptr<GameSave::IGameSaveController> saves);
     ~ShopDumpCommand() override;
     ShopDumpCommand(const ShopDumpCommand&) = delete;
     ShopDumpCommand& operator=(const ShopDumpCommand&) = delete;
@@ -45,6 +50,7 @@ private:
     std::shared_ptr<ShopAggregate> shop_;
     std::shared_ptr<ShopModel> model_;
     std::shared_ptr<IAP::IAPController> store_;
+    std::shared_ptr<GameSave::IGameSaveController> saves_;
     Platform::Subscription registration_;
 };
 

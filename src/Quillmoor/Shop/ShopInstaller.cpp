@@ -4,8 +4,11 @@
 
 #include "Platform/Di/Container.h"
 #include "Platform/Di/InjectContext.h"
+#include "Platform/Di/SignalBus.h"
+#include "Quillmoor/Analytics/IAnalyticsController.h"
 #include "Quillmoor/Bundle/IBundleControllerReadOnly.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/Gameplay/Standins/IAdLimitController.h"
 #include "Quillmoor/IAP/IAPController.h"
 #include "Quillmoor/IAP/IAPProductAggregate.h"
 #include "Quillmoor/Items/IItemAggregate.h"
@@ -13,13 +16,18 @@
 #include "Quillmoor/Localization/LocalizationAggregate.h"
 #include "Quillmoor/OnlinePlay/Configurations/ConfigFactory.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
+#include "Quillmoor/PlayerLevel/PlayerLevelUpSignal.h"
+#include "Quillmoor/PlayerLoop/Signals/ApplicationFocusGained.h"
 #include "Quillmoor/Shop/ShopAggregate.h"
+#include "Quillmoor/Shop/ShopAnalyticsController.h"
 #include "Quillmoor/Shop/ShopCatalogConfig.h"
+#include "Quillmoor/Shop/ShopClosedSignal.h"
 #include "Quillmoor/Shop/ShopConfig.h"
 #include "Quillmoor/Shop/ShopContentProviderController.h"
 #include "Quillmoor/Shop/ShopController.h"
 #include "Quillmoor/Shop/ShopDefinitionFactory.h"
 #include "Quillmoor/Shop/ShopDumpCommand.h"
+#include "Quillmoor/Shop/ShopFocusCategorySignal.h"
 #include "Quillmoor/Shop/ShopModel.h"
 #include "Quillmoor/Shop/ShopSectionCategoryFilter.h"
 #include "Quillmoor/Shop/ShopSectionConfig.h"
@@ -72,11 +80,20 @@ std::shared_ptr<ShopAggregate> MakeAggregate(const InjectContext& request) {
         c.Resolve<IShopConfig>()});
 }
 
+std::shared_ptr<ShopController> MakeController(const InjectContext& request) {
+    Container& c = *request.container;
+    return std::make_shared<ShopController>(ShopController::Dependencies{
+        c.Resolve<ShopAggregate>(), c.Resolve<ShopModel>(), c.Resolve<IAP::IAPController>(),
+        c.Resolve<ShopDefinitionFactory>(), c.Resolve<Items::IItemAggregate>(),
+        c.Resolve<GameSave::IGameSaveController>(), c.Resolve<Time::ITimeController>(),
+        c.Resolve<Gameplay::Standins::IAdLimitController>(), *c.Resolve<ShopSectionTable>(),
+        *c.Resolve<ShopCatalogTable>(), c.Resolve<IShopConfig>(), c.Resolve<IShopSectionsController>()});
+}
+
 }  // namespace
 
 void ShopInstaller::InstallBindings(Container& container) {
-    // The live shop's owner; a stand-in until the shop is built and refreshed.
-    container.Bind<ShopController>().AsSingle();
+    container.Bind<ShopController, IShopController>().FromMethod(&MakeController).AsSingle();
     container.Bind<ShopAggregate>().FromMethod(&MakeAggregate).AsSingle();
     container.Bind<ShopDefinitionFactory>().AsSingle();
     container.Bind<ShopModel>().AsSingle();
@@ -93,7 +110,15 @@ void ShopInstaller::InstallBindings(Container& container) {
                 Factory(request)->TryCreateConfigListSkippingBadRows<ShopData>(kShopDataTable).GetOrElse({}));
         })
         .AsSingle();
+    // The shop flow is bound by its own feature.
+    container.BindInterfacesTo<ShopAnalyticsController>().AsSingle();
     container.BindInterfacesTo<ShopContentProviderController>().AsSingle();
+    container.BindSignal<PlayerLevel::PlayerLevelUpSignal>()
+        .ToMethod<ShopController>(
+            [](ShopController& shop, const PlayerLevel::PlayerLevelUpSignal&) { shop.OnPlayerLevelUp(); })
+        .FromResolve();
+    container.DeclareSignal<ShopClosedSignal>();
+    container.DeclareSignal<ShopFocusCategorySignal>();
     container.Bind<IShopSectionsController>()
         .FromMethod([](const InjectContext& request) {
             Container& c = *request.container;
@@ -109,7 +134,20 @@ void ShopInstaller::InstallBindings(Container& container) {
                 *request.container->Resolve<ShopSectionTable>());
         })
         .AsSingle();
+    // The not-enough-coins offer is installed by its own feature.
     container.BindInterfacesTo<ShopDumpCommand>().AsSingle().NonLazy();
+}
+
+void ShopInstaller::LateBindSignals(Container& container) {
+    const std::weak_ptr<Container> weak = container.shared_from_this();
+    // Lives as long as the context's bus: it ends when the game context goes.
+    container.Resolve<Platform::Di::SignalBus>()
+        ->Subscribe<PlayerLoop::Signals::ApplicationFocusGained>([weak] {
+            if (const auto context = weak.lock()) {
+                context->Resolve<ShopController>()->OnApplicationFocusGained();
+            }
+        })
+        .Detach();
 }
 
 }  // namespace Tarnwick::Quillmoor::Shop

@@ -8,6 +8,8 @@ namespace Tarnwick::Quillmoor::Shop {
 class ShopInstaller final : public Platform::Di::Installer {
 public:
     void InstallBindings(Platform::Di::Container& container) override;
+    // Once the game context is built: a regained focus refreshes the shop for the context's life.
+    static void LateBindSignals(Platform::Di::Container& container);
 };
 
 }  // namespace Tarnwick::Quillmoor::Shop

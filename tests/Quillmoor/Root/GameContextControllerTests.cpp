@@ -53,6 +53,7 @@
 #include "Quillmoor/Items/ItemSettingsAggregate.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelController.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelConfigExtensions.h"
+#include "Quillmoor/PlayerLoop/Signals/ApplicationFocusGained.h"
 #include "Quillmoor/Root/ContextObject.h"
 #include "Quillmoor/Root/GameContextController.h"
 #include "Quillmoor/Root/MainSceneBuilder.h"
@@ -191,6 +192,12 @@ private:
     Platform::Event<int32_t> levelUp_;
 };
 
+// The shop's start as the start sequence sees it; its own tests cover the rest.
+class IdleShop final : public Shop::ShopController {
+public:
+    Platform::Async::Task<> Initialize(Platform::Async::CancellationToken) override { co_return; }
+};
+
 class NamedRunner final : public Root::IContextStartupRunner {
 public:
     NamedRunner(std::shared_ptr<Journal> journal, std::string name)
@@ -249,7 +256,8 @@ protected:
                 container.BindInterfacesTo<DailyTasks::DailyTaskController>().AsSingle();
                 container.Bind<Gameplay::Tasks::EnsureEligibleTaskUnlocks>().AsSingle();
                 container.BindInterfacesTo<Gameplay::Tasks::TaskController>().AsSingle();
-                container.Bind<Shop::ShopController>().AsSingle();
+                container.Bind<Shop::ShopController>().FromInstance(std::make_shared<IdleShop>());
+                container.DeclareSignal<PlayerLoop::Signals::ApplicationFocusGained>();
                 container.BindInterfacesTo<Bundle::BundleController>().AsSingle();
                 container.BindInterfacesTo<DynamicBundles::DynamicBundleController>().AsSingle();
                 container.Bind<Bundle::ConversionOfferPopupHandler>().AsSingle();

@@ -1,10 +1,35 @@
 #pragma once
 
+#include <memory>
+
+#include "Platform/Di/Inject.h"
 #include "Quillmoor/Gameplay/Standins/IAdLimitController.h"
+
+namespace Tarnwick::Quillmoor::GameSave {
+class IGameSaveController;
+}
+namespace Tarnwick::Quillmoor::Gameplay::Settings {
+class GlobalGameConfig;
+}
 
 namespace Tarnwick::Quillmoor::Gameplay::Standins {
 
-// Limits of rewarded adverts: does nothing until its feature lands.
-class AdLimitController final : public IAdLimitController {};
+// Limits of rewarded adverts until their feature lands: the saved counter against the configured amount,
+// without intervals; a type with no configured limit is never limited.
+class AdLimitController final : public IAdLimitController {
+public:
+    using Inject = Platform::Di::Inject<Platform::Di::Optional<Settings::GlobalGameConfig>,
+                                        GameSave::IGameSaveController>;
+
+    AdLimitController(std::shared_ptr<Settings::GlobalGameConfig> config,
+                      std::shared_ptr<GameSave::IGameSaveController> saves);
+
+    [[nodiscard]] bool IsAdLimitReached(Common::PlayerStateDefinitions::AdLimitType type,
+                                        int32_t additionalData) const override;
+
+private:
+    std::shared_ptr<Settings::GlobalGameConfig> config_;
+    std::shared_ptr<GameSave::IGameSaveController> saves_;
+};
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::Standins

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <cstdint>
+
+#include "Quillmoor/Gameplay/PlayerStateDefinitions.h"
+
 namespace Tarnwick::Quillmoor::Gameplay::Standins {
 
 // Limits of rewarded adverts, as features read it (stand-in until its feature lands).
 class IAdLimitController {
 public:
     virtual ~IAdLimitController() = default;
+
+    // Whether the adverts of that type (and extra key) counted so far have reached the configured amount.
+    [[nodiscard]] virtual bool IsAdLimitReached(Common::PlayerStateDefinitions::AdLimitType type,
+                                                int32_t additionalData) const = 0;
 
 protected:
     IAdLimitController() = default;
