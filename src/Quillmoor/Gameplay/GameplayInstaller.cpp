@@ -43,7 +43,6 @@
 #include "Quillmoor/Gameplay/Standins/IncentivizedInvitesSettings.h"
 #include "Quillmoor/Gameplay/Standins/InfoTextSettings.h"
 #include "Quillmoor/Gameplay/Standins/OutOfEnergyAdvertisementController.h"
-#include "Quillmoor/Gameplay/Standins/PendingResourceVisualizationsController.h"
 #include "Quillmoor/Gameplay/Standins/PlayerAnalyticsController.h"
 #include "Quillmoor/Gameplay/Standins/SaveBundleBuyCommand.h"
 #include "Quillmoor/Gameplay/Standins/SaveBundleDiscovery.h"
@@ -74,6 +73,7 @@
 #include "Quillmoor/PlayerLevel/PlayerLevelInstaller.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelUpSignal.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
+#include "Quillmoor/PlayerResources/PendingResourceVisualizationsController.h"
 #include "Quillmoor/PlayerResources/ResourceController.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
@@ -273,8 +273,8 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.Bind<PlayerResources::IResourceController>()
         .To<PlayerResources::ResourceController>()
         .AsSingle();
-    container.Bind<S::IPendingResourceVisualizationsController>()
-        .To<S::PendingResourceVisualizationsController>()
+    container.Bind<PlayerResources::IPendingResourceVisualizationsController>()
+        .To<PlayerResources::PendingResourceVisualizationsController>()
         .AsSingle();
 }
 

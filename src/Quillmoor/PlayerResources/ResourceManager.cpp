@@ -18,7 +18,9 @@
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Json/JsonSerializer.h"
+#include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/Text.h"
 #include "Quillmoor/Board/BoardsCollectionView.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
@@ -39,12 +41,21 @@
 #include "Quillmoor/Gameplay/TriedToConsumeEnergyWhenOutOfEnergy.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/PlayerResources/IEnergyController.h"
+#include "Quillmoor/PlayerResources/IPendingResourceVisualizationsController.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
+#include "Quillmoor/PlayerResources/ResourceTypes.h"
+#include "Quillmoor/PlayerResources/UI/SimpleResourcePresenter.h"
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectAggregate.h"
+#include "Quillmoor/Shop/IShopFlowController.h"
 #include "Quillmoor/Time/ITimeController.h"
+#include "Quillmoor/Transaction/ITransactionController.h"
+#include "Quillmoor/Transaction/ITransactionEventFactory.h"
+#include "Quillmoor/UI/Common/SpriteCatalog.h"
 #include "Quillmoor/UI/Core/UIController.h"
+#include "Quillmoor/UI/IResourceHeader.h"
 #include "Quillmoor/UI/ResourceHeaderPresenter.h"
 #include "Quillmoor/VisualEffects/EffectSpawner.h"
+#include "Quillmoor/VisualEffects/Flyer.h"
 
 namespace Tarnwick::Quillmoor::PlayerResources {
 
@@ -76,6 +87,39 @@ Platform::DateTime DeviceUtcNow() {
     return Platform::DeviceClock::Get().UtcNow();
 }
 
+// Written only when it changes, so an unchanged header does not lay its texts out again.
+void SetText(Platform::Ui::Text* text, const std::string& value) {
+    if (text != nullptr && text->GetText() != value) {
+        text->SetText(value);
+    }
+}
+
+void SetActive(Platform::Engine::GameObject* object, bool active) {
+    if (object != nullptr && object->ActiveSelf() != active) {
+        object->SetActive(active);
+    }
+}
+
+// The colour of `hue` (0-1) at full saturation and value.
+Platform::Ui::Color HueColor(float hue) {
+    const float h = hue * 6.0F;
+    const float x = 1.0F - std::fabs(std::fmod(h, 2.0F) - 1.0F);
+    switch (static_cast<int>(h) % 6) {
+        case 0:
+            return {1, x, 0, 1};
+        case 1:
+            return {x, 1, 0, 1};
+        case 2:
+            return {0, 1, x, 1};
+        case 3:
+            return {0, x, 1, 1};
+        case 4:
+            return {x, 0, 1, 1};
+        default:
+            return {1, 0, x, 1};
+    }
+}
+
 }  // namespace
 
 ResourceManager* ResourceManager::instance = nullptr;
@@ -98,7 +142,14 @@ void ResourceManager::Setup(std::shared_ptr<GameSave::IGameSaveController> gameS
                             std::shared_ptr<IEnergyController> energyController,
                             std::shared_ptr<Platform::Di::SignalBus> signalBus,
                             std::shared_ptr<UnlimitedEnergyEffectAggregate> unlimitedEnergy,
-                            std::shared_ptr<UI::UIController> popupQueue) {
+                            std::shared_ptr<UI::UIController> popupQueue,
+                            std::shared_ptr<UI::IResourceHeader> resourceHeader,
+                            std::shared_ptr<UI::ResourceHeaderPresenter> headerPresenter,
+                            std::shared_ptr<UI::SpriteCatalog> resourceSpriteCatalog,
+                            std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
+                            std::shared_ptr<Transaction::ITransactionController> transactionController,
+                            std::shared_ptr<Shop::IShopFlowController> shopFlowController,
+                            std::shared_ptr<IPendingResourceVisualizationsController> pendingVisualizations) {
     gameSaveController_ = std::move(gameSaveController);
     itemSettings_ = std::move(itemSettings);
     playerResourceProvider_ = std::move(playerResourceProvider);
@@ -109,6 +160,17 @@ void ResourceManager::Setup(std::shared_ptr<GameSave::IGameSaveController> gameS
     signalBus_ = std::move(signalBus);
     unlimitedEnergy_ = std::move(unlimitedEnergy);
     popupQueue_ = std::move(popupQueue);
+    headerPresenter_ = std::move(headerPresenter);
+    if (headerPresenter_) {
+        header_ = headerPresenter_.get();
+    }
+    // Without the main screen's mediator the header answers for itself.
+    resourceHeader_ = resourceHeader ? std::move(resourceHeader) : headerPresenter_;
+    resourceSpriteCatalog_ = std::move(resourceSpriteCatalog);
+    transactionEventFactory_ = std::move(transactionEventFactory);
+    transactionController_ = std::move(transactionController);
+    shopFlowController_ = std::move(shopFlowController);
+    pendingVisualizations_ = std::move(pendingVisualizations);
     setUp_ = true;
     PostSetup();
 }
@@ -157,8 +219,8 @@ void ResourceManager::SetLastEnergyTick(Platform::DateTime timestamp) {
 }
 
 void ResourceManager::Update() {
-    EaseAnchorsBack();
     if (!setUp_) {
+        EaseAnchorsBack();
         return;
     }
     const auto now = DeviceUtcNow();
@@ -168,7 +230,53 @@ void ResourceManager::Update() {
     if (energySetUp_) {
         EnergyRechargeUpdate(now);
     }
+    InfoUiUpdate(now);
     lastTick_ = now;
+}
+
+int32_t ResourceManager::Pending(std::string_view code) const {
+    return pendingVisualizations_ ? pendingVisualizations_->GetPendingResourceAmount(code) : 0;
+}
+
+void ResourceManager::InfoUiUpdate(Platform::DateTime deviceNow) {
+    auto* header = Header();
+    if (header == nullptr || !playerResourceProvider_) {
+        EaseAnchorsBack();
+        return;
+    }
+    const auto shown = [this](int32_t balance, std::string_view code, int32_t id) {
+        const int64_t value =
+            static_cast<int64_t>(balance) - Pending(code) - flyingResources[static_cast<std::size_t>(id)];
+        return std::to_string(value);
+    };
+    SetText(header->MoneyText.Get(), shown(playerResourceProvider_->GetCoins(), "SC", CoinsId));
+    SetText(header->GemText.Get(), shown(playerResourceProvider_->GetGems(), "HC", GemsId));
+    const auto seconds = static_cast<int64_t>((deviceNow - LastEnergyCharge()).TotalSeconds());
+    if (UnlimitedEnergyActive() && deviceNow > timeWhenInfiniteEnergyCanBeShown_) {
+        if (auto* background = header->EnergyBackgroundImage.Get()) {
+            const double cycle = RainbowCycleDuration > 0 ? RainbowCycleDuration : 4.0;
+            const double hue = std::fmod(Platform::Engine::Time::TimeSinceLevelLoad() / cycle, 1.0);
+            background->SetColor(HueColor(static_cast<float>(hue)));
+        }
+        SetText(header->EnergyText.Get(), "");
+        SetText(header->EnergyTimerText.Get(),
+                SecondsToString(unlimitedEnergy_->GetTimeLeftInSeconds(), false));
+        SetActive(header->EnergyInfinite.Get(), true);
+        EaseAnchorsBack();
+        return;
+    }
+    SetText(header->EnergyText.Get(), shown(playerResourceProvider_->GetEnergy(), "EN", EnergyId));
+    const bool full = energyController_ && energyController_->HasMaxEnergy();
+    SetText(header->EnergyTimerText.Get(),
+            full ? std::string()
+                 : SecondsToString(static_cast<int32_t>(
+                                       std::clamp<int64_t>(SecondsPerEnergy - seconds, INT32_MIN, INT32_MAX)),
+                                   false));
+    SetActive(header->EnergyInfinite.Get(), false);
+    if (auto* background = header->EnergyBackgroundImage.Get()) {
+        background->SetColor(Platform::Ui::Color::White());
+    }
+    EaseAnchorsBack();
 }
 
 void ResourceManager::EnergyRechargeUpdate(Platform::DateTime deviceNow) {
@@ -195,10 +303,11 @@ bool ResourceManager::UnlimitedEnergyActive() const {
     return unlimitedEnergy_ && unlimitedEnergy_->IsEffectActive();
 }
 
-bool ResourceManager::AddEnergy(int32_t amount, std::string_view reason, Position position) {
+ResourceManager::Gain ResourceManager::EnergyGain(int32_t amount, std::string_view reason,
+                                                  const Position& position) {
     if (!gameSaveController_ || !playerResourceProvider_) {
         TWDebug::LogError("ResourceManager: energy changed before set-up");
-        return false;
+        return {};
     }
     const bool unlimited = UnlimitedEnergyActive();
     if (static_cast<int64_t>(playerResourceProvider_->GetEnergy()) + amount < 0 && !unlimited) {
@@ -208,29 +317,45 @@ bool ResourceManager::AddEnergy(int32_t amount, std::string_view reason, Positio
         if (signalBus_) {
             signalBus_->TryFire(Gameplay::TriedToConsumeEnergyWhenOutOfEnergy{});
         }
-        return false;
+        return {};
     }
     if (reason == "collect") {
         timeWhenInfiniteEnergyCanBeShown_ = DeviceUtcNow() + Platform::TimeSpan::FromMilliseconds(2250);
     }
     if (amount < 0 && unlimited) {
-        return true;
+        return {true, nullptr};
     }
     Commands::AddEnergyCommand command(amount);
     gameSaveController_->ModifySave(command, true);
-    SpawnFlyer(EnergyId, amount, position);
-    return true;
+    return {true, SpawnFlyerFor(EnergyId, amount, position)};
 }
 
-bool ResourceManager::AddMainResource(int32_t balance, int32_t amount, const char* code, bool coins) {
+bool ResourceManager::AddEnergy(int32_t amount, std::string_view reason, Position position) {
+    return EnergyGain(amount, reason, position).paid;
+}
+
+Platform::Async::Task<bool> ResourceManager::AddEnergyWithAnimAsync(int32_t amount, Position position,
+                                                                    std::string reason) {
+    const Gain gain = EnergyGain(amount, reason, position);
+    co_await Landed(gain.flyer);
+    co_return gain.paid;
+}
+
+ResourceManager::Gain ResourceManager::CurrencyGain(int32_t amount, const Position& position, bool coins) {
+    if (!gameSaveController_ || !playerResourceProvider_) {
+        TWDebug::LogError(coins ? "ResourceManager: coins changed before set-up"
+                                : "ResourceManager: gems changed before set-up");
+        return {};
+    }
+    const int32_t balance = coins ? playerResourceProvider_->GetCoins() : playerResourceProvider_->GetGems();
     const int64_t after = static_cast<int64_t>(balance) + amount;
     if (after < 0) {
         const auto missing = static_cast<int32_t>(std::min<int64_t>(-after, INT32_MAX));
-        Platform::Async::Forget(ShowOutOfResources({{code, missing}}));
-        return false;
+        Platform::Async::Forget(ShowOutOfResources({{coins ? "SC" : "HC", missing}}));
+        return {};
     }
     if (amount == 0) {
-        return false;
+        return {};
     }
     if (coins) {
         Commands::AddCoinsCommand command(amount);
@@ -239,34 +364,43 @@ bool ResourceManager::AddMainResource(int32_t balance, int32_t amount, const cha
         Commands::AddGemsCommand command(amount);
         gameSaveController_->ModifySave(command, true);
     }
-    return true;
+    return {true, SpawnFlyerFor(coins ? CoinsId : GemsId, amount, position)};
 }
 
 bool ResourceManager::AddMoney(int32_t amount, Position position) {
-    if (!gameSaveController_ || !playerResourceProvider_) {
-        TWDebug::LogError("ResourceManager: coins changed before set-up");
-        return false;
-    }
-    if (!AddMainResource(playerResourceProvider_->GetCoins(), amount, "SC", true)) {
-        return false;
-    }
-    SpawnFlyer(CoinsId, amount, position);
-    return true;
+    return CurrencyGain(amount, position, true).paid;
 }
 
 bool ResourceManager::AddGems(int32_t amount, Position position) {
-    if (!gameSaveController_ || !playerResourceProvider_) {
-        TWDebug::LogError("ResourceManager: gems changed before set-up");
-        return false;
-    }
-    if (!AddMainResource(playerResourceProvider_->GetGems(), amount, "HC", false)) {
-        return false;
-    }
-    SpawnFlyer(GemsId, amount, position);
-    return true;
+    return CurrencyGain(amount, position, false).paid;
 }
 
-void ResourceManager::AddExperience(int32_t amount, bool /*triggerLevelUpPopup*/, Position position) {
+Platform::Async::Task<bool> ResourceManager::AddMoneyWithAnimAsync(int32_t amount, Position position) {
+    const Gain gain = CurrencyGain(amount, position, true);
+    co_await Landed(gain.flyer);
+    co_return gain.paid;
+}
+
+Platform::Async::Task<bool> ResourceManager::AddGemsWithAnimAsync(int32_t amount, Position position) {
+    const Gain gain = CurrencyGain(amount, position, false);
+    co_await Landed(gain.flyer);
+    co_return gain.paid;
+}
+
+Flyer* ResourceManager::ExperienceGain(int32_t amount, bool triggerLevelUpPopup, const Position& position) {
+    Commands::AddExperienceCommand command(amount);
+    gameSaveController_->ModifySave(command, true);
+    StartLevelUpFlush(triggerLevelUpPopup);
+    Flyer* flyer = SpawnFlyerFor(ExperienceId, amount, position);
+    if (flyer != nullptr) {
+        if (auto* header = Header()) {
+            header->RegisterFlyer(*flyer);
+        }
+    }
+    return flyer;
+}
+
+void ResourceManager::AddExperience(int32_t amount, bool triggerLevelUpPopup, Position position) {
     if (amount == 0) {
         return;
     }
@@ -274,21 +408,60 @@ void ResourceManager::AddExperience(int32_t amount, bool /*triggerLevelUpPopup*/
         TWDebug::LogError("ResourceManager: experience changed before set-up");
         return;
     }
-    Commands::AddExperienceCommand command(amount);
-    gameSaveController_->ModifySave(command, true);
-    SpawnFlyer(ExperienceId, amount, position);
+    ExperienceGain(amount, triggerLevelUpPopup, position);
 }
 
-void ResourceManager::SpawnFlyer(int32_t id, int32_t amount, const Position& position) {
+Platform::Async::Task<bool> ResourceManager::AddExperienceWithAnimAsync(std::string identifier,
+                                                                        int32_t amount, Position position,
+                                                                        std::string reason,
+                                                                        bool triggerLevelUpPopup) {
+    if (amount == 0) {
+        co_return false;
+    }
+    if (!gameSaveController_) {
+        TWDebug::LogError("ResourceManager: experience changed before set-up");
+        co_return false;
+    }
+    Commands::AddExperienceCommand command(amount);
+    gameSaveController_->ModifySave(command, true);
+    if (reason == "collect" && transactionEventFactory_ && transactionController_) {
+        transactionController_->ConfirmTransaction(
+            transactionEventFactory_->CreateExperienceGainedFromCollectingTransaction(identifier, amount));
+    }
+    StartLevelUpFlush(triggerLevelUpPopup);
+    Flyer* flyer = SpawnFlyerFor(ExperienceId, amount, position);
+    if (flyer != nullptr) {
+        if (auto* header = Header()) {
+            header->RegisterFlyer(*flyer);
+        }
+    }
+    co_await Landed(flyer);
+    co_return true;
+}
+
+void ResourceManager::StartLevelUpFlush(bool /*trigger*/) {
+    // The level-up screens come with the level-up flow; until then experience only adds up.
+}
+
+Platform::Async::Task<> ResourceManager::Landed(Flyer* flyer) {
+    if (flyer != nullptr) {
+        co_await flyer->ToTask();
+    }
+}
+
+Flyer* ResourceManager::SpawnFlyerFor(int32_t id, int32_t amount, const Position& position,
+                                      Platform::Ui::SpritePtr sprite, int32_t anchorId) {
+    if (!position.HasValue()) {
+        return nullptr;
+    }
     auto* effects = VisualEffects::EffectSpawner::instance;
-    auto* anchor = HeaderAnchor(id);
+    auto* anchor = HeaderAnchor(anchorId == NoAnchorOverride ? id : anchorId);
     if (effects == nullptr || anchor == nullptr) {
-        return;
+        return nullptr;
     }
     const Platform::Engine::Vector3 end = VisualEffects::EffectSpawner::CanvasToWorld(AnchorCentre(*anchor));
-    position.MatchSome([&](const Platform::Engine::Vector3& start) {
-        static_cast<void>(effects->SpawnFlyer(id, amount, start, end, {}, {}, {}));
-    });
+    return effects->SpawnFlyer(id, amount, position.GetOrElse(Platform::Engine::Vector3()), end,
+                               std::move(sprite), {}, {});
 }
 
 const char* ResourceManager::IndexToResource(int32_t id) {
@@ -308,16 +481,20 @@ const char* ResourceManager::IndexToResource(int32_t id) {
     }
 }
 
+UI::ResourceHeaderPresenter* ResourceManager::Header() {
+    if (header_.Get() == nullptr) {
+        header_ = Platform::Engine::Object::FindObjectOfType<UI::ResourceHeaderPresenter>(true);
+    }
+    return static_cast<UI::ResourceHeaderPresenter*>(header_.Get());
+}
+
 Platform::Engine::Transform* ResourceManager::HeaderAnchor(int32_t id) {
-    if (*IndexToResource(id) == '\0') {
+    const char* name = IndexToResource(id);
+    auto* header = Header();
+    if (*name == '\0' || header == nullptr) {
         return nullptr;
     }
-    if (header_.Get() == nullptr) {
-        if (auto* header = Platform::Engine::Object::FindObjectOfType<UI::ResourceHeaderPresenter>(true)) {
-            header_ = &header->GetTransform();
-        }
-    }
-    return header_.Get();
+    return header->GetResourceTransform(name);
 }
 
 void ResourceManager::FlyersStartedFlying(int32_t type, int32_t amount) {
@@ -369,13 +546,17 @@ void ResourceManager::EaseAnchorsBack() {
 }
 
 Platform::Async::Task<> ResourceManager::ShowOutOfResources(MissingResources missing) {
+    if (shopFlowController_) {
+        // What the player chose there does not change the refused spend.
+        static_cast<void>(co_await shopFlowController_->ShowOutOfResourcesFlow(
+            std::move(missing), false, GetCancellationTokenOnDestroy()));
+        co_return;
+    }
     std::string text = "ResourceManager: not enough";
     for (const auto& [code, amount] : missing) {
         text += " " + code + " (" + std::to_string(amount) + " missing)";
     }
-    // The shop's out-of-resources flow opens here once the shop is built.
-    Platform::Engine::Debug::Log(text + "; the shop's out-of-resources flow would open");
-    co_return;
+    Platform::Engine::Debug::Log(text + "; the shop's out-of-resources flow is not available");
 }
 
 Platform::Async::Task<bool> ResourceManager::HandleLegacyResourcesAsync(std::string identifier,
@@ -383,23 +564,22 @@ Platform::Async::Task<bool> ResourceManager::HandleLegacyResourcesAsync(std::str
                                                                         Position effectPosition,
                                                                         std::string reason,
                                                                         bool triggerLevelUpPopup) {
-    // Flyers are not drawn yet, so every animated gain completes at once.
     const auto is = [&identifier](std::string_view name) {
         return Platform::EqualsIgnoreAsciiCase(identifier, name);
     };
     if (is("experience")) {
-        AddExperience(amount, triggerLevelUpPopup, effectPosition);
-        co_return true;
+        co_return co_await AddExperienceWithAnimAsync(identifier, amount, effectPosition, reason,
+                                                      triggerLevelUpPopup);
     }
     // The board's coin chain is "Money", so a collected coin arrives as "money".
     if (is("gold") || is("money") || is("SC")) {
-        co_return AddMoney(amount, effectPosition);
+        co_return co_await AddMoneyWithAnimAsync(amount, effectPosition);
     }
     if (is("energy") || is("EN")) {
-        co_return AddEnergy(amount, reason, effectPosition);
+        co_return co_await AddEnergyWithAnimAsync(amount, effectPosition, reason);
     }
     if (is("gems") || is("HC")) {
-        co_return AddGems(amount, effectPosition);
+        co_return co_await AddGemsWithAnimAsync(amount, effectPosition);
     }
     co_return false;
 }
@@ -432,6 +612,89 @@ Platform::Async::Task<> ResourceManager::AddResources(
         Commands::PlayerResources::SubtractPlayerResourcesCommand command(identifier, magnitude);
         gameSaveController_->ModifySave(command, true);
     }
+    // Generic resources have no widget of their own: their icon flies to the energy widget.
+    Platform::Ui::SpritePtr sprite;
+    if (resourceSpriteCatalog_ && effectPosition.HasValue()) {
+        sprite = resourceSpriteCatalog_->Resolve(identifier);
+    }
+    co_await Landed(SpawnFlyerFor(ExperienceId, amount, effectPosition, std::move(sprite), EnergyId));
+}
+
+int32_t ResourceManager::GetResourceIndex(std::string_view code) {
+    if (code == "EN") {
+        return EnergyId;
+    }
+    if (code == "SC") {
+        return CoinsId;
+    }
+    if (code == "HC") {
+        return GemsId;
+    }
+    if (code == "RES_BingoBalls") {
+        return BingoBallsId;
+    }
+    return -1;
+}
+
+Tarnwick::Common::Option<std::string> ResourceManager::ResolveResourceType(int32_t id) {
+    if (id == ExperienceId) {
+        return {};
+    }
+    return ResourceTypes::LegacyIdToResourceType(id);
+}
+
+Platform::Ui::SpritePtr ResourceManager::ResolveResourceSprite(int32_t id) const {
+    // The shop's resource icons are the resource catalog's.
+    if (id < ExperienceId || id > GemsId || !resourceSpriteCatalog_) {
+        return nullptr;
+    }
+    return resourceSpriteCatalog_->Resolve(
+        ResourceTypes::LegacyIdToResourceType(id).GetOrElse(std::string()));
+}
+
+int32_t ResourceManager::GetSpeedUpPrice(int32_t seconds) {
+    return seconds / 360 + 1;
+}
+
+int32_t ResourceManager::GetItemSellPrice(const Gameplay::Data::ItemData& item, bool inShop) {
+    if (!inShop) {
+        return item.SellPrice;
+    }
+    return item.FlashSalePriceGems >= 1 ? item.FlashSalePriceGems : item.FlashSalePrice;
+}
+
+Platform::Engine::GameObject* ResourceManager::SpawnCurrencyTaskIcon(Platform::Engine::Transform& parent,
+                                                                     int32_t legacyId, int32_t amount) {
+    if (resourceTaskIconTemplate.Get() == nullptr) {
+        TWDebug::LogError("ResourceManager: no resource task icon template", this);
+        return nullptr;
+    }
+    auto* icon = Platform::Engine::Object::Instantiate(*resourceTaskIconTemplate.Get(), &parent, false);
+    icon->SetActive(true);
+    if (auto sprite = ResolveResourceSprite(legacyId)) {
+        if (auto* image = icon->GetComponent<Platform::Ui::Image>()) {
+            image->SetSprite(std::move(sprite));
+        }
+    }
+    if (auto* text = icon->GetComponentInChildren<Platform::Ui::Text>(true)) {
+        text->SetText(std::to_string(amount));
+    }
+    return icon;
+}
+
+SimpleResourcePresenter* ResourceManager::SpawnCurrencyTaskIcon(Platform::Engine::Transform& parent,
+                                                                const std::string& code, int32_t amount) {
+    if (resourceTaskIconTemplate.Get() == nullptr) {
+        TWDebug::LogError("ResourceManager: no resource task icon template", this);
+        return nullptr;
+    }
+    auto* icon = Platform::Engine::Object::Instantiate(*resourceTaskIconTemplate.Get(), &parent, false);
+    icon->SetActive(true);
+    auto* presenter = icon->GetComponent<SimpleResourcePresenter>();
+    if (presenter != nullptr) {
+        presenter->LoadResource(code, amount);
+    }
+    return presenter;
 }
 
 bool ResourceManager::IsMainResource(std::string_view identifier) {

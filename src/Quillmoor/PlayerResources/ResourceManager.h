@@ -38,13 +38,29 @@ class ItemData;
 namespace Tarnwick::Quillmoor::Items {
 class IItemSettingsAggregate;
 }
-namespace Tarnwick::Quillmoor::UI {
-class UIController;
+namespace Tarnwick::Quillmoor::Shop {
+class IShopFlowController;
 }
+namespace Tarnwick::Quillmoor::Transaction {
+class ITransactionController;
+class ITransactionEventFactory;
+}  // namespace Tarnwick::Quillmoor::Transaction
+namespace Tarnwick::Quillmoor::UI {
+class IResourceHeader;
+class ResourceHeaderPresenter;
+class SpriteCatalog;
+class UIController;
+}  // namespace Tarnwick::Quillmoor::UI
+namespace Platform::Ui {
+class Sprite;
+}
+class SimpleResourcePresenter;
+class Flyer;
 
 namespace Tarnwick::Quillmoor::PlayerResources {
 
 class IEnergyController;
+class IPendingResourceVisualizationsController;
 class IPlayerResourceProvider;
 class UnlimitedEnergyEffectAggregate;
 
@@ -73,6 +89,8 @@ public:
     static constexpr int32_t UnlimitedEnergyFlyerType = -1;
     static constexpr float LandingBumpScale = 1.25F;
 
+    // The header, the sprites, the transactions, the shop and the pending amounts come last, so a test
+    // that needs only the balances passes the first ones.
     void Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
                std::shared_ptr<Items::IItemSettingsAggregate> itemSettings,
                std::shared_ptr<IPlayerResourceProvider> playerResourceProvider,
@@ -81,14 +99,26 @@ public:
                std::shared_ptr<IEnergyController> energyController,
                std::shared_ptr<Platform::Di::SignalBus> signalBus,
                std::shared_ptr<UnlimitedEnergyEffectAggregate> unlimitedEnergy,
-               std::shared_ptr<UI::UIController> popupQueue);
+               std::shared_ptr<UI::UIController> popupQueue,
+               std::shared_ptr<UI::IResourceHeader> resourceHeader = nullptr,
+               std::shared_ptr<UI::ResourceHeaderPresenter> headerPresenter = nullptr,
+               std::shared_ptr<UI::SpriteCatalog> resourceSpriteCatalog = nullptr,
+               std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory = nullptr,
+               std::shared_ptr<Transaction::ITransactionController> transactionController = nullptr,
+               std::shared_ptr<Shop::IShopFlowController> shopFlowController = nullptr,
+               std::shared_ptr<IPendingResourceVisualizationsController> pendingVisualizations = nullptr);
     using SetupMethod = void (ResourceManager::*)(
         std::shared_ptr<GameSave::IGameSaveController>, std::shared_ptr<Items::IItemSettingsAggregate>,
         std::shared_ptr<IPlayerResourceProvider>, std::shared_ptr<Time::ITimeController>,
         std::shared_ptr<Board::BoardsCollectionView>, std::shared_ptr<IEnergyController>,
         std::shared_ptr<Platform::Di::SignalBus>, std::shared_ptr<UnlimitedEnergyEffectAggregate>,
-        std::shared_ptr<UI::UIController>);
+        std::shared_ptr<UI::UIController>, std::shared_ptr<UI::IResourceHeader>,
+        std::shared_ptr<UI::ResourceHeaderPresenter>, std::shared_ptr<UI::SpriteCatalog>,
+        std::shared_ptr<Transaction::ITransactionEventFactory>,
+        std::shared_ptr<Transaction::ITransactionController>, std::shared_ptr<Shop::IShopFlowController>,
+        std::shared_ptr<IPendingResourceVisualizationsController>);
     // Every service is optional so a context still missing one starts; what needs it then does nothing.
+    // Without the shop's flow a refused spend is only logged.
     using InjectMethod = Platform::Di::InjectMethod<
         static_cast<SetupMethod>(&ResourceManager::Setup),
         Platform::Di::Optional<GameSave::IGameSaveController>,
@@ -96,7 +126,13 @@ public:
         Platform::Di::Optional<IPlayerResourceProvider>, Platform::Di::Optional<Time::ITimeController>,
         Platform::Di::Optional<Board::BoardsCollectionView>, Platform::Di::Optional<IEnergyController>,
         Platform::Di::Optional<Platform::Di::SignalBus>,
-        Platform::Di::Optional<UnlimitedEnergyEffectAggregate>, Platform::Di::Optional<UI::UIController>>;
+        Platform::Di::Optional<UnlimitedEnergyEffectAggregate>, Platform::Di::Optional<UI::UIController>,
+        Platform::Di::Optional<UI::IResourceHeader>, Platform::Di::Optional<UI::ResourceHeaderPresenter>,
+        Platform::Di::Optional<Platform::Di::Id<"ResourceSpriteCatalog", UI::SpriteCatalog>>,
+        Platform::Di::Optional<Transaction::ITransactionEventFactory>,
+        Platform::Di::Optional<Transaction::ITransactionController>,
+        Platform::Di::Optional<Shop::IShopFlowController>,
+        Platform::Di::Optional<IPendingResourceVisualizationsController>>;
 
     // The board-state utilities alone.
     void Setup(std::shared_ptr<Items::IItemSettingsAggregate> itemSettings,
@@ -117,6 +153,16 @@ public:
     bool AddGems(int32_t amount, Position position = {});
     // Never refused; 0 does nothing.
     void AddExperience(int32_t amount, bool triggerLevelUpPopup = false, Position position = {});
+
+    // The same gains, completing once their flyer has landed (at once without a position). Refused spends
+    // complete with false; a spend under unlimited energy with true.
+    Platform::Async::Task<bool> AddEnergyWithAnimAsync(int32_t amount, Position position, std::string reason);
+    Platform::Async::Task<bool> AddMoneyWithAnimAsync(int32_t amount, Position position = {});
+    Platform::Async::Task<bool> AddGemsWithAnimAsync(int32_t amount, Position position = {});
+    // False for 0. Experience collected from the board ("collect") confirms its transaction.
+    Platform::Async::Task<bool> AddExperienceWithAnimAsync(std::string identifier, int32_t amount,
+                                                           Position position, std::string reason,
+                                                           bool triggerLevelUpPopup);
     // Pays any resource id: the main resources under their names and codes, creator materials ("CUR_")
     // and the generic resources of the save's dictionary (a negative amount subtracts, unchecked).
     Platform::Async::Task<> AddResources(std::string identifier, int32_t amount, Position effectPosition = {},
@@ -138,9 +184,24 @@ public:
     // The header anchor a flyer of the legacy id aims at: "experience", "energy", "money", "gems",
     // "RES_BingoBalls"; "" for any other id.
     [[nodiscard]] static const char* IndexToResource(int32_t id);
-    // The header's widget for the anchor; until the header has widgets, the header itself. Null when the
-    // scene has no header or the id no anchor.
+    // The header's widget for the anchor; null when the scene has no header or the id no widget.
     [[nodiscard]] Platform::Engine::Transform* HeaderAnchor(int32_t id);
+
+    // "EN" 1, "SC" 2, "HC" 3, "RES_BingoBalls" 4; −1 for anything else.
+    [[nodiscard]] static int32_t GetResourceIndex(std::string_view code);
+    // The resource code of a legacy id; none for experience and unknown ids.
+    [[nodiscard]] static Tarnwick::Common::Option<std::string> ResolveResourceType(int32_t id);
+    // The icon of a legacy id 0-3; null for the others.
+    [[nodiscard]] std::shared_ptr<const Platform::Ui::Sprite> ResolveResourceSprite(int32_t id) const;
+    // Gems to skip a wait: one for every started six minutes.
+    [[nodiscard]] static int32_t GetSpeedUpPrice(int32_t seconds);
+    // Outside the shop the sell price; in it the flash price, in gems when it has one.
+    [[nodiscard]] static int32_t GetItemSellPrice(const Gameplay::Data::ItemData& item, bool inShop);
+    // A resource icon for task screens under `parent`; null without the template.
+    Platform::Engine::GameObject* SpawnCurrencyTaskIcon(Platform::Engine::Transform& parent, int32_t legacyId,
+                                                        int32_t amount);
+    SimpleResourcePresenter* SpawnCurrencyTaskIcon(Platform::Engine::Transform& parent,
+                                                   const std::string& code, int32_t amount);
 
     // "1d 1m 1s", "3h " (minutes left out from three hours on unless `overrideMinSquish`), "0s".
     [[nodiscard]] static std::string SecondsToString(int32_t seconds, bool overrideMinSquish = false);
@@ -158,18 +219,41 @@ public:
     // Puts each saved record on the cell of the same slot; the board-switch slots keep what they hold.
     void LoadBoardState(const std::vector<std::shared_ptr<Board::ItemDataVariables>>& records) const;
 
+    // Seconds of one colour cycle of the unlimited-energy background.
+    float RainbowCycleDuration = 4;
+    // The resource icon of task screens: an image with a text and a SimpleResourcePresenter.
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> resourceTaskIconTemplate;
+
 protected:
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
 
 private:
+    // The header's numbers: balances less the pending and flying amounts, the energy countdown and the
+    // unlimited-energy display; then the landing bumps ease back.
+    void InfoUiUpdate(Platform::DateTime deviceNow);
+    [[nodiscard]] int32_t Pending(std::string_view code) const;
+    [[nodiscard]] UI::ResourceHeaderPresenter* Header();
+    static constexpr int32_t NoAnchorOverride = -2;
+    // A flyer of `amount` of the legacy id from `position` (board world units) to its header anchor, or
+    // to the anchor of `anchorId`; null without a position, an effect spawner or an anchor.
+    Flyer* SpawnFlyerFor(int32_t id, int32_t amount, const Position& position,
+                         std::shared_ptr<const Platform::Ui::Sprite> sprite = nullptr,
+                         int32_t anchorId = NoAnchorOverride);
+    void StartLevelUpFlush(bool trigger);
     [[nodiscard]] static bool IsMainResource(std::string_view identifier);
     [[nodiscard]] bool UnlimitedEnergyActive() const;
     void EnergyRechargeUpdate(Platform::DateTime deviceNow);
-    bool AddMainResource(int32_t balance, int32_t amount, const char* code, bool coins);
-    // A flyer of `amount` of the legacy id from `position` (board world units) to its header anchor.
-    void SpawnFlyer(int32_t id, int32_t amount, const Position& position);
+    // What a gain did: whether it was paid, and the flyer it started.
+    struct Gain {
+        bool paid = false;
+        Flyer* flyer = nullptr;
+    };
+    Gain EnergyGain(int32_t amount, std::string_view reason, const Position& position);
+    Gain CurrencyGain(int32_t amount, const Position& position, bool coins);
+    Flyer* ExperienceGain(int32_t amount, bool triggerLevelUpPopup, const Position& position);
+    [[nodiscard]] static Platform::Async::Task<> Landed(Flyer* flyer);
     // Eases landed flyers' bumps of the header anchors back to scale 1.
     void EaseAnchorsBack();
 
@@ -183,9 +267,17 @@ private:
     std::shared_ptr<Platform::Di::SignalBus> signalBus_;
     std::shared_ptr<UnlimitedEnergyEffectAggregate> unlimitedEnergy_;
     std::shared_ptr<UI::UIController> popupQueue_;
+    std::shared_ptr<UI::IResourceHeader> resourceHeader_;
+    std::shared_ptr<UI::ResourceHeaderPresenter> headerPresenter_;
+    std::shared_ptr<UI::SpriteCatalog> resourceSpriteCatalog_;
+    std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory_;
+    std::shared_ptr<Transaction::ITransactionController> transactionController_;
+    std::shared_ptr<Shop::IShopFlowController> shopFlowController_;
+    std::shared_ptr<IPendingResourceVisualizationsController> pendingVisualizations_;
 
     std::array<int32_t, 5> flyingResources{};
-    Platform::Engine::ObjectRef<Platform::Engine::Transform> header_;
+    // The scene's header (a ResourceHeaderPresenter), found on first use when not injected.
+    Platform::Engine::ObjectRef<Platform::Engine::Component> header_;
     Tarnwick::Common::Option<Platform::DateTime> lastEnergyCharge_;
     Platform::DateTime lastTick_;
     Platform::DateTime timeWhenInfiniteEnergyCanBeShown_;

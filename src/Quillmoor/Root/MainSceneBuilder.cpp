@@ -22,15 +22,18 @@
 #include "Quillmoor/PlayerResources/OutOfEnergyPopup.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
 #include "Quillmoor/PlayerResources/Rewards/PlayerRewardManager.h"
+#include "Quillmoor/PlayerResources/UI/ResourceIconTemplate.h"
+#include "Quillmoor/PlayerResources/UI/SimpleResourcePresenter.h"
 #include "Quillmoor/Root/GameContextController.h"
 #include "Quillmoor/Shop/ShopManager.h"
 #include "Quillmoor/UI/BackgroundPresenter.h"
 #include "Quillmoor/UI/Common/SafeArea/ScreenSafeAreaFitter.h"
-#include "Quillmoor/UI/Common/SafeArea/StretchToUnsafeArea.h"
+#include "Quillmoor/UI/Common/SpriteCatalog.h"
+#include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
 #include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/UI/InfoPresenter.h"
 #include "Quillmoor/UI/NotificationHandler.h"
-#include "Quillmoor/UI/ResourceHeaderPresenter.h"
+#include "Quillmoor/UI/ResourceHeaderTemplate.h"
 #include "Quillmoor/VisualEffects/EffectSceneBuilder.h"
 #include "Quillmoor/VisualEffects/EffectSpawner.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
@@ -49,10 +52,9 @@ T& AddOnOwnObject(const char* name, Transform& parent) {
     return GameObject::Create(name, &parent)->AddComponent<T>();
 }
 
-// The resource header's band along the top of the safe area; its backdrop reaches up under the notch so
-// the band's colour meets the screen's edge.
-void BuildHeaderBand(Transform& canvasTransform) {
-    constexpr float kHeaderHeight = 200;
+// The resource header along the top of the safe area; its band reaches up under the notch so the band's
+// colour meets the screen's edge.
+void BuildHeader(Transform& canvasTransform) {
     auto* safeArea = GameObject::Create("SafeArea", &canvasTransform);
     safeArea->AddComponent<Platform::Ui::RectTransform>().Stretch();
     safeArea->AddComponent<Tarnwick::Engine::UIUtility::ScreenSafeAreaFitter>();
@@ -60,17 +62,9 @@ void BuildHeaderBand(Transform& canvasTransform) {
     auto* header = GameObject::Create("ResourceHeader", &safeArea->GetTransform());
     // Across the whole width, hanging from the top edge.
     header->AddComponent<Platform::Ui::RectTransform>().Set(Vector2(0, 1), Vector2(1, 1), Vector2(0.5F, 1),
-                                                            Vector2(0, 0), Vector2(0, kHeaderHeight));
-    header->AddComponent<UI::ResourceHeaderPresenter>();
-
-    auto& band = Platform::Ui::UiFactory::CreateImage(header->GetTransform(), "Backdrop", Vector2(0, 0),
-                                                      Platform::Ui::Color(0.24F, 0.42F, 0.36F, 1.0F));
-    band.SetRaycastTarget(false);
-    band.GetComponent<Platform::Ui::RectTransform>()->Stretch();
-    auto& stretch = band.GetGameObject().AddComponent<StretchToUnsafeArea>();
-    stretch.Edge = Platform::Ui::RectTransform::Edge::Top;
-    stretch.Mode = StretchToUnsafeArea::OperationMode::Manual;
-    stretch.PreferredSizeOnAxis = kHeaderHeight;
+                                                            Vector2(0, 0),
+                                                            Vector2(0, UI::ResourceHeaderTemplate::Height));
+    UI::ResourceHeaderTemplate::Build(*header);
 }
 
 }  // namespace
@@ -93,7 +87,14 @@ void MainSceneBuilder::Build() {
     itemManager.Boards = board.boards;
     scripts->AddComponent<Board::Controls>().boardsCollectionView = board.boards;
     scripts->AddComponent<Board::AreaGenerator>().boardsCollectionView = board.boards;
-    scripts->AddComponent<PlayerResources::ResourceManager>();
+    auto& resources = scripts->AddComponent<PlayerResources::ResourceManager>();
+    // The task screens' resource icon, copied by the resource manager.
+    auto& taskIcon = PlayerResources::ResourceIconTemplate::Build(
+        scripts->GetTransform(), "ResourceTaskIcon",
+        UI::SpriteCatalog::Load(
+            UI::SpriteCatalogInstaller::ResourcePath(UI::SpriteCatalogInstaller::ResourceSpriteCatalog)));
+    taskIcon.GetGameObject().SetActive(false);
+    resources.resourceTaskIconTemplate = &taskIcon.GetGameObject();
     scripts->AddComponent<Gameplay::Tasks::TaskManager>();
     auto& infoManager = scripts->AddComponent<UI::InfoManager>();
     scripts->AddComponent<Shop::ShopManager>();
@@ -101,7 +102,7 @@ void MainSceneBuilder::Build() {
     scripts->AddComponent<Gameplay::PromptTutorial::Tutorial>();
     VisualEffects::EffectSceneBuilder::Build(scripts->AddComponent<VisualEffects::EffectSpawner>(), canvas);
 
-    BuildHeaderBand(canvasTransform);
+    BuildHeader(canvasTransform);
     AddOnOwnObject<UI::BackgroundPresenter>("Background", canvasTransform);
     AddOnOwnObject<UI::InfoPresenter>("InfoPresenter", canvasTransform);
     itemManager.giftHolder = &Gifts::GiftHolderPresenter::Build(canvasTransform);

@@ -14,6 +14,7 @@ class TutorialRecord final : public Gameplay::PromptTutorial::ITutorialControlle
 public:
     void TryPlayTutorial() override {}
     [[nodiscard]] bool HasBackpackTutorialBeenPrompted() const override { return prompted; }
+    [[nodiscard]] bool IsTutorialCompleted() const override { return true; }
     Platform::Async::Task<> RunBackpackTutorial(Item& item,
                                                 Platform::Async::CancellationToken /*ct*/) override {
         cells.push_back(&item);

@@ -20,6 +20,7 @@
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectAggregate.h"
 #include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/UI/ResourceHeaderPresenter.h"
+#include "Quillmoor/UI/ResourceHeaderTemplate.h"
 #include "Quillmoor/VisualEffects/EffectSceneBuilder.h"
 #include "Quillmoor/VisualEffects/EffectSpawner.h"
 #include "Quillmoor/VisualEffects/Flyer.h"
@@ -49,9 +50,9 @@ protected:
         sounds_ = bus->Subscribe<Gameplay::Signals::PlaySoundSignal>(
             [this](const Gameplay::Signals::PlaySoundSignal& signal) { sounds.push_back(signal.SoundType); });
 
-        header = &Platform::Ui::UiFactory::CreateRect(Root(), "ResourceHeader", {1080, 200});
-        header->Set({0, 1}, {1, 1}, {0.5F, 1}, {0, 0}, {0, 200});
-        header->GetGameObject().AddComponent<UI::ResourceHeaderPresenter>();
+        auto& band = Platform::Ui::UiFactory::CreateRect(Root(), "ResourceHeader", {1080, 200});
+        band.Set({0, 1}, {1, 1}, {0.5F, 1}, {0, 0}, {0, 200});
+        header = &UI::ResourceHeaderTemplate::Build(band.GetGameObject());
         LayOut();
 
         auto* effects = Platform::Engine::GameObject::Create("Effects");
@@ -78,7 +79,7 @@ protected:
     std::shared_ptr<Platform::Di::Container> context = Platform::Di::Container::Create();
     std::shared_ptr<Platform::Di::SignalBus> bus;
     std::vector<SoundDefinitions::SoundType> sounds;
-    Platform::Ui::RectTransform* header = nullptr;
+    UI::ResourceHeaderPresenter* header = nullptr;
     VisualEffects::EffectSpawner* spawner = nullptr;
     ResourceManager* manager = nullptr;
 
@@ -104,35 +105,44 @@ TEST_F(ResourceFlightTest, CountersHoldWhatIsInTheAirUntilItLands) {
 TEST_F(ResourceFlightTest, ABumpLandingSwellsTheHeaderAndPlaysTheBlingThenEasesBack) {
     manager->FlyersStartedFlying(ResourceManager::GemsId, 2);
     manager->FlyersLanded(ResourceManager::GemsId, 1, true);
-    EXPECT_EQ(header->LocalScale(), Vector3(1.25F, 1.25F, 1.25F));
+    auto& gems = *header->GetResourceTransform("gems");
+    EXPECT_EQ(gems.LocalScale(), Vector3(1.25F, 1.25F, 1.25F));
+    EXPECT_EQ(header->GetResourceTransform("money")->LocalScale(), Vector3::One())
+        << "only the landing widget";
     EXPECT_EQ(sounds, std::vector<SoundDefinitions::SoundType>{SoundDefinitions::SoundType::ResourceBling});
 
     RunFrame();
-    const float eased = header->LocalScale().x;
+    const float eased = gems.LocalScale().x;
     EXPECT_LT(eased, 1.25F);
     EXPECT_GT(eased, 1.0F);
     RunFrames(120);
-    EXPECT_NEAR(header->LocalScale().x, 1.0F, 1e-3);
+    EXPECT_NEAR(gems.LocalScale().x, 1.0F, 1e-3);
 }
 
 TEST_F(ResourceFlightTest, GainsFromABoardPositionFlyToTheHeaderAsTheirLegacyType) {
     const Vector3 cell(3, 5, 0);
     struct Case {
         const char* name;
+        const char* widget;
         std::function<void()> gain;
         int32_t type;
         int32_t amount;
     };
     const std::vector<Case> cases{
-        {"coins", [&] { manager->AddMoney(30, cell); }, ResourceManager::CoinsId, 30},
-        {"gems", [&] { manager->AddGems(4, cell); }, ResourceManager::GemsId, 4},
-        {"energy", [&] { manager->AddEnergy(6, "collect", cell); }, ResourceManager::EnergyId, 6},
-        {"experience", [&] { manager->AddExperience(12, false, cell); }, ResourceManager::ExperienceId, 12},
+        {"coins", "money", [&] { manager->AddMoney(30, cell); }, ResourceManager::CoinsId, 30},
+        {"gems", "gems", [&] { manager->AddGems(4, cell); }, ResourceManager::GemsId, 4},
+        {"energy", "energy", [&] { manager->AddEnergy(6, "collect", cell); }, ResourceManager::EnergyId, 6},
+        {"experience", "experience", [&] { manager->AddExperience(12, false, cell); },
+         ResourceManager::ExperienceId, 12},
     };
-    // The middle of the 200-high band at the top of the 1920-high screen.
-    const Vector3 headerCentre = VisualEffects::EffectSpawner::CanvasToWorld(Vector3(540, 1820, 0));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The middle of the header's widget for the resource.
+        const auto corners =
+            dynamic_cast<Platform::Ui::RectTransform*>(header->GetResourceTransform(c.widget))
+                ->GetWorldCorners();
+        const Vector3 headerCentre =
+            VisualEffects::EffectSpawner::CanvasToWorld((corners[0] + corners[2]) * 0.5F);
         c.gain();
         const auto flyers = spawner->Flyers();
         ASSERT_EQ(flyers.size(), 1U);
@@ -151,7 +161,7 @@ TEST_F(ResourceFlightTest, GainsFromABoardPositionFlyToTheHeaderAsTheirLegacyTyp
         }
         EXPECT_EQ(flyer.Get(), nullptr);
         EXPECT_FALSE(manager->ResourcesFlying());
-        EXPECT_LT(nearest, 0.2F) << "aimed at the header's middle";
+        EXPECT_LT(nearest, 0.2F) << "aimed at the widget's middle";
     }
     EXPECT_EQ(saves->General().Coins(), 130);
     EXPECT_EQ(saves->General().Gems(), 14);

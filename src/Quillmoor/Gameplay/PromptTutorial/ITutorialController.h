@@ -10,6 +10,8 @@ public:
     virtual void TryPlayTutorial() = 0;
     // False without a save.
     [[nodiscard]] virtual bool HasBackpackTutorialBeenPrompted() const = 0;
+    // The first-time tutorial is over; false without a save.
+    [[nodiscard]] virtual bool IsTutorialCompleted() const = 0;
 
 protected:
     ITutorialController() = default;
