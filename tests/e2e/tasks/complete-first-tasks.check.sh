@@ -24,6 +24,7 @@ check_balances balances.json
 cat > again.txt <<'SCRIPT'
 wait 120
 expect-node MainCanvas/SceneScripts
+expect-node MainCanvas/GiftHolder/Glow
 expect-node MainCanvas/BoardsCollectionView/BoardsScrollSnap/Content/Board0
 dump-save again.json
 dump-balances again-balances.json

@@ -17,7 +17,6 @@
 #include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Config/LevelRestrictionConfigAttributeExtension.h"
 #include "Quillmoor/DailyTasks/IDailyTaskController.h"
-#include "Quillmoor/GameSave/Commands/GiftBox/AddGiftCommand.h"
 #include "Quillmoor/GameSave/Commands/Task/CompleteTaskCommand.h"
 #include "Quillmoor/GameSave/Commands/Task/DiscardTaskChainCommand.h"
 #include "Quillmoor/GameSave/Commands/Task/DiscardTaskCommand.h"
@@ -786,14 +785,25 @@ void TaskManager::PayCompleteCost(const TaskData& task) {
 }
 
 void TaskManager::GiveRewardItems(const TaskData& task) {
+    auto* board = Board::ItemManager::instance;
+    bool given = false;
     for (const std::string& itemId : task.Rewards()) {
         if (!WantedDefinition(itemId)) {
             TWDebug::LogWarning("The reward \"" + itemId + "\" of task \"" + task.GetId() +
                                 "\" names no item; it is not given");
             continue;
         }
-        gameSaveController_->ModifySave(GameSave::General::Commands::GiftBox::AddGiftCommand(itemId, false),
-                                        true);
+        if (board == nullptr) {
+            TWDebug::LogError("No board takes the reward \"" + itemId + "\" of task \"" + task.GetId() +
+                              "\"");
+            continue;
+        }
+        board->AddToGifts(itemId);
+        given = true;
+    }
+    // The holder would otherwise keep its old look until the board view refreshes it.
+    if (given) {
+        board->LoadCurrentGiftVisual();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Platform/Engine/LogType.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Json/JsonValue.h"
+#include "Quillmoor/GameSave/GiftBoxSave.h"
 #include "Quillmoor/GameSave/SaveConverter.h"
 #include "Quillmoor/GameSave/SaveTestSupport.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskCompletedAnalyticsEvent.h"
@@ -116,9 +117,10 @@ protected:
     }
     [[nodiscard]] int32_t Coins() const { return Saved()["generalSave"].value("Coins", 0); }
     [[nodiscard]] int32_t Experience() const { return Saved()["generalSave"].value("Experience", 0); }
+    // The board keeps the gift box.
     [[nodiscard]] Ids Gifts() const {
-        const Json saved = Saved();
-        return saved.contains("giftBoxSave") ? saved["giftBoxSave"].value("ItemIDs", Ids{}) : Ids{};
+        const auto gifts = saveController->Document().GiftBoxSave().GetOrElse(nullptr);
+        return gifts ? gifts->ItemIDs() : Ids{};
     }
 
     std::shared_ptr<RecordingTransactions> transactions = std::make_shared<RecordingTransactions>();
