@@ -207,7 +207,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
     BindList<DynamicBundles::DynamicBundleDataConfig>(container, "DynamicBundleData");
     BindGlobalMember<S::IGlobalBundleConfig, &GlobalGameConfig::BundleSettings>(container);
     BindGlobalMember<S::IGlobalDynamicBundleConfig, &GlobalGameConfig::DynamicBundleSettings>(container);
-    BindGlobalMember<S::PromptTutorialSettings, &GlobalGameConfig::CollectionTutorial>(container);
+    BindGlobalMember<PromptTutorialSettings, &GlobalGameConfig::CollectionTutorial>(container);
     BindGlobalMember<S::SurveyPopupSettings, &GlobalGameConfig::SurveySettings>(container);
     BindGlobalMember<Board::MergeDropTableConfig, &GlobalGameConfig::MergeDropTable>(container);
     container.Bind<S::ShipmentTrackData>()

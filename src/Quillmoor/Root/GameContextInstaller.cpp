@@ -18,8 +18,7 @@
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/GameplayInstaller.h"
 #include "Quillmoor/Gameplay/PlayerStateAggregate.h"
-#include "Quillmoor/Gameplay/PromptTutorial/TutorialController.h"
-#include "Quillmoor/Gameplay/Standins/InitialTaskSelector.h"
+#include "Quillmoor/Gameplay/PromptTutorial/TutorialInstaller.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTaskCompleteButtonPressSignal.h"
 #include "Quillmoor/Gameplay/Tasks/OnDailyTasksUnlockedSignal.h"
 #include "Quillmoor/Gameplay/Tasks/TaskCompletionFlowController.h"
@@ -150,9 +149,8 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"TransactionInstaller", &Install<Transaction::TransactionInstaller>},
         {"TutorialInstaller",
          [](Container& container, const Document&) {
-             container.BindInterfacesTo<Gameplay::PromptTutorial::TutorialController>().AsSingle();
+             container.Install<Gameplay::PromptTutorial::TutorialInstaller>();
              container.BindInterfacesTo<ScriptedFlow::CutscenesAnalyticsController>().AsSingle();
-             container.BindInterfacesTo<Gameplay::Standins::InitialTaskSelector>().AsSingle();
          }},
         {"VaultInstaller", &Nothing},
         {"ViewDataProxyInstaller", &Install<Items::ViewDataProxyInstaller>},

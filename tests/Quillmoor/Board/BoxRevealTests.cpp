@@ -4,23 +4,20 @@
 #include <vector>
 
 #include "BoardAreasFixture.h"
+#include "Support/FakeTutorialController.h"
 
 namespace Tarnwick::Quillmoor::Board::Tests {
 namespace {
 
 // The tutorial side as the board asks it: whether the backpack tutorial was offered, and each run.
-class TutorialRecord final : public Gameplay::PromptTutorial::ITutorialController,
+class TutorialRecord final : public Platform::Testing::FakeTutorialController,
                              public Backpack::IBackpackTutorialController {
 public:
-    void TryPlayTutorial() override {}
-    [[nodiscard]] bool HasBackpackTutorialBeenPrompted() const override { return prompted; }
-    [[nodiscard]] bool IsTutorialCompleted() const override { return true; }
     Platform::Async::Task<> RunBackpackTutorial(Item& item,
                                                 Platform::Async::CancellationToken /*ct*/) override {
         cells.push_back(&item);
         return Platform::Async::Task<>::CompletedTask();
     }
-    bool prompted = false;
     std::vector<Item*> cells;
 };
 

@@ -23,6 +23,7 @@
 #include "Quillmoor/Gameplay/RecordingSaveController.h"
 #include "Quillmoor/Gameplay/Settings/GlobalGameConfig.h"
 #include "Quillmoor/Gameplay/Settings/PlayerInitialConfig.h"
+#include "Quillmoor/Gameplay/Settings/PromptTutorialSettings.h"
 #include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/Gameplay/Signals/PlayerStateChangedSignal.h"
 #include "Quillmoor/Gameplay/Standins/BackpackSettings.h"
@@ -143,6 +144,18 @@ TEST_F(GameplayInstallerTest, ConfigurationIsReadWhenFirstAskedFor) {
     EXPECT_EQ(container->Resolve<Settings::PlayerInitialConfig>()->StartingEnergy, 80);
     EXPECT_EQ(container->Resolve<Settings::GlobalGameConfig>()->OutOfEnergyShopIdentifier, "energy_pack");
     EXPECT_EQ(logs->Count(LogType::Exception), 0);
+}
+
+TEST_F(GameplayInstallerTest, TheCollectionPromptSettingsComeFromTheGlobalRowOrTheirDefaults) {
+    auto container = Install(
+        R"({"GlobalData":[{"CollectionTutorial":{"MaxPromptTimes":7,"MaxPlayerLevelToPromptAt":2}}]})");
+    const auto settings = container->Resolve<PromptTutorialSettings>();
+    EXPECT_EQ(settings->MaxPromptTimes, 7);
+    EXPECT_EQ(settings->MaxPlayerLevelToPromptAt, 2);
+
+    const auto defaults = Install(R"({"GlobalData":[{}]})")->Resolve<PromptTutorialSettings>();
+    EXPECT_EQ(defaults->MaxPromptTimes, 3);
+    EXPECT_EQ(defaults->MaxPlayerLevelToPromptAt, 5);
 }
 
 TEST_F(GameplayInstallerTest, BoardSettingsUseTheGlobalDropTable) {

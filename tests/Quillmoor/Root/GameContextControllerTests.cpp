@@ -40,9 +40,9 @@
 #include "Quillmoor/GameSave/PlayerMetadataSave.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
-#include "Quillmoor/Gameplay/PromptTutorial/TutorialController.h"
+#include "Quillmoor/Gameplay/PromptTutorial/TutorialInstaller.h"
 #include "Quillmoor/Gameplay/Settings/PlayerInitialConfig.h"
-#include "Quillmoor/Gameplay/Standins/InitialTaskSelector.h"
+#include "Quillmoor/Gameplay/Settings/PromptTutorialSettings.h"
 #include "Quillmoor/Gameplay/Tasks/EnsureEligibleTaskUnlocks.h"
 #include "Quillmoor/Gameplay/Tasks/TaskController.h"
 #include "Quillmoor/Gameplay/Tasks/TaskDataAssets.h"
@@ -263,8 +263,9 @@ protected:
                 container.Bind<Bundle::ConversionOfferPopupHandler>().AsSingle();
                 container.Bind<Social::InvitesAdvertisementPopupHandler>().AsSingle();
                 container.BindInterfacesTo<Facebook::FacebookLogInRewardController>().AsSingle();
-                container.BindInterfacesTo<Gameplay::PromptTutorial::TutorialController>().AsSingle();
-                container.BindInterfacesTo<Gameplay::Standins::InitialTaskSelector>().AsSingle();
+                container.Bind<Gameplay::PromptTutorialSettings>().FromInstance(
+                    std::make_shared<Gameplay::PromptTutorialSettings>());
+                container.Install<Gameplay::PromptTutorial::TutorialInstaller>();
                 container.BindInterfacesTo<Gifts::GiftsController>().AsSingle();
                 container.Bind<UI::UIController>().FromFactory<UI::UIController::Factory>().AsSingle();
                 container.BindInterfacesTo<Tarnwick::UI::PopupsController>().AsSingle();

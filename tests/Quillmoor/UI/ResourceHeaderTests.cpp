@@ -24,6 +24,7 @@
 #include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/UI/ResourceHeaderPresenter.h"
 #include "Quillmoor/UI/ResourceHeaderTemplate.h"
+#include "Support/FakeTutorialController.h"
 #include "Support/UiFixture.h"
 
 namespace Tarnwick::Quillmoor::UI {
@@ -59,12 +60,9 @@ public:
     std::vector<Haptics::HapticType> played;
 };
 
-class SettableTutorial final : public Gameplay::PromptTutorial::ITutorialController {
+class SettableTutorial final : public Platform::Testing::FakeTutorialController {
 public:
-    void TryPlayTutorial() override {}
-    [[nodiscard]] bool HasBackpackTutorialBeenPrompted() const override { return false; }
-    [[nodiscard]] bool IsTutorialCompleted() const override { return completed; }
-    bool completed = true;
+    SettableTutorial() { completed = true; }
 };
 
 // The main screen's header as the scene builds it, in a safe-area band at the top of the screen.

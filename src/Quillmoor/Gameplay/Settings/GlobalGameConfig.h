@@ -8,11 +8,11 @@
 #include "Quillmoor/Board/CreatorSpeedUpConfig.h"
 #include "Quillmoor/Board/MergeDropTableConfig.h"
 #include "Quillmoor/Gameplay/PlayerStateDefinitions.h"
+#include "Quillmoor/Gameplay/Settings/PromptTutorialSettings.h"
 #include "Quillmoor/Gameplay/Standins/GlobalAdConfig.h"
 #include "Quillmoor/Gameplay/Standins/GlobalBundleConfig.h"
 #include "Quillmoor/Gameplay/Standins/GlobalDynamicBundleConfig.h"
 #include "Quillmoor/Gameplay/Standins/PlayerSaveSettings.h"
-#include "Quillmoor/Gameplay/Standins/PromptTutorialSettings.h"
 #include "Quillmoor/Gameplay/Standins/SurveyPopupSettings.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Settings {
@@ -27,7 +27,7 @@ public:
     Standins::GlobalBundleConfig BundleSettings;
     Standins::GlobalDynamicBundleConfig DynamicBundleSettings;
     std::vector<Common::PlayerStateDefinitions::AdLimitSetting> AdLimits;
-    Standins::PromptTutorialSettings CollectionTutorial;
+    PromptTutorialSettings CollectionTutorial;
     Standins::SurveyPopupSettings SurveySettings;
     std::string OutOfEnergyShopIdentifier;
     Board::CreatorSpeedUpConfig CreatorSpeedUp;

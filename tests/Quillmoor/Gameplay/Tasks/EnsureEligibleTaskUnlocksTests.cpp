@@ -6,7 +6,7 @@
 
 #include "Platform/Engine/Object.h"
 #include "Quillmoor/Gameplay/PromptTutorial/IInitialTaskSelector.h"
-#include "Quillmoor/Gameplay/Standins/InitialTaskSelector.h"
+#include "Quillmoor/Gameplay/PromptTutorial/TutorialImplementations/TildaRenovates/TildaRenovatesTutorialImplementation.h"
 #include "Quillmoor/Gameplay/Tasks/EnsureEligibleTaskUnlocks.h"
 #include "Support/EngineFixture.h"
 #include "TaskTestSupport.h"
@@ -121,13 +121,14 @@ TEST_F(EnsureEligibleTaskUnlocksTest, WithoutAFirstTaskTheLevelsAreStillChecked)
     EXPECT_EQ(Logs().Count(LogType::Warning, "first task"), 1);
 }
 
-TEST_F(EnsureEligibleTaskUnlocksTest, TheStandInFirstTaskIsTheOlderTutorialsAndNoneWithoutIt) {
+TEST_F(EnsureEligibleTaskUnlocksTest, TheFirstTaskIsTheLegacyTutorialsAndNoneWithoutIt) {
     const auto with = std::make_shared<TaskSettingsAggregate>(
         Testing::Catalogue(R"([{"Type": "TildaRenovates", "Level": 1}])"));
-    EXPECT_EQ(Standins::InitialTaskSelector(with).GetInitialTask().GetOrElse(nullptr)->ID(),
-              "TildaRenovates1");
+    EXPECT_EQ(
+        PromptTutorial::TildaRenovatesTutorialImplementation(with, nullptr).GetInitialTask().GetOrElse(nullptr)->ID(),
+        "TildaRenovates1");
     const auto without = std::make_shared<TaskSettingsAggregate>(Testing::Catalogue("[]"));
-    EXPECT_FALSE(Standins::InitialTaskSelector(without).GetInitialTask().HasValue());
+    EXPECT_FALSE(PromptTutorial::TildaRenovatesTutorialImplementation(without, nullptr).GetInitialTask().HasValue());
 }
 
 }  // namespace
