@@ -47,6 +47,8 @@
 #include "Quillmoor/Haptics/IHapticsController.h"
 #include "Quillmoor/Items/ItemSettingsAggregate.h"
 #include "Quillmoor/Items/SelectorPresenter.h"
+#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/VisualEffects/EffectSpawner.h"
 #include "Support/EngineFixture.h"
 #include "Support/SaveSeeder.h"
 
@@ -226,6 +228,9 @@ protected:
         auto* scripts = Engine::GameObject::Create("SceneScripts", &canvas->GetTransform());
         taskManager = &scripts->AddComponent<BoardFixtureTaskManager>();
         tutorial = &scripts->AddComponent<BoardFixtureTutorial>();
+        // Draws the cells' icons, and the effects the board asks for, as the game scene does.
+        scripts->AddComponent<Tarnwick::Quillmoor::UI::InfoManager>();
+        effects = &scripts->AddComponent<Tarnwick::Quillmoor::VisualEffects::EffectSpawner>();
 
         auto* rules = Engine::GameObject::Create("ItemManager", &canvas->GetTransform());
         manager_ = &rules->AddComponent<ItemManager>();
@@ -333,8 +338,9 @@ protected:
     std::shared_ptr<Di::SignalBus> signalBus;
     std::vector<Tarnwick::Quillmoor::Gameplay::Signals::PlaySoundSignal> sounds;
     std::shared_ptr<BoardFixtureHaptics> haptics = std::make_shared<BoardFixtureHaptics>();
-    // The scene's task and tutorial objects.
+    // The scene's task and tutorial objects, and its effect spawner.
     BoardFixtureTaskManager* taskManager = nullptr;
+    Tarnwick::Quillmoor::VisualEffects::EffectSpawner* effects = nullptr;
     BoardFixtureTutorial* tutorial = nullptr;
     // The next weighted pick's r (negative: half the sum) and uniform index (negative: 0).
     float nextRandom = -1.0F;

@@ -313,13 +313,16 @@ ArgbImage SpriteArt::GeneratedTile(std::string_view key, int width, int height) 
 }
 
 bool SpriteArt::IsBuiltin(std::string_view key) {
-    return key == "UI/Builtin/White" || key == "UI/Builtin/Rounded" || key == "UI/Builtin/Circle" ||
-           key == "UI/Builtin/Ring";
+    return key == "UI/Builtin/White" || key == "UI/Builtin/Clear" || key == "UI/Builtin/Rounded" ||
+           key == "UI/Builtin/Circle" || key == "UI/Builtin/Ring";
 }
 
 ArgbImage SpriteArt::Builtin(std::string_view key, int width, int height) {
     if (key == "UI/Builtin/White") {
         return ArgbImage(width, height, 0xFFFFFFFFU);
+    }
+    if (key == "UI/Builtin/Clear") {
+        return ArgbImage(width, height, 0);
     }
     CairoImage canvas(width, height);
     const double side = std::min(width, height);

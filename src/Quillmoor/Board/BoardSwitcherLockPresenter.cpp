@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
@@ -16,18 +17,15 @@ namespace {
 
 constexpr float kBadgeSize = 64.0F;
 
-}  // namespace
-
-BoardSwitcherLockPresenter& BoardSwitcherLockPresenter::CreateFromTemplate(
-    Platform::Engine::Transform& parent) {
+void BuildBadge(Platform::Engine::GameObject& root) {
     using Platform::Engine::Vector2;
     using Platform::Ui::UiFactory;
-    auto& badge =
-        UiFactory::CreateImage(parent, "BoardSwitcherLock", Vector2(kBadgeSize, kBadgeSize),
-                               Platform::Ui::Color::White(), Platform::Ui::Sprite::Create("Board/LockBadge"));
+    auto& rect = root.AddComponent<Platform::Ui::RectTransform>();
+    rect.SetSizeDelta(Vector2(kBadgeSize, kBadgeSize));
+    auto& badge = root.AddComponent<Platform::Ui::Image>();
+    badge.SetSprite(Platform::Ui::Sprite::Create("Board/LockBadge"));
     // Taps go through to the stairs below.
     badge.SetRaycastTarget(false);
-    auto& rect = *badge.GetGameObject().GetComponent<Platform::Ui::RectTransform>();
     rect.SetAnchors(Vector2(1, 1), Vector2(1, 1));
     rect.SetPivot(Vector2(1, 1));
     rect.SetAnchoredPosition(Vector2(0, 0));
@@ -46,13 +44,26 @@ BoardSwitcherLockPresenter& BoardSwitcherLockPresenter::CreateFromTemplate(
     hint.GetGameObject().GetComponent<Platform::Ui::RectTransform>()->SetAnchoredPosition(
         Vector2(0, -kBadgeSize * 0.75F));
     presenter.TapIndicator = &hint.GetGameObject();
-    presenter.TapIndicator->SetActive(false);
-    return presenter;
+    hint.GetGameObject().SetActive(false);
+}
+
+}  // namespace
+
+BoardSwitcherLockPresenter::BoardSwitcherLockPresenter() = default;
+BoardSwitcherLockPresenter::BoardSwitcherLockPresenter(const BoardSwitcherLockPresenter& other) = default;
+BoardSwitcherLockPresenter::~BoardSwitcherLockPresenter() = default;
+
+BoardSwitcherLockPresenter& BoardSwitcherLockPresenter::Template() {
+    using Platform::Engine::Resources;
+    if (!Resources::HasTemplate(TemplatePath)) {
+        Resources::RegisterTemplate(TemplatePath, &BuildBadge);
+    }
+    return *Resources::LoadTemplate(TemplatePath)->GetComponent<BoardSwitcherLockPresenter>();
 }
 
 void BoardSwitcherLockPresenter::Setup(int32_t unlockLevel, bool isReadyToUnlock) {
-    if (LevelNumberLabel != nullptr) {
-        LevelNumberLabel->SetText(std::to_string(unlockLevel));
+    if (auto* label = LevelNumberLabel.Get()) {
+        label->SetText(std::to_string(unlockLevel));
     }
     if (isReadyToUnlock) {
         SetReadyToUnlock();
@@ -62,14 +73,14 @@ void BoardSwitcherLockPresenter::Setup(int32_t unlockLevel, bool isReadyToUnlock
 }
 
 void BoardSwitcherLockPresenter::SetLocked() {
-    if (TapIndicator != nullptr) {
-        TapIndicator->SetActive(false);
+    if (auto* indicator = TapIndicator.Get()) {
+        indicator->SetActive(false);
     }
 }
 
 void BoardSwitcherLockPresenter::SetReadyToUnlock() {
-    if (TapIndicator != nullptr) {
-        TapIndicator->SetActive(true);
+    if (auto* indicator = TapIndicator.Get()) {
+        indicator->SetActive(true);
     }
 }
 

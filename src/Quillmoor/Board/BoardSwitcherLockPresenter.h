@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/ObjectRef.h"
 #include "Quillmoor/Board/IBoardSwitcherLockPresenter.h"
 
 namespace Platform::Engine {
@@ -19,11 +20,17 @@ namespace Tarnwick::Quillmoor::Board {
 class BoardSwitcherLockPresenter final : public Platform::Engine::Component,
                                          public IBoardSwitcherLockPresenter {
 public:
-    Platform::Ui::Text* LevelNumberLabel = nullptr;
-    Platform::Engine::GameObject* TapIndicator = nullptr;
+    // Out of line: the references' types are only declared here.
+    BoardSwitcherLockPresenter();
+    BoardSwitcherLockPresenter(const BoardSwitcherLockPresenter& other);
+    ~BoardSwitcherLockPresenter() override;
 
-    // The badge template: a lock picture, the level label and the tap hint, built under `parent`.
-    static BoardSwitcherLockPresenter& CreateFromTemplate(Platform::Engine::Transform& parent);
+    Platform::Engine::ObjectRef<Platform::Ui::Text> LevelNumberLabel;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> TapIndicator;
+
+    static constexpr const char* TemplatePath = "Board/BoardSwitcherLock";
+    // The badge template (a lock picture, the level label and the tap hint), registered on first use.
+    static BoardSwitcherLockPresenter& Template();
 
     void Setup(int32_t unlockLevel, bool isReadyToUnlock);
     void SetLocked() override;

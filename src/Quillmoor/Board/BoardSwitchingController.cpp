@@ -159,11 +159,12 @@ void BoardSwitchingController::SpawnFirstBoardTopRightSwitchItem(bool hasUnlocke
         return;
     }
     const bool ready = IsLevelAllowingSecondBoard(CurrentPlayerLevel()) && HasOpenedAllAreasOnFirstBoard();
-    // The badge sits on the stair's icon when it has one, so it moves and hides with it.
-    auto& parent = cell->Presenter != nullptr ? cell->Presenter->GetTransform() : cell->GetTransform();
-    auto& badge = BoardSwitcherLockPresenter::CreateFromTemplate(parent);
-    badge.Setup(lowest->UnlockLevel(), ready);
-    activeBoardSwitchingLock_ = &badge;
+    if (cell->Presenter == nullptr) {
+        return;
+    }
+    // The badge sits on the stair's view, so it moves and hides with it.
+    activeBoardSwitchingLock_ = dynamic_cast<BoardSwitcherLockPresenter*>(
+        cell->Presenter->SetupLockPresenter(lowest->UnlockLevel(), ready));
 }
 
 void BoardSwitchingController::SpawnSecondBoardTopLeftSwitchItem() {

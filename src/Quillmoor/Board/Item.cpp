@@ -40,11 +40,13 @@
 #include "Quillmoor/Items/IItemsController.h"
 #include "Quillmoor/Items/ItemDiscoverySaveReadonlyExtensions.h"
 #include "Quillmoor/Items/ItemPresenter.h"
+#include "Quillmoor/Items/ItemSpriteCatalog.h"
 #include "Quillmoor/Items/SelectorPresenter.h"
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectController.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
 #include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/VisualEffects/EffectSpawner.h"
 #include "Quillmoor/VisualEffects/LinkedEffect.h"
 
 #include <fmt/format.h>
@@ -80,6 +82,12 @@ int64_t ElapsedSeconds(const Platform::DateTime& start) {
     return static_cast<int64_t>(std::trunc((UtcNow() - start).TotalSeconds()));
 }
 
+// The item's picture by id; outside a game context (no catalog) the sprite named by the id.
+Platform::Ui::SpritePtr ItemSprite(const std::string& id) {
+    const auto catalog = Items::ItemSpriteCatalog::OfGameContext();
+    return catalog != nullptr ? catalog->SpriteForView(id) : Platform::Ui::Sprite::Create(id);
+}
+
 std::string ToLower(std::string_view text) {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -98,9 +106,6 @@ void Item::SetItemData(std::shared_ptr<Gameplay::Data::ItemData> value) {
     replacementMissing_ = false;
     bubbleRewardMissing_ = false;
     ResetVisuals();
-    if (Presenter != nullptr) {
-        Presenter->SetIcon(itemData_ ? itemData_->GetId() : std::string());
-    }
 }
 
 int32_t Item::CellIndex() const {
@@ -174,7 +179,13 @@ void Item::ApplyLook(TileLook look) {
 
 void Item::ResetVisuals() {
     if (Presenter != nullptr) {
-        Presenter->ResetLooks();
+        Presenter->SetActionTextActive(false);
+        Presenter->SetBubbleActive(false);
+        Presenter->SetLockActive(false);
+        Presenter->SetReadyForTask(false);
+        Presenter->SetTimeIconActive(false);
+        Presenter->ToggleBackpackBackground(false);
+        Presenter->HideSpawnerAmount();
     }
     if (auto* tile = TileImage()) {
         tile->SetColor(Platform::Ui::Color::White());
@@ -229,7 +240,10 @@ void Item::UpdateData(bool oncePerSecondUpdate) {
     auto* manager = Manager();
     const bool max = ShouldDisplayMaxLevelIcon();
     if (Presenter != nullptr) {
-        Presenter->SetMaxLevel(max);
+        if (itemData_) {
+            Presenter->UpdateVisualization(*itemData_, max);
+        }
+        Presenter->SetMaxLevelIconActive(max);
     }
     const bool stairs =
         itemData_ && ItemManager::ContainsAttribute<Gameplay::Data::GridChanger>(itemData_.get());
@@ -238,14 +252,19 @@ void Item::UpdateData(bool oncePerSecondUpdate) {
     }
     if (Presenter != nullptr) {
         // The stairs show their big picture (with the lock badge while locked), never the small icons.
-        Presenter->SetSmallIconsVisible(!stairs);
+        Presenter->SetIconsActive(!stairs);
+        if (!oncePerSecondUpdate) {
+            Presenter->ClearIcons();
+        }
     }
     const int32_t index = CellIndex();
     ApplyTile(index % 2 != 0);
     if (Presenter != nullptr) {
-        Presenter->HideClock();
+        Presenter->ResetClockVisuals();
         const auto* tasks = Gameplay::Tasks::TaskManager::instance;
-        Presenter->SetReadyForTask(itemData_ && tasks != nullptr && tasks->IsItemUsedInTask(*itemData_));
+        const bool wanted = itemData_ && tasks != nullptr && tasks->IsItemUsedInTask(*itemData_);
+        Presenter->SetReadyForTask(wanted);
+        Presenter->SetReadyForTaskSideSpritesActive(wanted);
     }
     if (!itemData_) {
         return;
@@ -255,28 +274,34 @@ void Item::UpdateData(bool oncePerSecondUpdate) {
         data->Init();
     }
     auto& record = *data->itemDataVariables;
-    if (!oncePerSecondUpdate) {
-        if (auto* info = UI::InfoManager::instance; info != nullptr && Presenter != nullptr) {
-            info->SpawnItemIcons(Presenter->GetTransform(), *data, this);
-            Presenter->SetSmallIconsVisible(!stairs);
+    if (!oncePerSecondUpdate && Presenter != nullptr) {
+        if (auto* info = UI::InfoManager::instance;
+            info != nullptr && Presenter->GetIconParent() != nullptr) {
+            info->SpawnItemIcons(*Presenter->GetIconParent(), *data, this);
         }
-        if (Presenter != nullptr) {
-            Presenter->SetActionText({});
-            Presenter->SetActionTextVisible(false);
-            Presenter->HideClock();
-            Presenter->SetBigIcon(stairs ? data->GetId() : std::string());
-        }
+        Presenter->SetActionText({});
+        Presenter->SetTimeIconActive(false);
+        Presenter->SetBigIcon(stairs ? ItemSprite(data->GetId()) : nullptr);
+        const bool backpack = ItemManager::ContainsAttribute<Gameplay::Data::BackpackAttribute>(data.get());
+        const auto* controls = Controls::instance;
+        Presenter->ToggleBackpackBackground(backpack && !record.boxed &&
+                                            !(controls != nullptr && controls->dragged == this));
     }
     if (Presenter != nullptr) {
-        Presenter->SetBubble(record.bubble);
-        Presenter->SetLock(record.webbed && !locked);
-        Presenter->SetSpawnerAmount(record.spawnerBoosted ? record.itemsRemaining : -1);
+        Presenter->SetBubbleActive(record.bubble);
+        Presenter->SetLockActive(record.webbed && !locked);
+        if (record.spawnerBoosted) {
+            Presenter->ShowSpawningAmount(record.itemsRemaining);
+        } else {
+            Presenter->HideSpawnerAmount();
+        }
     }
 
     if (const auto decay = ItemManager::GetAttribute<Gameplay::Data::DecayAttribute>(data.get())) {
         if (Presenter != nullptr && decay->DecayTimeInSeconds > 0) {
             const double left = (record.decayTime - UtcNow()).TotalSeconds();
-            Presenter->ShowClock(static_cast<float>(1.0 - left / decay->DecayTimeInSeconds), true);
+            Presenter->SetRedClockFill();
+            Presenter->SetClockFor(static_cast<float>(1.0 - left / decay->DecayTimeInSeconds));
         }
         if (IsDefined(record.decayTime) && record.decayTime < UtcNow()) {
             ReplaceWith(decay->ResultItemId);
@@ -292,7 +317,8 @@ void Item::UpdateData(bool oncePerSecondUpdate) {
     if (record.bubble) {
         const auto elapsed = ElapsedSeconds(record.refillTime);
         if (Presenter != nullptr) {
-            Presenter->ShowClock(static_cast<float>(elapsed) / kBubbleLifeSeconds, true);
+            Presenter->SetRedClockFill();
+            Presenter->SetClockFor(static_cast<float>(elapsed) / kBubbleLifeSeconds);
         }
         if (elapsed >= kBubbleLifeSeconds && !bubbleRewardMissing_) {
             // The bubble's reward comes with the bubble rules; until then the bubble stays, said once.
@@ -307,13 +333,13 @@ void Item::UpdateData(bool oncePerSecondUpdate) {
     if (data->UnOpenedChest()) {
         if (Presenter != nullptr) {
             Presenter->SetActionText(manager != nullptr ? manager->Localize("General/Open") : "General/Open");
-            Presenter->SetActionTextVisible(true);
+            Presenter->SetActionTextActive(true);
         }
         return;
     }
     if (data->ReadyToSpawn()) {
-        if (Presenter != nullptr && Presenter->ClockShown()) {
-            Presenter->HideClock();
+        if (Presenter != nullptr && Presenter->IsTimeIconActive()) {
+            Presenter->SetTimeIconActive(false);
         }
         if (data->IsChest() && chestWasOpening_) {
             // Just finished opening: the contents are set and the chest becomes active.
@@ -321,7 +347,7 @@ void Item::UpdateData(bool oncePerSecondUpdate) {
             StartSpawning();
         }
         if (Presenter != nullptr) {
-            Presenter->SetActionTextVisible(true);
+            Presenter->SetActionTextActive(true);
         }
         if (record.itemsRemaining < data->ItemCount() && data->IsSpawner() && !data->Consumable &&
             data->RechargeSingleTime != 0) {
@@ -352,7 +378,7 @@ void Item::UpdateData(bool oncePerSecondUpdate) {
         chestWasOpening_ = true;
         const int64_t remaining = data->OpeningTime - ElapsedSeconds(record.opened);
         if (Presenter != nullptr && data->OpeningTime > 0) {
-            Presenter->ShowClock(static_cast<float>(std::max<int64_t>(remaining, 0)) / data->OpeningTime);
+            Presenter->SetClockFor(static_cast<float>(std::max<int64_t>(remaining, 0)) / data->OpeningTime);
         }
         if (remaining <= 0 && record.itemsRemaining <= 0) {
             itemData_ = nullptr;
@@ -362,7 +388,7 @@ void Item::UpdateData(bool oncePerSecondUpdate) {
     } else if (data->IsSpawner() && data->Empty()) {
         const int64_t remaining = data->RechargeTime() - ElapsedSeconds(record.refillTime);
         if (Presenter != nullptr && data->RechargeTime() > 0) {
-            Presenter->ShowClock(static_cast<float>(
+            Presenter->SetClockFor(static_cast<float>(
                 (static_cast<double>(std::max<int64_t>(remaining, 0)) - 1.1) / data->RechargeTime()));
         }
         if (remaining <= 0) {
@@ -746,14 +772,17 @@ void Item::OnActivate() {
 }
 
 void Item::ShowTapEffect() {
-    for (auto& effect : linkedEffects) {
-        if (auto* live = effect.Get();
-            live != nullptr && live->type == VisualEffects::LinkedEffect::GeneratorTap) {
-            live->SpawningEnded();
-        }
+    if (auto* current = tapEffect.Get()) {
+        current->SpawningEnded();
     }
+    if (auto* spawner = VisualEffects::EffectSpawner::instance) {
+        tapEffect = spawner->SpawnTapItemEffect(*this);
+    }
+}
+
+void Item::ShakeIcon() {
     if (Presenter != nullptr) {
-        Presenter->Punch();
+        Presenter->ShakeIcon();
     }
 }
 
@@ -817,10 +846,18 @@ void Item::StartDragging() {
         }
         return;
     }
+    if (Presenter != nullptr) {
+        Presenter->ToggleBackpackBackground(false);
+    }
     if (auto* controls = Controls::instance) {
         controls->StartDragging(*this);
     }
     VisualsToFront();
+    if (auto* spawner = VisualEffects::EffectSpawner::instance) {
+        spawner->SpawnTextHover(*this);
+        spawner->SpawnHoverEffect(*this);
+        spawner->SpawnArrowIndicator(*this);
+    }
 }
 
 void Item::VisualsToFront() {
@@ -873,7 +910,7 @@ void Item::OnItemSelected() {
         return;
     }
     if (Presenter != nullptr) {
-        Presenter->Bump();
+        Presenter->OnItemSelected();
     }
 }
 
@@ -911,9 +948,21 @@ void Item::LateUpdate() {
                 Controls::WorldUnit <
             kArrivedDistance;
     if (itemData_ && arrived) {
+        const bool ready = itemData_->ReadyToSpawn();
+        const auto* manager = Manager();
+        const bool unlimited = manager != nullptr && manager->Services().resources &&
+                               manager->Services().resources->IsUnlimitedEnergyActive();
+        Presenter->SetEnergySideSpritesActive(ready);
+        Presenter->UpdateSpawningIcon(ready, itemData_->EnergyCost > 0, itemData_->SoftCurrencyCost > 0,
+                                      unlimited);
+        Presenter->SetReadyForTaskSideSpritesActive(Presenter->IsCheckMarkActive());
         if (const auto& record = itemData_->itemDataVariables) {
+            if (!record->bubble) {
+                Presenter->SetReadyToSpawn(ready);
+            }
             if (record->spawnerBoosted) {
                 ApplyLook(TileLook::Boosted);
+                Presenter->SetEnergySideSpritesActive(false);
             } else if (record->webbed) {
                 ApplyLook(TileLook::Webbed);
             }
@@ -921,6 +970,9 @@ void Item::LateUpdate() {
         return;
     }
     ApplyTile(CellIndex() % 2 != 0);
+    if (Presenter != nullptr) {
+        Presenter->SetToEmptyMode();
+    }
 }
 
 }  // namespace Tarnwick::Quillmoor::Board

@@ -51,6 +51,8 @@ public:
     Items::ItemPresenter* Presenter = nullptr;
     // The board effects stuck to this cell; they add and remove themselves.
     std::vector<Platform::Engine::ObjectRef<VisualEffects::LinkedEffect>> linkedEffects;
+    // The tap-me effect shown over the cell now.
+    Platform::Engine::ObjectRef<VisualEffects::LinkedEffect> tapEffect;
 
     // The cell's index on its board (0-62); -1 before it is placed on a tile layer.
     [[nodiscard]] int32_t CellIndex() const;
@@ -86,8 +88,9 @@ public:
     void ResetAnimation(Platform::Engine::Vector3 pos);
     void ResetVisuals();
     void OnItemSelected();
-    // The tap-me highlight of an item that just became usable: the icon punches once.
+    // The tap-me effect over an item that just became usable, in place of the one shown before.
     void ShowTapEffect();
+    void ShakeIcon();
     void ToggleLinkedEffects(bool onoff);
     // Every linked effect goes.
     void ClearLinkedEffects();

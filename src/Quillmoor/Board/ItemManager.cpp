@@ -16,6 +16,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Localization/LocalizationManager.h"
+#include "Platform/Ui/Sprite.h"
 #include "Quillmoor/Backpack/IBackpackController.h"
 #include "Quillmoor/Board/BoardPosition.h"
 #include "Quillmoor/Board/BoardView.h"
@@ -53,6 +54,7 @@
 #include "Quillmoor/Items/ItemAggregateProxy.h"
 #include "Quillmoor/Items/ItemDiscoverySaveReadonlyExtensions.h"
 #include "Quillmoor/Items/ItemPresenter.h"
+#include "Quillmoor/Items/ItemSpriteCatalog.h"
 #include "Quillmoor/Items/SelectorPresenter.h"
 #include "Quillmoor/Items/ViewDataProxy.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
@@ -1051,7 +1053,7 @@ void ItemManager::OpenBackpack() {
         if (ContainsAttribute<Gameplay::Data::BackpackAttribute>(cell->ItemData().get())) {
             if (cell->Presenter != nullptr) {
                 cell->Presenter->Enlarge();
-                cell->Presenter->SetIcon("BackpackOpenSprite");
+                cell->Presenter->FadeIconTo(Platform::Ui::Sprite::Create("BackpackOpenSprite"), false);
             }
             return;
         }
@@ -1062,8 +1064,10 @@ void ItemManager::CloseBackpack() {
     for (auto* cell : GetItems()) {
         if (ContainsAttribute<Gameplay::Data::BackpackAttribute>(cell->ItemData().get())) {
             if (cell->Presenter != nullptr) {
+                const auto catalog = Items::ItemSpriteCatalog::OfGameContext();
                 cell->Presenter->ResetEnlarge();
-                cell->Presenter->SetIcon(cell->ItemData()->GetId());
+                cell->Presenter->FadeIconTo(
+                    catalog != nullptr ? catalog->SpriteForView(cell->ItemData()->GetId()) : nullptr, false);
             }
             return;
         }
@@ -1082,7 +1086,8 @@ void ItemManager::LinkItemsToVisuals(Platform::Engine::Transform& targetParent,
         }
         cell->Presenter =
             targetIconParent.GetChild(i)->GetGameObject().GetComponentInChildren<Items::ItemPresenter>(true);
-        cell->SetItemData(cell->ItemData());  // redraw with the linked icon
+        cell->SetItemData(cell->ItemData());
+        cell->UpdateData(false);  // redraw with the linked icon
     }
 }
 
@@ -1168,7 +1173,8 @@ Platform::Async::Task<> ItemManager::StairVisualBehaviourWhenDragging() {
     auto* presenter = stairs->Presenter;
     const std::string id = stairs->ItemData()->GetId();
     if (presenter != nullptr) {
-        presenter->SetBigIcon(id + (otherBoardFree ? "HoverSprite" : "HoverFullSprite"));
+        presenter->SetBigIcon(
+            Platform::Ui::Sprite::Create(id + (otherBoardFree ? "HoverSprite" : "HoverFullSprite")));
         presenter->LockBigIcon();
     }
     bool nearStairs = false;
@@ -1182,7 +1188,9 @@ Platform::Async::Task<> ItemManager::StairVisualBehaviourWhenDragging() {
             otherBoardFree ? presenter->BumpBig() : presenter->ShakeBig();
         }
         presenter->FreeBigIcon();
-        presenter->SetBigIcon(id);
+        const auto catalog = Items::ItemSpriteCatalog::OfGameContext();
+        presenter->SetBigIcon(catalog != nullptr ? catalog->SpriteForView(id)
+                                                 : Platform::Ui::Sprite::Create(id));
     }
     StairVisualHandled = false;
 }

@@ -5,6 +5,7 @@
 
 #include "Common/Logging/TWDebug.h"
 #include "Platform/Async/Forget.h"
+#include "Platform/Ui/Image.h"
 #include "Quillmoor/Board/AreaGenerator.h"
 #include "Quillmoor/Board/BoardsCollectionView.h"
 #include "Quillmoor/Board/IAreaDataConfig.h"
@@ -20,7 +21,9 @@
 #include "Quillmoor/Gameplay/Data/BackpackAttribute.h"
 #include "Quillmoor/Gameplay/Data/GridChanger.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Items/ItemPresenter.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelController.h"
+#include "Quillmoor/VisualEffects/EffectSpawner.h"
 
 namespace Tarnwick::Quillmoor::Board {
 
@@ -205,6 +208,13 @@ void ItemManager::RevealBox(Item& target) {
     const auto& record = data->itemDataVariables;
     if (record == nullptr) {
         return;
+    }
+    if (record->boxed && target.Presenter != nullptr) {
+        // The box bursts open over the item that comes out.
+        auto* icon = target.Presenter->GetIcon();
+        if (auto* spawner = VisualEffects::EffectSpawner::instance; spawner != nullptr && icon != nullptr) {
+            spawner->SpawnUnlockEffect(icon->GetGameObject());
+        }
     }
     if (record->boxed && isBackpackItem && services.backpackTutorialController &&
         !(services.tutorialController && services.tutorialController->HasBackpackTutorialBeenPrompted())) {

@@ -3,10 +3,10 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
-#include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Quillmoor/Board/CellTapTarget.h"
 #include "Quillmoor/Board/Item.h"
+#include "Quillmoor/Items/ItemCellTemplate.h"
 #include "Quillmoor/Items/ItemPresenter.h"
 
 namespace Tarnwick::Quillmoor::Board {
@@ -51,9 +51,7 @@ void ItemVisualGenerator::GenerateIcons(float sizeX, float sizeY, Platform::Engi
                  tileRect->AnchoredPosition().y + (tileSize.y - sizeY) * (0.5F - tileRect->Pivot().y)});
         }
         rect.SetSizeDelta({sizeX, sizeY});
-        auto& image = icon->AddComponent<Platform::Ui::Image>();
-        image.SetEnabled(false);
-        auto& presenter = icon->AddComponent<Items::ItemPresenter>();
+        auto& presenter = Items::ItemCellTemplate::Build(*icon);
         icon->AddComponent<CellTapTarget>();
         if (auto* cell = tile.GetComponent<Item>()) {
             cell->Presenter = &presenter;

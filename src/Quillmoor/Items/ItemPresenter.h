@@ -1,122 +1,153 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <string>
-#include <string_view>
 
+#include "Platform/Core/Subscription.h"
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/ObjectRef.h"
+#include "Platform/Engine/RuntimeOnly.h"
+#include "Platform/Ui/Color.h"
+#include "Platform/Ui/Sprite.h"
 
+namespace Platform::Engine {
+class GameObject;
+class Transform;
+}  // namespace Platform::Engine
 namespace Platform::Ui {
 class Image;
 class Text;
 }  // namespace Platform::Ui
+namespace Tarnwick::Quillmoor::Board {
+class BoardSwitcherLockPresenter;
+class IBoardSwitcherLockPresenter;
+}  // namespace Tarnwick::Quillmoor::Board
+namespace Tarnwick::Quillmoor::Gameplay::Data {
+class ItemData;
+}
 
 namespace Tarnwick::Quillmoor::Items {
 
-class ItemSpriteCatalog;
+class ItemAnimator;
+class StarLevelPresenter;
 
-// The icon object of a board cell: the item's picture with its clock, fill, action text, charges,
-// bubble, web and highlight looks. Children for the extra looks are made on first use.
+// The view of one board cell: the item's icons under `IconParent` and the overlays that tell its state.
+// It holds no game state; the cell decides and calls. Every reference is set by the cell template
+// (ItemCellTemplate); the generator icons may be missing.
 class ItemPresenter : public Platform::Engine::Component {
 public:
-    // The picture of an item by id, from the item sprite catalog; an empty id, or one the catalog lacks
-    // (warned about once per id), hides the icon.
-    void SetIcon(std::string_view itemId);
-    // The catalog to draw from; the game context's when none is set.
-    void SetItemSpriteCatalog(std::shared_ptr<ItemSpriteCatalog> catalog) { catalog_ = std::move(catalog); }
-    void ClearIcons() { SetIcon({}); }
-    [[nodiscard]] const std::string& IconKey() const { return iconKey_; }
-    [[nodiscard]] Platform::Ui::Image* GetIcon() const;
+    // Out of line: the references' types are only declared here.
+    ItemPresenter();
+    ItemPresenter(const ItemPresenter& other);
+    ~ItemPresenter() override;
 
-    // The time icon; `fill` in 0..1, red for decay and bubbles.
-    void ShowClock(float fill, bool red = false);
-    void HideClock();
-    [[nodiscard]] bool ClockShown() const { return clockShown_; }
-    [[nodiscard]] float ClockFill() const { return clockFill_; }
-    [[nodiscard]] bool ClockRed() const { return clockRed_; }
+    Platform::Engine::ObjectRef<ItemAnimator> Animator;
+    // The first child's image is the main icon.
+    Platform::Engine::ObjectRef<Platform::Engine::Transform> IconParent;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> ReadyForTaskBackground;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> Checkmark;
+    Platform::Engine::ObjectRef<Platform::Ui::Image> SidesImage;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> BackpackBackground;
+    Platform::Engine::ObjectRef<Platform::Ui::Text> SpawnerAmountText;
+    Platform::Engine::ObjectRef<Platform::Ui::Image> ClockImage;
+    Platform::Engine::ObjectRef<Platform::Ui::Image> ClockFill;
+    Platform::Engine::ObjectRef<Platform::Ui::Image> BigIconImage;
+    Platform::Engine::ObjectRef<Platform::Ui::Text> IconText;
+    Platform::Engine::ObjectRef<Platform::Ui::Image> BubbleImage;
+    Platform::Engine::ObjectRef<Platform::Ui::Image> LockImage;
+    Platform::Engine::ObjectRef<Platform::Ui::Image> MaxLevelIcon;
+    Platform::Engine::ObjectRef<Items::StarLevelPresenter> StarLevelPresenter;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> SoftCurrencyIcon;
+    Platform::Engine::ObjectRef<Platform::Ui::Image> LightningImage;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> InfinityIcon;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> NonConsumingIcon;
+    Platform::Engine::ObjectRef<Board::BoardSwitcherLockPresenter> SwitcherLockPresenterTemplate;
+    // The look of the merge hint, which the animator's state turns on.
+    Platform::Engine::ObjectRef<Platform::Ui::Image> MergeHintGlow;
 
-    void SetActionText(std::string text);
-    void SetActionTextVisible(bool visible);
-    [[nodiscard]] const std::string& ActionText() const { return actionText_; }
-    [[nodiscard]] bool ActionTextVisible() const { return actionTextVisible_; }
-
-    // A boosted generator's charges; a negative count hides them.
-    void SetSpawnerAmount(int count);
-    [[nodiscard]] int SpawnerAmount() const { return spawnerAmount_; }
-
-    void SetBubble(bool value) { bubble_ = value; }
-    [[nodiscard]] bool Bubble() const { return bubble_; }
-    void SetLock(bool value) { lock_ = value; }
-    [[nodiscard]] bool Lock() const { return lock_; }
-    void SetMatchHighlightActive(bool active);
-    [[nodiscard]] bool MatchHighlightActive() const { return highlight_; }
-    // The task check mark: the item is ready for a task.
-    void SetReadyForTask(bool value);
-    [[nodiscard]] bool IsCheckMarkActive() const { return readyForTask_; }
-    void SetMaxLevel(bool value) { maxLevel_ = value; }
-    [[nodiscard]] bool MaxLevel() const { return maxLevel_; }
-
-    // A picture over the whole frame (the stairs and their hover looks); an empty key hides it.
-    void SetBigIcon(std::string key);
-    [[nodiscard]] const std::string& BigIcon() const { return bigIcon_; }
-    // The item's own picture and its extra icons (hidden for the stairs, which show their big picture).
-    void SetSmallIconsVisible(bool visible);
-    [[nodiscard]] bool SmallIconsVisible() const { return smallIconsVisible_; }
-    // The name of the extra pictures drawn beside the item's own.
+    static constexpr Platform::Ui::Color NormalClockFillColor{0, 0, 0, 0.5F};
+    static constexpr Platform::Ui::Color RedClockFillColor{1, 0.12F, 0.33F, 0.74F};
+    // Icons beside the main one are named so; the main icon is "Icon".
     static constexpr const char* ExtraIconName = "ExtraIcon";
-    void LockBigIcon() { bigIconLocked_ = true; }
-    void FreeBigIcon() { bigIconLocked_ = false; }
-    [[nodiscard]] bool BigIconLocked() const { return bigIconLocked_; }
-    // The big icon's answer to a drop on the stairs: a bump when the other board has room, else a shake.
-    void BumpBig() { ++bigBumps_; }
-    void ShakeBig() { ++bigShakes_; }
-    [[nodiscard]] int BigBumps() const { return bigBumps_; }
-    [[nodiscard]] int BigShakes() const { return bigShakes_; }
 
-    void Enlarge() { enlarged_ = true; }
-    void ResetEnlarge() { enlarged_ = false; }
-    [[nodiscard]] bool Enlarged() const { return enlarged_; }
-    void Bump() {}
-    // A short punch of the icon's scale: the tap-me highlight of an item that just became usable.
-    void Punch();
-    [[nodiscard]] int Punches() const { return punches_; }
-    void Shrink() {}
-    void ShakeIcon() {}
+    // Tweens; `Bump`, `BumpBig`, `ShakeBig`, `OnItemSelected` and `Shrink` finish a running tween of their
+    // target first and run on unscaled time.
+    void Bump();
+    void BumpBig();
+    void ShakeBig();
+    void OnItemSelected();
+    void ShakeIcon();
+    void Shrink();
 
-    // Everything but the picture back to the empty look.
-    void ResetLooks();
+    void Enlarge();
+    void ResetEnlarge();
+    void SetMatchHighlightActive(bool active);
+    void SetReadyToSpawn(bool ready);
+    // Cross-fades the main icon (or the big one) to `sprite` in 0.2 s.
+    void FadeIconTo(Platform::Ui::SpritePtr sprite, bool useBigIcon);
+    // Ignored while the big icon is locked; null hides it.
+    void SetBigIcon(Platform::Ui::SpritePtr sprite);
+    void LockBigIcon() { bigIconLocked = true; }
+    void FreeBigIcon() { bigIconLocked = false; }
+    [[nodiscard]] bool IsBigIconLocked() const { return bigIconLocked; }
+
+    // The main icon's image; null while there is none.
+    [[nodiscard]] Platform::Ui::Image* GetIcon() const;
+    void SetIconTo(Platform::Ui::SpritePtr sprite);
+    [[nodiscard]] Platform::Engine::Transform* GetIconParent() const { return IconParent.Get(); }
+    [[nodiscard]] Platform::Ui::Image* GetClockImage() const { return ClockImage.Get(); }
+    void ClearIcons();
+    // A copy of `iconTemplate` under the icon parent with the main screen's shine masked to its shape.
+    void AddShiningEffect(const Platform::Engine::GameObject& iconTemplate);
+    void SetIconsActive(bool active);
+    [[nodiscard]] Board::IBoardSwitcherLockPresenter* SetupLockPresenter(int32_t unlockLevel,
+                                                                         bool isReadyToUnlock);
+
+    void SetClockFor(float fill);
+    void SetTimeIconFill(float fill);
+    void SetTimeIconActive(bool active);
+    [[nodiscard]] bool IsTimeIconActive() const;
+    void SetRedClockFill();
+    void ResetClockVisuals();
+
+    void ShowSpawningAmount(int32_t amount);
+    void HideSpawnerAmount();
+    // Hides the text when `text` is empty; never shows it.
+    void SetActionText(const std::string& text);
+    void SetActionTextActive(bool active);
+
+    void SetReadyForTask(bool active);
+    [[nodiscard]] bool IsCheckMarkActive() const;
+    void SetReadyForTaskSideSpritesActive(bool active);
+    void SetBubbleActive(bool active);
+    void SetLockActive(bool active);
+    void SetMaxLevelIconActive(bool active);
+    void ToggleBackpackBackground(bool active);
+
+    // Change the object only when its state differs.
+    void SetEnergySideSpritesActive(bool active);
+    void SetSoftCurrencyIconActive(bool active);
+    void SetNonConsumingSpawnerIconActive(bool active);
+    void SetInfinityIconActive(bool active);
+    void SetLightningActive(bool active);
+
+    void DisableOverlays();
+    void SetToEmptyMode();
+    // At most one generator icon: none unless ready; energy wins over coins.
+    void UpdateSpawningIcon(bool readyToSpawn, bool costsEnergy, bool costsSoftCurrency,
+                            bool unlimitedEnergy);
+    // The star badge of `itemData`.
+    void UpdateVisualization(const Gameplay::Data::ItemData& itemData, bool isMaxLevel);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
-    [[nodiscard]] Platform::Ui::Image& Clock();
-    [[nodiscard]] Platform::Ui::Text& Action();
+    void ApplyAnimatorState(const std::string& state);
 
-    std::shared_ptr<ItemSpriteCatalog> catalog_;
-    std::string iconKey_;
-    std::string bigIcon_;
-    std::string actionText_;
-    bool clockShown_ = false;
-    float clockFill_ = 0.0F;
-    bool clockRed_ = false;
-    bool actionTextVisible_ = false;
-    int spawnerAmount_ = -1;
-    bool bubble_ = false;
-    bool lock_ = false;
-    bool highlight_ = false;
-    bool readyForTask_ = false;
-    bool maxLevel_ = false;
-    bool bigIconLocked_ = false;
-    bool enlarged_ = false;
-    int bigBumps_ = 0;
-    int bigShakes_ = 0;
-    int punches_ = 0;
-    bool smallIconsVisible_ = true;
-    Platform::Ui::Image* bigImage_ = nullptr;
-    Platform::Ui::Image* clock_ = nullptr;
-    Platform::Ui::Text* action_ = nullptr;
-    // The glow of the merge hint, made on first use.
-    Platform::Ui::Image* glow_ = nullptr;
-    // The task check mark in the lower right corner, made on first use.
-    Platform::Ui::Image* checkMark_ = nullptr;
+    bool bigIconLocked = false;
+    Platform::Engine::RuntimeOnly<Platform::Subscription> stateSubscription_;
 };
 
 }  // namespace Tarnwick::Quillmoor::Items

@@ -43,6 +43,7 @@
 #include "Quillmoor/UI/Core/PopupsController.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/Utilities/PerformanceOverlayInstaller.h"
+#include "Quillmoor/VisualEffects/VisualEffectsInstaller.h"
 
 namespace Tarnwick::Quillmoor::Root {
 
@@ -154,7 +155,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
          }},
         {"VaultInstaller", &Nothing},
         {"ViewDataProxyInstaller", &Install<Items::ViewDataProxyInstaller>},
-        {"VisualEffectsInstaller", &Nothing},
+        {"VisualEffectsInstaller", &Install<VisualEffects::VisualEffectsInstaller>},
         {"VisualProgressionInstaller", &Nothing},
         {"VIPInstaller", &Nothing},
     };

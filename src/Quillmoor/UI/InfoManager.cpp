@@ -3,9 +3,11 @@
 #include <string>
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/ShineGraphic.h"
 #include "Platform/Ui/Sprite.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
@@ -14,13 +16,43 @@
 #include "Quillmoor/Items/IItemDiscoveryController.h"
 #include "Quillmoor/Items/ItemPresenter.h"
 #include "Quillmoor/Items/ItemSpriteCatalog.h"
+#include "Quillmoor/UI/Common/Tweens/ShineAnimator.h"
 
 namespace Tarnwick::Quillmoor::UI {
 
 InfoManager* InfoManager::instance = nullptr;
+Platform::Ui::SpritePtr InfoManager::AdSprite;
+Platform::Ui::SpritePtr InfoManager::clockSprite;
+
+namespace {
+
+constexpr const char* kShiningEffectPath = "UI/ShiningEffect";
+
+// A highlight band sweeping across whatever masks it.
+void BuildShiningEffect(Platform::Engine::GameObject& root) {
+    root.AddComponent<Platform::Ui::RectTransform>().Stretch();
+    auto& shine = root.AddComponent<Platform::Ui::ShineGraphic>();
+    shine.SetColor(Platform::Ui::Color(1, 1, 1, 0.55F));
+    shine.SetRaycastTarget(false);
+    root.AddComponent<ShineAnimator>().shineEffect = &shine;
+}
+
+}  // namespace
 
 void InfoManager::Awake() {
     instance = this;
+    if (AdSprite == nullptr) {
+        AdSprite = Platform::Ui::Sprite::Create("Icons/Ad");
+    }
+    if (clockSprite == nullptr) {
+        clockSprite = Platform::Ui::Sprite::Create("Icons/Clock");
+    }
+    if (shiningEffectTemplate.Get() == nullptr) {
+        if (!Platform::Engine::Resources::HasTemplate(kShiningEffectPath)) {
+            Platform::Engine::Resources::RegisterTemplate(kShiningEffectPath, &BuildShiningEffect);
+        }
+        shiningEffectTemplate = Platform::Engine::Resources::LoadTemplate(kShiningEffectPath);
+    }
 }
 
 void InfoManager::OnDestroy() {
@@ -43,6 +75,7 @@ void InfoManager::ChangeBgGraphic(int /*index*/) {}
 
 namespace {
 
+constexpr const char* kIconName = "Icon";
 constexpr const char* kExtraIconName = Items::ItemPresenter::ExtraIconName;
 // Extra icons sit beside the first, a fraction of the frame each.
 constexpr float kExtraIconScale = 0.45F;
@@ -54,11 +87,9 @@ void InfoManager::SpawnItemIcons(Platform::Engine::Transform& target,
                                  bool dontDiscover) const {
     using Platform::Ui::Image;
     using Platform::Ui::RectTransform;
+    // At once: the item's own picture must end up the first child.
     for (int i = target.ChildCount() - 1; i >= 0; --i) {
-        auto& child = target.GetChild(i)->GetGameObject();
-        if (child.Name() == kExtraIconName) {
-            Platform::Engine::Object::DestroyImmediate(&child);
-        }
+        Platform::Engine::Object::DestroyImmediate(&target.GetChild(i)->GetGameObject());
     }
     const auto& record = itemData.itemDataVariables;
     const bool boxed = record && record->boxed;
@@ -76,7 +107,9 @@ void InfoManager::SpawnItemIcons(Platform::Engine::Transform& target,
     } else if (cell != nullptr && record && record->webbed && Board::ItemManager::instance != nullptr) {
         colour = Board::ItemManager::instance->GetTileWebbedOverlayColor(*cell);
     }
-    auto& first = target.GetGameObject().GetOrAddComponent<Image>();
+    auto* icon = Platform::Engine::GameObject::Create(kIconName, &target);
+    icon->AddComponent<RectTransform>().Stretch();
+    auto& first = icon->AddComponent<Image>();
     first.SetSprite(boxed ? Platform::Ui::Sprite::Create("Board/Box") : itemSprite);
     first.SetColor(colour);
     first.SetEnabled(first.GetSprite() != nullptr);

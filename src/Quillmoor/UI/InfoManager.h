@@ -5,6 +5,8 @@
 #include "Platform/Di/Inject.h"
 #include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/ObjectRef.h"
+#include "Platform/Ui/Sprite.h"
 #include "Quillmoor/Items/IItemDiscoveryController.h"
 
 namespace Platform::Engine {
@@ -28,6 +30,11 @@ public:
     // Carries the notification handler and the task popup.
     Platform::Engine::GameObject* metaView = nullptr;
     Platform::Engine::GameObject* gridView = nullptr;
+    // The shine put over the icons of collectable items (ItemPresenter::AddShiningEffect).
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> shiningEffectTemplate;
+    // The icons of the info bar's actions: an advert to watch, a chest's opening time.
+    static Platform::Ui::SpritePtr AdSprite;
+    static Platform::Ui::SpritePtr clockSprite;
 
     void Setup(std::shared_ptr<Items::IItemDiscoveryController> itemDiscoveryController);
     using InjectMethod = Platform::Di::InjectMethod<&InfoManager::Setup,
@@ -45,10 +52,10 @@ public:
     // main screen; until then there is nothing to refresh.
     void UpdateInfoTask(bool /*show*/) {}
 
-    // Draws an item's pictures into `target`: its own image is the first, and each of the definition's
-    // `extraIcons` adds one beside it. A board cell's item shows black while the cell is locked, the web
-    // tint while webbed and a box while boxed. The item counts as discovered unless `dontDiscover`, the cell
-    // is locked or the item boxed.
+    // Draws an item's pictures as children of `target` (an icon parent): its own image "Icon" is the first,
+    // and each of the definition's `extraIcons` adds one beside it. A board cell's item shows black while the
+    // cell is locked, the web tint while webbed and a box while boxed. The item counts as discovered unless
+    // `dontDiscover`, the cell is locked or the item boxed.
     void SpawnItemIcons(Platform::Engine::Transform& target, const Gameplay::Data::ItemData& itemData,
                         const Board::Item* cell = nullptr, bool dontDiscover = false) const;
 

@@ -5,6 +5,7 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
+#include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Tween/Sequence.h"
 #include "Platform/Tween/TransformTweens.h"
@@ -12,13 +13,17 @@
 #include "Platform/Tween/UiTweens.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Text.h"
+#include "Quillmoor/Backpack/IBackpackController.h"
 #include "Quillmoor/Board/Controls.h"
+#include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Haptics/IHapticsController.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
 #include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/VisualEffects/EffectTemplates.h"
 #include "Quillmoor/VisualEffects/Flyer.h"
 #include "Quillmoor/VisualEffects/FlyerOverlayCanvas.h"
+#include "Quillmoor/VisualEffects/LinkedEffect.h"
+#include "Quillmoor/VisualEffects/UnlockEffect.h"
 
 namespace Tarnwick::Quillmoor::VisualEffects {
 
@@ -59,8 +64,8 @@ Platform::Engine::Transform& EffectSpawner::EffectsParent() const {
     return GetTransform();
 }
 
-GameObject* EffectSpawner::SpawnEffect(const GameObject* effectTemplate, Vector3 location,
-                                       Platform::Engine::Transform* parent) {
+GameObject* EffectSpawner::Place(const GameObject* effectTemplate, Vector3 location,
+                                 Platform::Engine::Transform* parent) {
     if (effectTemplate == nullptr) {
         return nullptr;
     }
@@ -70,31 +75,119 @@ GameObject* EffectSpawner::SpawnEffect(const GameObject* effectTemplate, Vector3
     return effect;
 }
 
+LinkedEffect& EffectSpawner::AddLink(GameObject& effect) {
+    auto& link = effect.AddComponent<LinkedEffect>();
+    if (const auto container = container_.lock()) {
+        container->Inject(link);
+    }
+    return link;
+}
+
+LinkedEffect* EffectSpawner::SpawnEffect(const GameObject* effectTemplate, Vector3 location, Vector3 delta,
+                                         Board::Item* linkTo, int32_t linkType, int32_t count,
+                                         GameObject* linkToObject, Platform::Engine::Transform* parent) {
+    GameObject* effect = Place(effectTemplate, location, parent);
+    if (effect == nullptr) {
+        return nullptr;
+    }
+    LinkedEffect* result = nullptr;
+    if (linkTo != nullptr) {
+        result = &AddLink(*effect);
+        result->StickTo(*linkTo, delta, linkType, count);
+        linkTo->linkedEffects.emplace_back(result);
+    }
+    if (linkToObject != nullptr) {
+        result = &AddLink(*effect);
+        result->StickTo(*linkToObject, delta);
+    }
+    return result;
+}
+
+LinkedEffect* EffectSpawner::SpawnTapItemEffect(Board::Item& item) {
+    return SpawnEffect(tapTextOnItemTemplate.Get(), item.WorldPosition(), Vector3(0, 0.33F, 0), &item,
+                       LinkedEffect::GeneratorTap, 1, nullptr, tapTextOnItemContainer.Get());
+}
+
+void EffectSpawner::SpawnHoverEffect(Board::Item& item) {
+    SpawnEffect(hoverTemplate.Get(), item.WorldPosition(), Vector3(), &item, LinkedEffect::MergeHover, 1);
+}
+
+void EffectSpawner::SpawnTextHover(Board::Item& item) {
+    textHoverEffect = SpawnEffect(FreeFloatingTextTemplate.Get(), item.WorldPosition(), Vector3(0, 1, 0),
+                                  &item, LinkedEffect::TextHover, 1);
+}
+
+void EffectSpawner::SetTextHoverText(const std::string& text) {
+    auto* effect = textHoverEffect.Get();
+    if (effect == nullptr) {
+        return;
+    }
+    if (auto* label = effect->GetGameObject().GetComponentInChildren<Platform::Ui::Text>(true)) {
+        label->SetText(text);
+    }
+}
+
+void EffectSpawner::SpawnArrowIndicator(Board::Item& item) {
+    SpawnEffect(arrowTemplate.Get(), item.WorldPosition(), Vector3(0, 0.44F, 0), &item,
+                LinkedEffect::BackpackDrop, 0);
+}
+
+void EffectSpawner::SpawnerGlow(Board::Item& item) {
+    SpawnEffect(spawnerGlow.Get(), item.WorldPosition(), Vector3(0, -0.45F, 0), &item,
+                LinkedEffect::GeneratorGlow, 0);
+}
+
+LinkedEffect* EffectSpawner::SpawnTapTextEffect(GameObject& target, int32_t /*type*/, int32_t /*count*/,
+                                                Vector3 deltaPos, bool spawnOnUI) {
+    const Vector3 at = CanvasToWorld(target.GetTransform().Position());
+    return SpawnEffect(spawnOnUI ? tapTextUITemplate.Get() : tapTextTemplate.Get(),
+                       spawnOnUI ? at + deltaPos : at, deltaPos, nullptr, 0, 0, &target,
+                       spawnOnUI ? &EffectsParent() : nullptr);
+}
+
+void EffectSpawner::SpawnFireWorks(GameObject& target) {
+    const auto width = static_cast<float>(Platform::Engine::Screen::Width());
+    const Vector3 bottomMiddle = CanvasToWorld(Vector3(width * 0.5F, 0, 0));
+    SpawnEffect(fireWorks.Get(), Vector3(), bottomMiddle + Vector3(0, -2, 8), nullptr, 0, 0, &target);
+}
+
+void EffectSpawner::SpawnUnlockEffect(GameObject& target) {
+    auto* parent = target.GetTransform().Parent();
+    auto* grandparent = parent != nullptr ? parent->Parent() : nullptr;
+    if (grandparent == nullptr) {
+        return;
+    }
+    GameObject* copy = Platform::Engine::Object::Instantiate(target, grandparent);
+    copy->GetTransform().SetAsLastSibling();
+    copy->GetTransform().SetPosition(target.GetTransform().Position());
+    copy->AddComponent<UnlockEffect>();
+}
+
 void EffectSpawner::SpawnFluff(const Platform::Engine::Transform& at) {
-    SpawnEffect(fluffyTemplate.Get(), CanvasToWorld(at.Position()));
+    Place(fluffyTemplate.Get(), CanvasToWorld(at.Position()), nullptr);
 }
 
 void EffectSpawner::SpawnShine(const Platform::Engine::Transform& at) {
-    SpawnEffect(shineTemplate.Get(), CanvasToWorld(at.Position()));
+    Place(shineTemplate.Get(), CanvasToWorld(at.Position()), nullptr);
 }
 
 void EffectSpawner::ConsumeDestroy(Vector3 location) {
-    SpawnEffect(consumeDestroy.Get(), location);
+    Place(consumeDestroy.Get(), location, nullptr);
 }
 
 void EffectSpawner::SpawnerSpawn(Vector3 location) {
     if (const auto* info = UI::InfoManager::instance; info != nullptr && !info->OnGridView()) {
         return;
     }
-    SpawnEffect(spawnFlashTemplate.Get(), location);
+    Place(spawnFlashTemplate.Get(), location, nullptr);
 }
 
 void EffectSpawner::MergeEffect(Vector3 location) {
-    SpawnEffect(mergeTemplate.Get(), location);
+    Place(mergeTemplate.Get(), location, nullptr);
 }
 
 void EffectSpawner::SpawnText(const std::string& text, Vector3 location, float duration) {
-    GameObject* object = SpawnEffect(FreeFloatingTextTemplate.Get(), location + Vector3(0, 1, 0));
+    GameObject* object = Place(FreeFloatingTextTemplate.Get(), location + Vector3(0, 1, 0), nullptr);
     if (object == nullptr) {
         return;
     }

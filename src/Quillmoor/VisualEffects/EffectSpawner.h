@@ -18,9 +18,13 @@
 #include "Platform/Ui/Sprite.h"
 #include "Quillmoor/VisualEffects/Flyer.h"
 #include "Quillmoor/VisualEffects/FlyerOverlayCanvas.h"
+#include "Quillmoor/VisualEffects/LinkedEffect.h"
 
 namespace Platform::Di {
 class Container;
+}
+namespace Tarnwick::Quillmoor::Board {
+class Item;
 }
 namespace Tarnwick::Quillmoor::Haptics {
 class IHapticsController;
@@ -69,11 +73,33 @@ public:
     [[nodiscard]] static Platform::Engine::Vector3 WorldToCanvas(Platform::Engine::Vector3 world);
     [[nodiscard]] static Platform::Engine::Vector3 CanvasToWorld(Platform::Engine::Vector3 canvas);
 
-    // A copy of `effectTemplate` at `location`, under `parent` (the screen canvas when null); the effect
-    // removes itself. Null when there is no template.
-    Platform::Engine::GameObject* SpawnEffect(const Platform::Engine::GameObject* effectTemplate,
-                                              Platform::Engine::Vector3 location,
-                                              Platform::Engine::Transform* parent = nullptr);
+    // A copy of `effectTemplate` at `location`, under `parent` (the screen canvas when null). Linked to
+    // `linkTo` (listed among its linked effects), and to `linkToObject` when given, each link a LinkedEffect
+    // injected by the container; the result is the last link made, null without one (the template then
+    // removes itself) or without a template.
+    LinkedEffect* SpawnEffect(const Platform::Engine::GameObject* effectTemplate,
+                              Platform::Engine::Vector3 location, Platform::Engine::Vector3 delta = {},
+                              Board::Item* linkTo = nullptr, int32_t linkType = 0, int32_t count = 0,
+                              Platform::Engine::GameObject* linkToObject = nullptr,
+                              Platform::Engine::Transform* parent = nullptr);
+    // The tap-me effect over a generator, gone after its first spawned item.
+    LinkedEffect* SpawnTapItemEffect(Board::Item& item);
+    // Drag feedback: the merge hover on the dragged item, the time-skip text over the hovered cell and the
+    // arrow over the backpack item.
+    void SpawnHoverEffect(Board::Item& item);
+    void SpawnTextHover(Board::Item& item);
+    // The text of the last text hover, while it is there.
+    void SetTextHoverText(const std::string& text);
+    void SpawnArrowIndicator(Board::Item& item);
+    void SpawnerGlow(Board::Item& item);
+    // A tap text following `target`, moved by `deltaPos`; on the screen canvas when `spawnOnUI`. `type`
+    // and `count` mean nothing to an object link.
+    LinkedEffect* SpawnTapTextEffect(Platform::Engine::GameObject& target, int32_t type, int32_t count,
+                                     Platform::Engine::Vector3 deltaPos, bool spawnOnUI);
+    // Fireworks rising from below the middle of the screen, following `target`.
+    void SpawnFireWorks(Platform::Engine::GameObject& target);
+    // A copy of the revealed box's icon `target` that grows and fades over it.
+    void SpawnUnlockEffect(Platform::Engine::GameObject& target);
     // At a UI transform's place (the renovation picture's).
     void SpawnFluff(const Platform::Engine::Transform& at);
     void SpawnShine(const Platform::Engine::Transform& at);
@@ -109,6 +135,10 @@ protected:
 
 private:
     [[nodiscard]] Platform::Engine::Transform& EffectsParent() const;
+    Platform::Engine::GameObject* Place(const Platform::Engine::GameObject* effectTemplate,
+                                        Platform::Engine::Vector3 location,
+                                        Platform::Engine::Transform* parent);
+    LinkedEffect& AddLink(Platform::Engine::GameObject& effect);
     Flyer* MakeFlyer(int32_t type, int32_t amount, Platform::Engine::Vector3 start,
                      Platform::Engine::Vector3 end, Platform::Ui::SpritePtr sprite,
                      Tarnwick::Common::Option<Platform::Engine::Vector3> scaleFactor);
@@ -120,6 +150,7 @@ private:
 
     std::shared_ptr<Haptics::IHapticsController> hapticsController_;
     std::weak_ptr<Platform::Di::Container> container_;
+    Platform::Engine::ObjectRef<LinkedEffect> textHoverEffect;
     PlayerResources::IFlyingResources* flyingResources_ = nullptr;
     Platform::Engine::RuntimeOnly<std::vector<Platform::Engine::ObjectRef<Flyer>>> flyers;
     Platform::Engine::RuntimeOnly<std::vector<FloatingText>> texts_;

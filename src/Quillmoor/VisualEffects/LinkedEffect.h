@@ -1,40 +1,90 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "Platform/Di/Inject.h"
+#include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
+#include "Platform/Engine/RuntimeOnly.h"
+#include "Platform/Engine/Vector3.h"
+#include "Platform/Tween/Tween.h"
 
+namespace Platform::Engine {
+class GameObject;
+class Transform;
+}  // namespace Platform::Engine
+namespace Tarnwick::Quillmoor::Backpack {
+class IBackpackController;
+}
 namespace Tarnwick::Quillmoor::Board {
 class Item;
 }
 
 namespace Tarnwick::Quillmoor::VisualEffects {
 
-// An effect stuck to a board cell (the generator glow, the tap-me text, the drag hovers): the cell tells it
-// when its generator spawns and stops, and it goes once it is marked to go. Following the cell is the
-// effect's own per-frame work.
+// An effect stuck to a board cell (the generator glow, the tap-me effect, the drag hovers) or to another
+// object, following it and going at the moment its link type says. The spawner adds and links it.
 class LinkedEffect : public Platform::Engine::Component {
 public:
-    // Link types: 0 the generator glow or an object link, 1 the tap-me effect of a generator, 4-6 drag
-    // hovers.
+    // Link types as the spawner passes them; 0 also for every object link. 2 and 3 are never made.
     static constexpr int32_t GeneratorGlow = 0;
     static constexpr int32_t GeneratorTap = 1;
+    static constexpr int32_t MergeHover = 4;
+    static constexpr int32_t TextHover = 5;
+    static constexpr int32_t BackpackDrop = 6;
+    // Grow and shrink of the drag hovers.
+    static constexpr float ScaleSeconds = 0.15F;
 
+    // Out of line: the references' types are only declared here.
+    LinkedEffect();
+    LinkedEffect(const LinkedEffect& other);
+    ~LinkedEffect() override;
+
+    // The icon parent of the followed cell's view.
+    Platform::Engine::ObjectRef<Platform::Engine::Transform> target;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> targetObj;
+    // Board world units added to the followed position.
+    Platform::Engine::Vector3 deltaPosition;
     Platform::Engine::ObjectRef<Board::Item> targetItem;
     int32_t type = GeneratorGlow;
     int32_t countOfActions = 0;
     bool goingToDestroy = false;
+    bool sizedFull = false;
+    Platform::Engine::RuntimeOnly<Platform::Tween::Tween> scaleInTween;
 
-    // Follows `item` from now on; a tap effect lasts `count` spawns.
+    void Setup(std::shared_ptr<Backpack::IBackpackController> backpackController);
+    using InjectMethod = Platform::Di::InjectMethod<&LinkedEffect::Setup,
+                                                    Platform::Di::Optional<Backpack::IBackpackController>>;
+
+    void StickTo(Platform::Engine::GameObject& object, Platform::Engine::Vector3 delta);
+    // The drag hovers (4, 5, 6) start at scale zero; a tap effect lasts `count` spawns.
+    void StickTo(Board::Item& item, Platform::Engine::Vector3 delta, int32_t linkType, int32_t count);
+    // The same keeping the current delta (the board re-sticks effects when two cells swap them).
     void StickTo(Board::Item& item, int32_t linkType, int32_t count);
-    // The generator stopped spawning: its glow and tap effect go.
+    // The generator stopped spawning (or a tutorial ends its tap text): glows and tap effects go.
     void SpawningEnded();
     // The tapped generator gave one item.
     void SpawnedSingleItem();
+    // The dragged item hovers over the backpack `cell`: the board opens it and the effect grows there.
+    void FocusBackpack(Board::Item& cell);
+    void DefocusBackpack();
 
 protected:
+    void Update() override;
     void LateUpdate() override;
+
+private:
+    void UpdateBackpackDrop();
+    void UpdateTextHover();
+    void UpdateMergeHover();
+    void UpdateFollower();
+    void MoveTo(Platform::Engine::Vector3 canvasPosition, bool withDelta);
+    void ScaleTo(float scale);
+    void Remove();
+
+    std::shared_ptr<Backpack::IBackpackController> backpackController_;
 };
 
 }  // namespace Tarnwick::Quillmoor::VisualEffects

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/ObjectRef.h"
+
+namespace Platform::Engine {
+class GameObject;
+}
 
 namespace Tarnwick::Quillmoor::VisualProgression {
 
@@ -9,6 +14,13 @@ namespace Tarnwick::Quillmoor::VisualProgression {
 class TaskPopup : public Platform::Engine::Component {
 public:
     static TaskPopup* instance;
+
+    // The question mark over an item not yet discovered (Silhouette).
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> SilhouetteQuestionMark;
+
+    TaskPopup();
+    TaskPopup(const TaskPopup& other);
+    ~TaskPopup() override;
 
 protected:
     void Awake() override;

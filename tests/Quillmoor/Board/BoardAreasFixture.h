@@ -24,6 +24,7 @@
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Board/ItemVisualGenerator.h"
 #include "Quillmoor/GameSave/BoardSave.h"
 #include "Quillmoor/GameSave/GeneralSave.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
@@ -119,6 +120,9 @@ protected:
                 tile->AddComponent<Platform::Ui::Image>().SetRaycastTarget(false);
                 tile->AddComponent<Item>().GridIndex = b;
             }
+            // Each cell gets its view, as the board generation gives it.
+            root->GetOrAddComponent<ItemVisualGenerator>().GenerateIcons(kCell, kCell, *view.TilesParent,
+                                                                         *view.ItemsParent);
             boards->Boards.push_back(&view);
         }
         board->SetBoardItems(EmptySlots());

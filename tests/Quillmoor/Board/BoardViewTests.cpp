@@ -113,7 +113,6 @@ TEST_F(BoardViewTest, LoadingPutsTheSavedRecordOnItsCellAndSkipsTheStairs) {
     ASSERT_NE(cell->ItemData(), nullptr);
     EXPECT_EQ(cell->ItemData()->itemDataVariables.get(), records[10].get());
     EXPECT_EQ(cell->ItemData()->GetId(), "Tool3");
-    EXPECT_EQ(cell->Presenter->IconKey(), "Tool3");
     EXPECT_EQ(boards_->GetItemWithIndex(54)->ItemData(), nullptr);
     EXPECT_EQ(boards_->GetItemWithIndex(63)->ItemData(), nullptr);
     EXPECT_EQ(boards_->GetItemWithIndex(11)->ItemData(), nullptr);

@@ -16,6 +16,7 @@
 #include "Quillmoor/Items/ItemPresenter.h"
 #include "Quillmoor/UI/InfoManager.h"
 #include "Support/BoardFixture.h"
+#include "Support/ItemViewProbe.h"
 
 namespace Tarnwick::Quillmoor::Board::Tests {
 namespace {
@@ -28,7 +29,7 @@ bool SameColour(const Platform::Ui::Color& a, const Platform::Ui::Color& b) {
 
 int ExtraIcons(const Item& cell) {
     int count = 0;
-    auto& frame = cell.Presenter->GetTransform();
+    auto& frame = *cell.Presenter->GetIconParent();
     for (int i = 0; i < frame.ChildCount(); ++i) {
         count += frame.GetChild(i)->GetGameObject().Name() == "ExtraIcon" ? 1 : 0;
     }
@@ -39,7 +40,6 @@ class CellLookTest : public Platform::Testing::BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        Platform::Engine::GameObject::Create("Info")->AddComponent<UI::InfoManager>();
         Define("Tool1", "Tool", 1, [](ItemData& d) { d.extraIcons = 2; });
         Define("ToolBox1", "ToolBox", 1, [](ItemData& d) {
             d.SetIsSpawner(true);
@@ -74,21 +74,22 @@ TEST_F(CellLookTest, AnArrivedWebbedItemTakesTheWebTileAndBoostWins) {
     RunFrames(3);
     EXPECT_TRUE(SameColour(Cell(4).TileImage()->GetColor(), Manager().GetTileWebbedBackgroundColor(Cell(4))));
     EXPECT_TRUE(SameColour(Cell(5).TileImage()->GetColor(), Manager().GetTileSpawnerBoostColor(Cell(5))));
-    EXPECT_EQ(Cell(5).Presenter->SpawnerAmount(), 6);
-    EXPECT_TRUE(Cell(4).Presenter->Lock());
+    EXPECT_EQ(Platform::Testing::ItemViewProbe{*Cell(5).Presenter}.SpawnerAmount(), "6");
+    EXPECT_TRUE(Platform::Testing::ItemViewProbe::Shown(Cell(4).Presenter->LockImage));
 }
 
 TEST_F(CellLookTest, AnOpeningChestFillsItsClock) {
     auto& chest = Place(7, "Chest1");
-    EXPECT_TRUE(chest.Presenter->ActionTextVisible());
+    EXPECT_FALSE(Platform::Testing::ItemViewProbe{*chest.Presenter}.ActionText().empty());
     chest.StartOpening();
     AdvanceSeconds(25);
     chest.UpdateData(true);
-    EXPECT_TRUE(chest.Presenter->ClockShown());
-    EXPECT_FLOAT_EQ(chest.Presenter->ClockFill(), 0.75F);
+    const Platform::Testing::ItemViewProbe view{*chest.Presenter};
+    EXPECT_TRUE(view.Clock());
+    EXPECT_FLOAT_EQ(view.ClockFill(), 0.75F);
     AdvanceSeconds(75);
     chest.UpdateData(true);
-    EXPECT_FALSE(chest.Presenter->ClockShown());
+    EXPECT_FALSE(view.Clock());
     EXPECT_TRUE(DataAt(7).ReadyToSpawn());
 }
 

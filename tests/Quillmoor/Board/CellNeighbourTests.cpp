@@ -188,12 +188,12 @@ TEST_F(ActivationTest, AGeneratorPlacedOnTheBoardBecomesActiveOnceAndIsNoLongerN
 
     EXPECT_EQ(activeIds, std::vector<std::string>{"ToolBox1"});
     EXPECT_FALSE(IsNew());
-    EXPECT_EQ(cell->Presenter->Punches(), 1) << "a new generator draws the eye once";
+    EXPECT_NE(cell->tapEffect.Get(), nullptr) << "a new generator draws the eye once";
 
     Manager().AddItem(&Cell(31), *spawner, Cell(31).WorldPosition());
     RunFrames(2);
     EXPECT_EQ(activeIds.size(), 2U);
-    EXPECT_EQ(Cell(31).Presenter->Punches(), 0) << "seen before: no highlight";
+    EXPECT_EQ(Cell(31).tapEffect.Get(), nullptr) << "seen before: no highlight";
 }
 
 }  // namespace

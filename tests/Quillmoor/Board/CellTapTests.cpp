@@ -11,6 +11,7 @@
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Items/ItemPresenter.h"
 #include "Support/BoardFixture.h"
+#include "Support/ItemViewProbe.h"
 
 namespace Tarnwick::Quillmoor::Board::Tests {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(CellTapTest, AnUnopenedChestStartsOpeningAtTheSecondTap) {
         d.SetSpawnables({"Tool1"});
     });
     auto& chest = Place(30, "Chest1");
-    EXPECT_EQ(chest.Presenter->ActionText(), "General/Open");
+    EXPECT_EQ(Platform::Testing::ItemViewProbe{*chest.Presenter}.ActionText(), "General/Open");
 
     chest.Tapped();
     EXPECT_EQ(RecordAt(30).opened.Ticks(), 0);

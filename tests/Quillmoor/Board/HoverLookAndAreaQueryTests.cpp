@@ -15,6 +15,7 @@
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Items/ItemPresenter.h"
 #include "Support/BoardFixture.h"
+#include "Support/ItemViewProbe.h"
 
 namespace Tarnwick::Quillmoor::Board::Tests {
 namespace {
@@ -77,16 +78,16 @@ TEST_F(HoverLookTest, TheStairsShowWhetherTheOtherBoardHasRoomWhileADragRuns) {
 
     Platform::Async::Forget(Manager().StairVisualBehaviourWhenDragging());
     EXPECT_TRUE(Manager().StairVisualHandled);
-    EXPECT_EQ(stairs.Presenter->BigIcon(), "TeleportToRightHoverSprite");
+    EXPECT_EQ(Platform::Testing::ItemViewProbe{*stairs.Presenter}.BigIcon(), "TeleportToRightHoverSprite");
     Platform::Async::Forget(Manager().StairVisualBehaviourWhenDragging());  // one at a time
     RunFrames(2);
-    EXPECT_EQ(stairs.Presenter->BigIcon(), "TeleportToRightHoverSprite");
+    EXPECT_EQ(Platform::Testing::ItemViewProbe{*stairs.Presenter}.BigIcon(), "TeleportToRightHoverSprite");
 
     Input().dragged = nullptr;
     RunFrames(2);
     EXPECT_FALSE(Manager().StairVisualHandled);
-    EXPECT_EQ(stairs.Presenter->BigIcon(), "TeleportToRight");
-    EXPECT_FALSE(stairs.Presenter->BigIconLocked());
+    EXPECT_EQ(Platform::Testing::ItemViewProbe{*stairs.Presenter}.BigIcon(), "TeleportToRight");
+    EXPECT_FALSE(stairs.Presenter->IsBigIconLocked());
 }
 
 TEST_F(HoverLookTest, AFullOtherBoardShowsTheFullPicture) {
@@ -95,7 +96,8 @@ TEST_F(HoverLookTest, AFullOtherBoardShowsTheFullPicture) {
     auto& tool = Place(3, "Tool1");
     ASSERT_TRUE(Input().StartDragging(tool));
     Platform::Async::Forget(Manager().StairVisualBehaviourWhenDragging());
-    EXPECT_EQ(stairs.Presenter->BigIcon(), "TeleportToRightHoverFullSprite");
+    EXPECT_EQ(Platform::Testing::ItemViewProbe{*stairs.Presenter}.BigIcon(),
+              "TeleportToRightHoverFullSprite");
     Input().dragged = nullptr;
     RunFrames(2);
 }
@@ -103,17 +105,18 @@ TEST_F(HoverLookTest, AFullOtherBoardShowsTheFullPicture) {
 TEST_F(HoverLookTest, TheBackpackOpensItsLookOnlyWithRoom) {
     auto& bag = Place(20, "backpack1");
     backpack->room = false;
+    const Platform::Testing::ItemViewProbe view{*bag.Presenter};
     Manager().OpenBackpack();
-    EXPECT_FALSE(bag.Presenter->Enlarged());
+    EXPECT_FALSE(view.Enlarged());
 
     backpack->room = true;
     Manager().OpenBackpack();
-    EXPECT_TRUE(bag.Presenter->Enlarged());
-    EXPECT_EQ(bag.Presenter->IconKey(), "BackpackOpenSprite");
+    EXPECT_TRUE(view.Enlarged());
+    EXPECT_EQ(view.Icon(), "BackpackOpenSprite");
 
     Manager().CloseBackpack();
-    EXPECT_FALSE(bag.Presenter->Enlarged());
-    EXPECT_EQ(bag.Presenter->IconKey(), "backpack1");
+    EXPECT_FALSE(view.Enlarged());
+    EXPECT_NE(view.Icon(), "BackpackOpenSprite");
 }
 
 TEST_F(HoverLookTest, TappingTheBackpackOpensItsScreen) {

@@ -8,6 +8,7 @@
 #include "MergeTestSupport.h"
 #include "Platform/Engine/Time.h"
 #include "Quillmoor/Items/ItemPresenter.h"
+#include "Support/ItemViewProbe.h"
 
 namespace Tarnwick::Quillmoor::Board::Testing {
 namespace {
@@ -24,7 +25,8 @@ protected:
     [[nodiscard]] std::set<int32_t> Highlighted() const {
         std::set<int32_t> cells;
         for (int32_t i = 0; i < 126; ++i) {
-            if (Cell(i).Presenter != nullptr && Cell(i).Presenter->MatchHighlightActive()) {
+            if (Cell(i).Presenter != nullptr &&
+                Platform::Testing::ItemViewProbe{*Cell(i).Presenter}.MergeHint()) {
                 cells.insert(i);
             }
         }

@@ -9,16 +9,19 @@
 #include <string>
 
 #include "Platform/Assets/AssetCatalog.h"
+#include "Platform/Di/Container.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/LogType.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UiFactory.h"
-#include "Quillmoor/Items/ItemPresenter.h"
+#include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Items/ItemSpriteCatalog.h"
 #include "Quillmoor/Items/SimpleItemPresenter.h"
+#include "Quillmoor/Root/RootContext.h"
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
+#include "Quillmoor/UI/InfoManager.h"
 #include "Support/UiFixture.h"
 
 namespace Tarnwick::Quillmoor::Items {
@@ -112,7 +115,8 @@ TEST_F(ItemSpriteCatalogTest, TheShippedCatalogPicturesEveryItemWithArt) {
     const auto config = nlohmann::json::parse(configFile);
     const auto table = nlohmann::json::parse(spritesFile);
     const auto hasArt = [&table](const std::string& key) {
-        if (table["sprites"].contains(key)) {
+        // The lower half of the stairs shows nothing of its own: the upper half's picture covers both.
+        if (table["sprites"].contains(key) || key == "UI/Builtin/Clear") {
             return true;
         }
         for (const auto& chain : table["chains"]) {
@@ -146,24 +150,36 @@ protected:
 };
 
 TEST_F(ItemIconTest, ABoardIconDrawsTheCatalogPictureAndNothingForAnIdItLacks) {
-    auto& image = Platform::Ui::UiFactory::CreateImage(Root(), "ItemVisual", {100, 100});
-    auto& presenter = image.GetGameObject().AddComponent<ItemPresenter>();
-    presenter.SetItemSpriteCatalog(catalog_);
+    auto container = Platform::Di::Container::Create();
+    container->Bind<ItemSpriteCatalog>().FromInstance(catalog_).WithId(
+        UI::SpriteCatalogInstaller::ItemSpriteCatalog);
+    Root::RootContext::SetContainer(container);
+    auto& icons = Platform::Ui::UiFactory::CreateRect(Root(), "IconParent", {100, 100});
+    auto& info = Platform::Engine::GameObject::Create("Info")->AddComponent<UI::InfoManager>();
+    const auto item = [](const char* id) {
+        Gameplay::Data::ItemData data;
+        data.Identifier = id;
+        data.SetType("Tool");
+        data.SetLevel(1);
+        return data;
+    };
+    const auto icon = [&icons] {
+        return icons.GetChild(0)->GetGameObject().GetComponent<Platform::Ui::Image>();
+    };
 
-    presenter.SetIcon("Tool1");
-    ASSERT_NE(image.GetSprite(), nullptr);
-    EXPECT_EQ(image.GetSprite()->Key(), "Tool1");
-    EXPECT_TRUE(image.Enabled());
+    info.SpawnItemIcons(icons, item("Tool1"));
+    ASSERT_NE(icon()->GetSprite(), nullptr);
+    EXPECT_EQ(icon()->GetSprite()->Key(), "Tool1");
+    EXPECT_TRUE(icon()->Enabled());
 
     for (int redraw = 0; redraw < 3; ++redraw) {
-        presenter.SetIcon("Mystery1");
-        EXPECT_EQ(image.GetSprite(), nullptr);
-        EXPECT_FALSE(image.Enabled());
-        EXPECT_EQ(presenter.IconKey(), "Mystery1");
+        info.SpawnItemIcons(icons, item("Mystery1"));
+        ASSERT_EQ(icons.ChildCount(), 1) << "redrawn, not added";
+        EXPECT_EQ(icon()->GetSprite(), nullptr);
+        EXPECT_FALSE(icon()->Enabled()) << "nothing to show, not a blank square";
     }
     EXPECT_EQ(Logs().Count(LogType::Warning, "no picture for 'Mystery1'"), 1);
-    presenter.SetSmallIconsVisible(true);
-    EXPECT_FALSE(image.Enabled()) << "nothing to show, not a blank square";
+    Root::RootContext::SetContainer(Platform::Di::Container::Create());
 }
 
 TEST_F(ItemIconTest, ASimpleItemPresenterHidesWithoutAnItemAndShowsAgainWithOne) {

@@ -1,0 +1,31 @@
+#include "Quillmoor/VisualEffects/Silhouette.h"
+
+#include "Common/Logging/TWDebug.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Ui/Image.h"
+#include "Quillmoor/VisualProgression/TaskPopup.h"
+
+namespace Tarnwick::Quillmoor::VisualEffects {
+
+void Silhouette::ToggleSilhuette(Platform::Ui::Image& image, bool on) {
+    auto& transform = image.GetTransform();
+    if (!on) {
+        for (int i = transform.ChildCount() - 1; i >= 0; --i) {
+            Platform::Engine::Object::DestroyImmediate(&transform.GetChild(i)->GetGameObject());
+        }
+        image.SetColor(Platform::Ui::Color::White());
+        return;
+    }
+    image.SetColor(Platform::Ui::Color::Black());
+    const auto* popup = VisualProgression::TaskPopup::instance;
+    const auto* questionMark = popup != nullptr ? popup->SilhouetteQuestionMark.Get() : nullptr;
+    if (questionMark == nullptr) {
+        TWDebug::LogWarning("No question mark to put on a silhouette: the task popup is missing.");
+        return;
+    }
+    Platform::Engine::Object::Instantiate(*questionMark, &transform);
+}
+
+}  // namespace Tarnwick::Quillmoor::VisualEffects
