@@ -178,7 +178,7 @@ void EffectTemplates::Register() {
     picture(kHover, "Icons/MergeHover", Color(1, 0.95F, 0.6F, 0.9F), 190, 0.08F);
     picture(kArrow, "Icons/ArrowDown", Color::White(), 80, 0.15F);
     picture(kSpawnerGlow, "Icons/Glow", Color(1, 0.9F, 0.45F, 0.7F), 150, 0.1F);
-    picture(kTapTextOnItem, "Board/TapHint", Color::White(), 70, 0.2F);
+    picture(kTapTextOnItem, "Board/TapHint", Color::White(), 58, 0.2F);
     for (const char* name : {kTapText, kTapTextUI}) {
         if (!Resources::HasTemplate(PathOf(name))) {
             Resources::RegisterTemplate(PathOf(name), &BuildTapText);
