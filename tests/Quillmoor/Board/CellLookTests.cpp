@@ -123,15 +123,13 @@ TEST_F(CellLookTest, LockedStairsShowTheirBigPictureUnderTheBadgeWithoutTheBlack
     stairs.locked = true;
     stairs.UpdateData(false);
 
-    EXPECT_FALSE(stairs.Presenter->SmallIconsVisible());
-    EXPECT_EQ(stairs.Presenter->BigIcon(), "TeleportToRight");
-    EXPECT_FALSE(stairs.Presenter->Lock());  // the web lock stays off; the badge is the board switcher's
-    EXPECT_FALSE(stairs.Presenter->GetIcon()->Enabled());  // the black-tinted small arrow is not drawn
-    auto* big = stairs.Presenter->GetTransform().Find("BigIcon");
-    ASSERT_NE(big, nullptr);
-    auto* bigImage = big->GetGameObject().GetComponent<Platform::Ui::Image>();
+    const Platform::Testing::ItemViewProbe view{*stairs.Presenter};
+    EXPECT_FALSE(stairs.Presenter->GetIconParent()->GetGameObject().ActiveSelf());  // no black small arrow
+    EXPECT_EQ(view.BigIcon(), "TeleportToRight");
+    EXPECT_FALSE(Platform::Testing::ItemViewProbe::Shown(
+        stairs.Presenter->LockImage));  // the badge is the board switcher's
+    auto* bigImage = stairs.Presenter->BigIconImage.Get();
     ASSERT_NE(bigImage, nullptr);
-    EXPECT_TRUE(big->GetGameObject().ActiveSelf());
     EXPECT_TRUE(SameColour(bigImage->GetColor(), Platform::Ui::Color::White()));
 }
 
