@@ -152,10 +152,10 @@ protected:
 TEST_F(ItemIconTest, ABoardIconDrawsTheCatalogPictureAndNothingForAnIdItLacks) {
     auto container = Platform::Di::Container::Create();
     container->Bind<ItemSpriteCatalog>().FromInstance(catalog_).WithId(
-        UI::SpriteCatalogInstaller::ItemSpriteCatalog);
+        Quillmoor::UI::SpriteCatalogInstaller::ItemSpriteCatalog);
     Root::RootContext::SetContainer(container);
     auto& icons = Platform::Ui::UiFactory::CreateRect(Root(), "IconParent", {100, 100});
-    auto& info = Platform::Engine::GameObject::Create("Info")->AddComponent<UI::InfoManager>();
+    auto& info = Platform::Engine::GameObject::Create("Info")->AddComponent<Quillmoor::UI::InfoManager>();
     const auto item = [](const char* id) {
         Gameplay::Data::ItemData data;
         data.Identifier = id;
