@@ -28,7 +28,7 @@ public:
         [[nodiscard]] const std::string& GetItemID() const { return ItemID; }
         [[nodiscard]] const std::string& GetSpriteReference() const { return SpriteReference; }
     };
-    using SpriteOption = Common::Option<Platform::Ui::SpritePtr>;
+    using SpriteOption = Tarnwick::Common::Option<Platform::Ui::SpritePtr>;
 
     // In list order; an id listed twice keeps its first entry.
     std::vector<Entry> ItemIDToSpriteAddressMap;
@@ -61,7 +61,7 @@ private:
     [[nodiscard]] const std::string* ReferenceOf(const std::string& itemID);
     [[nodiscard]] static SpriteOption ResultOf(const SpriteLoad& load);
 
-    Common::Option<std::shared_ptr<const Lookup>> lookupCache;
+    Tarnwick::Common::Option<std::shared_ptr<const Lookup>> lookupCache;
     std::unordered_map<std::string, SpriteLoad> loads_;
     std::unordered_set<std::string> warned_;
 };

@@ -20,6 +20,7 @@
 #include "Quillmoor/PlayerResources/PlayerResourceProvider.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
 #include "Quillmoor/PlayerResources/UI/ResourceIconTemplate.h"
+#include "Quillmoor/PlayerResources/UI/ResourceRewardPresenter.h"
 #include "Quillmoor/PlayerResources/UI/SimpleResourcePresenter.h"
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectAggregate.h"
 #include "Quillmoor/Shop/IShopFlowController.h"
@@ -299,6 +300,21 @@ TEST_F(ResourceManagerHeaderTest, TaskIconsShowTheResourceAndItsAmount) {
     EXPECT_EQ(byCode->ResourceIdentifier(), "HC");
     EXPECT_EQ(byCode->Amount->GetText(), "3");
     EXPECT_EQ(parent.GetTransform().ChildCount(), 2);
+}
+
+TEST_F(ResourceManagerHeaderTest, TheOlderRewardIconTakesTheResourceManagersIcons) {
+    auto& icon = Platform::Ui::UiFactory::CreateImage(Root(), "Reward", {100, 100});
+    auto& amount = Platform::Ui::UiFactory::CreateText(icon.GetTransform(), "Amount", "");
+    auto& presenter = icon.GetGameObject().AddComponent<ResourceRewardPresenter>();
+    presenter.ResourceIcon = &icon;
+    presenter.Amount = &amount;
+
+    presenter.LoadResource("SC", 12);
+    EXPECT_EQ(icon.GetSprite()->Key(), "Resources/Coins");
+    EXPECT_EQ(amount.GetText(), "12");
+    presenter.LoadResource(3, 2);
+    EXPECT_EQ(icon.GetSprite()->Key(), "Resources/Gems");
+    EXPECT_EQ(amount.GetText(), "2");
 }
 
 }  // namespace

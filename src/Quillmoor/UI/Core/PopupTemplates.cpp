@@ -18,6 +18,7 @@
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/TimelineAsset.h"
 #include "Platform/Ui/UiFactory.h"
+#include "Quillmoor/PlayerResources/UI/GenericRewardingPopupTemplate.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/ExitPopupPresentable.h"
 #include "Quillmoor/UI/Core/GenericPopupPresenter.h"
 #include "Quillmoor/UI/Core/SimplePopupAnimator.h"
@@ -98,7 +99,7 @@ void RegisterOnce(const char* path, Platform::Engine::Resources::TemplateBuilder
 void PopupTemplates::Register() {
     RegisterOnce(GenericPopup, &BuildGenericPopup);
     RegisterOnce(ExitPopup, &BuildExitPopup);
-    RegisterOnce(GenericRewardingPopup, &BuildLayoutRoot);
+    RegisterOnce(GenericRewardingPopup, &PlayerResources::GenericRewardingPopupTemplate::Build);
     RegisterOnce(InviteFriendsPopup, &BuildLayoutRoot);
 }
 

@@ -7,8 +7,8 @@ class GameObject;
 namespace Tarnwick::Quillmoor::UI {
 
 // The popups the game installs at start, as build resources: the generic message popup, the exit popup,
-// and the layout roots of the rewarding and invite-friends popups (their scripts come with their
-// features).
+// the rewarding popup, and the layout root of the invite-friends popup (its script comes with its
+// feature).
 class PopupTemplates {
 public:
     static constexpr const char* GenericPopup = "Prefabs/GenericPopup";
