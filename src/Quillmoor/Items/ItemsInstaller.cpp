@@ -6,6 +6,7 @@
 #include "Platform/Di/IInitializable.h"
 #include "Platform/Di/InjectContext.h"
 #include "Quillmoor/Analytics/IAnalyticsController.h"
+#include "Quillmoor/ApplicationFlow/IApplicationFlowController.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Data/ItemsConfig.h"
@@ -22,8 +23,10 @@
 #include "Quillmoor/Items/ItemSourceInfoInstaller.h"
 #include "Quillmoor/Items/ItemsAnalyticsController.h"
 #include "Quillmoor/Items/ItemsController.h"
+#include "Quillmoor/Items/UI/ItemInfoUITemplates.h"
 #include "Quillmoor/OnlinePlay/Configurations/ConfigFactory.h"
 #include "Quillmoor/Shop/ShopAggregate.h"
+#include "Quillmoor/UI/Core/IUIRootController.h"
 
 namespace Tarnwick::Quillmoor::Items {
 
@@ -57,9 +60,9 @@ void ItemsInstaller::InstallBindings(Platform::Di::Container& container) {
     auto settings = std::make_shared<ItemSettingsAggregate>(std::move(items));
     container.Bind<IItemSettingsAggregate, IItemChainSettingsAggregate, ItemSettingsAggregate>().FromInstance(
         settings);
-    container.Bind<IItemMergeOutputStrategy>().FromInstance(
-        std::make_shared<DefaultItemMergeOutputStrategy>(settings));
-    container.Bind<IItemsController, IItemMergeOutputController, ItemsController>()
+    container
+        .Bind<IItemsController, IItemMergeOutputController, ItemsController, Platform::Di::IInitializable,
+              Platform::IDisposable>()
         .To<ItemsController>()
         .AsSingle();
     // The task and shop services come later; until they are bound, discovery asks none of them.
@@ -83,6 +86,9 @@ void ItemsInstaller::InstallBindings(Platform::Di::Container& container) {
                 request.container->Resolve<Analytics::IAnalyticsController>());
         })
         .AsSingle();
+    // The fallback handed to the controller: resolving the strategy gives the plain rule, without overrides.
+    container.Bind<IItemMergeOutputStrategy>().FromInstance(
+        std::make_shared<DefaultItemMergeOutputStrategy>(settings));
     container.Bind<IItemCreatorNextLevelInfoController, ItemCreatorNextLevelInfoController>()
         .FromMethod([](const Platform::Di::InjectContext& request) {
             return std::make_shared<ItemCreatorNextLevelInfoController>(
@@ -91,6 +97,7 @@ void ItemsInstaller::InstallBindings(Platform::Di::Container& container) {
         .AsSingle();
     container.Install<ItemSourceInfoInstaller>();
     container.BindInterfacesAndSelfTo<CatalogueDumpCommand>().AsSingle().NonLazy();
+    UI::ItemInfoUITemplates::Register();
 }
 
 }  // namespace Tarnwick::Quillmoor::Items

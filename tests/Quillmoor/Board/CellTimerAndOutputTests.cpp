@@ -46,6 +46,10 @@ public:
         std::shared_ptr<Items::IItemMergeOutputStrategyOverride> /*strategy*/) override {}
     void UnregisterMergeOutputStrategy(
         const std::shared_ptr<Items::IItemMergeOutputStrategyOverride>& /*strategy*/) override {}
+    Platform::Async::Task<> ShowItemInfoPopup(std::shared_ptr<const Gameplay::Data::IItemData> /*itemData*/,
+                                              Platform::Async::CancellationToken /*ct*/) override {
+        return Platform::Async::Task<>::CompletedTask();
+    }
 
 private:
     const ItemManager& manager_;

@@ -171,7 +171,9 @@ protected:
     void Ready() {
         Rebind();
         services.itemsController = std::make_shared<Items::ItemsController>(
-            std::make_shared<Items::DefaultItemMergeOutputStrategy>(services.itemSettingsAggregate));
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            std::make_shared<Items::DefaultItemMergeOutputStrategy>(services.itemSettingsAggregate), nullptr,
+            nullptr);
         Manager().Setup(services);
     }
 

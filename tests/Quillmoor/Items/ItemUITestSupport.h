@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/Engine/Component.h"
+#include "Quillmoor/GameSave/IReadOnlyPlayerSave.h"
 #include "Quillmoor/Gameplay/Data/IItemData.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Items/IItemDiscoveryController.h"
@@ -49,6 +50,8 @@ class FakeDiscovery final : public IItemDiscoveryController {
 public:
     std::set<std::string> discovered;
     std::set<std::string> revealed;
+    // Where the highest discovered levels are read.
+    std::shared_ptr<const GameSave::IReadOnlyPlayerSave> save;
 
     [[nodiscard]] bool IsItemTeased(const Gameplay::Data::IItemData& item) const override {
         const auto star = item.StarLevelAttribute();
@@ -68,7 +71,7 @@ public:
     void SetItemDiscovered(const Gameplay::Data::IItemData& item) override { discovered.insert(item.ID()); }
     void SetInitialItemDiscoveries() override {}
     [[nodiscard]] HighestDiscoveredLevels GetHighestDiscoveredLevelPerItemType() const override {
-        return HighestDiscoveredLevels(nullptr);
+        return HighestDiscoveredLevels(save);
     }
 };
 
