@@ -31,6 +31,7 @@ inline ItemPtr Define(const std::string& id, const std::string& type, int level)
 inline ItemPtr WithStar(ItemPtr item, int starLevel) {
     auto star = std::make_shared<Gameplay::Data::StarLevelAttribute>();
     star->StarLevel = starLevel;
+    star->SetIsEnabled(true);
     item->SetStarLevelAttribute(std::move(star));
     return item;
 }

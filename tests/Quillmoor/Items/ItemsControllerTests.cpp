@@ -124,6 +124,7 @@ TEST_F(ItemsInstallerTest, BindsTheCatalogueAndTheMergeRulesOverTheItemTable) {
     const auto container = NewContainer();
     container->Bind<GameSave::IGameSaveController>().FromInstance(
         std::make_shared<Tests::ItemsSaveController>());
+    container->Bind<Analytics::IAnalyticsController>().FromInstance(std::make_shared<Tests::NullAnalytics>());
     WriteDocument(
         R"({"ItemData":[{"Identifier":"Tool1","Type":"Tool","Level":1},{"Identifier":"Tool2","Type":"Tool","Level":2}]})");
     ItemsInstaller().InstallBindings(*container);

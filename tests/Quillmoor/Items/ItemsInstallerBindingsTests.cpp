@@ -62,6 +62,7 @@ TEST_F(ItemsInstallerBindingsTest, OnlyTheItemsControllerSeesTheSourcesThroughTh
     const auto container = NewContainer();
     container->Bind<GameSave::IGameSaveController>().FromInstance(
         std::make_shared<Tests::ItemsSaveController>());
+    container->Bind<Analytics::IAnalyticsController>().FromInstance(std::make_shared<Tests::NullAnalytics>());
     auto fall = std::make_shared<Events::EventConfig>();
     fall->identifier = "Fall";
     fall->items = Events::EventItemsConfig{{{"Crate1"}}, {}};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Platform/Async/Task.h"
+#include "Quillmoor/Analytics/IAnalyticsController.h"
 #include "Quillmoor/GameSave/Commands/IGameSaveCommand.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
@@ -35,6 +36,16 @@ public:
     std::shared_ptr<GameSave::PlayerSave> save = std::make_shared<GameSave::PlayerSave>();
     int commands = 0;
     int saveRequests = 0;
+};
+
+// Analytics that go nowhere.
+class NullAnalytics final : public Analytics::IAnalyticsController {
+public:
+    void StartAnalyticsServices(
+        const std::shared_ptr<Platform::Services::GameServer::ISession>& /*session*/) override {}
+    using IAnalyticsController::HandleSignal;
+    void HandleSignal(std::type_index /*eventType*/,
+                      std::shared_ptr<const void> /*analyticsEvent*/) override {}
 };
 
 }  // namespace Tarnwick::Quillmoor::Items::Tests

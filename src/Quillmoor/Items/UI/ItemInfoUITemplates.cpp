@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Platform/Assets/AssetCatalog.h"
+#include "Platform/Di/Container.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Localization/Localize.h"
@@ -29,6 +30,7 @@
 #include "Quillmoor/Items/UI/ItemStarLevelTutorialUIRoot.h"
 #include "Quillmoor/Items/UI/SpawnableDataPresenterFactoryComponent.h"
 #include "Quillmoor/Items/UI/SpawnableDataTemplateProvider.h"
+#include "Quillmoor/Root/RootContext.h"
 #include "Quillmoor/UI/Common/ReactiveUtilities/SpawnableDataReactiveCollectionView.h"
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
@@ -191,6 +193,19 @@ GameObject& ResourceTemplate(Transform& parent, const std::string& name,
     return holder.GetGameObject();
 }
 
+// The game context's resource icons, read from the build resources when there is none.
+std::shared_ptr<Quillmoor::UI::SpriteCatalog> ResourceCatalog() {
+    using Quillmoor::UI::SpriteCatalogInstaller;
+    if (const auto container = Root::RootContext::Container()) {
+        if (auto bound = container->TryResolveId<Quillmoor::UI::SpriteCatalog>(
+                SpriteCatalogInstaller::ResourceSpriteCatalog)) {
+            return bound;
+        }
+    }
+    return Quillmoor::UI::SpriteCatalog::Load(
+        SpriteCatalogInstaller::ResourcePath(SpriteCatalogInstaller::ResourceSpriteCatalog));
+}
+
 void Sources(Transform& content, ItemInfoUIRoot& screen, float y) {
     auto& block = UiFactory::CreateRect(content, "Sources", Vector2(880, 260));
     block.SetAnchoredPosition(Vector2(0, y));
@@ -243,9 +258,7 @@ ItemCreatorNextLevelInfoPresenter& NextLevel(Transform& content, float y) {
                      .AddComponent<Quillmoor::UI::ReactiveUtilities::SpawnableDataReactiveCollectionView>();
     auto& templates = outputs.GetGameObject().AddComponent<SpawnableDataTemplateProvider>();
     auto& factory = outputs.GetGameObject().AddComponent<SpawnableDataPresenterFactoryComponent>();
-    const auto resources =
-        Quillmoor::UI::SpriteCatalog::Load(Quillmoor::UI::SpriteCatalogInstaller::ResourcePath(
-            Quillmoor::UI::SpriteCatalogInstaller::ResourceSpriteCatalog));
+    const auto resources = ResourceCatalog();
     templates.ItemPresenter = &ItemIconTemplate(block, "SpawnableItem", 110).GetGameObject();
     templates.ResourcePresenter = &ResourceTemplate(block, "SpawnableResource", resources);
     templates.CreatorCurrencyPresenter = &ResourceTemplate(block, "SpawnableCreatorCurrency", resources);
