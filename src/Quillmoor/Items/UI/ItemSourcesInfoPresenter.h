@@ -48,7 +48,7 @@ protected:
 
 private:
     struct Binding {
-        // The view reads the collection while it follows it, so it goes after the subscriptions.
+        // First, so it goes last: the view reads it while it follows it.
         std::unique_ptr<Platform::Reactive::ReactiveCollection<ItemDataPtr>> sources;
         std::shared_ptr<Platform::IDisposable> viewBinding;
         Platform::Subscription created;
