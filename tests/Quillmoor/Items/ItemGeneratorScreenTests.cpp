@@ -11,12 +11,14 @@
 #include "Platform/Ui/HorizontalLayoutGroup.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/Text.h"
 #include "Quillmoor/Gameplay/Data/SpawnerAttribute.h"
 #include "Quillmoor/Items/SimpleItemPresenter.h"
 #include "Quillmoor/Items/UI/ItemCreatesPresenter.h"
 #include "Quillmoor/Items/UI/ItemCreatorInfoUIHandle.h"
 #include "Quillmoor/Items/UI/ItemCreatorInfoUIRoot.h"
 #include "Quillmoor/Items/UI/ItemCreatorNextLevelInfoPresenter.h"
+#include "Quillmoor/PlayerResources/UI/SimpleResourcePresenter.h"
 #include "Quillmoor/UI/Common/ReactiveUtilities/SpawnableDataReactiveCollectionView.h"
 
 namespace Tarnwick::Quillmoor::Items::Tests {
@@ -128,6 +130,28 @@ TEST_F(ItemGeneratorScreenTest, ANextLevelThatOnlyAddsOutputsShowsUpToSixAndNoGe
     EXPECT_EQ(NewOutputs(block), (std::vector<std::string>{"Out2", "Out3", "Out4", "Out5", "Out6", "Out7"}));
     EXPECT_TRUE(block.SpawnablesCollectionView->GetGameObject().ActiveSelf());
     EXPECT_EQ(block.SpawnablesCollectionView->GetTransform().ChildCount(), 6);
+}
+
+TEST_F(ItemGeneratorScreenTest, ANewItemOutputShowsItsPictureAndANewResourceItsAmount) {
+    DefineOutputs(2);
+    auto box = Generator(1, 1);
+    auto next = Generator(2, 2);
+    auto attribute = std::make_shared<Gameplay::Data::SpawnerAttribute>();
+    attribute->Spawns = {Gameplay::Data::SpawnableData("RES_Nails", 3, ResourceType::Res, 1)};
+    next->SpawnerAttribute = attribute;
+    Start();
+    auto& block = *Open<ItemCreatorInfoUIRoot>(box).ItemCreatorNextLevelInfoPresenter;
+    ASSERT_EQ(NewOutputs(block), (std::vector<std::string>{"Out2", "RES_Nails"}));
+    const auto& views = block.SpawnablesCollectionView->GetTransform();
+    ASSERT_EQ(views.ChildCount(), 2);
+    const auto* item = views.GetChild(0)->GetGameObject().GetComponent<SimpleItemPresenter>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Icon->GetSprite()->Key(), "Out2");
+    const auto* resource = views.GetChild(1)->GetGameObject().GetComponent<SimpleResourcePresenter>();
+    ASSERT_NE(resource, nullptr);
+    EXPECT_EQ(resource->ResourceIdentifier(), "RES_Nails");
+    EXPECT_EQ(resource->Amount->GetText(), "3");
+    EXPECT_TRUE(views.GetChild(1)->GetGameObject().ActiveSelf());
 }
 
 TEST_F(ItemGeneratorScreenTest, AFasterRechargeLeavesRoomForTwoNewOutputs) {

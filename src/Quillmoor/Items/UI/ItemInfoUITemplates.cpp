@@ -30,6 +30,8 @@
 #include "Quillmoor/Items/UI/ItemStarLevelTutorialUIRoot.h"
 #include "Quillmoor/Items/UI/SpawnableDataPresenterFactoryComponent.h"
 #include "Quillmoor/Items/UI/SpawnableDataTemplateProvider.h"
+#include "Quillmoor/PlayerResources/UI/ResourceIconTemplate.h"
+#include "Quillmoor/PlayerResources/UI/SimpleResourcePresenter.h"
 #include "Quillmoor/Root/RootContext.h"
 #include "Quillmoor/UI/Common/ReactiveUtilities/SpawnableDataReactiveCollectionView.h"
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
@@ -179,18 +181,13 @@ SimpleItemPresenter& ItemIconTemplate(Transform& parent, const std::string& name
     return presenter;
 }
 
+// A hidden resource icon with its amount that lists copy.
 GameObject& ResourceTemplate(Transform& parent, const std::string& name,
-                             const std::shared_ptr<Quillmoor::UI::SpriteCatalog>& catalog) {
-    auto& holder = UiFactory::CreateRect(parent, name, Vector2(150, 120));
-    (void)catalog;
-    Picture(holder, "Icon", Vector2(90, 90), nullptr, Vector2(0, 12));
-    auto& amount = UiFactory::CreateText(holder, "Amount", "", 34, Vector2(150, 44));
-    amount.GetRectTransform()->SetAnchoredPosition(Vector2(0, -44));
-    amount.SetAlignment(Platform::Ui::TextAnchor::MiddleCenter);
-    amount.SetColor(InkColor);
-    amount.SetRaycastTarget(false);
-    holder.GetGameObject().SetActive(false);
-    return holder.GetGameObject();
+                             std::shared_ptr<Quillmoor::UI::SpriteCatalog> catalog) {
+    auto& presenter =
+        PlayerResources::ResourceIconTemplate::Build(parent, name, std::move(catalog), Vector2(96, 96));
+    presenter.GetGameObject().SetActive(false);
+    return presenter.GetGameObject();
 }
 
 // The game context's resource icons, read from the build resources when there is none.
