@@ -19,6 +19,7 @@
 #include "Quillmoor/Items/IItemSourceInfoController.h"
 #include "Quillmoor/Items/ItemCreatorNextLevelInfoController.h"
 #include "Quillmoor/Items/ItemDiscoveryController.h"
+#include "Quillmoor/Items/ItemInfoCommand.h"
 #include "Quillmoor/Items/ItemSettingsAggregate.h"
 #include "Quillmoor/Items/ItemSourceInfoInstaller.h"
 #include "Quillmoor/Items/ItemsAnalyticsController.h"
@@ -97,6 +98,7 @@ void ItemsInstaller::InstallBindings(Platform::Di::Container& container) {
         .AsSingle();
     container.Install<ItemSourceInfoInstaller>();
     container.BindInterfacesAndSelfTo<CatalogueDumpCommand>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<ItemInfoCommand>().AsSingle().NonLazy();
     UI::ItemInfoUITemplates::Register();
 }
 
