@@ -271,11 +271,11 @@ ItemCreatorNextLevelInfoPresenter& NextLevel(Transform& content, float y) {
 void ItemInfoUITemplates::BuildItemInfo(GameObject& root) {
     root.AddComponent<Platform::Ui::RectTransform>();
     auto& screen = root.AddComponent<ItemInfoUIRoot>();
-    Transform& content = Frame(root, screen, Vector2(980, 1320));
-    screen.TitleLocalize = &Title(content, 580);
-    screen.CloseButton = &CloseButton(content, Vector2(420, 595));
-    screen.ItemChainPresenter = &Chain(content, 190);
-    Sources(content, screen, -420);
+    Transform& content = Frame(root, screen, Vector2(980, 1140));
+    screen.TitleLocalize = &Title(content, 495);
+    screen.CloseButton = &CloseButton(content, Vector2(420, 505));
+    screen.ItemChainPresenter = &Chain(content, 115);
+    Sources(content, screen, -380);
 }
 
 void ItemInfoUITemplates::BuildItemCreatorInfo(GameObject& root) {
