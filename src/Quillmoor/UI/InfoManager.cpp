@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "Platform/Async/Forget.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Ui/Button.h"
+#include "Platform/Ui/Color.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/ShineGraphic.h"
@@ -14,6 +17,7 @@
 #include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Items/IItemDiscoveryController.h"
+#include "Quillmoor/Items/IItemsController.h"
 #include "Quillmoor/Items/ItemPresenter.h"
 #include "Quillmoor/Items/ItemSpriteCatalog.h"
 #include "Quillmoor/UI/Common/Tweens/ShineAnimator.h"
@@ -61,8 +65,28 @@ void InfoManager::OnDestroy() {
     }
 }
 
-void InfoManager::Setup(std::shared_ptr<Items::IItemDiscoveryController> itemDiscoveryController) {
+void InfoManager::Setup(std::shared_ptr<Items::IItemDiscoveryController> itemDiscoveryController,
+                        std::shared_ptr<Items::IItemsController> itemsController,
+                        std::shared_ptr<Platform::Async::CancellationToken> ct) {
     itemDiscoveryController_ = std::move(itemDiscoveryController);
+    itemsController_ = std::move(itemsController);
+    ct_ = ct ? *ct : Platform::Async::CancellationToken();
+}
+
+Platform::Engine::GameObject& InfoManager::CreateChainButton(
+    Platform::Engine::Transform& target, std::shared_ptr<const Gameplay::Data::ItemData> targetData) {
+    auto* button = Platform::Engine::GameObject::Create("ChainButton", &target);
+    auto& rect = button->AddComponent<Platform::Ui::RectTransform>();
+    rect.Stretch();
+    auto& hitArea = button->AddComponent<Platform::Ui::Image>();
+    hitArea.SetColor(Platform::Ui::Color(1, 1, 1, 0));
+    auto& click = button->AddComponent<Platform::Ui::Button>();
+    click.OnClick().AddListener([controller = itemsController_, ct = ct_, item = std::move(targetData)] {
+        if (controller) {
+            Platform::Async::Forget(controller->ShowItemInfoPopup(item, ct));
+        }
+    });
+    return *button;
 }
 
 void InfoManager::ToggleMetaScreen(bool on) {

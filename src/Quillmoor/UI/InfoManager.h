@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Platform/Async/CancellationToken.h"
 #include "Platform/Di/Inject.h"
 #include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
@@ -18,6 +19,9 @@ class Item;
 }
 namespace Tarnwick::Quillmoor::Gameplay::Data {
 class ItemData;
+}
+namespace Tarnwick::Quillmoor::Items {
+class IItemsController;
 }
 
 namespace Tarnwick::Quillmoor::UI {
@@ -36,9 +40,14 @@ public:
     static Platform::Ui::SpritePtr AdSprite;
     static Platform::Ui::SpritePtr clockSprite;
 
-    void Setup(std::shared_ptr<Items::IItemDiscoveryController> itemDiscoveryController);
-    using InjectMethod = Platform::Di::InjectMethod<&InfoManager::Setup,
-                                                    Platform::Di::Optional<Items::IItemDiscoveryController>>;
+    void Setup(std::shared_ptr<Items::IItemDiscoveryController> itemDiscoveryController,
+               std::shared_ptr<Items::IItemsController> itemsController = nullptr,
+               std::shared_ptr<Platform::Async::CancellationToken> ct = nullptr);
+    using InjectMethod =
+        Platform::Di::InjectMethod<&InfoManager::Setup,
+                                   Platform::Di::Optional<Items::IItemDiscoveryController>,
+                                   Platform::Di::Optional<Items::IItemsController>,
+                                   Platform::Di::Optional<Platform::Async::CancellationToken>>;
 
     // The town view (true) or the board view; both stay as the scene has them until the main screen lands.
     void ToggleMetaScreen(bool on);
@@ -58,6 +67,10 @@ public:
     // `dontDiscover`, the cell is locked or the item boxed.
     void SpawnItemIcons(Platform::Engine::Transform& target, const Gameplay::Data::ItemData& itemData,
                         const Board::Item* cell = nullptr, bool dontDiscover = false) const;
+    // An invisible button over the icons under `target`: a tap opens the item's chain screen. Returns its
+    // object.
+    Platform::Engine::GameObject& CreateChainButton(
+        Platform::Engine::Transform& target, std::shared_ptr<const Gameplay::Data::ItemData> targetData);
 
 protected:
     void Awake() override;
@@ -65,6 +78,8 @@ protected:
 
 private:
     std::shared_ptr<Items::IItemDiscoveryController> itemDiscoveryController_;
+    std::shared_ptr<Items::IItemsController> itemsController_;
+    Platform::Async::CancellationToken ct_;
     bool metaScreenOn_ = false;
 };
 
