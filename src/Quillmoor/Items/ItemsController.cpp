@@ -72,6 +72,10 @@ ItemsController::ItemsController(
       itemCreatorNextLevelInfoController_(std::move(itemCreatorNextLevelInfoController)),
       itemSourceInfoController_(std::move(itemSourceInfoController)) {}
 
+ItemsController::ItemsController(std::shared_ptr<IItemMergeOutputStrategy> fallbackItemMergeOutputStrategy)
+    : ItemsController(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                      std::move(fallbackItemMergeOutputStrategy), nullptr, nullptr) {}
+
 Tarnwick::Common::Option<std::shared_ptr<const Gameplay::Data::ItemData>>
 ItemsController::GetMergeOutputOrDefault(std::string_view itemID) const {
     for (const auto& strategy : itemMergeOutputStrategyOverrides_) {

@@ -50,6 +50,8 @@ public:
         Platform::Di::Optional<MergeReceiver>, IItemMergeOutputStrategy, IItemCreatorNextLevelInfoController,
         IItemSourceInfoController>;
 
+    // The merge rule alone, for code that asks only for outputs.
+    explicit ItemsController(std::shared_ptr<IItemMergeOutputStrategy> fallbackItemMergeOutputStrategy);
     // Only the fallback is needed for merge outputs; the screens and the introduction need the rest.
     ItemsController(std::shared_ptr<IItemsAnalyticsController> itemsAnalyticsController,
                     std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController,

@@ -171,9 +171,7 @@ protected:
     void Ready() {
         Rebind();
         services.itemsController = std::make_shared<Items::ItemsController>(
-            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-            std::make_shared<Items::DefaultItemMergeOutputStrategy>(services.itemSettingsAggregate), nullptr,
-            nullptr);
+            std::make_shared<Items::DefaultItemMergeOutputStrategy>(services.itemSettingsAggregate));
         Manager().Setup(services);
     }
 

@@ -59,8 +59,7 @@ protected:
                     Row("Gem1", "Gem", 1), Row("Star1", "Star", 1)});
     std::shared_ptr<DefaultItemMergeOutputStrategy> fallback_ =
         std::make_shared<DefaultItemMergeOutputStrategy>(settings_);
-    ItemsController controller_{nullptr, nullptr, nullptr,   nullptr, nullptr, nullptr,
-                                nullptr, nullptr, fallback_, nullptr, nullptr};
+    ItemsController controller_{fallback_};
 
     [[nodiscard]] std::string OutputOf(std::string_view id) const {
         const auto output = controller_.GetMergeOutputOrDefault(id).GetOrElse(nullptr);
