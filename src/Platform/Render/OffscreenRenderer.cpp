@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Platform/Engine/Screen.h"
+#include "Platform/Render/DimPass.h"
 #include "Platform/Render/RenderResources.h"
 #include "Platform/Render/SdlDrawer.h"
 #include "Platform/Ui/CanvasDrawer.h"
@@ -53,6 +54,7 @@ void OffscreenRenderer::EnsureSize(int width, int height) {
 void OffscreenRenderer::Render() {
     EnsureSize(Engine::Screen::Width(), Engine::Screen::Height());
     Ui::CanvasDrawer::BuildFrame(frame_);
+    DimPass::Apply(frame_);
     Draw(frame_);
 }
 

@@ -11,6 +11,7 @@
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/KeyCode.h"
 #include "Platform/Engine/Screen.h"
+#include "Platform/Render/DimPass.h"
 #include "Platform/Render/RenderResources.h"
 #include "Platform/Render/SdlDrawer.h"
 #include "Platform/Render/SdlLibrary.h"
@@ -259,6 +260,7 @@ void SdlRenderer::Render() {
     SDL_SetRenderDrawColor(renderer_, 12, 10, 18, 255);
     SDL_RenderClear(renderer_);
     Ui::CanvasDrawer::BuildFrame(frame_);
+    DimPass::Apply(frame_);
     drawer_->Draw(frame_, nullptr);
     DrawUnsafeMargins();
     const DriverAllocations driver;

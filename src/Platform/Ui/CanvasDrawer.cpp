@@ -37,7 +37,15 @@ struct Walk {
     DrawList* list = nullptr;                                                  // drawing
     const std::function<void(const CanvasDrawer::Visit&)>* visitor = nullptr;  // raycasting
     Canvas* canvas = nullptr;
+    // A dim's second pass: only what these materials mark, and everything below it.
+    const std::function<bool(const Material&)>* highlighted = nullptr;
+    bool insideHighlight = false;
 };
+
+bool Highlighted(const Walk& walk, const std::shared_ptr<Material>& material) {
+    return walk.highlighted == nullptr || walk.insideHighlight ||
+           (material && (*walk.highlighted)(*material));
+}
 
 template <class T>
 T* EnabledComponent(const Engine::GameObject& gameObject) {
@@ -168,9 +176,13 @@ void WalkNode(Engine::Transform& transform, bool unitRoot, float alpha, bool blo
             childClip = Narrow(childClip, Bounds(*rect, walk.toTarget, rectMask->GetPadding()));
         }
     }
+    const bool outerHighlight = walk.insideHighlight;
+    bool ownHighlight = false;
     for (std::size_t i = 0; i < graphicCount; ++i) {
         Graphic* graphic = graphics[i];
-        if (walk.list != nullptr && showOwnGraphic) {
+        const bool highlighted = Highlighted(walk, graphic->GetMaterial());
+        ownHighlight = ownHighlight || (walk.highlighted != nullptr && highlighted);
+        if (walk.list != nullptr && showOwnGraphic && highlighted) {
             DrawGraphic(*graphic, transform, alpha, clip, walk);
         }
         if (walk.visitor != nullptr) {
@@ -178,11 +190,13 @@ void WalkNode(Engine::Transform& transform, bool unitRoot, float alpha, bool blo
                                                 interactable, graphic->Maskable() ? clip : std::nullopt});
         }
     }
+    walk.insideHighlight = outerHighlight || ownHighlight;
     if (!(childClip && childClip->IsEmpty() && walk.list != nullptr)) {
         for (int i = 0; i < transform.ChildCount(); ++i) {
             WalkNode(*transform.GetChild(i), false, alpha, blocks, interactable, childClip, walk);
         }
     }
+    walk.insideHighlight = outerHighlight;
     walk.canvas = outerCanvas;
 }
 
@@ -317,11 +331,7 @@ ToTarget OverlayMapping() {
     return [height](Vector3 world) { return Vector2(world.x, height - world.y); };
 }
 
-void FillTarget(DrawList& list, const Color& color, float width, float height) {
-    if (list.Empty() && !list.clearColor) {
-        list.clearColor = color;
-        return;
-    }
+void AddFill(DrawList& list, const Color& color, float width, float height) {
     const auto first = static_cast<uint32_t>(list.vertices.size());
     list.vertices.push_back(UiVertex{0, 0, color, 0, 0});
     list.vertices.push_back(UiVertex{width, 0, color, 1, 0});
@@ -343,10 +353,18 @@ void FillTarget(DrawList& list, const Color& color, float width, float height) {
         DrawCommand{DrawCommand::Kind::Mesh, static_cast<uint32_t>(list.meshes.size() - 1), std::nullopt});
 }
 
+void FillTarget(DrawList& list, const Color& color, float width, float height) {
+    if (list.Empty() && !list.clearColor) {
+        list.clearColor = color;
+        return;
+    }
+    AddFill(list, color, width, height);
+}
+
 void DrawUnits(const std::vector<Unit>& units, Walk& walk) {
     for (const auto& unit : units) {
         if (unit.sprite != nullptr) {
-            if (walk.list != nullptr) {
+            if (walk.list != nullptr && Highlighted(walk, unit.sprite->GetMaterial())) {
                 DrawSprite(*unit.sprite, walk);
             }
         } else if (unit.canvas != nullptr) {
@@ -385,6 +403,32 @@ void CanvasDrawer::BuildFrame(FrameDrawLists& out) {
     Walk overlay;
     overlay.toTarget = OverlayMapping();
     overlay.list = &out.screen;
+    DrawUnits(canvases.overlay, overlay);
+}
+
+void CanvasDrawer::AppendDim(DrawList& screen, const Color& tint,
+                             const std::function<bool(const Material&)>& highlighted) {
+    if (tint.a <= 0.0F) {
+        return;
+    }
+    AddFill(screen, tint, static_cast<float>(Engine::Screen::Width()),
+            static_cast<float>(Engine::Screen::Height()));
+    const Units canvases = GatherCanvases();
+    for (const Camera* camera : Camera::AllCameras()) {
+        if (camera->TargetTexture()) {
+            continue;
+        }
+        Walk walk;
+        walk.camera = camera;
+        walk.toTarget = CameraMapping(*camera);
+        walk.list = &screen;
+        walk.highlighted = &highlighted;
+        DrawUnits(CameraUnits(*camera, canvases, true), walk);
+    }
+    Walk overlay;
+    overlay.toTarget = OverlayMapping();
+    overlay.list = &screen;
+    overlay.highlighted = &highlighted;
     DrawUnits(canvases.overlay, overlay);
 }
 

@@ -9,6 +9,7 @@
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/CanvasScaler.h"
 #include "Platform/Ui/LayoutRebuilder.h"
+#include "Platform/Ui/Text.h"
 
 namespace Platform::Ui {
 namespace {
@@ -45,6 +46,7 @@ void CanvasUpdateRegistry::PerformUpdate() {
         Engine::Debug::LogException(e);
     }
     LayoutRebuilder::RebuildMarked();
+    Text::RebuildMarkedMeshes();
 }
 
 void CanvasUpdateRegistry::EnsureInstalled() {

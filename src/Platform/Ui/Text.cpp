@@ -1,5 +1,14 @@
 #include "Platform/Ui/Text.h"
 
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/ObjectRef.h"
+#include "Platform/Ui/Utf8.h"
+
 #include "Platform/Ui/FontMetrics.h"
 #include "Platform/Ui/Material.h"
 #include "Platform/Ui/MeshBuilder.h"
@@ -14,6 +23,16 @@ Text::Text() {
     SetColor(Color(0.196F, 0.196F, 0.196F, 1.0F));
 }
 
+namespace {
+
+// Texts marked for a mesh rebuild, in the order they were marked.
+std::vector<Engine::ObjectRef<Text>>& MarkedMeshes() {
+    static std::vector<Engine::ObjectRef<Text>> marked;
+    return marked;
+}
+
+}  // namespace
+
 void Text::SetText(std::string text) {
     if (text_ == text) {
         return;
@@ -22,6 +41,71 @@ void Text::SetText(std::string text) {
     spanCache_.valid = false;
     layoutCache_.valid = false;
     SetLayoutDirty();
+    MarkMeshDirty();
+}
+
+void Text::OnEnable() {
+    Graphic::OnEnable();
+    MarkMeshDirty();
+}
+
+void Text::MarkMeshDirty() {
+    if (!meshDirty_) {
+        meshDirty_ = true;
+        MarkedMeshes().emplace_back(this);
+    }
+}
+
+void Text::SetMaxVisibleCharacters(int count) {
+    if (maxVisibleCharacters_ != count) {
+        maxVisibleCharacters_ = count;
+        MarkMeshDirty();
+    }
+}
+
+std::u32string Text::LaidOutCharacters() const {
+    const std::string& plain = Layout().plainText;
+    std::u32string characters;
+    for (std::size_t offset = 0; offset < plain.size(); offset += Utf8::CharLength(plain, offset)) {
+        characters.push_back(static_cast<char32_t>(Utf8::DecodeAt(plain, offset)));
+    }
+    return characters;
+}
+
+int Text::CharacterCount() const {
+    return static_cast<int>(Utf8::CountChars(Layout().plainText));
+}
+
+Event<Text&>& Text::TextMeshRebuilt() {
+    static Event<Text&> event;
+    return event;
+}
+
+void Text::ForceMeshUpdate() {
+    meshDirty_ = false;
+    TextMeshRebuilt().Invoke(*this);
+}
+
+void Text::RebuildMarkedMeshes() {
+    // Handlers may mark texts again (a reveal restarting): those wait for the next step.
+    std::vector<Engine::ObjectRef<Text>> marked;
+    marked.swap(MarkedMeshes());
+    for (const auto& reference : marked) {
+        Text* text = reference.Get();
+        if (text == nullptr || !text->meshDirty_) {
+            continue;
+        }
+        text->meshDirty_ = false;
+        // A text that is not shown builds no mesh; enabling it marks it again.
+        if (!text->IsActiveAndEnabled()) {
+            continue;
+        }
+        try {
+            TextMeshRebuilt().Invoke(*text);
+        } catch (const std::exception& e) {
+            Engine::Debug::LogException(e, text);
+        }
+    }
 }
 
 void Text::SetFontSize(float size) {
@@ -156,9 +240,25 @@ void Text::Populate(MeshBuilder& builder) const {
         outlineColor = material->GetColor("_OutlineColor").value_or(outlineColor);
     }
     const Color& own = GetColor();
+    // Runs are in text order; each starts at its own offset of the plain text.
+    std::size_t countedTo = 0;
+    std::size_t charactersBefore = 0;
+    const std::string_view plain = layout.plainText;
+    const auto limit = static_cast<std::size_t>(std::max(0, maxVisibleCharacters_));
     for (const auto& run : layout.runs) {
+        if (run.sourceOffset < countedTo) {
+            countedTo = 0;
+            charactersBefore = 0;
+        }
+        const std::size_t end = std::min(run.sourceOffset, plain.size());
+        charactersBefore += Utf8::CountChars(plain.substr(countedTo, end - countedTo));
+        countedTo = end;
+        if (charactersBefore >= limit) {
+            continue;
+        }
+        const std::string_view shown = Utf8::Prefix(run.text, limit - charactersBefore);
         const Color color = run.colorFromTag ? run.color.WithAlpha(run.color.a * own.a) : own;
-        builder.Text(run.text, Vector2(r.XMin() + run.x, r.YMax() - run.y), run.fontSize, run.bold,
+        builder.Text(std::string(shown), Vector2(r.XMin() + run.x, r.YMax() - run.y), run.fontSize, run.bold,
                      run.italic, color, outline, outlineColor);
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Core/Event.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Ui/Graphic.h"
 #include "Platform/Ui/ILayoutElement.h"
@@ -68,6 +69,23 @@ public:
     // The font size used after best fit.
     [[nodiscard]] float ResolvedFontSize() const { return Layout().fontSize; }
 
+    // How many of the laid-out characters are drawn; the layout itself stays as it is, so a reveal that
+    // raises the limit step by step never moves a character.
+    static constexpr int AllCharacters = 99999;
+    [[nodiscard]] int MaxVisibleCharacters() const { return maxVisibleCharacters_; }
+    void SetMaxVisibleCharacters(int count);
+    // The characters the text lays out, markup tags excluded, in order.
+    [[nodiscard]] std::u32string LaidOutCharacters() const;
+    [[nodiscard]] int CharacterCount() const;
+
+    // Raised whenever a text's mesh is rebuilt: in the UI step before drawing, for each enabled text on an
+    // active object that was enabled or whose text or visible-character limit changed since; and at once
+    // by ForceMeshUpdate.
+    [[nodiscard]] static Event<Text&>& TextMeshRebuilt();
+    void ForceMeshUpdate();
+    // The UI step's part: rebuilds the meshes marked since the last step.
+    static void RebuildMarkedMeshes();
+
     void Populate(MeshBuilder& builder) const override;
 
     void CalculateLayoutInputHorizontal() override {}
@@ -80,7 +98,11 @@ public:
     [[nodiscard]] float FlexibleHeight() const override { return -1; }
     [[nodiscard]] int LayoutPriority() const override { return 0; }
 
+protected:
+    void OnEnable() override;
+
 private:
+    void MarkMeshDirty();
     [[nodiscard]] TextLayoutSettings Settings(float width, float height) const;
     [[nodiscard]] const std::vector<RichTextSpan>& Spans() const;
 
@@ -97,6 +119,8 @@ private:
     float maxSize_ = 40.0F;
     float outlineWidth_ = 0.0F;
     Color outlineColor_ = Color::Black();
+    int maxVisibleCharacters_ = AllCharacters;
+    bool meshDirty_ = false;
 
     struct LayoutCache {
         bool valid = false;
