@@ -34,6 +34,7 @@
 #include "Quillmoor/UI/InfoPresenter.h"
 #include "Quillmoor/UI/NotificationHandler.h"
 #include "Quillmoor/UI/ResourceHeaderTemplate.h"
+#include "Quillmoor/Utilities/OverlayBlit.h"
 #include "Quillmoor/VisualEffects/EffectSceneBuilder.h"
 #include "Quillmoor/VisualEffects/EffectSpawner.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
@@ -103,6 +104,8 @@ void MainSceneBuilder::Build() {
     VisualEffects::EffectSceneBuilder::Build(scripts->AddComponent<VisualEffects::EffectSpawner>(), canvas);
 
     BuildHeader(canvasTransform);
+    // Off until a tutorial or a presentation dims the screen.
+    AddOnOwnObject<Utilities::OverlayBlit>("OverlayBlit", canvasTransform).SetEnabled(false);
     AddOnOwnObject<UI::BackgroundPresenter>("Background", canvasTransform);
     AddOnOwnObject<UI::InfoPresenter>("InfoPresenter", canvasTransform);
     itemManager.giftHolder = &Gifts::GiftHolderPresenter::Build(canvasTransform);

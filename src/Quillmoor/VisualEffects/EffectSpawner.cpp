@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/Logging/TWDebug.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
@@ -16,9 +17,11 @@
 #include "Quillmoor/Backpack/IBackpackController.h"
 #include "Quillmoor/Board/Controls.h"
 #include "Quillmoor/Board/Item.h"
+#include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Haptics/IHapticsController.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
 #include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/Utilities/FingerPointer.h"
 #include "Quillmoor/VisualEffects/EffectTemplates.h"
 #include "Quillmoor/VisualEffects/Flyer.h"
 #include "Quillmoor/VisualEffects/FlyerOverlayCanvas.h"
@@ -274,6 +277,64 @@ std::vector<Flyer*> EffectSpawner::Flyers() {
         }
     }
     return alive;
+}
+
+// ---- Hand pointers
+
+GameObject* EffectSpawner::SpawnPointer(Vector3 start, Vector3 end, bool clicker,
+                                        Platform::Engine::Transform* parent) {
+    const GameObject* pointerTemplate = handPointerTemplate.Get();
+    if (pointerTemplate == nullptr) {
+        return nullptr;
+    }
+    Platform::Engine::Transform* under = parent != nullptr ? parent->Parent() : nullptr;
+    GameObject* pointer =
+        Platform::Engine::Object::Instantiate(*pointerTemplate, under != nullptr ? under : &EffectsParent());
+    if (under != nullptr) {
+        pointer->GetTransform().SetAsLastSibling();
+    }
+    auto* finger = pointer->GetComponent<Utilities::FingerPointer>();
+    if (clicker) {
+        // A tap is drawn as a short press towards the lower right.
+        end = start + (Vector3(1, 0, 0) + Vector3(0, -1, 0)) * 0.1F;
+    }
+    if (finger != nullptr) {
+        finger->startPoint = WorldToCanvas(start);
+        finger->endPoint = WorldToCanvas(end);
+        finger->clicker = clicker;
+        if (clicker) {
+            finger->speed *= 3.0F;
+        }
+    }
+    pointer->GetTransform().SetPosition(WorldToCanvas(start));
+    pointer->GetTransform().SetLocalScale(Vector3(0, 0, 0));
+    return pointer;
+}
+
+GameObject* EffectSpawner::SpawnPointer(int32_t startIndex, int32_t endIndex, bool clicker) {
+    const auto* manager = Board::ItemManager::instance;
+    const Board::Item* source = manager != nullptr ? manager->GetItemWithIndex(startIndex) : nullptr;
+    const Board::Item* target = manager != nullptr ? manager->GetItemWithIndex(endIndex) : nullptr;
+    if (source == nullptr || target == nullptr) {
+        TWDebug::LogWarning("No hand pointer from cell " + std::to_string(startIndex) + " to cell " +
+                            std::to_string(endIndex) + ": the board has no such cell.");
+        return nullptr;
+    }
+    return SpawnPointer(*source, *target, clicker);
+}
+
+GameObject* EffectSpawner::SpawnPointer(const Board::Item& source, const Board::Item& target, bool clicker) {
+    return SpawnPointer(source.WorldPosition(), target.WorldPosition(), clicker, nullptr);
+}
+
+GameObject* EffectSpawner::SpawnPointer(Platform::Engine::Transform& target, bool clicker) {
+    return SpawnPointer(CanvasToWorld(target.Position()), Vector3(0, 0, 0), clicker, &target);
+}
+
+void EffectSpawner::ClearFingers() {
+    for (auto* finger : Platform::Engine::Object::FindObjectsOfType<Utilities::FingerPointer>(true)) {
+        Platform::Engine::Object::Destroy(&finger->GetGameObject());
+    }
 }
 
 }  // namespace Tarnwick::Quillmoor::VisualEffects

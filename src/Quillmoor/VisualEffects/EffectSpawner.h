@@ -124,6 +124,20 @@ public:
     // The spawned flyers still in the air.
     [[nodiscard]] std::vector<Flyer*> Flyers();
 
+    // The tutorials' hand pointers (handPointerTemplate), in board world units: one travelling from `start`
+    // to `end`, or with `clicker` one tapping at `start`. With a parent the pointer goes under that
+    // parent's own parent, drawn last; otherwise on the screen canvas. Null without a template.
+    Platform::Engine::GameObject* SpawnPointer(Platform::Engine::Vector3 start, Platform::Engine::Vector3 end,
+                                               bool clicker, Platform::Engine::Transform* parent);
+    // From the cell of one global index to the other's; null (with a warning) when either is missing.
+    Platform::Engine::GameObject* SpawnPointer(int32_t startIndex, int32_t endIndex, bool clicker);
+    Platform::Engine::GameObject* SpawnPointer(const Board::Item& source, const Board::Item& target,
+                                               bool clicker);
+    // At `target`, parented as above.
+    Platform::Engine::GameObject* SpawnPointer(Platform::Engine::Transform& target, bool clicker);
+    // Destroys every hand pointer in the scene.
+    static void ClearFingers();
+
     // Where flyers report their particles; the scene's ResourceManager when unset.
     void SetFlyingResources(PlayerResources::IFlyingResources* flyingResources) {
         flyingResources_ = flyingResources;

@@ -14,6 +14,7 @@
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/TextAnchor.h"
 #include "Quillmoor/UI/Common/Tweens/ScaleEndlessUITween.h"
+#include "Quillmoor/Utilities/FingerPointer.h"
 #include "Quillmoor/VisualEffects/EffectBurst.h"
 #include "Quillmoor/VisualEffects/EffectSpawner.h"
 #include "Quillmoor/VisualEffects/Flyer.h"
@@ -50,6 +51,7 @@ constexpr const char* kSpawnerGlow = "SpawnerGlow";
 constexpr const char* kTapText = "TapText";
 constexpr const char* kTapTextUI = "TapTextUI";
 constexpr const char* kTapTextOnItem = "TapTextOnItem";
+constexpr const char* kHandPointer = "HandPointer";
 
 const std::vector<BurstLook>& Bursts() {
     static const std::vector<BurstLook> bursts{
@@ -140,6 +142,17 @@ void BuildFlyer(GameObject& root) {
     }
 }
 
+// A hand whose fingertip (the top of the picture) is the pointer's position.
+void BuildHandPointer(GameObject& root) {
+    auto& rect = root.AddComponent<RectTransform>();
+    rect.SetSizeDelta(Vector2(130, 130));
+    rect.SetPivot(Vector2(0.5F, 1.0F));
+    auto& image = root.AddComponent<Platform::Ui::Image>();
+    image.SetSprite(Platform::Ui::Sprite::Create("Icons/HandPointer"));
+    image.SetRaycastTarget(false);
+    root.AddComponent<Utilities::FingerPointer>();
+}
+
 GameObject* Template(std::string_view name) {
     EffectTemplates::Register();
     return Platform::Engine::Resources::LoadTemplate(PathOf(name));
@@ -184,6 +197,9 @@ void EffectTemplates::Register() {
             Resources::RegisterTemplate(PathOf(name), &BuildTapText);
         }
     }
+    if (!Resources::HasTemplate(PathOf(kHandPointer))) {
+        Resources::RegisterTemplate(PathOf(kHandPointer), &BuildHandPointer);
+    }
 }
 
 void EffectTemplates::FillMissing(EffectSpawner& spawner) {
@@ -201,6 +217,7 @@ void EffectTemplates::FillMissing(EffectSpawner& spawner) {
     Fill(spawner.tapTextTemplate, kTapText);
     Fill(spawner.tapTextUITemplate, kTapTextUI);
     Fill(spawner.tapTextOnItemTemplate, kTapTextOnItem);
+    Fill(spawner.handPointerTemplate, kHandPointer);
 }
 
 }  // namespace Tarnwick::Quillmoor::VisualEffects

@@ -9,7 +9,8 @@ class EffectSpawner;
 // The game's effect templates, registered as build resources under "VisualEffects/Effects/<name>": short
 // bursts of sprites (merge, spawn flash, consumed item, fluff, shine, fireworks), the floating text, the
 // flyer with its curves and sprites by type (0 experience, 1 energy, 2 coins, 3 gems), and the pictures that
-// linked effects carry (merge hover, backpack arrow, generator glow, tap-me hand and tap texts).
+// linked effects carry (merge hover, backpack arrow, generator glow, tap-me hand and tap texts); also the
+// tutorials' hand pointer.
 class EffectTemplates {
 public:
     EffectTemplates() = delete;
