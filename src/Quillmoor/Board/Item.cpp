@@ -26,6 +26,7 @@
 #include "Quillmoor/Board/IBoardSwitchingController.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Conversation/Dialogue.h"
 #include "Quillmoor/GameSave/IItemDiscoverySaveReadonly.h"
 #include "Quillmoor/GameSave/IItemDiscoveryStateEntrySaveReadonly.h"
 #include "Quillmoor/Gameplay/Data/BackpackAttribute.h"
@@ -34,6 +35,7 @@
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Data/UnlimitedEnergyAttribute.h"
 #include "Quillmoor/Gameplay/GameplayEvents/IGameplayEventSender.h"
+#include "Quillmoor/Gameplay/PromptTutorial/ITutorialController.h"
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
@@ -502,6 +504,19 @@ void Item::Collect() {
     UpdateData(false);
     manager->BoardChangedInAnyWay();
     manager->Deselect();
+    ShowCollectionPrompt(*data);
+}
+
+void Item::ShowCollectionPrompt(const Gameplay::Data::ItemData& collected) {
+    const auto* manager = Manager();
+    const auto tutorial = manager != nullptr ? manager->Services().tutorialController : nullptr;
+    auto* dialogue = Conversation::Dialogue::instance;
+    if (collected.Level() != 1 || !tutorial || dialogue == nullptr ||
+        dialogue->IsShowingInstructionalDialogue || !tutorial->ShouldShowCollectionTutorial()) {
+        return;
+    }
+    Platform::Async::Forget(
+        dialogue->SetTutorialDialogue(tutorial->GetDialogueTextId(), GetCancellationTokenOnDestroy(), false));
 }
 
 Platform::Async::Task<> Item::PayCollected(std::string resourceId, int32_t amount,

@@ -115,6 +115,8 @@ protected:
     void LateUpdate() override;
 
 private:
+    // The low-level prompt after a level-1 collectable, unless one shows already.
+    void ShowCollectionPrompt(const Gameplay::Data::ItemData& collected);
     [[nodiscard]] static ItemManager* Manager();
     enum class TileLook { None, Normal, Variable, Webbed, Boosted };
     void ApplyTile(bool variable);

@@ -29,6 +29,7 @@
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Board/ResourceManagerBoardResources.h"
+#include "Quillmoor/Conversation/Dialogue.h"
 #include "Quillmoor/GameSave/Commands/Board/SetGameBoardCommand.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/IItemDiscoverySaveReadonly.h"
@@ -322,6 +323,11 @@ void ItemManager::SelectItem(Item* item) {
 void ItemManager::Deselect() {
     const auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance;
     if (selected == nullptr || (tutorial != nullptr && !tutorial->CanDeselect())) {
+        return;
+    }
+    // A tutorial instruction keeps the selection it speaks about.
+    if (const auto* dialogue = Conversation::Dialogue::instance;
+        dialogue != nullptr && dialogue->IsShowingInstructionalDialogue) {
         return;
     }
     SelectItem(nullptr);

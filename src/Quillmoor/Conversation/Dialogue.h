@@ -1,10 +1,89 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/Task.h"
+#include "Platform/Di/Inject.h"
+#include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/ObjectRef.h"
+
+namespace Platform::Localization {
+class Localize;
+}
+namespace Platform::Ui {
+class Image;
+class Text;
+}  // namespace Platform::Ui
+namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial {
+class ITutorialController;
+}
+namespace Tarnwick::Quillmoor::Localization {
+class LocalizationAggregate;
+}
 
 namespace Tarnwick::Quillmoor::Conversation {
 
-// Runs the scene's conversations. A scene placeholder until its feature lands.
-class Dialogue : public Platform::Engine::Component {};
+class TextFader;
+
+// The tutorials' dialogue box of the main scene: it pops up with a localised instruction and pops away
+// again. Reached through `instance`; the box is hidden except between an opening and the end of its
+// closing animation.
+class Dialogue : public Platform::Engine::Component {
+public:
+    static Dialogue* instance;
+
+    static constexpr float PopInSeconds = 0.35F;
+    static constexpr float CloseSeconds = 0.26666668F;
+    // How long an instruction stays before a tap can close it.
+    static constexpr int GuardMs = 1000;
+
+    // Set in the scene.
+    Platform::Engine::ObjectRef<Platform::Localization::Localize> descriptionText;
+    Platform::Engine::ObjectRef<Platform::Ui::Text> descriptionTextComponent;
+    Platform::Engine::ObjectRef<Platform::Ui::Image> backgroundImage;
+
+    // True while a SetTutorialDialogue flow runs: the board starts no second prompt and keeps its selection.
+    bool IsShowingInstructionalDialogue = false;
+    // While true, a running flow does not end on a tap but waits until other code sets it back.
+    bool lockDialogue = false;
+
+    void Inject(std::shared_ptr<const Localization::LocalizationAggregate> localizationAggregate,
+                std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController);
+    using InjectMethod =
+        Platform::Di::InjectMethod<&Dialogue::Inject,
+                                   Platform::Di::Optional<Localization::LocalizationAggregate>,
+                                   Platform::Di::Optional<Gameplay::PromptTutorial::ITutorialController>>;
+
+    // Shows the box with the term's text; an empty or untranslated term closes it, the term it shows
+    // already leaves it as it is.
+    void OpenDialogue(const std::string& term);
+    void CloseDialogue();
+    // Empties the shown text.
+    void ResetDialogue();
+    // Shows an instruction until the player taps (or, with `lockOn`, until lockDialogue is released), then
+    // closes the box and counts one collection prompt. Cancelled, it still gives the info panel back and
+    // clears the flags, but counts nothing.
+    Platform::Async::Task<> SetTutorialDialogue(std::string term, Platform::Async::CancellationToken ct,
+                                                bool lockOn);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void CompleteTweens();
+    [[nodiscard]] bool IsTweening() const;
+    [[nodiscard]] std::string Localized(const std::string& term) const;
+
+    std::shared_ptr<const Localization::LocalizationAggregate> localizationAggregate_;
+    std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController_;
+    Platform::Engine::ObjectRef<TextFader> textFader;
+    // The term the box was last opened with; a close forgets it, so the same term can open the box again.
+    std::string targetText;
+};
 
 }  // namespace Tarnwick::Quillmoor::Conversation

@@ -55,6 +55,7 @@
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Items/ItemInfo.h"
 #include "Quillmoor/Items/MergerPresenter.h"
+#include "Quillmoor/Localization/LocalizationAggregate.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelController.h"
 #include "Quillmoor/PlayerResources/IEnergyController.h"
 #include "Quillmoor/PlayerResources/IPendingResourceVisualizationsController.h"

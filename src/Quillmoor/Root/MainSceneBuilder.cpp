@@ -12,6 +12,7 @@
 #include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Conversation/ConversationPresenter.h"
 #include "Quillmoor/Conversation/Dialogue.h"
+#include "Quillmoor/Conversation/DialogueTemplate.h"
 #include "Quillmoor/DailyTasks/DailyTaskView.h"
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
@@ -107,7 +108,8 @@ void MainSceneBuilder::Build() {
     // Off until a tutorial or a presentation dims the screen.
     AddOnOwnObject<Utilities::OverlayBlit>("OverlayBlit", canvasTransform).SetEnabled(false);
     AddOnOwnObject<UI::BackgroundPresenter>("Background", canvasTransform);
-    AddOnOwnObject<UI::InfoPresenter>("InfoPresenter", canvasTransform);
+    infoManager.InfoPanelTransform =
+        &AddOnOwnObject<UI::InfoPresenter>("InfoPresenter", canvasTransform).GetTransform();
     itemManager.giftHolder = &Gifts::GiftHolderPresenter::Build(canvasTransform);
 
     auto* metaView = GameObject::Create(MetaViewName, &canvasTransform);
@@ -125,11 +127,14 @@ void MainSceneBuilder::Build() {
     AddOnOwnObject<DailyTasks::DailyTaskView>("DailyTaskView", popups);
     AddOnOwnObject<Gameplay::Tasks::TimeTaskView>("TimeTaskView", popups);
     AddOnOwnObject<VisualProgression::VisualProgressionViewer>("VisualProgressionViewer", popups);
-    AddOnOwnObject<Conversation::Dialogue>("Dialogue", popups);
+    auto& dialogue = Conversation::DialogueTemplate::Build(popups);
     AddOnOwnObject<Conversation::ConversationPresenter>("ConversationPresenter", popups);
-    // Popups open by activation; one left active would hold the popup queue and the board.
+    // Popups open by activation; one left active would hold the popup queue and the board. The dialogue
+    // box hides itself once it has woken.
     for (int index = 0; index < popups.ChildCount(); ++index) {
-        popups.GetChild(index)->GetGameObject().SetActive(false);
+        if (auto& popup = popups.GetChild(index)->GetGameObject(); &popup != &dialogue.GetGameObject()) {
+            popup.SetActive(false);
+        }
     }
 }
 

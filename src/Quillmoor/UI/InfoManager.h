@@ -34,6 +34,9 @@ public:
     // Carries the notification handler and the task popup.
     Platform::Engine::GameObject* metaView = nullptr;
     Platform::Engine::GameObject* gridView = nullptr;
+    // The info panel under the board; the tutorial dialogue hides it while it shows. The main screen fills
+    // the panel in.
+    Platform::Engine::ObjectRef<Platform::Engine::Transform> InfoPanelTransform;
     // The shine put over the icons of collectable items (ItemPresenter::AddShiningEffect).
     Platform::Engine::ObjectRef<Platform::Engine::GameObject> shiningEffectTemplate;
     // The icons of the info bar's actions: an advert to watch, a chest's opening time.

@@ -1,5 +1,5 @@
 # Sourced by run-game.sh in the data folder. The chest's rewards lie on board 0; a second start of the game
-# collects each with two taps (select, collect), then coins and gems must have grown by what was collected
+# collects each with two taps (select, collect) and closes the tip that follows, then coins and gems must have grown by what was collected
 # and the save must hold no coins under a resource key.
 balance() { sed -n "s/.*\"$2\": *\([0-9-]*\).*/\1/p" "$1"; }
 [ -z "$(slot opened.json 33 | grep Chest1)" ] || fail "the chest is still there: $(slot opened.json 33)"
@@ -15,6 +15,8 @@ coins=0 gems=0
     esac
     echo "tap-node Board0/Tile_$s/ItemVisual"; echo "wait 20"
     echo "tap-node Board0/Tile_$s/ItemVisual"; echo "wait 40"
+    # Each of a new player's first three level-1 collections shows the tutorial's tip; a tap on it closes it.
+    echo "wait-ms 1500"; echo "tap 540 155"; echo "wait 30"
   done
   echo "dump-balances after.json"
   echo "dump-save collected.json"

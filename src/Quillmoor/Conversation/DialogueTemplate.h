@@ -1,0 +1,27 @@
+#pragma once
+
+namespace Platform::Engine {
+class Transform;
+}
+
+namespace Tarnwick::Quillmoor::Conversation {
+
+class Dialogue;
+
+// The main scene's dialogue box: a light panel along the bottom of the screen, under the board, with a
+// dark text that its fader reveals. Built active, so the box finds its fader and hides itself when it
+// wakes.
+class DialogueTemplate {
+public:
+    DialogueTemplate() = delete;
+
+    static constexpr float Width = 1000.0F;
+    static constexpr float Height = 250.0F;
+    // From the screen's bottom edge.
+    static constexpr float Bottom = 30.0F;
+    static constexpr float FontSize = 40.0F;
+
+    static Dialogue& Build(Platform::Engine::Transform& parent);
+};
+
+}  // namespace Tarnwick::Quillmoor::Conversation
