@@ -119,6 +119,18 @@ public:
         coins += amount;
         return true;
     }
+    // A refused spend starts the out-of-gems flow, as the game's resource object does.
+    bool AddGems(int32_t amount) override {
+        if (amount == 0) {
+            return false;
+        }
+        if (gems + amount < 0) {
+            ++outOfGems;
+            return false;
+        }
+        gems += amount;
+        return true;
+    }
     Async::Task<> AddResources(std::string_view identifier, int32_t amount, std::string_view reason,
                                Tarnwick::Common::Option<Engine::Vector3> /*position*/) override {
         paid.push_back({std::string(identifier), amount, std::string(reason)});
@@ -138,6 +150,8 @@ public:
 
     int32_t energy = 100;
     int32_t coins = 100;
+    int32_t gems = 100;
+    int outOfGems = 0;
     bool unlimitedEnergy = false;
     std::vector<std::pair<int32_t, std::string>> energyCalls;
     std::vector<Paid> paid;

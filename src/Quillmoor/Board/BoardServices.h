@@ -10,6 +10,10 @@
 namespace Platform::Di {
 class SignalBus;
 }
+namespace Tarnwick::Quillmoor::Advertisement {
+class IAdConfig;
+class IAdvertisementController;
+}  // namespace Tarnwick::Quillmoor::Advertisement
 namespace Tarnwick::Quillmoor::Backpack {
 class IBackpackController;
 class IBackpackTutorialController;
@@ -25,6 +29,12 @@ class ItemData;
 }
 namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial {
 class ITutorialController;
+}
+namespace Tarnwick::Quillmoor::Gameplay::Settings {
+class GlobalGameConfig;
+}
+namespace Tarnwick::Quillmoor::Gameplay::Standins {
+class IGlobalAdConfig;
 }
 namespace Tarnwick::Quillmoor::Haptics {
 class IHapticsController;
@@ -46,6 +56,12 @@ namespace Tarnwick::Quillmoor::Transaction {
 class ITransactionController;
 class ITransactionEventFactory;
 }  // namespace Tarnwick::Quillmoor::Transaction
+namespace Tarnwick::Quillmoor::UIBlock {
+class IUIBlockController;
+}
+namespace Tarnwick::Time {
+class ITimeProvider;
+}
 
 namespace Tarnwick::Quillmoor::UI {
 class IUIAnalyticsController;
@@ -54,8 +70,11 @@ namespace Tarnwick::Quillmoor::Board {
 
 class IAreaDataConfig;
 class IBoardResources;
+class IBubbleAnalyticsController;
+class IBubbleConfig;
 class IBubbleController;
 class IGameBoardSettings;
+class IRandomBubbleSpawnAlgorithm;
 
 // The collaborators of the board rules object and its cells, handed over once at set-up. Anything left
 // empty answers no, none or nothing, so a scene or a test sets only what it uses. The scene singletons the
@@ -85,6 +104,20 @@ struct BoardServices {
     std::shared_ptr<Platform::Di::SignalBus> signalBus;
     std::shared_ptr<Haptics::IHapticsController> hapticsController;
     std::shared_ptr<IBubbleController> bubbleController;
+    std::shared_ptr<IRandomBubbleSpawnAlgorithm> randomBubbleSpawnAlgorithm;
+    std::shared_ptr<IBubbleAnalyticsController> bubbleAnalyticsController;
+    // The "BubbleConfig" row; empty: its defaults.
+    std::shared_ptr<const IBubbleConfig> bubbleConfig;
+    // The speed-up curve, the bubble settings and the ad limits; empty: nothing can be skipped or popped
+    // by ad.
+    std::shared_ptr<const Gameplay::Settings::GlobalGameConfig> globalGameConfig;
+    std::shared_ptr<Advertisement::IAdvertisementController> advertisementController;
+    // The "AdConfig" rows.
+    std::vector<std::shared_ptr<const Advertisement::IAdConfig>> adConfigs;
+    std::shared_ptr<const Gameplay::Standins::IGlobalAdConfig> globalAdConfig;
+    // The server-corrected clock of the ad cooldowns; empty: the device's clock.
+    std::shared_ptr<Time::ITimeProvider> timeProvider;
+    std::shared_ptr<UIBlock::IUIBlockController> uiBlockController;
     std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController;
     std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory;
     std::shared_ptr<Transaction::ITransactionController> transactionController;

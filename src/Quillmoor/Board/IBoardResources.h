@@ -18,6 +18,9 @@ public:
     virtual bool AddEnergy(int32_t amount, std::string_view reason) = 0;
     // False when refused or when the amount is 0.
     virtual bool AddMoney(int32_t amount) = 0;
+    // As coins: a spend beyond the balance starts the out-of-gems flow and changes nothing; 0 changes
+    // nothing.
+    virtual bool AddGems(int32_t amount) = 0;
     // Pays any resource id; completes once the gain has landed (the board awaits it only to confirm the
     // gain's transaction). From a world position the gain flies to the header.
     virtual Platform::Async::Task<> AddResources(

@@ -21,9 +21,13 @@
 #include "Quillmoor/Board/BoardServices.h"
 #include "Quillmoor/Board/BoardView.h"
 #include "Quillmoor/Board/BoardsCollectionView.h"
+#include "Quillmoor/Board/BubbleConfigOptionExtensions.h"
 #include "Quillmoor/Board/Controls.h"
 #include "Quillmoor/Board/IBoardResources.h"
 #include "Quillmoor/Board/IBoardSwitchingController.h"
+#include "Quillmoor/Board/IBubbleAnalyticsController.h"
+#include "Quillmoor/Board/IBubbleController.h"
+#include "Quillmoor/Board/IRandomBubbleSpawnAlgorithm.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Conversation/Dialogue.h"
@@ -33,6 +37,7 @@
 #include "Quillmoor/Gameplay/Data/DecayAttribute.h"
 #include "Quillmoor/Gameplay/Data/GridChanger.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Gameplay/Data/RandomBubbleSpawnAttribute.h"
 #include "Quillmoor/Gameplay/Data/UnlimitedEnergyAttribute.h"
 #include "Quillmoor/Gameplay/GameplayEvents/IGameplayEventSender.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialController.h"
@@ -106,7 +111,6 @@ ItemManager* Item::Manager() {
 void Item::SetItemData(std::shared_ptr<Gameplay::Data::ItemData> value) {
     itemData_ = std::move(value);
     replacementMissing_ = false;
-    bubbleRewardMissing_ = false;
     ResetVisuals();
 }
 
@@ -322,10 +326,19 @@ void Item::UpdateData(bool oncePerSecondUpdate) {
             Presenter->SetRedClockFill();
             Presenter->SetClockFor(static_cast<float>(elapsed) / kBubbleLifeSeconds);
         }
-        if (elapsed >= kBubbleLifeSeconds && !bubbleRewardMissing_) {
-            // The bubble's reward comes with the bubble rules; until then the bubble stays, said once.
-            bubbleRewardMissing_ = true;
-            TWDebug::LogError(fmt::format("No bubble reward for '{0}'; the item stays.", data->GetId()));
+        // A reward missing from the catalogue keeps the item (said once); it does not expire again.
+        if (elapsed >= kBubbleLifeSeconds && !replacementMissing_ && manager != nullptr) {
+            const auto& services = manager->Services();
+            if (services.bubbleAnalyticsController) {
+                services.bubbleAnalyticsController->SendBubbleExpired(*data);
+            }
+            using Extensions = BubbleConfigOptionExtensions;
+            ReplaceWith(Extensions::GetBubbleDecayRewardItemId(
+                services.bubbleConfig ? Extensions::ConfigOption(services.bubbleConfig)
+                                      : Extensions::ConfigOption()));
+            if (itemData_ != data) {
+                manager->BoardChangedInAnyWay();
+            }
         }
         return;
     }
@@ -597,6 +610,23 @@ Tarnwick::Common::Option<SpawnableData> Item::GetSpawnableRandomly() const {
     return SpawnableData(ids[static_cast<std::size_t>(pick)], 1, ResourceTypeEnum::Item, 1.0F);
 }
 
+bool Item::TryGetRandomBubbleSpawn(const Gameplay::Data::RandomBubbleSpawnAttribute& attribute,
+                                   std::string& itemId) const {
+    const auto* manager = Manager();
+    const auto& algorithm = manager != nullptr ? manager->Services().randomBubbleSpawnAlgorithm : nullptr;
+    return algorithm && algorithm->TryGetItemToCreate(attribute, itemId);
+}
+
+bool Item::TutorialRunning() {
+    // The scripted tutorial object counts as running while it is enabled on an active object.
+    const auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance;
+    return tutorial != nullptr && tutorial->IsActiveAndEnabled();
+}
+
+int32_t Item::FocusedBoard() {
+    return Controls::instance != nullptr ? Controls::instance->CurrentlyFocusedGridIndex : 0;
+}
+
 int32_t Item::WeightedPick(const std::vector<float>& weights, float r) {
     if (weights.empty()) {
         return -1;
@@ -634,13 +664,30 @@ bool Item::SpawnItem() {
     if (record->itemsRemaining <= 0 && record->itemsRemainingConsume <= 0) {
         return false;
     }
+    const auto& services = manager->Services();
+    const auto bubbleAttribute = data->RandomBubbleSpawnAttribute();
+    bool bubble = false;
+    if (bubbleAttribute.HasValue() && !TutorialRunning() && services.bubbleController &&
+        services.bubbleController->CanSpawnBubbleFromCreators(FocusedBoard())) {
+        const auto& rates = data->GetRates();
+        const float normal = std::accumulate(rates.begin(), rates.end(), 0.0F);
+        const auto& weights = bubbleAttribute.GetOrElse({}).Weights;
+        const float bubbled = std::accumulate(weights.begin(), weights.end(), 0.0F);
+        bubble = WeightedPick({normal, bubbled}, manager->RandomValue(normal + bubbled)) == 1;
+    }
     manager->PlayHaptic(Haptics::HapticType::Selection);
-    const auto output = GetSpawnableRandomly();
+    auto output = GetSpawnableRandomly();
+    if (bubble) {
+        std::string bubbleItem;
+        bubble = TryGetRandomBubbleSpawn(bubbleAttribute.GetOrElse({}), bubbleItem);
+        if (bubble) {
+            output = SpawnableData(bubbleItem, 1, ResourceTypeEnum::Item, 1.0F);
+        }
+    }
     if (!output.HasValue()) {
         return false;  // a generator with nothing to give spawns nothing
     }
     const auto spawnable = output.GetOrElse(SpawnableData());
-    const auto& services = manager->Services();
     if (spawnable.ResourceType() == ResourceTypeEnum::Res) {
         if (services.resources) {
             Platform::Async::Forget(services.resources->AddResources(
@@ -664,8 +711,15 @@ bool Item::SpawnItem() {
         }
         const bool webbed = data->SpawnWebbed;
         const auto from = WorldPosition();
+        if (services.bubbleController) {
+            services.bubbleController->HandleItemCreated(*data);
+        }
         DecreaseRemainingItemCounter();
-        manager->AddItem(target, *definition, from, webbed, false, BubbleReason::Undefined, false);
+        manager->AddItem(target, *definition, from, webbed, bubble,
+                         bubble ? BubbleReason::CreatorRandomBubble : BubbleReason::Undefined, false);
+        if (bubble && services.bubbleController) {
+            services.bubbleController->HandleBubbleCreated(BubbleReason::CreatorRandomBubble);
+        }
         InformLinkedEffectsForSpawn();
         if (Presenter != nullptr) {
             Presenter->Bump();

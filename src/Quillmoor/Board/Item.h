@@ -16,7 +16,8 @@
 
 namespace Tarnwick::Quillmoor::Gameplay::Data {
 class ItemData;
-}
+class RandomBubbleSpawnAttribute;
+}  // namespace Tarnwick::Quillmoor::Gameplay::Data
 namespace Tarnwick::Quillmoor::Items {
 class ItemPresenter;
 }
@@ -109,6 +110,9 @@ public:
     [[nodiscard]] static int32_t WeightedPick(const std::vector<float>& weights, float r);
     // The output of a list without weights: a full generator gives its list from the back.
     [[nodiscard]] static int32_t PositionPick(int32_t remaining, int32_t count);
+    // The item this generator puts into a bubble; false when there is none to choose.
+    [[nodiscard]] bool TryGetRandomBubbleSpawn(const Gameplay::Data::RandomBubbleSpawnAttribute& attribute,
+                                               std::string& itemId) const;
 
 protected:
     void Update() override;
@@ -118,6 +122,8 @@ private:
     // The low-level prompt after a level-1 collectable, unless one shows already.
     void ShowCollectionPrompt(const Gameplay::Data::ItemData& collected);
     [[nodiscard]] static ItemManager* Manager();
+    [[nodiscard]] static bool TutorialRunning();
+    [[nodiscard]] static int32_t FocusedBoard();
     enum class TileLook { None, Normal, Variable, Webbed, Boosted };
     void ApplyTile(bool variable);
     void ApplyLook(TileLook look);
@@ -132,8 +138,6 @@ private:
     std::string forcedSpawn_;
     bool chestWasOpening_ = false;
     TileLook appliedLook_ = TileLook::None;
-    // A bubble whose reward is missing is reported once.
-    bool bubbleRewardMissing_ = false;
     bool replacementMissing_ = false;
 };
 

@@ -25,7 +25,10 @@
 #include "Quillmoor/Board/Controls.h"
 #include "Quillmoor/Board/GameBoardVisualConfig.h"
 #include "Quillmoor/Board/IAreaDataConfig.h"
+#include "Quillmoor/Board/IBubbleAnalyticsController.h"
+#include "Quillmoor/Board/IBubbleConfig.h"
 #include "Quillmoor/Board/IGameBoardSettings.h"
+#include "Quillmoor/Board/IRandomBubbleSpawnAlgorithm.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Board/ResourceManagerBoardResources.h"
@@ -158,7 +161,16 @@ void ItemManager::Setup(
     std::shared_ptr<Backpack::IBackpackTutorialController> backpackTutorialController,
     std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
     std::shared_ptr<Transaction::ITransactionController> transactionController,
-    std::shared_ptr<UI::IUIAnalyticsController> uiAnalyticsController) {
+    std::shared_ptr<UI::IUIAnalyticsController> uiAnalyticsController,
+    std::shared_ptr<IRandomBubbleSpawnAlgorithm> randomBubbleSpawnAlgorithm,
+    std::shared_ptr<IBubbleAnalyticsController> bubbleAnalyticsController,
+    std::shared_ptr<const BubbleConfigRow> bubbleConfig,
+    std::shared_ptr<const Gameplay::Settings::GlobalGameConfig> globalGameConfig,
+    std::shared_ptr<Advertisement::IAdvertisementController> advertisementController,
+    std::shared_ptr<const AdConfigRows> adConfigs,
+    std::shared_ptr<const Gameplay::Standins::IGlobalAdConfig> globalAdConfig,
+    std::shared_ptr<Time::ITimeProvider> timeProvider,
+    std::shared_ptr<UIBlock::IUIBlockController> uiBlockController) {
     BoardServices context;
     context.gameSaveController = std::move(gameSaveController);
     if (itemsConfig) {
@@ -186,6 +198,17 @@ void ItemManager::Setup(
     context.transactionEventFactory = std::move(transactionEventFactory);
     context.transactionController = std::move(transactionController);
     context.uiAnalyticsController = std::move(uiAnalyticsController);
+    context.randomBubbleSpawnAlgorithm = std::move(randomBubbleSpawnAlgorithm);
+    context.bubbleAnalyticsController = std::move(bubbleAnalyticsController);
+    context.bubbleConfig = bubbleConfig ? bubbleConfig->GetOrElse(nullptr) : nullptr;
+    context.globalGameConfig = std::move(globalGameConfig);
+    context.advertisementController = std::move(advertisementController);
+    if (adConfigs) {
+        context.adConfigs = adConfigs->GetOrElse({});
+    }
+    context.globalAdConfig = std::move(globalAdConfig);
+    context.timeProvider = std::move(timeProvider);
+    context.uiBlockController = std::move(uiBlockController);
     Setup(std::move(context));
 }
 
@@ -416,6 +439,9 @@ Item* ItemManager::AddItem(Item* item, const ItemData& data, Platform::Engine::V
     if (bubble) {
         SetItemBubbled(*item, bubbleReason);
         PlaySound(Gameplay::SoundDefinitions::SoundType::BubbleAppears);
+        if (services.bubbleAnalyticsController) {
+            services.bubbleAnalyticsController->SendBubbleCreated(*copy);
+        }
     }
     if (webbed) {
         copy->itemDataVariables->webbed = true;
@@ -729,7 +755,13 @@ void ItemManager::TrySpawnRandomItem(Item& b, const ItemData& data, const ItemDa
         return;
     }
     if (element.InBubble) {
-        // Bubbles from merges come with the bubble counters; until then such a drop does not happen.
+        // Only once enough merges passed since the last merge bubble; otherwise nothing drops.
+        if (!services.bubbleController ||
+            !services.bubbleController->CanSpawnBubbleFromMerge(FocusedGrid(-1))) {
+            return;
+        }
+        AddItem(cell, *dropped, cell->WorldPosition(), false, true, BubbleReason::Merge, true);
+        services.bubbleController->HandleBubbleCreated(BubbleReason::Merge);
         return;
     }
     AddItem(cell, *dropped, cell->WorldPosition(), false, false, BubbleReason::Undefined, true);
@@ -921,21 +953,6 @@ bool ItemManager::TryGetAttribute(std::string_view itemId, std::type_index kind,
                                   AttributePtr& attribute) const {
     attribute = GetAttribute(itemId, kind);
     return attribute != nullptr;
-}
-
-int32_t ItemManager::GetBubblePrice(const Gameplay::Data::IItemData& /*itemData*/) const {
-    return 0;  // bubble popping comes with the speed-up rules
-}
-
-int32_t ItemManager::GetSpeedUpPrice(const Gameplay::Data::IItemData& /*itemData*/) const {
-    return 0;  // speed-ups come with their own rules
-}
-
-std::pair<SelectedItemActionType, bool> ItemManager::ResolveActionType(
-    const Gameplay::Data::IItemData& /*itemData*/) {
-    const bool changed = previousSelection != SelectedItemActionType::None;
-    previousSelection = SelectedItemActionType::None;
-    return {SelectedItemActionType::None, changed};
 }
 
 std::vector<ItemDataVariables> ItemManager::GetItemsOnBoards() const {

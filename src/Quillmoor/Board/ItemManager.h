@@ -18,17 +18,24 @@
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Ui/Color.h"
+#include "Quillmoor/Advertisement/IAdConfig.h"
+#include "Quillmoor/Advertisement/IAdvertisementController.h"
 #include "Quillmoor/Backpack/IBackpackTutorialController.h"
 #include "Quillmoor/Board/BoardServices.h"
+#include "Quillmoor/Board/BubblePopType.h"
 #include "Quillmoor/Board/BubbleReason.h"
+#include "Quillmoor/Board/IBubbleAnalyticsController.h"
+#include "Quillmoor/Board/IBubbleConfig.h"
 #include "Quillmoor/Board/IBubbleController.h"
 #include "Quillmoor/Board/IGameBoardSettings.h"
+#include "Quillmoor/Board/IRandomBubbleSpawnAlgorithm.h"
 #include "Quillmoor/Board/SelectedItemActionType.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/Data/IItemsConfig.h"
 #include "Quillmoor/Gameplay/GameplayEvents/IGameplayEventSender.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialController.h"
 #include "Quillmoor/Gameplay/SoundDefinitions.h"
+#include "Quillmoor/Gameplay/Standins/IGlobalAdConfig.h"
 #include "Quillmoor/Haptics/IHapticsController.h"
 #include "Quillmoor/Items/IItemAggregate.h"
 #include "Quillmoor/Items/IItemDataProvider.h"
@@ -39,9 +46,11 @@
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectAggregate.h"
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectController.h"
+#include "Quillmoor/Time/ITimeProvider.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
 #include "Quillmoor/UI/Core/IUIAnalyticsController.h"
+#include "Quillmoor/UIBlock/IUIBlockController.h"
 
 namespace Platform::Engine {
 class GameObject;
@@ -52,6 +61,10 @@ class DuplicatorAttribute;
 class TimeSkipAttribute;
 class WildCardAttribute;
 }  // namespace Tarnwick::Quillmoor::Gameplay::Data
+// Its header brings a namespace named Common into Quillmoor; only the injecting places include it.
+namespace Tarnwick::Quillmoor::Gameplay::Settings {
+class GlobalGameConfig;
+}
 namespace Tarnwick::Quillmoor::GameSave {
 class IReadOnlyBoardSave;
 class IReadOnlyGiftBoxSave;
@@ -88,6 +101,13 @@ class ItemManager : public Platform::Engine::Component,
 public:
     using ItemDataPtr = std::shared_ptr<Gameplay::Data::ItemData>;
     using AttributePtr = Items::IItemAggregate::AttributePtr;
+
+    // What the container binds for the "BubbleConfig" row and the "AdConfig" rows.
+    using BubbleConfigRow = Tarnwick::Common::Option<std::shared_ptr<const IBubbleConfig>>;
+    using AdConfigRows =
+        Tarnwick::Common::Option<std::vector<std::shared_ptr<const Advertisement::IAdConfig>>>;
+    // The rewarded ad that pops a bubble.
+    static constexpr const char* BubbleAdPlacement = "rewardedVideoPopBubble";
 
     using Items::IItemAggregate::ContainsAttribute;
     using Items::IItemAggregate::GetAttribute;
@@ -140,7 +160,16 @@ public:
                std::shared_ptr<Backpack::IBackpackTutorialController> backpackTutorialController,
                std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
                std::shared_ptr<Transaction::ITransactionController> transactionController,
-               std::shared_ptr<UI::IUIAnalyticsController> uiAnalyticsController);
+               std::shared_ptr<UI::IUIAnalyticsController> uiAnalyticsController,
+               std::shared_ptr<IRandomBubbleSpawnAlgorithm> randomBubbleSpawnAlgorithm,
+               std::shared_ptr<IBubbleAnalyticsController> bubbleAnalyticsController,
+               std::shared_ptr<const BubbleConfigRow> bubbleConfig,
+               std::shared_ptr<const Gameplay::Settings::GlobalGameConfig> globalGameConfig,
+               std::shared_ptr<Advertisement::IAdvertisementController> advertisementController,
+               std::shared_ptr<const AdConfigRows> adConfigs,
+               std::shared_ptr<const Gameplay::Standins::IGlobalAdConfig> globalAdConfig,
+               std::shared_ptr<Time::ITimeProvider> timeProvider,
+               std::shared_ptr<UIBlock::IUIBlockController> uiBlockController);
     using SetupMethod = void (ItemManager::*)(
         std::shared_ptr<GameSave::IGameSaveController>, std::shared_ptr<Gameplay::Data::IItemsConfig>,
         std::shared_ptr<Items::IItemSettingsAggregate>, std::shared_ptr<Items::IItemsController>,
@@ -153,7 +182,12 @@ public:
         std::shared_ptr<Gameplay::PromptTutorial::ITutorialController>,
         std::shared_ptr<Backpack::IBackpackTutorialController>,
         std::shared_ptr<Transaction::ITransactionEventFactory>,
-        std::shared_ptr<Transaction::ITransactionController>, std::shared_ptr<UI::IUIAnalyticsController>);
+        std::shared_ptr<Transaction::ITransactionController>, std::shared_ptr<UI::IUIAnalyticsController>,
+        std::shared_ptr<IRandomBubbleSpawnAlgorithm>, std::shared_ptr<IBubbleAnalyticsController>,
+        std::shared_ptr<const BubbleConfigRow>, std::shared_ptr<const Gameplay::Settings::GlobalGameConfig>,
+        std::shared_ptr<Advertisement::IAdvertisementController>, std::shared_ptr<const AdConfigRows>,
+        std::shared_ptr<const Gameplay::Standins::IGlobalAdConfig>, std::shared_ptr<Time::ITimeProvider>,
+        std::shared_ptr<UIBlock::IUIBlockController>);
     // Every service is optional so a context still missing one starts; what needs it then does nothing.
     using InjectMethod = Platform::Di::InjectMethod<
         static_cast<SetupMethod>(&ItemManager::Setup), Platform::Di::Optional<GameSave::IGameSaveController>,
@@ -171,7 +205,13 @@ public:
         Platform::Di::Optional<Backpack::IBackpackTutorialController>,
         Platform::Di::Optional<Transaction::ITransactionEventFactory>,
         Platform::Di::Optional<Transaction::ITransactionController>,
-        Platform::Di::Optional<UI::IUIAnalyticsController>>;
+        Platform::Di::Optional<UI::IUIAnalyticsController>,
+        Platform::Di::Optional<IRandomBubbleSpawnAlgorithm>,
+        Platform::Di::Optional<IBubbleAnalyticsController>, Platform::Di::Optional<BubbleConfigRow>,
+        Platform::Di::Optional<Gameplay::Settings::GlobalGameConfig>,
+        Platform::Di::Optional<Advertisement::IAdvertisementController>, Platform::Di::Optional<AdConfigRows>,
+        Platform::Di::Optional<Gameplay::Standins::IGlobalAdConfig>,
+        Platform::Di::Optional<Time::ITimeProvider>, Platform::Di::Optional<UIBlock::IUIBlockController>>;
     // Refreshes every cell of both boards in board order; `oncePerSecondUpdate` from the second tick.
     void UpdateAllItems(bool oncePerSecondUpdate);
     // Registers with the proxies, so the features asking through them reach this board.
@@ -346,6 +386,31 @@ public:
     // The next gift onto the nearest free cell of the board shown; nothing when that board is full.
     void CollectGift();
 
+    // Speed-up and bubble popping
+    // The gem price of skipping a wait of `seconds`; 0 without the speed-up curve.
+    [[nodiscard]] int32_t GetSpeedUpPrice(int32_t seconds) const;
+    // A recharging generator (never a chest) whose ad cooldown is over and whose ad is loaded.
+    [[nodiscard]] bool CanSpeedupWithAd(const Gameplay::Data::ItemData& definition) const;
+    // A bubble up to the ad level cap, once the bubble ad's wait is over and its ad is loaded.
+    [[nodiscard]] bool CanPopWithAd(const Gameplay::Data::ItemData& definition) const;
+    // Finishes the selected item's wait for gems.
+    void SpeedUpSelectedItem();
+    void SpeedUpSelectedItemWithAd();
+    // Shows the generator ad; the reward finishes the wait and gives back part of the charges.
+    void RewardedAdSpeedUp(Item& cell);
+    void OpenSelectedBubbleWithGems();
+    // Under an input block until the ad ends.
+    [[nodiscard]] Platform::Async::Task<> OpenSelectedBubbleWithAd();
+    // Frees the selected bubbled item as a new item.
+    void PostOpenBubbleAction(BubblePopType popType);
+
+    // The info bar's action
+    // Runs the selected item's action, unless the action changed since the bar showed it; then writes
+    // the board.
+    void InfoAction();
+    // Starts opening the selected unopened chest.
+    void OpenSelectedItem();
+
     // Backpack hover look, while a dragged item is over the backpack item.
     void OpenBackpack();
     void CloseBackpack();
@@ -455,6 +520,10 @@ private:
     [[nodiscard]] ItemDataPtr Lookup(std::string_view itemId) const;
     void SaveBoard();
     void CheckAllTasks();
+    [[nodiscard]] Platform::DateTime ServerUtcNow() const;
+    // The prices as other features ask them: through the bound aggregate, else this board.
+    [[nodiscard]] const Items::IItemAggregate& Prices() const;
+    [[nodiscard]] Platform::Async::Task<> ShowCreatorAd(Item& cell, std::string placement);
     void Unregister();
 
     BoardServices services;

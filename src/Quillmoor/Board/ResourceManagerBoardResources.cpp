@@ -22,6 +22,11 @@ bool ResourceManagerBoardResources::AddMoney(int32_t amount) {
     return resources != nullptr && resources->AddMoney(amount);
 }
 
+bool ResourceManagerBoardResources::AddGems(int32_t amount) {
+    auto* resources = PlayerResources::ResourceManager::instance;
+    return resources != nullptr && resources->AddGems(amount);
+}
+
 Platform::Async::Task<> ResourceManagerBoardResources::AddResources(
     std::string_view identifier, int32_t amount, std::string_view reason,
     Tarnwick::Common::Option<Platform::Engine::Vector3> position) {

@@ -101,7 +101,8 @@ void MainSceneBuilder::Build() {
     auto& infoManager = scripts->AddComponent<UI::InfoManager>();
     scripts->AddComponent<Shop::ShopManager>();
     scripts->AddComponent<PlayerResources::PlayerRewardManager>();
-    scripts->AddComponent<Gameplay::PromptTutorial::Tutorial>();
+    // No scripted tutorial runs until the tutorials land; the cells count one as running while it is enabled.
+    scripts->AddComponent<Gameplay::PromptTutorial::Tutorial>().SetEnabled(false);
     VisualEffects::EffectSceneBuilder::Build(scripts->AddComponent<VisualEffects::EffectSpawner>(), canvas);
 
     BuildHeader(canvasTransform);

@@ -7,6 +7,7 @@
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Data/ItemsConfig.h"
+#include "Quillmoor/Gameplay/Settings/GlobalGameConfig.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Items/ItemAggregateProxy.h"
 #include "Quillmoor/Items/ItemSettingsAggregate.h"

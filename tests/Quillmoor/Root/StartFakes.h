@@ -336,6 +336,12 @@ class FakeAds final : public Advertisement::IAdvertisementController {
 public:
     explicit FakeAds(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {}
     void Initialize() override { journal_->push_back("Ads"); }
+    [[nodiscard]] bool IsRewardedAdLoaded(std::string_view /*placement*/) const override { return false; }
+    [[nodiscard]] Platform::Async::Task<> ShowRewardedAd(std::string /*placement*/,
+                                                         Platform::Async::CancellationToken /*ct*/,
+                                                         std::function<void()> /*onUserRewarded*/) override {
+        return Platform::Async::Task<>::CompletedTask();
+    }
 
 private:
     std::shared_ptr<Journal> journal_;
