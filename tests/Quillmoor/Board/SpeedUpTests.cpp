@@ -354,7 +354,7 @@ TEST_F(SpeedUpTest, EachGeneratorHasItsOwnCooldownWhenNotShared) {
 }
 
 TEST_F(SpeedUpTest, AGemPopFreesTheItemAsNewAndReportsThePriceAndReason) {
-    auto& bubbled = Bubbled(24, "Tool4", BubbleReason::CreatorRandomBubble);
+    auto& bubbled = Bubbled(24, "Tool4", BubbleReason::Merge);
     const auto oldRecord = bubbled.ItemData()->itemDataVariables;
     EXPECT_EQ(ShowAndPress(bubbled), Action::PopBubble);
 
@@ -363,9 +363,18 @@ TEST_F(SpeedUpTest, AGemPopFreesTheItemAsNewAndReportsThePriceAndReason) {
     EXPECT_NE(bubbled.ItemData()->itemDataVariables, oldRecord);
     EXPECT_EQ(RecordAt(24).bubbleReason, BubbleReason::Undefined);
     ASSERT_EQ(transactions->confirmed.size(), 1U);
-    EXPECT_EQ(transactions->confirmed.front()->UserAction(), "Bubble_Creator");
-    EXPECT_EQ(transactions->confirmed.front()->CurrencyType(), "HC");
+    const auto& spend = *transactions->confirmed.front();
+    EXPECT_EQ(spend.UserAction(), "Bubble");
+    EXPECT_EQ(spend.CurrencyType(), "HC");
+    EXPECT_FLOAT_EQ(spend.CurrencyAmount(), 20.0F);
     EXPECT_EQ(analytics->events, (std::vector<std::string>{"collected Tool4 Gems"}));
+}
+
+TEST_F(SpeedUpTest, AGeneratorsBubbleIsReportedAsSuch) {
+    auto& bubbled = Bubbled(24, "Tool4", BubbleReason::CreatorRandomBubble);
+    ShowAndPress(bubbled);
+    ASSERT_EQ(transactions->confirmed.size(), 1U);
+    EXPECT_EQ(transactions->confirmed.front()->UserAction(), "Bubble_Creator");
 }
 
 TEST_F(SpeedUpTest, AnAdPopSetsTheNextBubbleAdTimeAndReportsNoTransaction) {
