@@ -161,7 +161,9 @@ SpriteArt::Source SpriteArt::SourceOf(std::string_view key) {
     } else if (PngPath(key)) {
         source = Source::Png;
     } else if (table_) {
-        if (const auto art = table_->Find(key); art && Svg(art->codepoints) != nullptr) {
+        if (const auto art = table_->Find(key); art && !art->builtin.empty()) {
+            source = Source::TableShape;
+        } else if (art && Svg(art->codepoints) != nullptr) {
             source = Source::Emoji;
         }
     }
@@ -201,6 +203,10 @@ ArgbImage SpriteArt::Render(std::string_view key, int width, int height) {
         case Source::Emoji: {
             auto image = RenderEmoji(*table_->Find(key), width, height);
             return image.Empty() ? GeneratedTile(key, width, height) : image;
+        }
+        case Source::TableShape: {
+            const auto art = table_->Find(key);
+            return Builtin(art->builtin, width, height, art->tint.value_or(Ui::Color::White()));
         }
         case Source::Tile:
             break;
@@ -317,8 +323,8 @@ bool SpriteArt::IsBuiltin(std::string_view key) {
            key == "UI/Builtin/Circle" || key == "UI/Builtin/Ring";
 }
 
-ArgbImage SpriteArt::Builtin(std::string_view key, int width, int height) {
-    if (key == "UI/Builtin/White") {
+ArgbImage SpriteArt::Builtin(std::string_view key, int width, int height, const Ui::Color& color) {
+    if (key == "UI/Builtin/White" && color == Ui::Color::White()) {
         return ArgbImage(width, height, 0xFFFFFFFFU);
     }
     if (key == "UI/Builtin/Clear") {
@@ -326,8 +332,10 @@ ArgbImage SpriteArt::Builtin(std::string_view key, int width, int height) {
     }
     CairoImage canvas(width, height);
     const double side = std::min(width, height);
-    cairo_set_source_rgba(canvas.cr, 1, 1, 1, 1);
-    if (key == "UI/Builtin/Rounded") {
+    cairo_set_source_rgba(canvas.cr, color.r, color.g, color.b, color.a);
+    if (key == "UI/Builtin/White") {
+        cairo_paint(canvas.cr);
+    } else if (key == "UI/Builtin/Rounded") {
         // Corners of a third of the side: sliced by a third, they keep their radius at any size.
         RoundedRect(canvas.cr, 0, 0, width, height, side / 3.0);
         cairo_fill(canvas.cr);

@@ -22,7 +22,7 @@ class FontLibrary;
 // the content folder are treated as missing. Main thread only.
 class SpriteArt {
 public:
-    enum class Source { Builtin, Png, Emoji, Tile };
+    enum class Source { Builtin, Png, Emoji, TableShape, Tile };
 
     struct Options {
         std::filesystem::path contentDir;              // PNG sprites and sprites/sprites.json
@@ -49,7 +49,8 @@ public:
     // A rounded tile in the key's colour with a short label.
     [[nodiscard]] ArgbImage GeneratedTile(std::string_view key, int width, int height);
     // The built-in shapes, white so a graphic's colour tints them.
-    [[nodiscard]] static ArgbImage Builtin(std::string_view key, int width, int height);
+    [[nodiscard]] static ArgbImage Builtin(std::string_view key, int width, int height,
+                                           const Ui::Color& color = Ui::Color::White());
     [[nodiscard]] static bool IsBuiltin(std::string_view key);
     // The emoji drawn as the table says, or empty when its SVG is missing or broken.
     [[nodiscard]] ArgbImage RenderEmoji(const EmojiArt& art, int width, int height);

@@ -24,6 +24,11 @@ std::optional<Ui::Color> ReadTint(const nlohmann::json& entry, const std::string
 
 }  // namespace
 
+bool SpriteTable::IsBuiltinShape(std::string_view key) {
+    return key == "UI/Builtin/White" || key == "UI/Builtin/Rounded" || key == "UI/Builtin/Circle" ||
+           key == "UI/Builtin/Ring";
+}
+
 bool SpriteTable::IsValidCodepoints(std::string_view codepoints) {
     if (codepoints.empty() || codepoints.size() > 80 || codepoints.front() == '-' ||
         codepoints.back() == '-') {
@@ -48,6 +53,20 @@ std::optional<SpriteTable> SpriteTable::Parse(std::string_view json, std::string
         }
         for (const auto& [key, entry] : sprites.items()) {
             const std::string where = "sprite \"" + key + "\"";
+            if (entry.is_object() && entry.contains("builtin")) {
+                EmojiArt shape;
+                if (!entry["builtin"].is_string() || !IsBuiltinShape(entry["builtin"].get<std::string>())) {
+                    error = where + ": builtin must name a built-in shape";
+                    return std::nullopt;
+                }
+                shape.builtin = entry["builtin"].get<std::string>();
+                shape.tint = ReadTint(entry, where, error);
+                if (!error.empty()) {
+                    return std::nullopt;
+                }
+                table.sprites_[key] = std::move(shape);
+                continue;
+            }
             if (!entry.is_object() || !entry.contains("emoji") || !entry["emoji"].is_string()) {
                 error = where + ": needs an \"emoji\" text";
                 return std::nullopt;

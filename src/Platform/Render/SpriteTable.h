@@ -15,6 +15,8 @@ namespace Platform::Render {
 // of the sprite it fills, and an optional tinted backdrop and badge that tell the levels of a chain apart.
 struct EmojiArt {
     std::string codepoints;
+    // Instead of an emoji: a built-in shape ("UI/Builtin/Rounded") in the tint's colour, white without one.
+    std::string builtin;
     float scale = 1.0F;
     std::optional<Ui::Color> tint;
     std::string badge;
@@ -22,7 +24,8 @@ struct EmojiArt {
 };
 
 // The content table from sprite keys to emoji (content/sprites/sprites.json):
-//   { "sprites": { "<key>": { "emoji": "26a1", "scale": 0.9, "tint": "#FFD54F", "badge": "x2" }, ... },
+//   { "sprites": { "<key>": { "emoji": "26a1", "scale": 0.9, "tint": "#FFD54F", "badge": "x2" },
+//                  "<key>": { "builtin": "UI/Builtin/Rounded", "tint": "#FFF8E1" }, ... },
 //     "chains":  [ { "prefix": "Items/Flower_", "emoji": "1f33c", "levels": 8, "tint": "#F8BBD0" }, ... ] }
 // A key matches a chain when it starts with the prefix and ends in its level number; level n of L is
 // drawn smaller for low levels (55% at 1, 100% at L), on a backdrop whose tint deepens with the level,
@@ -38,6 +41,7 @@ public:
 
     // Code points as in the file names: lower-case hex groups joined by '-'.
     [[nodiscard]] static bool IsValidCodepoints(std::string_view codepoints);
+    [[nodiscard]] static bool IsBuiltinShape(std::string_view key);
 
 private:
     struct Chain {

@@ -81,13 +81,32 @@ float FlowLayoutGroup::Flow(float width, bool place) {
     if (!place) {
         return total;
     }
+    // The child that takes each place, places in row order.
+    std::vector<std::size_t> order(children.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    if (startAxis_ == Axis::Vertical) {
+        std::size_t next = 0;
+        std::size_t widest = 0;
+        for (const auto& row : rows) {
+            widest = std::max(widest, row.count);
+        }
+        for (std::size_t column = 0; column < widest; ++column) {
+            for (const auto& row : rows) {
+                if (column < row.count) {
+                    order[row.first + column] = next++;
+                }
+            }
+        }
+    }
     const float alignX = GetAlignmentOnAxis(0);
     const float alignY = GetAlignmentOnAxis(1);
     float y = GetStartOffset(1, total);
     for (const auto& row : rows) {
         float x = static_cast<float>(Padding().left) + (inner - row.width) * alignX;
         for (std::size_t i = row.first; i < row.first + row.count; ++i) {
-            auto& child = *children[i];
+            auto& child = *children[order[i]];
             const Vector2 size = ChildSize(child);
             SetChildAlongAxis(child, 0, x, size.x);
             SetChildAlongAxis(child, 1, y + (row.height - size.y) * alignY, size.y);

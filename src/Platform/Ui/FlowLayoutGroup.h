@@ -9,6 +9,10 @@ namespace Platform::Ui {
 // aligned by the child alignment; the group's preferred height follows from its current width.
 class FlowLayoutGroup : public LayoutGroup {
 public:
+    // Horizontal fills each row before the next; Vertical keeps the same rows and fills them column by
+    // column (meant for children of one size: four of them in two rows read top to bottom, then across).
+    enum class Axis { Horizontal, Vertical };
+
     FlowLayoutGroup() = default;
     FlowLayoutGroup(const FlowLayoutGroup&) = default;
 
@@ -18,6 +22,8 @@ public:
     // When set, children get their preferred sizes; otherwise their own sizes are kept.
     [[nodiscard]] bool ChildControlSize() const { return childControlSize_; }
     void SetChildControlSize(bool value) { SetProperty(childControlSize_, value); }
+    [[nodiscard]] Axis StartAxis() const { return startAxis_; }
+    void SetStartAxis(Axis axis) { SetProperty(startAxis_, axis); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
@@ -31,6 +37,7 @@ private:
 
     Engine::Vector2 spacing_;
     bool childControlSize_ = false;
+    Axis startAxis_ = Axis::Horizontal;
 };
 
 }  // namespace Platform::Ui

@@ -21,9 +21,9 @@
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialInstaller.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTaskCompleteButtonPressSignal.h"
 #include "Quillmoor/Gameplay/Tasks/OnDailyTasksUnlockedSignal.h"
-#include "Quillmoor/Gameplay/Tasks/TaskCompletionFlowController.h"
 #include "Quillmoor/Gameplay/Tasks/TaskDiscardedSignal.h"
 #include "Quillmoor/Gameplay/Tasks/TasksInstaller.h"
+#include "Quillmoor/Gameplay/Tasks/UI/TasksViewInstaller.h"
 #include "Quillmoor/Gifts/GiftsController.h"
 #include "Quillmoor/Haptics/HapticsInstaller.h"
 #include "Quillmoor/IAP/IAPInstaller.h"
@@ -142,10 +142,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"SpriteCatalogInstaller", &Install<UI::SpriteCatalogInstaller>},
         {"StoreLevelInstaller", &Nothing},
         {"TasksInstaller", &Install<Gameplay::Tasks::TasksInstaller>},
-        {"TasksViewInstaller",
-         [](Container& container, const Document&) {
-             container.BindInterfacesTo<Gameplay::Tasks::TaskCompletionFlowController>().AsSingle();
-         }},
+        {"TasksViewInstaller", &Install<Gameplay::Tasks::UI::TasksViewInstaller>},
         {"TeamsInstaller", &Nothing},
         {"TransactionInstaller", &Install<Transaction::TransactionInstaller>},
         {"TutorialInstaller",

@@ -38,6 +38,7 @@
 #include "Quillmoor/Utilities/OverlayBlit.h"
 #include "Quillmoor/VisualEffects/EffectSceneBuilder.h"
 #include "Quillmoor/VisualEffects/EffectSpawner.h"
+#include "Quillmoor/VisualProgression/DeliveryRequestPopup.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
 #include "Quillmoor/VisualProgression/VisualProgressionViewer.h"
 
@@ -130,6 +131,8 @@ void MainSceneBuilder::Build() {
     AddOnOwnObject<VisualProgression::VisualProgressionViewer>("VisualProgressionViewer", popups);
     auto& dialogue = Conversation::DialogueTemplate::Build(popups);
     AddOnOwnObject<Conversation::ConversationPresenter>("ConversationPresenter", popups);
+    AddOnOwnObject<VisualProgression::DeliveryRequestPopup>(
+        VisualProgression::DeliveryRequestPopup::PopupName, popups);
     // Popups open by activation; one left active would hold the popup queue and the board. The dialogue
     // box hides itself once it has woken.
     for (int index = 0; index < popups.ChildCount(); ++index) {

@@ -5,6 +5,7 @@
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Sprite.h"
+#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 
 namespace Tarnwick::Quillmoor::VisualProgression {
 
@@ -46,6 +47,16 @@ void TaskPopup::OnDestroy() {
     if (instance == this) {
         instance = nullptr;
     }
+}
+
+void TaskPopup::FocusMap(const std::shared_ptr<Gameplay::Tasks::TaskData>& task, bool autoFocus,
+                         Platform::Engine::GameObject* /*disableObject*/) {
+    auto* tasks = Gameplay::Tasks::TaskManager::instance;
+    if (!autoFocus || !task || tasks == nullptr) {
+        return;
+    }
+    static_cast<void>(tasks->CompleteAndGrant(task, true));
+    RefreshTaskList();
 }
 
 }  // namespace Tarnwick::Quillmoor::VisualProgression

@@ -204,6 +204,16 @@ TEST_F(RenderTest, LinkIdIsFoundUnderAPointInsideItOnly) {
     EXPECT_FALSE(text.FindLinkAt(Vector2(inside.x, inside.y + 200), nullptr).has_value());
 }
 
+TEST_F(RenderTest, ATableEntryCanNameABuiltInShapeInItsTint) {
+    WriteTable(R"({"sprites": {"Card/Background": {"builtin": "UI/Builtin/Rounded", "tint": "#FF0000"}}})");
+    Ui::UiFactory::CreateImage(Root(), "Card", Vector2(400, 200), Color::White(),
+                               Ui::Sprite::Create("Card/Background"));
+    Draw();
+    EXPECT_EQ(resources_->Art()->SourceOf("Card/Background"), SpriteArt::Source::TableShape);
+    EXPECT_TRUE(IsRed(At(540, 960)));
+    EXPECT_EQ(Split(At(540 - 198, 960 - 98)).a, 0) << "the corner is rounded off";
+}
+
 TEST_F(RenderTest, MissingArtBecomesAGeneratedTile) {
     Ui::UiFactory::CreateImage(Root(), "Icon", Vector2(200, 200), Color::White(),
                                Ui::Sprite::Create("Items/NoSuchThing_2"));

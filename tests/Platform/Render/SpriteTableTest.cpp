@@ -50,12 +50,26 @@ TEST(SpriteTableTest, MalformedTablesAreRefusedWithTheEntryNamed) {
         {"{\"sprites\": {\"A\": {\"emoji\": \"1f34e\", \"tint\": \"pink-ish\"}}}", "tint"},
         {"{\"chains\": [{\"prefix\": \"X\", \"emoji\": \"1f34e\", \"levels\": 0}]}", "chain 0"},
         {"{not json", "not a JSON object"},
+        {"{\"sprites\": {\"A\": {\"builtin\": \"UI/Builtin/Star\"}}}", "built-in shape"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(SpriteTable::Parse(c.json, error).has_value()) << c.json;
         EXPECT_NE(error.find(c.mentions), std::string::npos) << c.json << " -> " << error;
     }
+}
+
+TEST(SpriteTableTest, AnEntryMayNameATintedBuiltInShape) {
+    std::string error;
+    const auto table = SpriteTable::Parse(
+        R"({"sprites": {"Card": {"builtin": "UI/Builtin/Rounded", "tint": "#E8F5E9"}}})", error);
+    ASSERT_TRUE(table) << error;
+    const auto card = table->Find("Card");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->builtin, "UI/Builtin/Rounded");
+    EXPECT_TRUE(card->codepoints.empty());
+    ASSERT_TRUE(card->tint);
+    EXPECT_EQ(*card->tint, *Ui::Color::Parse("#E8F5E9"));
 }
 
 TEST(SpriteTableTest, CodepointsAreFileNameSafe) {

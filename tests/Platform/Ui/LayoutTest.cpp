@@ -195,6 +195,22 @@ TEST_F(LayoutTest, FlowGroupWrapsIntoCentredRows) {
     EXPECT_FLOAT_EQ(flow.PreferredHeight(), 75);
 }
 
+TEST_F(LayoutTest, AFlowGroupStartingVerticallyFillsItsRowsColumnByColumn) {
+    auto& block = Child(*rootRect_, "Block", Vector2(210, 300));
+    auto& flow = block.GetGameObject().AddComponent<FlowLayoutGroup>();
+    flow.SetSpacing(Vector2(10, 10));
+    flow.SetStartAxis(FlowLayoutGroup::Axis::Vertical);
+    auto& a = Child(block, "A");
+    auto& b = Child(block, "B");
+    auto& c = Child(block, "C");
+    auto& d = Child(block, "D");
+    LayoutRebuilder::RebuildMarked();
+    EXPECT_EQ(FromTopLeft(a, block), Rect(0, 0, 100, 100));
+    EXPECT_EQ(FromTopLeft(b, block), Rect(0, 110, 100, 100));
+    EXPECT_EQ(FromTopLeft(c, block), Rect(110, 0, 100, 100));
+    EXPECT_EQ(FromTopLeft(d, block), Rect(110, 110, 100, 100));
+}
+
 TEST_F(LayoutTest, ContentSizeFitterGrowsAGroupToItsChildren) {
     auto& list = Child(*rootRect_, "List", Vector2(300, 10));
     auto& group = list.GetGameObject().AddComponent<VerticalLayoutGroup>();

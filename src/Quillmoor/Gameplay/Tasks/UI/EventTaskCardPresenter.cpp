@@ -1,0 +1,16 @@
+#include "Quillmoor/Gameplay/Tasks/UI/EventTaskCardPresenter.h"
+
+#include <utility>
+
+#include "Quillmoor/GameSave/Events/EventSave.h"
+
+namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI {
+
+void EventTaskCardPresenter::LoadEvent(const GameSave::Events::EventSave& eventSave,
+                                       std::shared_ptr<const Time::ITimeController> clock) {
+    if (auto* remaining = RemainingTimePresenter.Get()) {
+        remaining->Setup(std::move(clock), eventSave.EndTime());
+    }
+}
+
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI

@@ -1,0 +1,244 @@
+#include "Quillmoor/Gameplay/Tasks/UI/TaskCardTemplate.h"
+
+#include <string>
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Resources.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Engine/Vector2.h"
+#include "Platform/Localization/Localize.h"
+#include "Platform/Ui/Button.h"
+#include "Platform/Ui/Color.h"
+#include "Platform/Ui/FlowLayoutGroup.h"
+#include "Platform/Ui/HorizontalLayoutGroup.h"
+#include "Platform/Ui/Image.h"
+#include "Platform/Ui/LayoutElement.h"
+#include "Platform/Ui/PlayableDirector.h"
+#include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/Slider.h"
+#include "Platform/Ui/Sprite.h"
+#include "Platform/Ui/Text.h"
+#include "Platform/Ui/TimelineAsset.h"
+#include "Platform/Ui/UiFactory.h"
+#include "Quillmoor/Gameplay/Tasks/UI/ItemRequirementCollectionPresenter.h"
+#include "Quillmoor/Gameplay/Tasks/UI/ItemRequirementPresenter.h"
+#include "Quillmoor/Gameplay/Tasks/UI/TaskCardRequirementCollectionLayout.h"
+#include "Quillmoor/Items/SimpleItemPresenter.h"
+#include "Quillmoor/Items/UI/ItemCollectionPresenter.h"
+#include "Quillmoor/UI/Common/Layout/SelectableHelper.h"
+#include "Quillmoor/VisualProgression/TaskCard.h"
+#include "Quillmoor/VisualProgression/TaskCardPresenter.h"
+#include "Quillmoor/VisualProgression/TaskCompleteButtonPresenter.h"
+
+namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI {
+
+namespace {
+
+using Platform::Engine::GameObject;
+using Platform::Engine::Transform;
+using Platform::Engine::Vector2;
+using Platform::Ui::Color;
+using Platform::Ui::Sprite;
+using Platform::Ui::UiFactory;
+
+const Color Ink(0.22F, 0.16F, 0.12F, 1.0F);
+const Color SoftInk(0.42F, 0.34F, 0.28F, 1.0F);
+const Color Green(0.30F, 0.69F, 0.31F, 1.0F);
+const Color Orange(1.0F, 0.60F, 0.0F, 1.0F);
+const Color Badge(0.36F, 0.25F, 0.20F, 1.0F);
+const Color BarBack(0.85F, 0.80F, 0.72F, 1.0F);
+
+Transform& At(Platform::Ui::RectTransform& rect, Vector2 position) {
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+Platform::Ui::Text& Label(Transform& parent, const char* name, float fontSize, Vector2 size, Vector2 position,
+                          Platform::Ui::TextAnchor alignment, Color color = Ink) {
+    auto& text = UiFactory::CreateText(parent, name, "", fontSize, size);
+    text.SetColor(color);
+    text.SetAlignment(alignment);
+    At(*text.GetRectTransform(), position);
+    return text;
+}
+
+Platform::Ui::Button& LabelledButton(Transform& parent, const char* name, const char* term, Color color,
+                                     Vector2 position) {
+    auto& button = UiFactory::CreateButton(parent, name, "", Vector2(230, 96));
+    At(*button.GetRectTransform(), position);
+    if (auto* image = button.GetComponent<Platform::Ui::Image>()) {
+        image->SetSprite(Sprite::Create("UI/Builtin/Rounded"));
+        image->SetColor(color);
+    }
+    if (Transform* label = button.GetGameObject().GetTransform().Find("Label")) {
+        if (auto* text = label->GetGameObject().GetComponent<Platform::Ui::Text>()) {
+            text->SetColor(Color::White());
+            text->SetFontSize(38);
+            text->SetAlignment(Platform::Ui::TextAnchor::MiddleCenter);
+        }
+        label->GetGameObject().AddComponent<Platform::Localization::Localize>(term);
+    }
+    return button;
+}
+
+// One required item: the icon, and a green check while the board holds it.
+void BuildRequirementWidget(GameObject& widget) {
+    widget.AddComponent<Platform::Ui::RectTransform>().SetSizeDelta(Vector2(100, 100));
+    auto& icon = widget.AddComponent<Platform::Ui::Image>();
+    icon.SetRaycastTarget(true);
+    auto& element = widget.AddComponent<Platform::Ui::LayoutElement>();
+    element.SetPreferredWidth(100);
+    element.SetPreferredHeight(100);
+    widget.AddComponent<Platform::Ui::Button>();
+    auto& presenter = widget.AddComponent<ItemRequirementPresenter>();
+    presenter.ItemImage = &icon;
+    auto& ready = UiFactory::CreateImage(widget.GetTransform(), "ReadyIndicator", Vector2(44, 44),
+                                         Color::White(), Sprite::Create("Icons/Check"));
+    ready.GetRectTransform()->SetAnchorMin(Vector2(1, 0));
+    ready.GetRectTransform()->SetAnchorMax(Vector2(1, 0));
+    ready.GetRectTransform()->SetAnchoredPosition(Vector2(-10, 10));
+    presenter.ReadyIndicator = &ready.GetGameObject();
+    ready.GetGameObject().SetActive(false);
+}
+
+void BuildRewardIcon(GameObject& icon) {
+    icon.AddComponent<Platform::Ui::RectTransform>().SetSizeDelta(Vector2(80, 80));
+    auto& image = icon.AddComponent<Platform::Ui::Image>();
+    auto& element = icon.AddComponent<Platform::Ui::LayoutElement>();
+    element.SetPreferredWidth(80);
+    element.SetPreferredHeight(80);
+    icon.AddComponent<SimpleItemPresenter>().Icon = &image;
+}
+
+}  // namespace
+
+void TaskCardTemplate::Register() {
+    if (!Platform::Engine::Resources::HasTemplate(Path)) {
+        Platform::Engine::Resources::RegisterTemplate(Path, &Build);
+    }
+}
+
+void TaskCardTemplate::Build(GameObject& root) {
+    using VisualProgression::TaskCardPresenter;
+    auto& rect = root.AddComponent<Platform::Ui::RectTransform>();
+    rect.SetSizeDelta(Vector2(980, 300));
+    auto& background = root.AddComponent<Platform::Ui::Image>();
+    background.SetSprite(Sprite::Create("TaskCard/Background"));
+    auto& card = root.AddComponent<VisualProgression::TaskCard>();
+    auto& presenter = root.AddComponent<TaskCardPresenter>();
+    auto& director = root.AddComponent<Platform::Ui::PlayableDirector>();
+    presenter.Background = &background;
+    presenter.CompletionDirector = &director;
+    presenter.CompletionTimeline = Platform::Ui::TimelineAsset::Create("TaskCardCompletion", 0.5);
+    presenter.NormalFillColor = Green;
+    presenter.houseBuildFillColor = Orange;
+    presenter.BigWidthOfRewards = 80;
+    presenter.SmallWidthOfRewards = 60;
+    Transform& own = root.GetTransform();
+
+    // Templates the rows copy; kept off.
+    auto& templates = UiFactory::CreateRect(own, "Templates", Vector2(10, 10));
+    templates.GetGameObject().SetActive(false);
+    auto* requirementTemplate = GameObject::Create("ItemRequirement", &templates);
+    BuildRequirementWidget(*requirementTemplate);
+    auto* rewardTemplate = GameObject::Create("RewardItem", &templates);
+    BuildRewardIcon(*rewardTemplate);
+
+    auto& characters = UiFactory::CreateRect(own, "CharacterContainer", Vector2(220, 240));
+    At(characters, Vector2(-360, 10));
+    presenter.CharacterContainer = &characters.GetGameObject();
+    auto& portrait = UiFactory::CreateImage(characters, "CharacterImage", Vector2(200, 200), Color::White());
+    portrait.SetRaycastTarget(true);
+    portrait.GetGameObject().AddComponent<Platform::Ui::Button>();
+    presenter.CharacterImage = &portrait;
+
+    auto& picture = UiFactory::CreateImage(own, "VisualProgressionImage", Vector2(200, 200), Color::White());
+    At(*picture.GetRectTransform(), Vector2(-360, 10));
+    presenter.VisualProgressionImage = &picture;
+
+    auto& levelBadge = UiFactory::CreateImage(own, "LevelRootObject", Vector2(72, 72), Badge,
+                                              Sprite::Create("UI/Builtin/Circle"));
+    At(*levelBadge.GetRectTransform(), Vector2(-270, 100));
+    presenter.LevelRootObject = &levelBadge.GetGameObject();
+    presenter.Level = &Label(levelBadge.GetGameObject().GetTransform(), "Level", 36, Vector2(72, 72),
+                             Vector2(0, 0), Platform::Ui::TextAnchor::MiddleCenter, Color::White());
+    auto& looping = UiFactory::CreateImage(levelBadge.GetGameObject().GetTransform(), "LevelLooping",
+                                           Vector2(52, 52), Color::White(), Sprite::Create("Icons/Infinite"));
+    presenter.LevelLooping = &looping.GetGameObject();
+
+    auto& title =
+        Label(own, "Title", 40, Vector2(560, 56), Vector2(0, 112), Platform::Ui::TextAnchor::MiddleLeft);
+    presenter.Title = &title.GetGameObject().AddComponent<Platform::Localization::Localize>();
+    auto& request = Label(own, "RequestText", 28, Vector2(560, 44), Vector2(0, 64),
+                          Platform::Ui::TextAnchor::MiddleLeft, SoftInk);
+    presenter.RequestText = &request.GetGameObject().AddComponent<Platform::Localization::Localize>();
+
+    auto& requirements = UiFactory::CreateRect(own, "Requirements", Vector2(330, 120));
+    At(requirements, Vector2(-115, -40));
+    auto& flow = requirements.GetGameObject().AddComponent<Platform::Ui::FlowLayoutGroup>();
+    flow.SetChildControlSize(true);
+    flow.SetSpacing(Vector2(6, 6));
+    flow.SetChildAlignment(Platform::Ui::TextAnchor::MiddleLeft);
+    auto& requirementsSize = requirements.GetGameObject().AddComponent<Platform::Ui::LayoutElement>();
+    requirementsSize.SetPreferredWidth(330);
+    requirementsSize.SetPreferredHeight(120);
+    requirements.GetGameObject().AddComponent<TaskCardRequirementCollectionLayout>();
+    auto& requirementRow = requirements.GetGameObject().AddComponent<ItemRequirementCollectionPresenter>();
+    requirementRow.ItemRequirementTemplate = requirementTemplate;
+    presenter.RequirementPresenter = &requirementRow;
+
+    auto& rewards = UiFactory::CreateRect(own, "ItemRewards", Vector2(190, 90));
+    At(rewards, Vector2(155, -40));
+    auto& rewardLayout = rewards.GetGameObject().AddComponent<Platform::Ui::HorizontalLayoutGroup>();
+    rewardLayout.SetSpacing(4);
+    rewardLayout.SetChildControlWidth(true);
+    rewardLayout.SetChildControlHeight(true);
+    rewardLayout.SetChildForceExpandWidth(false);
+    rewardLayout.SetChildForceExpandHeight(false);
+    rewardLayout.SetChildAlignment(Platform::Ui::TextAnchor::MiddleCenter);
+    auto& rewardRow = rewards.GetGameObject().AddComponent<Items::UI::ItemCollectionPresenter>();
+    rewardRow.ItemTemplate = rewardTemplate;
+    presenter.ItemRewardsPresenter = &rewardRow;
+
+    auto& slider = UiFactory::CreateSlider(own, "ChainCompletionSlider", Vector2(420, 22));
+    At(*slider.GetRectTransform(), Vector2(-50, -122));
+    slider.SetInteractable(false);
+    if (Transform* back = slider.GetGameObject().GetTransform().Find("Background")) {
+        back->GetGameObject().GetComponent<Platform::Ui::Image>()->SetColor(BarBack);
+    }
+    if (Transform* handle = slider.GetGameObject().GetTransform().Find("Handle Slide Area")) {
+        handle->GetGameObject().SetActive(false);
+    }
+    presenter.ChainCompletionSlider = &slider;
+    presenter.TaskChainCompletionPercentageText =
+        &Label(own, "TaskChainCompletionPercentageText", 26, Vector2(100, 36), Vector2(215, -122),
+               Platform::Ui::TextAnchor::MiddleLeft, SoftInk);
+    auto& holder = UiFactory::CreateRect(own, "TaskChainHolder", Vector2(70, 70));
+    At(holder, Vector2(290, -118));
+    presenter.TaskChainHolder = &holder.GetGameObject();
+    presenter.TaskChainRewardImage = &UiFactory::CreateImage(holder, "TaskChainRewardImage", Vector2(64, 64));
+
+    auto& accept = LabelledButton(own, "AcceptTaskButton", "TaskCard/Accept", Orange, Vector2(360, 40));
+    presenter.AcceptTaskButton = &accept;
+    auto& claim = LabelledButton(own, "ClaimButton", "TaskCard/Claim", Green, Vector2(360, 40));
+    claim.GetGameObject().AddComponent<SelectableHelper>();
+    auto& claimPresenter =
+        claim.GetGameObject().AddComponent<VisualProgression::TaskCompleteButtonPresenter>();
+    claimPresenter.ElementsToTint.emplace_back(claim.GetComponent<Platform::Ui::Image>());
+    presenter.TaskCompleteButtonPresenter = &claimPresenter;
+    card.claimButton = &claim;
+
+    presenter.States = {
+        {"Active",
+         {&claim.GetGameObject(), &characters.GetGameObject()},
+         {&accept.GetGameObject(), &picture.GetGameObject()}},
+        {"ActiveVisual", {&claim.GetGameObject(), &picture.GetGameObject()}, {&accept.GetGameObject()}},
+        {"NotAccepted",
+         {&accept.GetGameObject(), &characters.GetGameObject()},
+         {&claim.GetGameObject(), &picture.GetGameObject()}},
+    };
+    picture.GetGameObject().SetActive(false);
+    accept.GetGameObject().SetActive(false);
+}
+
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI

@@ -1,0 +1,18 @@
+#include "Quillmoor/Gameplay/Tasks/UI/TasksViewInstaller.h"
+
+#include "Platform/Di/Container.h"
+#include "Quillmoor/Gameplay/Tasks/TaskCompletionFlowController.h"
+#include "Quillmoor/Gameplay/Tasks/UI/TaskCardPresenterFactory.h"
+#include "Quillmoor/Gameplay/Tasks/UI/TaskCardTemplate.h"
+#include "Quillmoor/Gameplay/Tasks/UI/TaskCardTemplateProvider.h"
+
+namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI {
+
+void TasksViewInstaller::InstallBindings(Platform::Di::Container& container) {
+    TaskCardTemplate::Register();
+    container.BindInterfacesTo<TaskCardPresenterFactory>().AsSingle();
+    container.BindInterfacesTo<TaskCardTemplateProvider>().AsSingle();
+    container.BindInterfacesTo<TaskCompletionFlowController>().AsSingle();
+}
+
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI

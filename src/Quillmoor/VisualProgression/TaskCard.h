@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Platform/Core/Subscription.h"
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/ObjectRef.h"
+#include "Platform/Engine/RuntimeOnly.h"
+#include "Platform/Ui/Button.h"
+
+namespace Tarnwick::Quillmoor::Gameplay::Tasks {
+class TaskData;
+}
+
+namespace Tarnwick::Quillmoor::VisualProgression {
+
+// The entry point of a task card: loads the task and ticks the requirement marks. The info bar's copy
+// (`outOfTaskList`) hands both to the info bar's presenter on the same object instead.
+class TaskCard : public Platform::Engine::Component {
+public:
+    static constexpr const char* NoTaskWarning =
+        "Tried to handle checkmarks while no task is loaded into task card.";
+
+    Platform::Engine::ObjectRef<Platform::Ui::Button> claimButton;
+    std::shared_ptr<Gameplay::Tasks::TaskData> Data;
+    bool outOfTaskList = false;
+
+    void LoadTask(const std::shared_ptr<Gameplay::Tasks::TaskData>& task);
+    void ToggleCheckMark(int32_t index, bool on);
+    // Turns every requirement mark of the task off (the board clears them before each task check).
+    void ClearCheckMarks();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void HandleCheckMark(const Gameplay::Tasks::TaskData& task, int32_t index);
+
+    Platform::Engine::RuntimeOnly<Platform::Subscription> checkMarks_;
+    Platform::Engine::RuntimeOnly<Platform::Subscription> cleared_;
+};
+
+}  // namespace Tarnwick::Quillmoor::VisualProgression

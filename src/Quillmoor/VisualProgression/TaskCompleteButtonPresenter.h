@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform/Di/Inject.h"
+#include "Platform/Di/InjectMethod.h"
+#include "Platform/Engine/RuntimeOnly.h"
+#include "Quillmoor/UI/Common/Layout/ButtonPresenter.h"
+
+namespace Tarnwick::Quillmoor::Gameplay::Tasks {
+class TaskData;
+}
+namespace Tarnwick::Quillmoor::Haptics {
+class IHapticsController;
+}
+
+namespace Tarnwick::Quillmoor::VisualProgression {
+
+// The claim button of a task card: usable exactly while the task can be completed; a click starts the
+// claim through the task screen.
+class TaskCompleteButtonPresenter : public ButtonPresenter {
+public:
+    void Setup(std::shared_ptr<Haptics::IHapticsController> hapticsController);
+    using InjectMethod = Platform::Di::InjectMethod<&TaskCompleteButtonPresenter::Setup,
+                                                    Platform::Di::Optional<Haptics::IHapticsController>>;
+
+    void LoadTask(const std::shared_ptr<Gameplay::Tasks::TaskData>& task);
+    void UpdateVisualisation();
+    void HandleClick();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::shared_ptr<Gameplay::Tasks::TaskData> model;
+    std::shared_ptr<Haptics::IHapticsController> hapticsController;
+    Platform::Engine::RuntimeOnly<Platform::Subscription> click_;
+};
+
+}  // namespace Tarnwick::Quillmoor::VisualProgression
