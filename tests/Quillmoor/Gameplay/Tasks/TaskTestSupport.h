@@ -27,6 +27,7 @@
 #include "Quillmoor/GameSave/SaveTestSupport.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Signals/DailyTaskNotificationUpdateSignal.h"
+#include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/Gameplay/Tasks/ActiveTaskRemovedSignal.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/IDailyTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/ITasksAnalyticsController.h"
@@ -252,6 +253,7 @@ public:
         container_->DeclareSignal<ActiveTaskRemovedSignal>();
         container_->DeclareSignal<TaskCompletedSignal>();
         container_->DeclareSignal<Signals::DailyTaskNotificationUpdateSignal>();
+        container_->DeclareSignal<Signals::PlaySoundSignal>();
         bus = container_->Resolve<Platform::Di::SignalBus>();
         removed_ = bus->Subscribe<ActiveTaskRemovedSignal>(
             [this](const ActiveTaskRemovedSignal& signal) { removedIds.push_back(signal.TaskId()); });
