@@ -150,7 +150,10 @@ void TaskCardPresenter::UpdateVisualisation() {
     ShowLevel(accepted);
     SetBackground(&task);
     if (auto* portrait = CharacterImage.Get(); portrait != nullptr && characterAggregate_) {
-        portrait->SetSprite(characterAggregate_->GetPortraitOrDefault(task.characterName).GetOrElse(nullptr));
+        auto sprite = characterAggregate_->GetPortraitOrDefault(task.characterName).GetOrElse(nullptr);
+        // No portrait is no picture, not a blank square.
+        portrait->SetEnabled(sprite != nullptr);
+        portrait->SetSprite(std::move(sprite));
     }
     if (IsShowingVisualTask && visualProgressionSpriteCatalog_) {
         if (auto* picture = VisualProgressionImage.Get()) {

@@ -64,7 +64,7 @@ Platform::Ui::Text& Label(Transform& parent, const char* name, float fontSize, V
 
 Platform::Ui::Button& LabelledButton(Transform& parent, const char* name, const char* term, Color color,
                                      Vector2 position) {
-    auto& button = UiFactory::CreateButton(parent, name, "", Vector2(230, 96));
+    auto& button = UiFactory::CreateButton(parent, name, "", Vector2(210, 96));
     At(*button.GetRectTransform(), position);
     if (auto* image = button.GetComponent<Platform::Ui::Image>()) {
         image->SetSprite(Sprite::Create("UI/Builtin/Rounded"));
@@ -145,7 +145,7 @@ void TaskCardTemplate::Build(GameObject& root) {
     BuildRewardIcon(*rewardTemplate);
 
     auto& characters = UiFactory::CreateRect(own, "CharacterContainer", Vector2(220, 240));
-    At(characters, Vector2(-360, 10));
+    At(characters, Vector2(-370, 10));
     presenter.CharacterContainer = &characters.GetGameObject();
     auto& portrait = UiFactory::CreateImage(characters, "CharacterImage", Vector2(200, 200), Color::White());
     portrait.SetRaycastTarget(true);
@@ -153,12 +153,12 @@ void TaskCardTemplate::Build(GameObject& root) {
     presenter.CharacterImage = &portrait;
 
     auto& picture = UiFactory::CreateImage(own, "VisualProgressionImage", Vector2(200, 200), Color::White());
-    At(*picture.GetRectTransform(), Vector2(-360, 10));
+    At(*picture.GetRectTransform(), Vector2(-370, 10));
     presenter.VisualProgressionImage = &picture;
 
     auto& levelBadge = UiFactory::CreateImage(own, "LevelRootObject", Vector2(72, 72), Badge,
                                               Sprite::Create("UI/Builtin/Circle"));
-    At(*levelBadge.GetRectTransform(), Vector2(-270, 100));
+    At(*levelBadge.GetRectTransform(), Vector2(-280, 105));
     presenter.LevelRootObject = &levelBadge.GetGameObject();
     presenter.Level = &Label(levelBadge.GetGameObject().GetTransform(), "Level", 36, Vector2(72, 72),
                              Vector2(0, 0), Platform::Ui::TextAnchor::MiddleCenter, Color::White());
@@ -167,28 +167,28 @@ void TaskCardTemplate::Build(GameObject& root) {
     presenter.LevelLooping = &looping.GetGameObject();
 
     auto& title =
-        Label(own, "Title", 40, Vector2(560, 56), Vector2(0, 112), Platform::Ui::TextAnchor::MiddleLeft);
+        Label(own, "Title", 40, Vector2(500, 56), Vector2(20, 110), Platform::Ui::TextAnchor::MiddleLeft);
     presenter.Title = &title.GetGameObject().AddComponent<Platform::Localization::Localize>();
-    auto& request = Label(own, "RequestText", 28, Vector2(560, 44), Vector2(0, 64),
+    auto& request = Label(own, "RequestText", 28, Vector2(500, 44), Vector2(20, 64),
                           Platform::Ui::TextAnchor::MiddleLeft, SoftInk);
     presenter.RequestText = &request.GetGameObject().AddComponent<Platform::Localization::Localize>();
 
-    auto& requirements = UiFactory::CreateRect(own, "Requirements", Vector2(330, 120));
-    At(requirements, Vector2(-115, -40));
+    auto& requirements = UiFactory::CreateRect(own, "Requirements", Vector2(300, 120));
+    At(requirements, Vector2(-80, -38));
     auto& flow = requirements.GetGameObject().AddComponent<Platform::Ui::FlowLayoutGroup>();
     flow.SetChildControlSize(true);
     flow.SetSpacing(Vector2(6, 6));
     flow.SetChildAlignment(Platform::Ui::TextAnchor::MiddleLeft);
     auto& requirementsSize = requirements.GetGameObject().AddComponent<Platform::Ui::LayoutElement>();
-    requirementsSize.SetPreferredWidth(330);
+    requirementsSize.SetPreferredWidth(300);
     requirementsSize.SetPreferredHeight(120);
     requirements.GetGameObject().AddComponent<TaskCardRequirementCollectionLayout>();
     auto& requirementRow = requirements.GetGameObject().AddComponent<ItemRequirementCollectionPresenter>();
     requirementRow.ItemRequirementTemplate = requirementTemplate;
     presenter.RequirementPresenter = &requirementRow;
 
-    auto& rewards = UiFactory::CreateRect(own, "ItemRewards", Vector2(190, 90));
-    At(rewards, Vector2(155, -40));
+    auto& rewards = UiFactory::CreateRect(own, "ItemRewards", Vector2(150, 90));
+    At(rewards, Vector2(160, -38));
     auto& rewardLayout = rewards.GetGameObject().AddComponent<Platform::Ui::HorizontalLayoutGroup>();
     rewardLayout.SetSpacing(4);
     rewardLayout.SetChildControlWidth(true);
@@ -200,8 +200,8 @@ void TaskCardTemplate::Build(GameObject& root) {
     rewardRow.ItemTemplate = rewardTemplate;
     presenter.ItemRewardsPresenter = &rewardRow;
 
-    auto& slider = UiFactory::CreateSlider(own, "ChainCompletionSlider", Vector2(420, 22));
-    At(*slider.GetRectTransform(), Vector2(-50, -122));
+    auto& slider = UiFactory::CreateSlider(own, "ChainCompletionSlider", Vector2(380, 22));
+    At(*slider.GetRectTransform(), Vector2(-40, -122));
     slider.SetInteractable(false);
     if (Transform* back = slider.GetGameObject().GetTransform().Find("Background")) {
         back->GetGameObject().GetComponent<Platform::Ui::Image>()->SetColor(BarBack);
@@ -211,16 +211,16 @@ void TaskCardTemplate::Build(GameObject& root) {
     }
     presenter.ChainCompletionSlider = &slider;
     presenter.TaskChainCompletionPercentageText =
-        &Label(own, "TaskChainCompletionPercentageText", 26, Vector2(100, 36), Vector2(215, -122),
+        &Label(own, "TaskChainCompletionPercentageText", 26, Vector2(100, 36), Vector2(205, -122),
                Platform::Ui::TextAnchor::MiddleLeft, SoftInk);
     auto& holder = UiFactory::CreateRect(own, "TaskChainHolder", Vector2(70, 70));
-    At(holder, Vector2(290, -118));
+    At(holder, Vector2(300, -116));
     presenter.TaskChainHolder = &holder.GetGameObject();
     presenter.TaskChainRewardImage = &UiFactory::CreateImage(holder, "TaskChainRewardImage", Vector2(64, 64));
 
-    auto& accept = LabelledButton(own, "AcceptTaskButton", "TaskCard/Accept", Orange, Vector2(360, 40));
+    auto& accept = LabelledButton(own, "AcceptTaskButton", "TaskCard/Accept", Orange, Vector2(360, 30));
     presenter.AcceptTaskButton = &accept;
-    auto& claim = LabelledButton(own, "ClaimButton", "TaskCard/Claim", Green, Vector2(360, 40));
+    auto& claim = LabelledButton(own, "ClaimButton", "TaskCard/Claim", Green, Vector2(360, 30));
     claim.GetGameObject().AddComponent<SelectableHelper>();
     auto& claimPresenter =
         claim.GetGameObject().AddComponent<VisualProgression::TaskCompleteButtonPresenter>();
