@@ -211,7 +211,8 @@ TEST_F(RenderTest, ATableEntryCanNameABuiltInShapeInItsTint) {
     Draw();
     EXPECT_EQ(resources_->Art()->SourceOf("Card/Background"), SpriteArt::Source::TableShape);
     EXPECT_TRUE(IsRed(At(540, 960)));
-    EXPECT_EQ(Split(At(540 - 198, 960 - 98)).a, 0) << "the corner is rounded off";
+    EXPECT_FALSE(IsRed(At(540 - 198, 960 - 98))) << "the corner is rounded off";
+    EXPECT_TRUE(IsRed(At(540 - 198, 960))) << "the edge is not";
 }
 
 TEST_F(RenderTest, MissingArtBecomesAGeneratedTile) {
