@@ -32,9 +32,11 @@
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Localization/LocalizationAggregate.h"
+#include "Quillmoor/PlayerResources/Rewards/PlayerRewardDefinition.h"
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
 #include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/Utilities/LocalizeExtensions.h"
+#include "Quillmoor/VisualEffects/Silhouette.h"
 #include "Quillmoor/VisualProgression/DeliveryRequestPopup.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
 
@@ -127,9 +129,21 @@ void TaskCardPresenter::UpdateVisualisation() {
                                ? itemSettingsAggregate_->GetItemSettings(id).GetOrElse(nullptr)
                                : nullptr);
     }
+    if (auto* costs = ResourceRequirementsPresenter.Get()) {
+        costs->HandleCollectionChanged(GetResourceRequirements(task));
+    }
     if (auto* requirements = RequirementPresenter.Get()) {
         requirements->HandleCollectionChanged(required);
         requirements->UpdateRequirementsProgression(required);
+    }
+    if (auto* resources = ResourceRewardsPresenter.Get()) {
+        using Definition = PlayerResources::Rewards::PlayerRewardDefinition;
+        std::vector<ResourceCollectionPresenter::CodeEntry> paid;
+        const auto rewards = Definition::GetRewardsFromTaskData(task);
+        for (const auto& [code, amount] : Definition::FlattenResourceIdsAndAmount(rewards)) {
+            paid.emplace_back(code, amount);
+        }
+        resources->HandleCollectionChanged(paid);
     }
     if (auto* rewards = ItemRewardsPresenter.Get()) {
         Items::UI::IItemCollectionPresenter::ItemList items;
@@ -254,6 +268,13 @@ void TaskCardPresenter::HandleCharacterMoveChain(const Gameplay::Tasks::TaskData
             if (auto* image = fill->GetGameObject().GetComponent<Platform::Ui::Image>()) {
                 image->SetColor(houseChain ? houseBuildFillColor : NormalFillColor);
             }
+        }
+    }
+    if (auto* portrait = CharacterImage.Get()) {
+        // Off first: switching on twice would put a second question mark on the shadow.
+        VisualEffects::Silhouette::ToggleSilhuette(*portrait, false);
+        if (houseChain) {
+            VisualEffects::Silhouette::ToggleSilhuette(*portrait, true);
         }
     }
 }

@@ -24,6 +24,7 @@
 #include "Platform/Ui/TimelineAsset.h"
 #include "Quillmoor/Gameplay/Tasks/UI/ItemRequirementCollectionPresenter.h"
 #include "Quillmoor/Items/UI/ItemCollectionPresenter.h"
+#include "Quillmoor/PlayerResources/UI/ResourceCollectionPresenter.h"
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
 #include "Quillmoor/VisualProgression/TaskCompleteButtonPresenter.h"
 
@@ -83,7 +84,11 @@ public:
     Platform::Engine::ObjectRef<Platform::Localization::Localize> RequestText;
     Platform::Engine::ObjectRef<Platform::Ui::Button> AcceptTaskButton;
     Platform::Engine::ObjectRef<Platform::Ui::Slider> ChainCompletionSlider;
+    // The coins the task costs.
+    Platform::Engine::ObjectRef<ResourceCollectionPresenter> ResourceRequirementsPresenter;
     Platform::Engine::ObjectRef<Gameplay::Tasks::UI::ItemRequirementCollectionPresenter> RequirementPresenter;
+    // Coins, experience and resources the task pays.
+    Platform::Engine::ObjectRef<ResourceCollectionPresenter> ResourceRewardsPresenter;
     Platform::Engine::ObjectRef<Items::UI::ItemCollectionPresenter> ItemRewardsPresenter;
     Platform::Engine::ObjectRef<VisualProgression::TaskCompleteButtonPresenter> TaskCompleteButtonPresenter;
     Platform::Engine::ObjectRef<Platform::Ui::Image> Background;

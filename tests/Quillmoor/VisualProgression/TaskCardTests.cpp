@@ -173,13 +173,34 @@ constexpr const char* kThirdOfFive = R"({"Tasks": [{"TaskID": "A1", "CompletionT
                                                   {"TaskID": "A3", "IsActive": true}],
                                         "TaskChains": [{"TaskChainID": "A", "IsAccepted": true}]})";
 
-TEST_F(TaskCardTest, TheCoinsRowHoldsTheCostOnlyWhenThereIsOne) {
+TEST_F(TaskCardTest, TheCoinsRowHoldsTheCostOnlyWhenThereIsOneAndTheResourceRowWhatTheTaskPays) {
     Gameplay::Tasks::TaskData free;
     Gameplay::Tasks::TaskData costly;
     costly.CompleteCost = 150;
     EXPECT_TRUE(TaskCardPresenter::GetResourceRequirements(free).empty());
     EXPECT_EQ(TaskCardPresenter::GetResourceRequirements(costly),
               (std::vector<TaskCardPresenter::ResourceRequirement>{{2, 150}}));
+
+    auto& card =
+        Card(R"([{"Type": "A", "Level": 1, "CompleteCost": 150, "RewardCoins": 10, "RewardExperience": 5},
+                          {"Type": "B", "Level": 1}])",
+             R"({"Tasks": [{"TaskID": "A1", "IsActive": true}]})", "A1");
+    const auto amounts = [](const ResourceCollectionPresenter& row) {
+        Steps texts;
+        for (const auto& [index, widget] : row.Resources()) {
+            texts.push_back(widget->GetTransform()
+                                .Find("Amount")
+                                ->GetGameObject()
+                                .GetComponent<Platform::Ui::Text>()
+                                ->GetText());
+        }
+        return texts;
+    };
+    EXPECT_EQ(amounts(*card.ResourceRequirementsPresenter), (Steps{"150"}));
+    EXPECT_EQ(amounts(*card.ResourceRewardsPresenter), (Steps{"10", "5"}));
+    card.LoadTask(World().settings->GetTaskByIdentifier("B1"));
+    EXPECT_TRUE(card.ResourceRequirementsPresenter->Resources().empty());
+    EXPECT_TRUE(card.ResourceRewardsPresenter->Resources().empty());
 }
 
 TEST_F(TaskCardTest, RewardIconsShrinkFromFourRewardsOn) {
@@ -289,6 +310,13 @@ TEST_F(TaskCardTest, TheRequestLineFollowsTheChainKindAndTheStartingConversation
         const auto* fill =
             card.ChainCompletionSlider->FillRect()->GetGameObject().GetComponent<Platform::Ui::Image>();
         EXPECT_EQ(fill->GetColor(), c.levelShown ? card.NormalFillColor : card.houseBuildFillColor) << c.name;
+        card.UpdateVisualisation();
+        const auto& portrait = *card.CharacterImage;
+        EXPECT_EQ(portrait.GetColor(),
+                  c.levelShown ? Platform::Ui::Color::White() : Platform::Ui::Color::Black())
+            << c.name;
+        EXPECT_EQ(portrait.GetTransform().ChildCount(), c.levelShown ? 0 : 1)
+            << c.name << ": one question mark";
     }
 }
 

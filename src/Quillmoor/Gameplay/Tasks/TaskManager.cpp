@@ -919,8 +919,9 @@ Platform::Async::Task<> TaskManager::RewardResources(TaskPtr task, Platform::Eng
     const std::string& taskId = task->GetId();
     std::vector<Platform::Async::Task<>> resourcesFirst;
     std::vector<Platform::Async::Task<>> creatorCurrencies;
-    for (const auto& [resourceId, amount] :
-         Definition::FlattenResourceIdsAndAmount(Definition::GetRewardsFromTaskData(*task))) {
+    // Kept for the whole walk: the flattened view reads the list as it goes.
+    const auto rewards = Definition::GetRewardsFromTaskData(*task);
+    for (const auto& [resourceId, amount] : Definition::FlattenResourceIdsAndAmount(rewards)) {
         auto flight = resources->AddResources(
             resourceId, amount, PlayerResources::ResourceManager::Position(position), "task", false, {}, {});
         if (transactionController_ && transactionEventFactory_) {

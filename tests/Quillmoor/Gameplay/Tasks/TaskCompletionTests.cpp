@@ -419,3 +419,27 @@ TEST_F(TaskCompletionTest, RemovalsRetireTasksByIdPredicateAndChain) {
 
 }  // namespace
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks
+
+namespace Tarnwick::Quillmoor::Gameplay::Tasks {
+namespace {
+
+TEST_F(TaskCompletionTest, RewardResourcesPaysEveryResourceAndReportsTheCoinsAndTheExperience) {
+    auto& manager = Tasks(R"([{"Type": "A", "Level": 1, "RewardCoins": 50, "RewardExperience": 10,
+                               "ResourceRewards": [{"Id": "CUR_Wood", "Value": 3}]}])",
+                          R"({"Tasks": [{"TaskID": "A1", "CompletionTimes": 1}]})");
+    const auto paying = manager.RewardResources(Task("A1"), Platform::Engine::Vector3(0, 0, 0));
+    RunFrames(120);
+    EXPECT_TRUE(paying.IsCompletedSuccessfully());
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(Experience(), 10);
+    EXPECT_EQ(Saved()["playerResourcesSave"].dump().find("\"CUR_Wood\":3") != std::string::npos, true)
+        << Saved()["playerResourcesSave"].dump();
+    Ids currencies;
+    for (const auto& event : transactions->confirmed) {
+        currencies.push_back(event->CurrencyType());
+    }
+    EXPECT_EQ(currencies, (Ids{"SC", "XP"}));
+}
+
+}  // namespace
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks

@@ -22,9 +22,12 @@
 #include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Gameplay/Tasks/UI/ItemRequirementCollectionPresenter.h"
 #include "Quillmoor/Gameplay/Tasks/UI/ItemRequirementPresenter.h"
+#include "Quillmoor/Gameplay/Tasks/UI/ResourceRequirementPresenter.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TaskCardRequirementCollectionLayout.h"
 #include "Quillmoor/Items/SimpleItemPresenter.h"
 #include "Quillmoor/Items/UI/ItemCollectionPresenter.h"
+#include "Quillmoor/PlayerResources/UI/ResourceCollectionPresenter.h"
+#include "Quillmoor/PlayerResources/UI/ResourceRewardPresenter.h"
 #include "Quillmoor/UI/Common/Layout/SelectableHelper.h"
 #include "Quillmoor/VisualProgression/TaskCard.h"
 #include "Quillmoor/VisualProgression/TaskCardPresenter.h"
@@ -101,6 +104,42 @@ void BuildRequirementWidget(GameObject& widget) {
     ready.GetGameObject().SetActive(false);
 }
 
+// An icon with its amount beside it; `requirement` adds the check shown while the player holds enough.
+void BuildResourceWidget(GameObject& widget, bool requirement) {
+    widget.AddComponent<Platform::Ui::RectTransform>().SetSizeDelta(Vector2(100, 44));
+    auto& element = widget.AddComponent<Platform::Ui::LayoutElement>();
+    element.SetPreferredWidth(100);
+    element.SetPreferredHeight(44);
+    auto& icon = UiFactory::CreateImage(widget.GetTransform(), "Icon", Vector2(40, 40));
+    At(*icon.GetRectTransform(), Vector2(-28, 0));
+    auto& amount = Label(widget.GetTransform(), "Amount", 28, Vector2(60, 40), Vector2(22, 0),
+                         Platform::Ui::TextAnchor::MiddleLeft);
+    if (!requirement) {
+        auto& presenter = widget.AddComponent<ResourceRewardPresenter>();
+        presenter.ResourceIcon = &icon;
+        presenter.Amount = &amount;
+        return;
+    }
+    auto& presenter = widget.AddComponent<ResourceRequirementPresenter>();
+    presenter.ResourceIcon = &icon;
+    presenter.Amount = &amount;
+    auto& check = UiFactory::CreateImage(widget.GetTransform(), "Completed", Vector2(30, 30), Color::White(),
+                                         Sprite::Create("Icons/Check"));
+    At(*check.GetRectTransform(), Vector2(-14, -14));
+    presenter.CompletionVisualisations.emplace_back(&check.GetGameObject());
+}
+
+Platform::Ui::HorizontalLayoutGroup& Row(Platform::Ui::RectTransform& rect) {
+    auto& layout = rect.GetGameObject().AddComponent<Platform::Ui::HorizontalLayoutGroup>();
+    layout.SetSpacing(4);
+    layout.SetChildControlWidth(true);
+    layout.SetChildControlHeight(true);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    layout.SetChildAlignment(Platform::Ui::TextAnchor::MiddleCenter);
+    return layout;
+}
+
 void BuildRewardIcon(GameObject& icon) {
     icon.AddComponent<Platform::Ui::RectTransform>().SetSizeDelta(Vector2(80, 80));
     auto& image = icon.AddComponent<Platform::Ui::Image>();
@@ -132,8 +171,8 @@ void TaskCardTemplate::Build(GameObject& root) {
     presenter.CompletionTimeline = Platform::Ui::TimelineAsset::Create("TaskCardCompletion", 0.5);
     presenter.NormalFillColor = Green;
     presenter.houseBuildFillColor = Orange;
-    presenter.BigWidthOfRewards = 80;
-    presenter.SmallWidthOfRewards = 60;
+    presenter.BigWidthOfRewards = 64;
+    presenter.SmallWidthOfRewards = 48;
     Transform& own = root.GetTransform();
 
     // Templates the rows copy; kept off.
@@ -143,6 +182,10 @@ void TaskCardTemplate::Build(GameObject& root) {
     BuildRequirementWidget(*requirementTemplate);
     auto* rewardTemplate = GameObject::Create("RewardItem", &templates);
     BuildRewardIcon(*rewardTemplate);
+    auto* costTemplate = GameObject::Create("ResourceRequirement", &templates);
+    BuildResourceWidget(*costTemplate, true);
+    auto* paidTemplate = GameObject::Create("ResourceReward", &templates);
+    BuildResourceWidget(*paidTemplate, false);
 
     auto& characters = UiFactory::CreateRect(own, "CharacterContainer", Vector2(220, 240));
     At(characters, Vector2(-370, 10));
@@ -173,29 +216,37 @@ void TaskCardTemplate::Build(GameObject& root) {
                           Platform::Ui::TextAnchor::MiddleLeft, SoftInk);
     presenter.RequestText = &request.GetGameObject().AddComponent<Platform::Localization::Localize>();
 
-    auto& requirements = UiFactory::CreateRect(own, "Requirements", Vector2(300, 120));
-    At(requirements, Vector2(-80, -38));
+    auto& requirements = UiFactory::CreateRect(own, "Requirements", Vector2(240, 120));
+    At(requirements, Vector2(-110, -38));
     auto& flow = requirements.GetGameObject().AddComponent<Platform::Ui::FlowLayoutGroup>();
     flow.SetChildControlSize(true);
     flow.SetSpacing(Vector2(6, 6));
     flow.SetChildAlignment(Platform::Ui::TextAnchor::MiddleLeft);
     auto& requirementsSize = requirements.GetGameObject().AddComponent<Platform::Ui::LayoutElement>();
-    requirementsSize.SetPreferredWidth(300);
+    requirementsSize.SetPreferredWidth(240);
     requirementsSize.SetPreferredHeight(120);
     requirements.GetGameObject().AddComponent<TaskCardRequirementCollectionLayout>();
     auto& requirementRow = requirements.GetGameObject().AddComponent<ItemRequirementCollectionPresenter>();
     requirementRow.ItemRequirementTemplate = requirementTemplate;
     presenter.RequirementPresenter = &requirementRow;
 
-    auto& rewards = UiFactory::CreateRect(own, "ItemRewards", Vector2(150, 90));
-    At(rewards, Vector2(160, -38));
-    auto& rewardLayout = rewards.GetGameObject().AddComponent<Platform::Ui::HorizontalLayoutGroup>();
-    rewardLayout.SetSpacing(4);
-    rewardLayout.SetChildControlWidth(true);
-    rewardLayout.SetChildControlHeight(true);
-    rewardLayout.SetChildForceExpandWidth(false);
-    rewardLayout.SetChildForceExpandHeight(false);
-    rewardLayout.SetChildAlignment(Platform::Ui::TextAnchor::MiddleCenter);
+    auto& costs = UiFactory::CreateRect(own, "ResourceRequirements", Vector2(100, 50));
+    At(costs, Vector2(45, -38));
+    Row(costs);
+    auto& costRow = costs.GetGameObject().AddComponent<ResourceCollectionPresenter>();
+    costRow.ResourceTemplate = costTemplate;
+    presenter.ResourceRequirementsPresenter = &costRow;
+
+    auto& paid = UiFactory::CreateRect(own, "ResourceRewards", Vector2(150, 44));
+    At(paid, Vector2(170, -84));
+    Row(paid);
+    auto& paidRow = paid.GetGameObject().AddComponent<ResourceCollectionPresenter>();
+    paidRow.ResourceTemplate = paidTemplate;
+    presenter.ResourceRewardsPresenter = &paidRow;
+
+    auto& rewards = UiFactory::CreateRect(own, "ItemRewards", Vector2(150, 70));
+    At(rewards, Vector2(170, -30));
+    Row(rewards);
     auto& rewardRow = rewards.GetGameObject().AddComponent<Items::UI::ItemCollectionPresenter>();
     rewardRow.ItemTemplate = rewardTemplate;
     presenter.ItemRewardsPresenter = &rewardRow;

@@ -13,10 +13,13 @@
 #include "Platform/Ui/RectOffset.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UiFactory.h"
+#include "Quillmoor/Gameplay/Tasks/TaskTestSupport.h"
 #include "Quillmoor/Gameplay/Tasks/UI/ItemDeliveryContentPresenter.h"
 #include "Quillmoor/Gameplay/Tasks/UI/ItemRequirementCollectionPresenter.h"
 #include "Quillmoor/Gameplay/Tasks/UI/ItemRequirementPresenter.h"
+#include "Quillmoor/Gameplay/Tasks/UI/ResourceRequirementPresenter.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TaskCardRequirementCollectionLayout.h"
+#include "Quillmoor/Root/RootContext.h"
 #include "Support/BoardFixture.h"
 #include "Support/UiFixture.h"
 
@@ -176,6 +179,44 @@ TEST_F(RequirementWidgetsTest, EveryReadyChangeIsAnnouncedEvenWhenNothingChanged
     widget->ReadyIndicator = nullptr;
     row->SetRequiredItemReady(0, false);
     EXPECT_EQ(announced, (std::vector<bool>{true, true, false}));
+}
+
+class ResourceRequirementTest : public Platform::Testing::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        auto container = Platform::Di::Container::Create();
+        container->Bind<PlayerResources::IPlayerResourceProvider>().FromInstance(coins);
+        Root::RootContext::SetContainer(container);
+    }
+    void TearDown() override {
+        Root::RootContext::SetContainer(Platform::Di::Container::Create());
+        UiFixture::TearDown();
+    }
+    std::shared_ptr<Testing::FakeCoins> coins = std::make_shared<Testing::FakeCoins>();
+};
+
+TEST_F(ResourceRequirementTest, TheCompletionMarksFollowTheBalanceFromFrameToFrame) {
+    auto& fresh = Platform::Ui::UiFactory::CreateRect(Root(), "Fresh", Vector2(100, 40));
+    auto* mark = GameObject::Create("Completed", &fresh);
+    fresh.GetGameObject().SetActive(false);
+    auto& cost = fresh.GetGameObject().AddComponent<ResourceRequirementPresenter>();
+    cost.CompletionVisualisations.emplace_back(mark);
+    fresh.GetGameObject().SetActive(true);
+    EXPECT_FALSE(mark->ActiveSelf()) << "hidden when made";
+
+    coins->coins = 149;
+    cost.LoadResource(2, 150);
+    RunFrame();
+    EXPECT_FALSE(mark->ActiveSelf());
+    EXPECT_FALSE(cost.PlayerHasEnoughResource());
+    coins->coins = 150;
+    RunFrame();
+    EXPECT_TRUE(mark->ActiveSelf());
+    EXPECT_TRUE(cost.PlayerHasEnoughResource());
+
+    cost.LoadResource(7, 1);
+    EXPECT_FALSE(mark->ActiveSelf()) << "an id without resource code has no balance";
 }
 
 class ItemDeliveryContentTest : public Platform::Testing::UiFixture {
