@@ -22,16 +22,13 @@ Platform::Json::JsonValue TaskAnalyticsParameters(int32_t level, std::string_vie
     return parameters;
 }
 
-Platform::Json::JsonValue TaskStartedAnalyticsEvent::Parameters() const {
+template <class TInterface>
+Platform::Json::JsonValue TaskLevelAnalyticsEvent<TInterface>::Parameters() const {
     return TaskAnalyticsParameters(level_, taskName_);
 }
 
-Platform::Json::JsonValue TaskCompletedAnalyticsEvent::Parameters() const {
-    return TaskAnalyticsParameters(level_, taskName_);
-}
-
-Platform::Json::JsonValue TaskVisualProgressionTappedAnalyticsEvent::Parameters() const {
-    return TaskAnalyticsParameters(level_, taskName_);
-}
+template class TaskLevelAnalyticsEvent<ITaskStartedAnalyticsEvent>;
+template class TaskLevelAnalyticsEvent<ITaskCompletedAnalyticsEvent>;
+template class TaskLevelAnalyticsEvent<ITaskVisualProgressionTappedAnalyticsEvent>;
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks

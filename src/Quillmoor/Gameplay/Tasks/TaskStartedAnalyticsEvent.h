@@ -1,29 +1,18 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <utility>
-
 #include "Quillmoor/Gameplay/Tasks/ITaskStartedAnalyticsEvent.h"
+#include "Quillmoor/Gameplay/Tasks/TaskLevelAnalyticsEvent.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 
 // Sent as "task_started".
-class TaskStartedAnalyticsEvent final : public ITaskStartedAnalyticsEvent {
+class TaskStartedAnalyticsEvent final : public TaskLevelAnalyticsEvent<ITaskStartedAnalyticsEvent> {
 public:
     static constexpr const char* Name = "task_started";
 
-    TaskStartedAnalyticsEvent(int32_t level, std::string taskName)
-        : level_(level), taskName_(std::move(taskName)) {}
+    using TaskLevelAnalyticsEvent::TaskLevelAnalyticsEvent;
 
-    [[nodiscard]] int32_t Level() const override { return level_; }
-    [[nodiscard]] const std::string& TaskName() const override { return taskName_; }
     [[nodiscard]] const char* EventName() const override { return Name; }
-    [[nodiscard]] Platform::Json::JsonValue Parameters() const override;
-
-private:
-    int32_t level_;
-    std::string taskName_;
 };
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks
