@@ -1,9 +1,8 @@
 #include "Quillmoor/Items/UI/ItemInfoUIRoot.h"
 
 #include <stdexcept>
+#include <utility>
 
-#include "Platform/Async/CancellationTokenSource.h"
-#include "Platform/Async/WhenAny.h"
 #include "Platform/Localization/Localize.h"
 #include "Platform/Ui/Button.h"
 #include "Quillmoor/Items/UI/ItemChainPresenter.h"
@@ -26,16 +25,7 @@ void ItemInfoUIRoot::Init() {
 }
 
 Platform::Async::Task<> ItemInfoUIRoot::Idle(Platform::Async::CancellationToken ct) {
-    Platform::Ui::Button* close = CloseButton.Get();
-    if (close == nullptr) {
-        throw std::logic_error("ItemInfoUIRoot needs its CloseButton");
-    }
-    Platform::Async::CancellationTokenSource idle =
-        Platform::Async::CancellationTokenSource::CreateLinkedTokenSource(ct);
-    co_await Platform::Async::WhenAny(close->OnClickAsync(idle.Token()),
-                                      OnBackgroundClickAsync(idle.Token()));
-    idle.Cancel();
-    ct.ThrowIfCancellationRequested();
+    return OnCloseOrBackgroundClickAsync(CloseButton.Get(), std::move(ct));
 }
 
 void ItemInfoUIRoot::HandleAndroidBackButtonPressed() {

@@ -3,13 +3,16 @@
 #include <functional>
 #include <stdexcept>
 
+#include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Async/Delay.h"
+#include "Platform/Async/WhenAny.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Tween/Ease.h"
 #include "Platform/Tween/Sequence.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/Tween/UiTweens.h"
+#include "Platform/Ui/Button.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/CanvasScaler.h"
@@ -117,6 +120,20 @@ Platform::Async::Task<> NextBackgroundClick(Platform::Ui::CanvasGroup* backgroun
     return background->GetGameObject()
         .GetOrAddComponent<Platform::Ui::PointerClickTrigger>()
         .OnPointerClickAsync(ct);
+}
+
+Platform::Async::Task<> NextCloseOrBackgroundClick(Platform::Ui::Button* close,
+                                                   Platform::Ui::CanvasGroup* background,
+                                                   Platform::Async::CancellationToken ct) {
+    if (close == nullptr) {
+        throw std::logic_error("A closing screen needs its CloseButton");
+    }
+    Platform::Async::CancellationTokenSource idle =
+        Platform::Async::CancellationTokenSource::CreateLinkedTokenSource(ct);
+    co_await Platform::Async::WhenAny(close->OnClickAsync(idle.Token()),
+                                      NextBackgroundClick(background, idle.Token()));
+    idle.Cancel();
+    ct.ThrowIfCancellationRequested();
 }
 
 Platform::Async::Task<> NextUpdate() {

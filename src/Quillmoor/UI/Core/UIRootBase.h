@@ -18,8 +18,9 @@
 #include "Quillmoor/UIBlock/UIBlockState.h"
 
 namespace Platform::Ui {
+class Button;
 class CanvasGroup;
-}
+}  // namespace Platform::Ui
 
 namespace Tarnwick::UI {
 
@@ -36,6 +37,9 @@ Platform::Async::Task<> PlayRootAnimation(Tarnwick::Common::Option<Platform::Twe
 void PrepareRootCanvas(Platform::Engine::Component& root, int layerIndex);
 Platform::Async::Task<> NextBackgroundClick(Platform::Ui::CanvasGroup* background,
                                             Platform::Async::CancellationToken ct);
+Platform::Async::Task<> NextCloseOrBackgroundClick(Platform::Ui::Button* close,
+                                                   Platform::Ui::CanvasGroup* background,
+                                                   Platform::Async::CancellationToken ct);
 Platform::Async::Task<> NextUpdate();
 }  // namespace detail
 
@@ -112,6 +116,11 @@ protected:
     // The next tap on Background.
     [[nodiscard]] Platform::Async::Task<> OnBackgroundClickAsync(Platform::Async::CancellationToken ct) {
         return detail::NextBackgroundClick(Background(), std::move(ct));
+    }
+    // The idle of a screen that only closes: a tap on `close` or on Background; ends cancelled with `ct`.
+    [[nodiscard]] Platform::Async::Task<> OnCloseOrBackgroundClickAsync(
+        Platform::Ui::Button* close, Platform::Async::CancellationToken ct) {
+        return detail::NextCloseOrBackgroundClick(close, Background(), std::move(ct));
     }
     // Plays the tween to its end. A token cancelled while it plays kills it and the wait ends normally;
     // one cancelled before it starts kills it and the wait ends cancelled.
