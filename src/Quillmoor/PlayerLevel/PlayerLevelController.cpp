@@ -53,14 +53,22 @@ int32_t PlayerLevelController::GetRequiredExperienceForNextLevel() const {
     const int32_t nextLevel = PlayerLevel() + 1;
     const auto required = PlayerLevelConfigExtensions::GetRequiredExperienceForLevel(table_, nextLevel);
     const int32_t fromTable = required.Match([](int32_t value) { return value; }, [] { return 0; });
+    // Asked every frame by the level badge: each level's missing row is reported once.
+    const bool report = loggedMissingLevel_ != nextLevel;
     if (!required.HasValue()) {
-        TWDebug::LogError("No configured required experience for level " + std::to_string(nextLevel));
+        if (report) {
+            loggedMissingLevel_ = nextLevel;
+            TWDebug::LogError("No configured required experience for level " + std::to_string(nextLevel));
+        }
         return std::numeric_limits<int32_t>::max();
     }
     if (fromTable <= 0) {
         // A row that asks for nothing would let experience turn negative; treat it as missing.
-        TWDebug::LogError("Invalid required experience " + std::to_string(fromTable) + " for level " +
-                          std::to_string(nextLevel));
+        if (report) {
+            loggedMissingLevel_ = nextLevel;
+            TWDebug::LogError("Invalid required experience " + std::to_string(fromTable) + " for level " +
+                              std::to_string(nextLevel));
+        }
         return std::numeric_limits<int32_t>::max();
     }
     return fromTable;

@@ -43,6 +43,8 @@ private:
     std::shared_ptr<Platform::Di::SignalBus> signalBus_;
     Tarnwick::Common::Option<int32_t> forcedRequirement_;
     Platform::Event<int32_t> levelUp_;
+    // The level whose missing requirement was last reported.
+    mutable int32_t loggedMissingLevel_ = 0;
 };
 
 }  // namespace Tarnwick::Quillmoor::PlayerLevel

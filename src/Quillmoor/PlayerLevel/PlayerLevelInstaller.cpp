@@ -6,10 +6,17 @@
 #include "Platform/Di/InjectContext.h"
 #include "Platform/Di/SignalBus.h"
 #include "Quillmoor/Analytics/IPlayerAnalyticsController.h"
+#include "Quillmoor/Audio/IAudioController.h"
 #include "Quillmoor/Config/ContainerBindingExtensions.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/Gameplay/Tasks/TimeTaskAggregate.h"
+#include "Quillmoor/Haptics/IHapticsController.h"
+#include "Quillmoor/Items/IItemSettingsAggregate.h"
+#include "Quillmoor/PlayerLevel/LevelUpUITemplate.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelConfig.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelController.h"
+#include "Quillmoor/PlayerLevel/PlayerLevelFlowController.h"
+#include "Quillmoor/UI/Core/IUIRootController.h"
 
 namespace Tarnwick::Quillmoor::PlayerLevel {
 
@@ -24,6 +31,18 @@ void PlayerLevelInstaller::InstallBindings(Platform::Di::Container& container) {
         .AsSingle();
     Config::ContainerBindingExtensions::BindEnumerableConfig<IPlayerLevelConfig, PlayerLevelConfig>(container,
                                                                                                     TableKey);
+    container.Bind<IPlayerLevelFlowController>()
+        .FromMethod([](const Platform::Di::InjectContext& request) {
+            Platform::Di::Container& c = *request.container;
+            // Sound, haptics and shipments are optional: the screen works without them.
+            return std::make_shared<PlayerLevelFlowController>(
+                c.Resolve<IPlayerLevelController>(), c.Resolve<Tarnwick::UI::IUIRootController>(),
+                c.TryResolve<Audio::IAudioController>(), c.Resolve<Items::IItemSettingsAggregate>(),
+                *c.Resolve<PlayerLevelTable>(), c.TryResolve<Haptics::IHapticsController>(),
+                c.TryResolve<Gameplay::Tasks::TimeTaskAggregate>());
+        })
+        .AsSingle();
+    LevelUpUITemplate::Register();
 }
 
 }  // namespace Tarnwick::Quillmoor::PlayerLevel

@@ -4,7 +4,8 @@
 
 namespace Tarnwick::Quillmoor::PlayerLevel {
 
-// The player level of the game context: its controller and the level table "LevelUpData".
+// The player level of the game context: its controller, the level table "LevelUpData", and the level-up
+// flow with its screen.
 class PlayerLevelInstaller final : public Platform::Di::Installer {
 public:
     static constexpr const char* TableKey = "LevelUpData";

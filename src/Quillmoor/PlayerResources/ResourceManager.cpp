@@ -40,6 +40,7 @@
 #include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/Gameplay/TriedToConsumeEnergyWhenOutOfEnergy.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
+#include "Quillmoor/PlayerLevel/IPlayerLevelFlowController.h"
 #include "Quillmoor/PlayerResources/IEnergyController.h"
 #include "Quillmoor/PlayerResources/IPendingResourceVisualizationsController.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
@@ -149,7 +150,8 @@ void ResourceManager::Setup(std::shared_ptr<GameSave::IGameSaveController> gameS
                             std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
                             std::shared_ptr<Transaction::ITransactionController> transactionController,
                             std::shared_ptr<Shop::IShopFlowController> shopFlowController,
-                            std::shared_ptr<IPendingResourceVisualizationsController> pendingVisualizations) {
+                            std::shared_ptr<IPendingResourceVisualizationsController> pendingVisualizations,
+                            std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> levelUpFlow) {
     gameSaveController_ = std::move(gameSaveController);
     itemSettings_ = std::move(itemSettings);
     playerResourceProvider_ = std::move(playerResourceProvider);
@@ -171,6 +173,7 @@ void ResourceManager::Setup(std::shared_ptr<GameSave::IGameSaveController> gameS
     transactionController_ = std::move(transactionController);
     shopFlowController_ = std::move(shopFlowController);
     pendingVisualizations_ = std::move(pendingVisualizations);
+    levelUpFlow_ = std::move(levelUpFlow);
     setUp_ = true;
     PostSetup();
 }
@@ -439,8 +442,10 @@ Platform::Async::Task<bool> ResourceManager::AddExperienceWithAnimAsync(std::str
     co_return true;
 }
 
-void ResourceManager::StartLevelUpFlush(bool /*trigger*/) {
-    // The level-up screens come with the level-up flow; until then experience only adds up.
+void ResourceManager::StartLevelUpFlush(bool trigger) {
+    if (trigger && levelUpFlow_) {
+        Platform::Async::Forget(levelUpFlow_->FlushLevelUpPopups(GetCancellationTokenOnDestroy()));
+    }
 }
 
 Platform::Async::Task<> ResourceManager::Landed(Flyer* flyer) {

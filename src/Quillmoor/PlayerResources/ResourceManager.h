@@ -38,6 +38,9 @@ class ItemData;
 namespace Tarnwick::Quillmoor::Items {
 class IItemSettingsAggregate;
 }
+namespace Tarnwick::Quillmoor::PlayerLevel {
+class IPlayerLevelFlowController;
+}
 namespace Tarnwick::Quillmoor::Shop {
 class IShopFlowController;
 }
@@ -106,7 +109,8 @@ public:
                std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory = nullptr,
                std::shared_ptr<Transaction::ITransactionController> transactionController = nullptr,
                std::shared_ptr<Shop::IShopFlowController> shopFlowController = nullptr,
-               std::shared_ptr<IPendingResourceVisualizationsController> pendingVisualizations = nullptr);
+               std::shared_ptr<IPendingResourceVisualizationsController> pendingVisualizations = nullptr,
+               std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> levelUpFlow = nullptr);
     using SetupMethod = void (ResourceManager::*)(
         std::shared_ptr<GameSave::IGameSaveController>, std::shared_ptr<Items::IItemSettingsAggregate>,
         std::shared_ptr<IPlayerResourceProvider>, std::shared_ptr<Time::ITimeController>,
@@ -116,7 +120,8 @@ public:
         std::shared_ptr<UI::ResourceHeaderPresenter>, std::shared_ptr<UI::SpriteCatalog>,
         std::shared_ptr<Transaction::ITransactionEventFactory>,
         std::shared_ptr<Transaction::ITransactionController>, std::shared_ptr<Shop::IShopFlowController>,
-        std::shared_ptr<IPendingResourceVisualizationsController>);
+        std::shared_ptr<IPendingResourceVisualizationsController>,
+        std::shared_ptr<PlayerLevel::IPlayerLevelFlowController>);
     // Every service is optional so a context still missing one starts; what needs it then does nothing.
     // Without the shop's flow a refused spend is only logged.
     using InjectMethod = Platform::Di::InjectMethod<
@@ -132,7 +137,8 @@ public:
         Platform::Di::Optional<Transaction::ITransactionEventFactory>,
         Platform::Di::Optional<Transaction::ITransactionController>,
         Platform::Di::Optional<Shop::IShopFlowController>,
-        Platform::Di::Optional<IPendingResourceVisualizationsController>>;
+        Platform::Di::Optional<IPendingResourceVisualizationsController>,
+        Platform::Di::Optional<PlayerLevel::IPlayerLevelFlowController>>;
 
     // The board-state utilities alone.
     void Setup(std::shared_ptr<Items::IItemSettingsAggregate> itemSettings,
@@ -274,6 +280,7 @@ private:
     std::shared_ptr<Transaction::ITransactionController> transactionController_;
     std::shared_ptr<Shop::IShopFlowController> shopFlowController_;
     std::shared_ptr<IPendingResourceVisualizationsController> pendingVisualizations_;
+    std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> levelUpFlow_;
 
     std::array<int32_t, 5> flyingResources{};
     // The scene's header (a ResourceHeaderPresenter), found on first use when not injected.

@@ -65,6 +65,7 @@
 #include "Quillmoor/Localization/LocalizationAggregate.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelController.h"
 #include "Quillmoor/PlayerResources/IEnergyController.h"
+#include "Quillmoor/PlayerLevel/IPlayerLevelFlowController.h"
 #include "Quillmoor/PlayerResources/IPendingResourceVisualizationsController.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
 #include "Quillmoor/PlayerResources/OutOfEnergyPopup.h"

@@ -32,6 +32,7 @@
 #include "Quillmoor/Localization/LocalizationInstaller.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayController.h"
 #include "Quillmoor/PlayerProfile/PlayerProfileInstaller.h"
+#include "Quillmoor/PlayerLevel/StoreLevel/StoreLevelInstaller.h"
 #include "Quillmoor/PlayerResources/PlayerEffectInstaller.h"
 #include "Quillmoor/ScriptedFlow/CutscenesAnalyticsController.h"
 #include "Quillmoor/Shop/ShopInstaller.h"
@@ -140,7 +141,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"ShopInstaller", &Install<Shop::ShopInstaller>},
         {"SocialInstaller", &Nothing},
         {"SpriteCatalogInstaller", &Install<UI::SpriteCatalogInstaller>},
-        {"StoreLevelInstaller", &Nothing},
+        {"StoreLevelInstaller", &Install<PlayerLevel::StoreLevel::StoreLevelInstaller>},
         {"TasksInstaller", &Install<Gameplay::Tasks::TasksInstaller>},
         {"TasksViewInstaller", &Install<Gameplay::Tasks::UI::TasksViewInstaller>},
         {"TeamsInstaller", &Nothing},

@@ -76,7 +76,7 @@ void ResourceHeaderPresenter::Setup(Platform::Di::Container& container) {
             continue;
         }
         if (auto* button = object->GetComponent<PlayerResources::ResourcePresenter>()) {
-            container.Inject(*button);
+            button->InjectFrom(container);
         }
     }
 }

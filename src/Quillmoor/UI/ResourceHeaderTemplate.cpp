@@ -6,6 +6,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Engine/Vector2.h"
+#include "Platform/Localization/LocalizationParamsManager.h"
+#include "Platform/Localization/Localize.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Color.h"
@@ -16,6 +18,7 @@
 #include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiFactory.h"
+#include "Quillmoor/PlayerLevel/StoreLevel/StoreLevelPresenter.h"
 #include "Quillmoor/PlayerResources/UI/EnergyResourcePresenter.h"
 #include "Quillmoor/PlayerResources/UI/GemsResourcePresenter.h"
 #include "Quillmoor/PlayerResources/UI/GoldResourcePresenter.h"
@@ -117,23 +120,33 @@ ResourceHeaderPresenter& ResourceHeaderTemplate::Build(GameObject& header) {
     const auto catalog = SpriteCatalog::Load(
         SpriteCatalogInstaller::ResourcePath(SpriteCatalogInstaller::ResourceSpriteCatalog));
 
-    // Level: the star with the level number on it and the experience bar beside it.
-    auto& level = UiFactory::CreateRect(content, "Level", Vector2(230, WidgetHeight));
+    // Level: the badge, a star with the level number on it, the experience above its bar.
+    GameObject& level = Widget(content, "Level", 230);
+    auto& badge = level.AddComponent<PlayerLevel::StoreLevel::StoreLevelPresenter>();
     auto& star = UiFactory::CreateImage(level.GetTransform(), "Star", Vector2(110, 110), Color::White(),
                                         catalog ? catalog->Resolve("experience") : nullptr);
     star.SetRaycastTarget(false);
-    star.GetRectTransform()->SetAnchoredPosition(Vector2(-60, 0));
+    star.GetRectTransform()->SetAnchoredPosition(Vector2(-70, 0));
     presenter.LevelText = &Label(star.GetGameObject().GetTransform(), "LevelText", 44, Vector2(110, 110),
                                  Vector2(0, 0), Platform::Ui::TextAnchor::MiddleCenter);
     presenter.LevelText->SetOutlineWidth(3);
-    auto& slider = UiFactory::CreateSlider(level.GetTransform(), "ExperienceBar", Vector2(120, 26));
-    slider.GetRectTransform()->SetAnchoredPosition(Vector2(60, 0));
+    presenter.LevelText->SetOutlineColor(Color(0.6F, 0.35F, 0.05F, 1));
+    badge.PlayerLevelText = presenter.LevelText.Get();
+    auto& experience = Label(level.GetTransform(), "Experience", 28, Vector2(120, 40), Vector2(50, 20),
+                             Platform::Ui::TextAnchor::MiddleCenter);
+    experience.SetFontStyle(Platform::Ui::FontStyle::Normal);
+    badge.ExperienceParamsManager =
+        &experience.GetGameObject().AddComponent<Platform::Localization::LocalizationParamsManager>();
+    experience.GetGameObject().AddComponent<Platform::Localization::Localize>(std::string(ExperienceTerm));
+    auto& slider = UiFactory::CreateSlider(level.GetTransform(), "ExperienceBar", Vector2(110, 22));
+    slider.GetRectTransform()->SetAnchoredPosition(Vector2(50, -20));
     slider.SetInteractable(false);
     // A bar to read, not to drag.
     if (auto* handle = slider.GetTransform().Find("Handle Slide Area")) {
         handle->GetGameObject().SetActive(false);
     }
     presenter.LevelProgressSlider = &slider;
+    badge.ExperienceSlider = &slider;
     presenter.LevelRoot = &level.GetTransform();
 
     auto& energy =

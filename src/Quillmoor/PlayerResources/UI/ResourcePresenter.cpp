@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Platform/Async/Forget.h"
+#include "Platform/Di/Container.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Ui/Button.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialController.h"
@@ -26,6 +27,10 @@ void ResourcePresenter::Setup(
         this->hapticsController = std::move(hapticsController);
     }
     this->tutorialController = std::move(tutorialController);
+}
+
+void ResourcePresenter::InjectFrom(Platform::Di::Container& container) {
+    container.Inject(*this);
 }
 
 void ResourcePresenter::Awake() {

@@ -13,6 +13,9 @@
 #include "Platform/Engine/RuntimeOnly.h"
 #include "Quillmoor/Shop/ShopNavigationSource.h"
 
+namespace Platform::Di {
+class Container;
+}
 namespace Platform::Ui {
 class Button;
 }
@@ -50,6 +53,9 @@ public:
                                    Platform::Di::Optional<Platform::Async::CancellationToken>,
                                    Platform::Di::Optional<Haptics::IHapticsController>,
                                    Platform::Di::Optional<Gameplay::PromptTutorial::ITutorialController>>;
+
+    // Lets the container give this widget its services; a widget with services of its own overrides it.
+    virtual void InjectFrom(Platform::Di::Container& container);
 
     [[nodiscard]] Platform::Ui::Button* Button() const { return button.Get(); }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Common/Option/Option.h"
+#include "Platform/Engine/Component.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/ObjectRef.h"
 #include "Quillmoor/UI/Common/ReactiveUtilities/IItemWithPresenterFactoryProduct.h"
@@ -16,12 +17,18 @@ namespace Detail {
 template <class TPresenter>
 struct PresenterItemView final : IItemWithPresenterHandle<TPresenter>,
                                  IItemWithPresenterFactoryProduct<TPresenter> {
+    // The presenter may be an interface of a script: the script is what is tracked.
     PresenterItemView(Platform::Engine::GameObject* copy, TPresenter* presenter)
-        : sceneObject(copy), presenter(presenter) {}
+        : sceneObject(copy),
+          script(dynamic_cast<Platform::Engine::Component*>(presenter)),
+          presenter(presenter) {}
     [[nodiscard]] Platform::Engine::GameObject* SceneObject() const override { return sceneObject.Get(); }
-    [[nodiscard]] Common::Option<TPresenter*> Presenter() const override { return presenter.Get(); }
+    [[nodiscard]] Common::Option<TPresenter*> Presenter() const override {
+        return script.Get() != nullptr ? presenter : nullptr;
+    }
     Platform::Engine::ObjectRef<Platform::Engine::GameObject> sceneObject;
-    Platform::Engine::ObjectRef<TPresenter> presenter;
+    Platform::Engine::ObjectRef<Platform::Engine::Component> script;
+    TPresenter* presenter;
 };
 
 template <class TPresenter>
