@@ -15,6 +15,7 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/PlayerLevel/IPlayerLevelFlowController.h"
 #include "Quillmoor/PlayerResources/EnergyController.h"
 #include "Quillmoor/PlayerResources/PendingResourceVisualizationsController.h"
 #include "Quillmoor/PlayerResources/PlayerResourceProvider.h"
@@ -64,6 +65,15 @@ public:
     std::vector<bool> focusOnly;
 };
 
+class CountingLevelUpFlow final : public PlayerLevel::IPlayerLevelFlowController {
+public:
+    Platform::Async::Task<> FlushLevelUpPopups(Platform::Async::CancellationToken /*ct*/) override {
+        ++flushes;
+        return Platform::Async::Task<>::CompletedTask();
+    }
+    int flushes = 0;
+};
+
 // The scene's resource manager writing into the real header, with the effect spawner for flyers.
 class ResourceManagerHeaderTest : public Platform::Testing::UiFixture {
 protected:
@@ -91,7 +101,7 @@ protected:
         const std::shared_ptr<UI::ResourceHeaderPresenter> presenter(header,
                                                                      [](UI::ResourceHeaderPresenter*) {});
         manager->Setup(saves, nullptr, provider, time, nullptr, energy, nullptr, unlimited, nullptr, nullptr,
-                       presenter, catalog, transactions, confirmed, shop, pending);
+                       presenter, catalog, transactions, confirmed, shop, pending, levelUps);
     }
     void TearDown() override {
         Platform::Engine::Resources::Clear();
@@ -124,6 +134,7 @@ protected:
     std::shared_ptr<RecordingShopFlow> shop = std::make_shared<RecordingShopFlow>();
     std::shared_ptr<PendingResourceVisualizationsController> pending =
         std::make_shared<PendingResourceVisualizationsController>();
+    std::shared_ptr<CountingLevelUpFlow> levelUps = std::make_shared<CountingLevelUpFlow>();
     UI::ResourceHeaderPresenter* header = nullptr;
     VisualEffects::EffectSpawner* spawner = nullptr;
     ResourceManager* manager = nullptr;
@@ -231,6 +242,17 @@ TEST_F(ResourceManagerHeaderTest, CollectedExperienceConfirmsItsTransactionAndOt
     EXPECT_TRUE(manager->AddExperienceWithAnimAsync("Star3", 5, {}, "task", false).Result());
     EXPECT_EQ(saves->General().Experience(), 17);
     EXPECT_EQ(confirmed->confirmed.size(), 1U);
+}
+
+TEST_F(ResourceManagerHeaderTest, ExperienceAsksForTheLevelUpsOnlyWhenTold) {
+    manager->AddExperience(5, false);
+    EXPECT_EQ(levelUps->flushes, 0);
+    manager->AddExperience(5, true);
+    EXPECT_EQ(levelUps->flushes, 1);
+    EXPECT_TRUE(manager->AddExperienceWithAnimAsync("experience", 3, {}, "collect", true).Result());
+    EXPECT_FALSE(manager->AddExperienceWithAnimAsync("experience", 0, {}, "collect", true).Result());
+    EXPECT_EQ(levelUps->flushes, 2) << "nothing gained, nothing to level";
+    EXPECT_EQ(saves->General().Experience(), 13);
 }
 
 TEST_F(ResourceManagerHeaderTest, AGenericResourceFliesItsOwnIconToTheEnergyWidget) {
