@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "LevelScreenTestSupport.h"
+#include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/KeyCode.h"
-#include "Platform/Engine/LogType.h"
 #include "Platform/Localization/LocalizationParamsManager.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Image.h"
@@ -15,6 +15,7 @@
 #include "Platform/Ui/Slider.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiFactory.h"
+#include "Quillmoor/Items/IItemsController.h"
 #include "Quillmoor/PlayerLevel/StoreLevel/IStoreLevelFlowController.h"
 #include "Quillmoor/PlayerLevel/StoreLevel/StoreLevelFlowController.h"
 #include "Quillmoor/PlayerLevel/StoreLevel/StoreLevelPresenter.h"
@@ -24,7 +25,6 @@
 namespace Tarnwick::Quillmoor::PlayerLevel::Testing {
 namespace {
 
-using Platform::Engine::LogType;
 using StoreLevel::StoreLevelInfoUIRoot;
 using StoreLevel::StoreLevelPresenter;
 
@@ -150,11 +150,31 @@ TEST_F(LevelBadgeTest, ATapOpensTheLevelInfoWithASelectionTick) {
     EXPECT_EQ(haptics->played, std::vector<Haptics::HapticType>{Haptics::HapticType::Selection});
 }
 
+// Records the item screens asked for; each stays up until the test closes it.
+class HeldItemsController final : public Items::IItemsController {
+public:
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const Gameplay::Data::ItemData>>
+    GetMergeOutputOrDefault(std::string_view /*itemID*/) const override {
+        return {};
+    }
+    void RegisterMergeOutputStrategy(
+        std::shared_ptr<Items::IItemMergeOutputStrategyOverride> /*strategy*/) override {}
+    void UnregisterMergeOutputStrategy(
+        const std::shared_ptr<Items::IItemMergeOutputStrategyOverride>& /*strategy*/) override {}
+    Platform::Async::Task<> ShowItemInfoPopup(std::shared_ptr<const Gameplay::Data::IItemData> itemData,
+                                              Platform::Async::CancellationToken /*ct*/) override {
+        shown.push_back(itemData->ID());
+        return open.emplace_back().GetTask();
+    }
+    std::vector<std::string> shown;
+    std::vector<Platform::Async::TaskCompletionSource<>> open;
+};
+
 class LevelInfoTest : public LevelScreenFixture {
 protected:
     void Open() {
         auto flowController = std::make_shared<StoreLevel::StoreLevelFlowController>(
-            uiRoots, levels, items, nullptr, table, Platform::Di::Container::Create());
+            uiRoots, levels, items, itemScreens, table, Platform::Di::Container::Create());
         shown = flowController->ShowStoreLevelUI(cts.Token());
         RunUntil([this] { return Screen() != nullptr; });
         RunFrames(30);
@@ -165,6 +185,7 @@ protected:
         return Screen()->RewardsCollectionView->GetTransform().ChildCount();
     }
 
+    std::shared_ptr<HeldItemsController> itemScreens = std::make_shared<HeldItemsController>();
     Platform::Async::Task<> shown;
 };
 
@@ -208,8 +229,13 @@ TEST_F(LevelInfoTest, ARewardListedTwiceGetsTwoViewsEachOpeningItsItem) {
         Tap(ScreenCenter(icon));
         RunFrame();
     }
-    EXPECT_EQ(Logs().Count(LogType::Log, "Item info for \"Chest1\""), 2);
-    EXPECT_NE(Screen(), nullptr) << "the level info stays";
+    EXPECT_EQ(itemScreens->shown, (std::vector<std::string>{"Chest1", "Chest1"}));
+    for (auto& screen : itemScreens->open) {
+        screen.TrySetResult();
+    }
+    RunFrames(3);
+    EXPECT_NE(Screen(), nullptr) << "the level info is still there once the item screens close";
+    EXPECT_FALSE(shown.IsCompleted());
 }
 
 TEST_F(LevelInfoTest, TheBackdropAndTheBackKeyCloseItToo) {

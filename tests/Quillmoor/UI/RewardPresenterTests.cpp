@@ -16,8 +16,9 @@
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Items/IItemsController.h"
+#include "Quillmoor/Items/ItemSettingsAggregate.h"
 #include "Quillmoor/Items/ItemSpriteCatalog.h"
-#include "Quillmoor/Items/ItemsController.h"
 #include "Quillmoor/Items/UI/RewardItemPresenter.h"
 #include "Quillmoor/PlayerResources/PlayerResourceProvider.h"
 #include "Quillmoor/PlayerResources/UI/GenericRewardingPopupPresenter.h"
@@ -201,7 +202,35 @@ TEST_F(RewardPresenterTest, AResourceListMakesOneWidgetAnEntryAndReplacesTheLast
     EXPECT_EQ(collection.Resources().at(0)->GetComponent<SimpleResourcePresenter>()->Amount->GetText(), "4");
 }
 
-TEST_F(RewardPresenterTest, AnItemIconLoadedByItemIsTappableAndByIdIsNot) {
+// Records the item screens asked for.
+class RecordingItemsController final : public Items::IItemsController {
+public:
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const Gameplay::Data::ItemData>>
+    GetMergeOutputOrDefault(std::string_view /*itemID*/) const override {
+        return {};
+    }
+    void RegisterMergeOutputStrategy(
+        std::shared_ptr<Items::IItemMergeOutputStrategyOverride> /*strategy*/) override {}
+    void UnregisterMergeOutputStrategy(
+        const std::shared_ptr<Items::IItemMergeOutputStrategyOverride>& /*strategy*/) override {}
+    Platform::Async::Task<> ShowItemInfoPopup(std::shared_ptr<const Gameplay::Data::IItemData> itemData,
+                                              Platform::Async::CancellationToken /*ct*/) override {
+        shown.push_back(itemData);
+        return Platform::Async::Task<>::CompletedTask();
+    }
+    std::vector<std::shared_ptr<const Gameplay::Data::IItemData>> shown;
+};
+
+TEST_F(RewardPresenterTest, AnItemIconLoadedByItemOpensTheCataloguesItemAndByIdDoesNothing) {
+    auto tool = std::make_shared<Gameplay::Data::ItemData>();
+    tool->Identifier = "Tool1";
+    tool->SetType("Tool");
+    tool->SetLevel(1);
+    container->Bind<Items::IItemSettingsAggregate>().FromInstance(
+        std::make_shared<Items::ItemSettingsAggregate>(
+            std::vector<std::shared_ptr<Gameplay::Data::ItemData>>{tool}));
+    auto items = std::make_shared<RecordingItemsController>();
+    container->Bind<Items::IItemsController>().FromInstance(items);
     auto& icon = Platform::Ui::UiFactory::CreateImage(Root(), "Item", {120, 120});
     icon.SetRaycastTarget(true);
     icon.GetGameObject().AddComponent<Platform::Ui::Button>();
@@ -214,18 +243,16 @@ TEST_F(RewardPresenterTest, AnItemIconLoadedByItemIsTappableAndByIdIsNot) {
     presenter.LoadItem("Tool1");
     ClickPath("Canvas/Item");
     EXPECT_EQ(presenter.Model(), nullptr);
-    EXPECT_EQ(Logs().Count(LogType::Log, "Item info for"), 0) << "loaded by id only: a tap does nothing";
+    EXPECT_TRUE(items->shown.empty()) << "loaded by id only: a tap does nothing";
 
-    Gameplay::Data::ItemData tool;
-    tool.Identifier = "Tool1";
-    tool.SetType("Tool");
-    tool.SetLevel(1);
-    presenter.LoadItem(&tool);
-    EXPECT_EQ(presenter.Model(), &tool);
-    container->Bind<Items::IItemsController>().FromInstance(
-        std::make_shared<Items::ItemsController>(nullptr));
+    // A copy of the definition, as item lists hold them: the screen gets the catalogue's own.
+    Gameplay::Data::ItemData copy;
+    copy.CopyData(tool.get());
+    presenter.LoadItem(&copy);
+    EXPECT_EQ(presenter.Model(), &copy);
     ClickPath("Canvas/Item");
-    EXPECT_EQ(Logs().Count(LogType::Log, "Item info for \"Tool1\""), 1);
+    ASSERT_EQ(items->shown.size(), 1U);
+    EXPECT_EQ(items->shown.front().get(), tool.get());
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "Common/Logging/TWDebug.h"
+#include "Platform/Async/Forget.h"
 #include "Platform/Di/Container.h"
-#include "Platform/Engine/Debug.h"
 #include "Quillmoor/Gameplay/Data/IItemData.h"
+#include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Items/IItemsController.h"
 #include "Quillmoor/Items/ItemSpriteCatalog.h"
 #include "Quillmoor/Root/RootContext.h"
@@ -65,9 +68,24 @@ void RewardItemPresenter::OnClick() {
     if (model == nullptr) {
         return;
     }
-    if (!ItemsController().HasValue()) {
+    const auto& items = ItemsController();
+    if (!items.HasValue()) {
         return;
     }
-    // The item info screens come with their feature; until then the tap only says which item it was.
-    Platform::Engine::Debug::Log("Item info for \"" + model->ID() + "\" is not available yet");
+    const auto container = Tarnwick::Quillmoor::Root::RootContext::Container();
+    // The screen keeps the definition it shows: the catalogue's own, looked up by id.
+    const auto settings = container->TryResolve<Tarnwick::Quillmoor::Items::IItemSettingsAggregate>();
+    std::shared_ptr<const Tarnwick::Quillmoor::Gameplay::Data::IItemData> definition;
+    if (settings) {
+        definition = settings->GetItemSettings(std::string_view(model->ID())).GetOrElse(nullptr);
+    }
+    if (!definition) {
+        Tarnwick::TWDebug::LogWarning("No item info for \"" + model->ID() + "\": it is not in the catalogue");
+        return;
+    }
+    const auto token = container->TryResolve<Platform::Async::CancellationToken>();
+    items.MatchSome([&](const std::shared_ptr<Tarnwick::Quillmoor::Items::IItemsController>& controller) {
+        Platform::Async::Forget(
+            controller->ShowItemInfoPopup(definition, token ? *token : Platform::Async::CancellationToken()));
+    });
 }

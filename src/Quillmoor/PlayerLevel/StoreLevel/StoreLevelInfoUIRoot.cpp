@@ -8,7 +8,6 @@
 #include "Platform/Async/Forget.h"
 #include "Platform/Async/WhenAny.h"
 #include "Platform/Di/Container.h"
-#include "Platform/Engine/Debug.h"
 #include "Platform/Reactive/AddTo.h"
 #include "Quillmoor/Items/IItemsController.h"
 #include "Quillmoor/Utilities/PointerClickTriggerProxy.h"
@@ -100,12 +99,12 @@ void StoreLevelInfoUIRoot::SetUpRewards() {
 }
 
 Platform::Async::Task<> StoreLevelInfoUIRoot::ShowItemInfoPopup(
-    std::shared_ptr<const Gameplay::Data::ItemData> item, Platform::Async::CancellationToken /*ct*/) {
-    if (!item) {
+    std::shared_ptr<const Gameplay::Data::ItemData> item, Platform::Async::CancellationToken ct) {
+    const auto& items = UIHandle()->ItemsController();
+    if (!item || !items) {
         co_return;
     }
-    // The item info screens come with their feature; until then the tap only says which item it was.
-    Platform::Engine::Debug::Log("Item info for \"" + item->ID() + "\" is not available yet");
+    co_await items->ShowItemInfoPopup(std::move(item), std::move(ct));
 }
 
 Platform::Async::Task<> StoreLevelInfoUIRoot::Idle(Platform::Async::CancellationToken ct) {
