@@ -7,6 +7,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/LogType.h"
 #include "Platform/Engine/Object.h"
+#include "Platform/Ui/Button.h"
 #include "Platform/Ui/FlowLayoutGroup.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/LayoutElement.h"
@@ -19,6 +20,7 @@
 #include "Quillmoor/Gameplay/Tasks/UI/ItemRequirementPresenter.h"
 #include "Quillmoor/Gameplay/Tasks/UI/ResourceRequirementPresenter.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TaskCardRequirementCollectionLayout.h"
+#include "Quillmoor/Items/IItemsController.h"
 #include "Quillmoor/Root/RootContext.h"
 #include "Support/BoardFixture.h"
 #include "Support/UiFixture.h"
@@ -121,6 +123,7 @@ protected:
         Define("Tool1", "Tool", 1);
         auto* widget = GameObject::Create("Widget");
         widget->AddComponent<Platform::Ui::RectTransform>();
+        widget->AddComponent<Platform::Ui::Button>();
         auto& presenter = widget->AddComponent<ItemRequirementPresenter>();
         presenter.ItemImage = &widget->AddComponent<Platform::Ui::Image>();
         auto* ready = GameObject::Create("ReadyIndicator", &widget->GetTransform());
@@ -179,6 +182,39 @@ TEST_F(RequirementWidgetsTest, EveryReadyChangeIsAnnouncedEvenWhenNothingChanged
     widget->ReadyIndicator = nullptr;
     row->SetRequiredItemReady(0, false);
     EXPECT_EQ(announced, (std::vector<bool>{true, true, false}));
+}
+
+// Notes the items whose information screen was asked for.
+class RecordingItemsController final : public Items::IItemsController {
+public:
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const Data::ItemData>> GetMergeOutputOrDefault(
+        std::string_view /*itemID*/) const override {
+        return {};
+    }
+    void RegisterMergeOutputStrategy(
+        std::shared_ptr<Items::IItemMergeOutputStrategyOverride> /*strategy*/) override {}
+    void UnregisterMergeOutputStrategy(
+        const std::shared_ptr<Items::IItemMergeOutputStrategyOverride>& /*strategy*/) override {}
+    Platform::Async::Task<> ShowItemInfoPopup(std::shared_ptr<const Data::IItemData> itemData,
+                                              Platform::Async::CancellationToken /*ct*/) override {
+        shown.push_back(itemData ? itemData->ID() : "none");
+        return Platform::Async::Task<>::CompletedTask();
+    }
+    std::vector<std::string> shown;
+};
+
+TEST_F(RequirementWidgetsTest, ATapOnAWidgetOpensItsItemsInformation) {
+    auto items = std::make_shared<RecordingItemsController>();
+    auto container = Platform::Di::Container::Create();
+    container->Bind<Items::IItemsController>().FromInstance(items);
+    Root::RootContext::SetContainer(container);
+    row->HandleCollectionChanged(
+        IItemRequirementCollectionPresenter::RequiredItems{Definition("Tool3"), nullptr});
+    for (const auto& [index, entry] : row->RequirementInstances()) {
+        entry.SceneObject->GetComponent<Platform::Ui::Button>()->OnClick().Invoke();
+    }
+    EXPECT_EQ(items->shown, (std::vector<std::string>{"Tool3"})) << "an empty widget opens nothing";
+    Root::RootContext::SetContainer(Platform::Di::Container::Create());
 }
 
 class ResourceRequirementTest : public Platform::Testing::UiFixture {
