@@ -18,6 +18,7 @@
 #include "Quillmoor/Gameplay/Data/GridChanger.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/GameplayEvents/IGameplayEventSender.h"
+#include "Quillmoor/Items/ItemInfo.h"
 #include "Quillmoor/Items/ItemPresenter.h"
 #include "Quillmoor/UI/BackgroundPresenter.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
@@ -167,6 +168,20 @@ void Controls::FindHeader() {
     }
 }
 
+bool Controls::IsOverInfoBar(Vector2 pointer) {
+    const auto* info = UI::InfoManager::instance;
+    const auto* bar = info != nullptr ? info->itemInfo.Get() : nullptr;
+    const auto* rect = bar != nullptr && bar->GetGameObject().ActiveInHierarchy()
+                           ? bar->GetGameObject().GetComponent<Platform::Ui::RectTransform>()
+                           : nullptr;
+    if (rect == nullptr) {
+        return false;
+    }
+    const auto corners = rect->GetWorldCorners();
+    return pointer.x >= corners[0].x && pointer.x <= corners[2].x && pointer.y >= corners[0].y &&
+           pointer.y <= corners[2].y;
+}
+
 void Controls::BackboardHit(int32_t kind) {
     auto* rules = Rules();
     if (rules == nullptr) {
@@ -195,7 +210,9 @@ void Controls::BackboardHit(int32_t kind) {
 
     const int32_t exclude = dragged != nullptr ? rules->GlobalIndexOf(*dragged) : -1;
     Item* target = rules->GetNearestItem(world, exclude);
-    if (dragged == nullptr && rules->selected != nullptr && (target == nullptr || target->IsEmpty())) {
+    // A tap on the selected item's bar is for the bar, which acts on the selection.
+    if (dragged == nullptr && rules->selected != nullptr && (target == nullptr || target->IsEmpty()) &&
+        !IsOverInfoBar(pointer)) {
         rules->Deselect();
     }
     if (dragged == nullptr) {

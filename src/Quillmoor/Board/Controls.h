@@ -77,6 +77,8 @@ public:
 
     // Press (0) or release (1) on the board.
     void BackboardHit(int32_t kind);
+    // The pointer lies on the selected item's bar under the board.
+    [[nodiscard]] static bool IsOverInfoBar(Platform::Engine::Vector2 pointer);
 
     // The pointer in screen units: the first touch, else the mouse.
     [[nodiscard]] static Platform::Engine::Vector2 MousePosition();

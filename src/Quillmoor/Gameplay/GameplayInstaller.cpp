@@ -27,6 +27,7 @@
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/GameplayEvents/GameplayEventsController.h"
 #include "Quillmoor/Gameplay/Settings/GlobalGameConfig.h"
+#include "Quillmoor/Gameplay/Settings/InfoTextSettings.h"
 #include "Quillmoor/Gameplay/Settings/PlayerInitialConfig.h"
 #include "Quillmoor/Gameplay/Signals/MapDraggingEvent.h"
 #include "Quillmoor/Gameplay/Signals/MetaScreenOpened.h"
@@ -41,7 +42,6 @@
 #include "Quillmoor/Gameplay/Standins/InGameNotificationsInstaller.h"
 #include "Quillmoor/Gameplay/Standins/IncentivizedInvitesInstaller.h"
 #include "Quillmoor/Gameplay/Standins/IncentivizedInvitesSettings.h"
-#include "Quillmoor/Gameplay/Standins/InfoTextSettings.h"
 #include "Quillmoor/Gameplay/Standins/OutOfEnergyAdvertisementController.h"
 #include "Quillmoor/Gameplay/Standins/PlayerAnalyticsController.h"
 #include "Quillmoor/Gameplay/Standins/SaveBundleBuyCommand.h"
@@ -245,7 +245,9 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.Bind<std::vector<Items::ItemDataType>>()
         .FromMethod([] { return Items::ItemDataTypes::Load().TypeList; })
         .AsSingle();
-    container.Bind<S::InfoTextSettings>().AsSingle();
+    container.Bind<Settings::InfoTextSettings>()
+        .FromMethod([] { return Settings::InfoTextSettings::Load(); })
+        .AsSingle();
     container.DeclareSignal<TriedToConsumeEnergyWhenOutOfEnergy>();
     container.DeclareSignal<Signals::PlayerStateChangedSignal>();
     container.DeclareSignal<Signals::MetaScreenOpened>();

@@ -75,7 +75,6 @@ public:
     void RegisterMergeOutputStrategy(std::shared_ptr<IItemMergeOutputStrategyOverride> strategy) override;
     void UnregisterMergeOutputStrategy(
         const std::shared_ptr<IItemMergeOutputStrategyOverride>& strategy) override;
-
     Platform::Async::Task<> ShowItemInfoPopup(std::shared_ptr<const Gameplay::Data::IItemData> itemData,
                                               Platform::Async::CancellationToken ct) override;
 

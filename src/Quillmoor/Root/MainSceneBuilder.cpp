@@ -19,6 +19,7 @@
 #include "Quillmoor/Gameplay/Tasks/TimeTaskView.h"
 #include "Quillmoor/Gifts/GiftHolderPresenter.h"
 #include "Quillmoor/Items/ItemInfo.h"
+#include "Quillmoor/Items/ItemInfoTemplate.h"
 #include "Quillmoor/Items/MergerPresenter.h"
 #include "Quillmoor/PlayerResources/OutOfEnergyPopup.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
@@ -70,6 +71,17 @@ void BuildHeader(Transform& canvasTransform) {
     UI::ResourceHeaderTemplate::Build(*header);
 }
 
+// The panel under the board, left of the gift box, holding the selected item's bar.
+void BuildInfoBar(Transform& canvasTransform, UI::InfoManager& infoManager) {
+    using Builder = MainSceneBuilder;
+    auto& panel = AddOnOwnObject<UI::InfoPresenter>("InfoPresenter", canvasTransform);
+    panel.GetGameObject().AddComponent<Platform::Ui::RectTransform>().Set(
+        Vector2(0, 0), Vector2(0, 0), Vector2(0, 0), Vector2(Builder::InfoBarLeft, Builder::InfoBarBottom),
+        Vector2(Builder::InfoBarWidth, Builder::InfoBarHeight));
+    infoManager.InfoPanelTransform = &panel.GetTransform();
+    infoManager.itemInfo = &Items::ItemInfoTemplate::Build(panel.GetTransform());
+}
+
 }  // namespace
 
 void MainSceneBuilder::Build() {
@@ -110,8 +122,7 @@ void MainSceneBuilder::Build() {
     // Off until a tutorial or a presentation dims the screen.
     AddOnOwnObject<Utilities::OverlayBlit>("OverlayBlit", canvasTransform).SetEnabled(false);
     AddOnOwnObject<UI::BackgroundPresenter>("Background", canvasTransform);
-    infoManager.InfoPanelTransform =
-        &AddOnOwnObject<UI::InfoPresenter>("InfoPresenter", canvasTransform).GetTransform();
+    BuildInfoBar(canvasTransform, infoManager);
     itemManager.giftHolder = &Gifts::GiftHolderPresenter::Build(canvasTransform);
 
     auto* metaView = GameObject::Create(MetaViewName, &canvasTransform);
@@ -123,7 +134,6 @@ void MainSceneBuilder::Build() {
     auto* popupsObject = GameObject::Create(PopupsName, &canvasTransform);
     popupsObject->AddComponent<Platform::Ui::RectTransform>().Stretch();
     auto& popups = popupsObject->GetTransform();
-    AddOnOwnObject<Items::ItemInfo>("ItemInfo", popups);
     AddOnOwnObject<PlayerResources::OutOfEnergyPopup>("OutOfEnergyPopup", popups);
     AddOnOwnObject<Items::MergerPresenter>("MergerPresenter", popups);
     AddOnOwnObject<DailyTasks::DailyTaskView>("DailyTaskView", popups);

@@ -9,6 +9,11 @@ public:
     static constexpr const char* SceneScriptsName = "SceneScripts";
     static constexpr const char* MetaViewName = "MetaView";
     static constexpr const char* PopupsName = "Popups";
+    // The info bar's panel under the board, left of the gift box (canvas units from the bottom left).
+    static constexpr float InfoBarLeft = 40;
+    static constexpr float InfoBarBottom = 12;
+    static constexpr float InfoBarWidth = 820;
+    static constexpr float InfoBarHeight = 200;
 
     MainSceneBuilder() = delete;
 

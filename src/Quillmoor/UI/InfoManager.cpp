@@ -18,6 +18,7 @@
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Items/IItemDiscoveryController.h"
 #include "Quillmoor/Items/IItemsController.h"
+#include "Quillmoor/Items/ItemInfo.h"
 #include "Quillmoor/Items/ItemPresenter.h"
 #include "Quillmoor/Items/ItemSpriteCatalog.h"
 #include "Quillmoor/UI/Common/Tweens/ShineAnimator.h"
@@ -42,6 +43,10 @@ void BuildShiningEffect(Platform::Engine::GameObject& root) {
 }
 
 }  // namespace
+
+InfoManager::InfoManager() = default;
+InfoManager::InfoManager(const InfoManager& other) = default;
+InfoManager::~InfoManager() = default;
 
 void InfoManager::Awake() {
     instance = this;
@@ -93,7 +98,32 @@ void InfoManager::ToggleMetaScreen(bool on) {
     metaScreenOn_ = on;
 }
 
-void InfoManager::ActivateInfoObject(bool /*on*/, Board::Item* /*item*/) {}
+// Stand-in until the main-screen manager owns the bar: every selection shows it here.
+void InfoManager::ActivateInfoObject(bool on, Board::Item* item) {
+    auto* bar = itemInfo.Get();
+    if (bar == nullptr) {
+        return;
+    }
+    if (!on || item == nullptr || item->ItemData() == nullptr) {
+        bar->GetGameObject().SetActive(false);
+        return;
+    }
+    bar->GetGameObject().SetActive(true);
+    SetInfoFromItem_Internal(*item);
+}
+
+void InfoManager::SetInfoFromItem_Internal(Board::Item& item) {
+    auto* bar = itemInfo.Get();
+    const auto* manager = Board::ItemManager::instance;
+    if (bar == nullptr || item.ItemData() == nullptr) {
+        return;
+    }
+    if (manager != nullptr && manager->lastSoldItem == &item && manager->LastSoldItemData != nullptr) {
+        bar->LoadRevertSell(manager->LastSoldItemData);
+    } else {
+        bar->LoadItemInfo(item.ItemData());
+    }
+}
 
 void InfoManager::ChangeBgGraphic(int /*index*/) {}
 

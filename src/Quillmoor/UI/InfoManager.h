@@ -22,6 +22,7 @@ class ItemData;
 }
 namespace Tarnwick::Quillmoor::Items {
 class IItemsController;
+class ItemInfo;
 }
 
 namespace Tarnwick::Quillmoor::UI {
@@ -31,12 +32,18 @@ class InfoManager : public Platform::Engine::Component {
 public:
     static InfoManager* instance;
 
+    InfoManager();
+    InfoManager(const InfoManager& other);
+    ~InfoManager() override;
+
     // Carries the notification handler and the task popup.
     Platform::Engine::GameObject* metaView = nullptr;
     Platform::Engine::GameObject* gridView = nullptr;
     // The info panel under the board; the tutorial dialogue hides it while it shows. The main screen fills
     // the panel in.
     Platform::Engine::ObjectRef<Platform::Engine::Transform> InfoPanelTransform;
+    // The selected-item bar under the board.
+    Platform::Engine::ObjectRef<Items::ItemInfo> itemInfo;
     // The shine put over the icons of collectable items (ItemPresenter::AddShiningEffect).
     Platform::Engine::ObjectRef<Platform::Engine::GameObject> shiningEffectTemplate;
     // The icons of the info bar's actions: an advert to watch, a chest's opening time.
@@ -56,9 +63,10 @@ public:
     void ToggleMetaScreen(bool on);
     // The board, not the town, is on screen.
     [[nodiscard]] bool OnGridView() const { return !metaScreenOn_; }
-    // Shows the selected-item info bar for `item`, or closes it (`on` false). The bar comes with the item
-    // views; until then nothing is shown.
+    // Shows the selected-item info bar for `item`, or hides it (`on` false).
     void ActivateInfoObject(bool on, Board::Item* item);
+    // The bar for the item: the undo of the last sale while it can be undone, else the item's own.
+    void SetInfoFromItem_Internal(Board::Item& item);
     void ChangeBgGraphic(int index);
     // Refreshes the main screen's task panel, showing its box again when `show`. The panel comes with the
     // main screen; until then there is nothing to refresh.

@@ -161,7 +161,7 @@ TEST_F(BoardRulesTest, SelectingStairsSwitchesTheBoardWithoutFrameAndReportsTheT
 
     EXPECT_EQ(Input().CurrentlyFocusedGridIndex, 1);
     EXPECT_EQ(analytics->events, std::vector<std::string>{"board/stairs_2/tap"});
-    EXPECT_FALSE(frame->Shown());
+    EXPECT_FALSE(frame->GetGameObject().ActiveSelf());
 }
 
 TEST_F(BoardRulesTest, SelectingACellMovesTheFrameAndForgetsTheSale) {
@@ -169,7 +169,7 @@ TEST_F(BoardRulesTest, SelectingACellMovesTheFrameAndForgetsTheSale) {
     Manager().lastSoldItem = &Cell(4);
     Manager().SelectItem(&tool);
     EXPECT_EQ(Manager().SelectorPresenter()->Target(), &tool.GetTransform());
-    EXPECT_TRUE(Manager().SelectorPresenter()->Shown());
+    EXPECT_TRUE(Manager().SelectorPresenter()->GetGameObject().ActiveSelf());
     EXPECT_EQ(Manager().lastSoldItem, nullptr);
 }
 
@@ -182,7 +182,7 @@ TEST_F(BoardRulesTest, DeselectWaitsWhileTheTutorialForbidsIt) {
     tutorial->canDeselect = true;
     Manager().Deselect();
     EXPECT_EQ(Manager().selected, nullptr);
-    EXPECT_FALSE(Manager().SelectorPresenter()->Shown());
+    EXPECT_FALSE(Manager().SelectorPresenter()->GetGameObject().ActiveSelf());
 }
 
 TEST_F(BoardRulesTest, WebbedItemsAreNotAvailableButBubbledOnesAre) {

@@ -1,0 +1,526 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Async/CancellationTokenSource.h"
+#include "Platform/Di/Container.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Localization/LanguageSource.h"
+#include "Platform/Localization/LocalizationManager.h"
+#include "Platform/Localization/Localize.h"
+#include "Platform/Tween/Tweens.h"
+#include "Platform/Ui/Button.h"
+#include "Platform/Ui/Image.h"
+#include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/Sprite.h"
+#include "Platform/Ui/Text.h"
+#include "Quillmoor/Board/ItemDataVariables.h"
+#include "Quillmoor/Gameplay/Data/BackpackAttribute.h"
+#include "Quillmoor/Gameplay/Data/DuplicatorAttribute.h"
+#include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Gameplay/Data/UnlimitedEnergyAttribute.h"
+#include "Quillmoor/Gameplay/Settings/InfoTextSettings.h"
+#include "Quillmoor/Items/DefaultItemMergeOutputStrategy.h"
+#include "Quillmoor/Items/ItemInfo.h"
+#include "Quillmoor/Items/ItemInfoActionPresenter.h"
+#include "Quillmoor/Items/ItemInfoTemplate.h"
+#include "Quillmoor/Items/ItemPresenter.h"
+#include "Quillmoor/Items/ItemsController.h"
+#include "Quillmoor/Items/SelectorPresenter.h"
+#include "Quillmoor/Localization/LocalizationAggregate.h"
+#include "Quillmoor/PlayerResources/UI/SimpleResourcePresenter.h"
+#include "Quillmoor/Shop/ShopManager.h"
+#include "Quillmoor/UI/InfoManager.h"
+#include "Support/BoardFixture.h"
+#include "Support/BoardPointerDriver.h"
+#include "Support/NullItemAggregate.h"
+
+namespace Tarnwick::Quillmoor::Items {
+namespace {
+
+using Board::SelectedItemActionType;
+using Gameplay::Data::ItemData;
+
+constexpr const char* kTable =
+    "Key,Type,Desc,English [en],German [de]\n"
+    "Items/Tool/Tool1/Name,Text,,Hammer,Hammer\n"
+    "Items/Tool/Tool2/Name,Text,,Mallet,Holzhammer\n"
+    "Items/DustyBox/Name,Text,,Dusty box,Staubige Kiste\n"
+    "General/Level,Text,,Level,Stufe\n"
+    "General/Sell,Text,,Sell,Verkaufen\n"
+    "General/Undo,Text,,Undo,Rückgängig\n"
+    "General/Upgrade,Text,,Upgrade,Verbessern\n"
+    "General/Open,Text,,Open,Öffnen\n"
+    "InfoTexts/ItemInfos/Normal,Text,,Merge two.,Kombiniere zwei.\n"
+    "InfoTexts/ItemInfos/CollectableMax,Text,,Collect {[COLLECTABLEAMOUNT]}.,Sammle {[COLLECTABLEAMOUNT]}.\n"
+    "InfoTexts/ItemInfos/UnlimitedEnergyMax,Text,,{[UNLIMITEDENERGYSECONDS]} s "
+    "free.,{[UNLIMITEDENERGYSECONDS]} s "
+    "frei.\n"
+    "InfoTexts/ItemInfos/DuplicatorMax,Text,,Copies up to level {[LEVEL]}.,Kopiert bis Stufe {[LEVEL]}.\n"
+    "InfoTexts/ItemInfos/RevertTitle,Text,,Sold,Verkauft\n"
+    "InfoTexts/ItemInfos/RevertInfo,Text,,Undo the sale.,Verkauf rückgängig.\n";
+
+// Answers the action and the prices a test sets.
+class ScriptedItemAggregate final : public Quillmoor::Testing::NullItemAggregate {
+public:
+    [[nodiscard]] std::pair<SelectedItemActionType, bool> ResolveActionType(
+        const Gameplay::Data::IItemData&) override {
+        return {action, false};
+    }
+    [[nodiscard]] int32_t GetSpeedUpPrice(const Gameplay::Data::IItemData&) const override { return speedUp; }
+    [[nodiscard]] int32_t GetBubblePrice(const Gameplay::Data::IItemData&) const override { return bubble; }
+    SelectedItemActionType action = SelectedItemActionType::None;
+    int32_t speedUp = 7;
+    int32_t bubble = 3;
+};
+
+class ItemInfoTest : public Platform::Testing::BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        auto table = std::make_shared<Platform::Localization::LanguageSource>();
+        ASSERT_TRUE(table->ImportCsv(kTable));
+        Platform::Localization::LocalizationManager::AddSource(table);
+        Platform::Localization::LocalizationManager::SetCurrentLanguageCode("en");
+
+        Define("Tool1", "Tool", 1, [](ItemData& d) { d.SellPrice = 4; });
+        Define("Tool2", "Tool", 2);
+        Define("Lonely1", "lonely", 1);
+        Define("ToolBox1", "ToolBox", 1, [](ItemData& d) {
+            d.SetIsSpawner(true);
+            d.SetItemCount(4);
+            d.SetRechargeTime(600);
+            d.SetSpawnables({"Tool1"});
+        });
+        services.itemsController = std::make_shared<ItemsController>(
+            std::make_shared<DefaultItemMergeOutputStrategy>(services.itemSettingsAggregate));
+        Manager().Setup(services);
+
+        auto* panel = Platform::Engine::GameObject::Create("InfoPresenter", &Cell(0).GetTransform().Root());
+        // Under the board, as the main scene has it.
+        panel->AddComponent<Platform::Ui::RectTransform>().Set({0, 0}, {0, 0}, {0, 0}, {40, 12}, {820, 200});
+        info = &ItemInfoTemplate::Build(panel->GetTransform());
+        container->Bind<IItemAggregate>().FromInstance(aggregate);
+        container->Bind<Localization::LocalizationAggregate>().FromInstance(localization);
+        info->Setup(nullptr, *container, nullptr, settings, aggregate, services.itemsController,
+                    services.itemSettingsAggregate, localization, nullptr);
+        info->GetGameObject().SetActive(true);
+        // The price icons come from the shop's scene object.
+        auto& shop = Platform::Engine::GameObject::Create("Shop")->AddComponent<Shop::ShopManager>();
+        shop.coinSprite = Platform::Ui::Sprite::Create("Resources/Coins");
+        shop.gemSprite = Platform::Ui::Sprite::Create("Resources/Gems");
+    }
+    void TearDown() override {
+        Platform::Localization::LocalizationManager::Reset();
+        BoardFixture::TearDown();
+    }
+
+    // The item on `index` shown in the bar, as a selection of that cell shows it.
+    void Show(int32_t index) {
+        Manager().selected = &Cell(index);
+        info->LoadItemInfo(Cell(index).ItemData());
+    }
+    [[nodiscard]] std::string Title() const { return info->titleText->GetText(); }
+    [[nodiscard]] std::string Description() const {
+        return info->descriptionText->GetGameObject().GetComponent<Platform::Ui::Text>()->GetText();
+    }
+    [[nodiscard]] ItemInfoActionPresenter& Actions() const { return *info->ItemInfoActionPresenter(); }
+    [[nodiscard]] static bool Shown(const Platform::Engine::Component* component) {
+        return component != nullptr && component->GetGameObject().ActiveSelf();
+    }
+    [[nodiscard]] static bool Shown(const Platform::Engine::GameObject* object) {
+        return object != nullptr && object->ActiveSelf();
+    }
+
+    std::shared_ptr<Platform::Di::Container> container = Platform::Di::Container::Create();
+    std::shared_ptr<Gameplay::Settings::InfoTextSettings> settings =
+        Gameplay::Settings::InfoTextSettings::Load();
+    std::shared_ptr<ScriptedItemAggregate> aggregate = std::make_shared<ScriptedItemAggregate>();
+    std::shared_ptr<Localization::LocalizationAggregate> localization =
+        std::make_shared<Localization::LocalizationAggregate>();
+    ItemInfo* info = nullptr;
+};
+
+struct DescriptionCase {
+    const char* name;
+    std::function<void(ItemData&)> shape;
+    std::function<void(Board::ItemDataVariables&)> record;
+    const char* term;
+};
+
+class DescriptionTermTest : public ItemInfoTest, public ::testing::WithParamInterface<DescriptionCase> {};
+
+TEST_P(DescriptionTermTest, TheFirstMatchingRowNamesTheTerm) {
+    const auto& c = GetParam();
+    Define("Case1", "Case", 1, c.shape);
+    Place(10, "Case1");
+    if (c.record) {
+        c.record(RecordAt(10));
+    }
+    Show(10);
+    EXPECT_EQ(info->descriptionText->Term(), c.term);
+}
+
+const auto kChest = [](ItemData& d) {
+    d.SetIsChest(true);
+    d.OpeningTime = 600;
+    d.SetItemCount(2);
+};
+const auto kGenerator = [](ItemData& d) {
+    d.SetIsSpawner(true);
+    d.SetItemCount(3);
+    d.SetRechargeTime(600);
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DescriptionTermTest,
+    ::testing::Values(
+        DescriptionCase{"Plain", {}, {}, "InfoTexts/ItemInfos/NormalMax"},
+        DescriptionCase{"RunningChest", kChest,
+                        [](Board::ItemDataVariables& r) { r.opened = Platform::DeviceClock::Get().UtcNow(); },
+                        "InfoTexts/ItemInfos/ChestOpeningGems"},
+        DescriptionCase{"ClosedChest", kChest, {}, "InfoTexts/ItemInfos/ClosedChest"},
+        DescriptionCase{"RechargingGenerator", kGenerator,
+                        [](Board::ItemDataVariables& r) {
+                            r.itemsRemaining = 0;
+                            r.refillTime = Platform::DeviceClock::Get().UtcNow();
+                        },
+                        "InfoTexts/ItemInfos/SpawnerEmptyGems"},
+        DescriptionCase{"WebbedGenerator", kGenerator, [](Board::ItemDataVariables& r) { r.webbed = true; },
+                        "InfoTexts/ItemInfos/Webbed"},
+        DescriptionCase{"BubbleBeforeWeb", kGenerator,
+                        [](Board::ItemDataVariables& r) {
+                            r.webbed = true;
+                            r.bubble = true;
+                            r.refillTime = Platform::DeviceClock::Get().UtcNow();
+                        },
+                        "InfoTexts/ItemInfos/BubbleGeneric"},
+        DescriptionCase{"SpentGenerator", kGenerator,
+                        [](Board::ItemDataVariables& r) {
+                            r.itemsRemaining = 0;
+                            r.refillTime = Platform::DateTime();
+                        },
+                        ""},
+        DescriptionCase{"ReadyGenerator", kGenerator, {}, "InfoTexts/ItemInfos/SpawnItemsMax"},
+        DescriptionCase{"Collectable",
+                        [](ItemData& d) { d.Collectable = true; },
+                        {},
+                        "InfoTexts/ItemInfos/CollectableMax"},
+        DescriptionCase{"Backpack",
+                        [](ItemData& d) {
+                            d.BackpackAttribute = std::make_shared<Gameplay::Data::BackpackAttribute>();
+                            d.BackpackAttribute->SetIsEnabled(true);
+                        },
+                        {},
+                        "InfoTexts/ItemInfos/Backpack"},
+        DescriptionCase{"UnlimitedEnergyPart",
+                        [](ItemData& d) {
+                            d.UnlimitedEnergyAttribute =
+                                std::make_shared<Gameplay::Data::UnlimitedEnergyAttribute>();
+                            d.UnlimitedEnergyAttribute->SetIsEnabled(true);
+                        },
+                        {},
+                        "InfoTexts/ItemInfos/UnlimitedEnergyPart"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ItemInfoTest, AChainItemBelowTheTopGetsTheNormalTermAndItsText) {
+    Place(10, "Tool1");
+    Show(10);
+    EXPECT_EQ(info->descriptionText->Term(), "InfoTexts/ItemInfos/Normal");
+    EXPECT_EQ(Description(), "Merge two.");
+}
+
+TEST_F(ItemInfoTest, AnItemWithoutATermShowsNoLeftoverText) {
+    Place(10, "Tool1");
+    Show(10);
+    ASSERT_EQ(Description(), "Merge two.");
+    Place(11, "ToolBox1");
+    RecordAt(11).itemsRemaining = 0;
+    Show(11);
+    EXPECT_EQ(Description(), "");
+}
+
+TEST_F(ItemInfoTest, TheParametersFillTheDescription) {
+    Define("Energy3", "Energy", 3, [](ItemData& d) {
+        d.SetItemCount(25);
+        d.UnlimitedEnergyAttribute = std::make_shared<Gameplay::Data::UnlimitedEnergyAttribute>();
+        d.UnlimitedEnergyAttribute->SetIsEnabled(true);
+        d.UnlimitedEnergyAttribute->SecondsOfUnlimitedEnergy = 90;
+    });
+    Define("Duplicator1", "Duplicator", 1, [](ItemData& d) {
+        d.DuplicatorAttribute = std::make_shared<Gameplay::Data::DuplicatorAttribute>();
+        d.DuplicatorAttribute->SetIsEnabled(true);
+        d.DuplicatorAttribute->TargetMaxLevel = 4;
+    });
+    Define("Coins1", "Coins", 1, [](ItemData& d) {
+        d.Collectable = true;
+        d.SetItemCount(12);
+    });
+    Place(10, "Energy3");
+    Show(10);
+    EXPECT_EQ(Description(), "90 s free.");
+    Place(11, "Duplicator1");
+    Show(11);
+    EXPECT_EQ(Description(), "Copies up to level 4.");
+    Place(12, "Coins1");
+    Show(12);
+    EXPECT_EQ(Description(), "Collect 12.");
+}
+
+TEST_F(ItemInfoTest, TitlesNameTheItemWithItsLevelInALongerChain) {
+    Place(10, "Tool1");
+    Show(10);
+    EXPECT_EQ(Title(), "Hammer Level 1");
+
+    Place(11, "Lonely1");
+    Show(11);
+    EXPECT_EQ(Title(), "Lonely") << "no name term: the type, first letter up; a chain of one: no level";
+
+    Place(12, "Tool2");
+    RecordAt(12).boxed = true;
+    Cell(12).UpdateData(false);
+    Show(12);
+    EXPECT_EQ(Title(), "Dusty box");
+}
+
+TEST_F(ItemInfoTest, ALanguageChangeRetitlesTheBar) {
+    Place(10, "Tool1");
+    Show(10);
+    Platform::Localization::LocalizationManager::SetCurrentLanguageCode("de");
+    RunFrames(1);
+    EXPECT_EQ(Title(), "Hammer Stufe 1");
+    EXPECT_EQ(Description(), "Kombiniere zwei.");
+}
+
+TEST_F(ItemInfoTest, ABoxedItemShowsTheBoxOfItsCellAndNoChainButton) {
+    Place(10, "Tool2");
+    RecordAt(10).boxed = true;
+    Cell(10).UpdateData(false);
+    aggregate->action = SelectedItemActionType::Sell;
+    Show(10);
+    ASSERT_NE(info->ItemIcon->GetSprite(), nullptr);
+    EXPECT_EQ(info->ItemIcon->GetSprite()->Name(), "Board/Box");
+    EXPECT_FALSE(Shown(info->ItemChainInfoButton.Get()));
+    EXPECT_TRUE(Shown(&Actions()));
+}
+
+TEST_F(ItemInfoTest, ABackpackHidesTheChainButtonAndTheActionArea) {
+    Define("backpack1", "backpack", 1, [](ItemData& d) {
+        d.BackpackAttribute = std::make_shared<Gameplay::Data::BackpackAttribute>();
+        d.BackpackAttribute->SetIsEnabled(true);
+    });
+    Place(10, "backpack1");
+    aggregate->action = SelectedItemActionType::Sell;
+    Show(10);
+    EXPECT_FALSE(Shown(info->ItemChainInfoButton.Get()));
+    EXPECT_FALSE(Shown(&Actions()));
+    EXPECT_FALSE(Actions().Action().HasValue()) << "no action is set on a hidden area";
+}
+
+struct ActionCase {
+    const char* name;
+    SelectedItemActionType action;
+    bool titleIcon;
+    const char* titleText;
+    bool buttonIcon;
+    const char* buttonText;
+    bool button;
+};
+
+class ActionAreaTest : public ItemInfoTest, public ::testing::WithParamInterface<ActionCase> {};
+
+TEST_P(ActionAreaTest, EachActionShowsItsHeaderAndButton) {
+    const auto& c = GetParam();
+    Place(10, "ToolBox1");
+    RecordAt(10).itemsRemaining = 0;
+    RecordAt(10).refillTime = Now() - Platform::TimeSpan::FromSeconds(570);  // 30 s to go
+    aggregate->action = c.action;
+    Show(10);
+    auto& actions = Actions();
+    ASSERT_TRUE(Shown(&actions));
+    EXPECT_EQ(Shown(actions.ActionTitleIcon.Get()), c.titleIcon);
+    EXPECT_EQ(Shown(actions.ActionTitleText.Get()), std::string(c.titleText) != "");
+    if (std::string(c.titleText) != "") {
+        EXPECT_EQ(actions.ActionTitleText->GetText(), c.titleText);
+    }
+    EXPECT_EQ(Shown(actions.ActionTitle.Get()), c.titleIcon || std::string(c.titleText) != "");
+    EXPECT_EQ(Shown(actions.ActionButtonIcon.Get()), c.buttonIcon);
+    EXPECT_EQ(Shown(actions.ActionButtonText.Get()), std::string(c.buttonText) != "");
+    if (std::string(c.buttonText) != "") {
+        EXPECT_EQ(actions.ActionButtonText->GetText(), c.buttonText);
+    }
+    EXPECT_EQ(Shown(actions.ActionButton.Get()), c.button);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, ActionAreaTest,
+    ::testing::Values(
+        ActionCase{"Sell", SelectedItemActionType::Sell, false, "Sell", true, "0", true},
+        ActionCase{"RevertSell", SelectedItemActionType::RevertSell, false, "", false, "Undo", true},
+        ActionCase{"PopBubble", SelectedItemActionType::PopBubble, false, "30s", true, "3", true},
+        ActionCase{"PopBubbleWithAd", SelectedItemActionType::PopBubbleWithAd, false, "30s", true, "", true},
+        ActionCase{"OpenChest", SelectedItemActionType::OpenChest, true, "0s", false, "Open", true},
+        ActionCase{"SkipWithAd", SelectedItemActionType::SkipWithAd, false, "30s", true, "", true},
+        ActionCase{"SkipWithHc", SelectedItemActionType::SkipWithHc, false, "30s", true, "7", true},
+        ActionCase{"Upgrade", SelectedItemActionType::Upgrade, false, "Upgrade", false, "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ItemInfoTest, SellShowsTheItemsSellPrice) {
+    Place(10, "Tool1");
+    aggregate->action = SelectedItemActionType::Sell;
+    Show(10);
+    EXPECT_EQ(Actions().ActionButtonText->GetText(), "4");
+    EXPECT_EQ(Actions().ActionTitleText->GetText(), "Sell");
+}
+
+TEST_F(ItemInfoTest, NoActionHidesTheWholeArea) {
+    Place(10, "Tool1");
+    aggregate->action = SelectedItemActionType::Sell;
+    Show(10);
+    ASSERT_TRUE(Shown(&Actions()));
+    aggregate->action = SelectedItemActionType::None;
+    Show(10);
+    EXPECT_FALSE(Shown(&Actions()));
+}
+
+TEST_F(ItemInfoTest, TheUndoOfASaleHasItsOwnTitleAndText) {
+    Place(10, "Tool1");
+    Show(10);
+    info->LoadRevertSell(Cell(10).ItemData());
+    EXPECT_EQ(Title(), "Sold");
+    EXPECT_EQ(Description(), "Undo the sale.");
+    EXPECT_EQ(Actions().Action().GetOrElse(SelectedItemActionType::None), SelectedItemActionType::RevertSell);
+}
+
+TEST_F(ItemInfoTest, ACancelledUpgradeTutorialPutsEverythingBack) {
+    Place(10, "Tool1");
+    Show(10);
+    const int before = Platform::Tween::Tweens::TotalPlayingTweens();
+    Platform::Async::CancellationTokenSource cancel;
+    auto tutorial = info->ShowCreatorMaterialUpgradeTutorial(cancel.Token());
+    RunFrames(3);
+    ASSERT_TRUE(Shown(info->ActionButtonTutorialPointer.Get()));
+    ASSERT_FALSE(info->ItemChainInfoButton->Enabled());
+    ASSERT_GT(Platform::Tween::Tweens::TotalPlayingTweens(), before);
+
+    cancel.Cancel();
+    RunFrames(1);
+    EXPECT_TRUE(tutorial.IsCompleted());
+    EXPECT_FALSE(Shown(info->ActionButtonTutorialPointer.Get()));
+    EXPECT_TRUE(info->ItemChainInfoButton->Enabled());
+    EXPECT_EQ(Platform::Tween::Tweens::TotalPlayingTweens(), before) << "the pointer's loop is gone";
+}
+
+TEST_F(ItemInfoTest, AClickEndsTheUpgradeTutorialTheSameWay) {
+    Place(10, "Tool1");
+    Show(10);
+    auto tutorial = info->ShowCreatorMaterialUpgradeTutorial({});
+    RunFrames(2);
+    info->creatorCurrencyUpgradeButton->OnClick().Invoke();
+    RunFrames(1);
+    EXPECT_TRUE(tutorial.IsCompleted());
+    EXPECT_FALSE(Shown(info->ActionButtonTutorialPointer.Get()));
+    EXPECT_TRUE(info->ItemChainInfoButton->Enabled());
+}
+
+TEST_F(ItemInfoTest, TheHeaderOfCreatorMaterialStaysHiddenWhileUpgradingIsLocked) {
+    Place(10, "Tool1");
+    Show(10);
+    EXPECT_FALSE(Shown(info->creatorCurrencyResourcePresenter.Get()));
+    EXPECT_FALSE(Shown(info->creatorCurrencyUpgradeButton.Get()));
+}
+
+TEST_F(ItemInfoTest, TheSelectionFrameIsTheCellGrownByTenAndFourUnitsLower) {
+    auto& frame = *Manager().SelectorPresenter();
+    Place(10, "Tool1");
+    Manager().SelectItem(&Cell(10));
+    const auto cell = Cell(10).GetComponent<Platform::Ui::RectTransform>()->GetRect();
+    const auto rect = frame.UIRect()->GetRect();
+    EXPECT_FLOAT_EQ(rect.width, cell.width + 10);
+    EXPECT_FLOAT_EQ(rect.height, cell.height + 10);
+    EXPECT_NEAR(frame.GetTransform().Position().y, Cell(10).GetTransform().Position().y - 4, 1e-3);
+    EXPECT_TRUE(frame.GetGameObject().ActiveSelf());
+    Manager().Deselect();
+    EXPECT_FALSE(frame.GetGameObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Tarnwick::Quillmoor::Items
+
+namespace Tarnwick::Quillmoor::Items {
+namespace {
+
+class RecordingItemsController final : public IItemsController {
+public:
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const ItemData>> GetMergeOutputOrDefault(
+        std::string_view /*itemID*/) const override {
+        return {};
+    }
+    void RegisterMergeOutputStrategy(
+        std::shared_ptr<IItemMergeOutputStrategyOverride> /*strategy*/) override {}
+    void UnregisterMergeOutputStrategy(
+        const std::shared_ptr<IItemMergeOutputStrategyOverride>& /*strategy*/) override {}
+    Platform::Async::Task<> ShowItemInfoPopup(std::shared_ptr<const Gameplay::Data::IItemData> itemData,
+                                              Platform::Async::CancellationToken /*ct*/) override {
+        shown.push_back(itemData != nullptr ? itemData->ID() : std::string());
+        return Platform::Async::Task<>::CompletedTask();
+    }
+    std::vector<std::string> shown;
+};
+
+TEST_F(ItemInfoTest, TheChainButtonOpensTheChainScreenOfTheItemShown) {
+    auto screens = std::make_shared<RecordingItemsController>();
+    info->Setup(nullptr, *container, nullptr, settings, aggregate, screens, services.itemSettingsAggregate,
+                localization, nullptr);
+    Place(10, "Tool2");
+    Show(10);
+    info->ItemChainInfoButton->OnClick().Invoke();
+    EXPECT_EQ(screens->shown, std::vector<std::string>{"Tool2"});
+
+    info->GetGameObject().SetActive(false);
+    info->ItemChainInfoButton->OnClick().Invoke();
+    EXPECT_EQ(screens->shown.size(), 1U) << "a hidden bar listens to nothing";
+}
+
+}  // namespace
+}  // namespace Tarnwick::Quillmoor::Items
+
+namespace Tarnwick::Quillmoor::Items {
+namespace {
+
+class InfoBarSelectionTest : public ItemInfoTest {
+protected:
+    void SetUp() override {
+        ItemInfoTest::SetUp();
+        UI::InfoManager::instance->itemInfo = info;
+        info->GetGameObject().SetActive(false);
+    }
+    Platform::Testing::BoardPointerDriver pointer{[this] { RunFrame(); }};
+};
+
+TEST_F(InfoBarSelectionTest, SelectingShowsTheBarAndClearingTheSelectionHidesIt) {
+    Place(10, "Tool1");
+    pointer.Tap(pointer.CentreOf(Cell(10)));
+    ASSERT_EQ(Manager().selected, &Cell(10));
+    EXPECT_TRUE(info->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Title(), "Hammer Level 1");
+
+    pointer.Tap(pointer.CentreOf(Cell(11)));  // an empty cell
+    EXPECT_EQ(Manager().selected, nullptr);
+    EXPECT_FALSE(info->GetGameObject().ActiveSelf());
+}
+
+TEST_F(InfoBarSelectionTest, ATapOnTheBarKeepsTheSelectionForItsButtons) {
+    Place(10, "Tool1");
+    pointer.Tap(pointer.CentreOf(Cell(10)));
+    ASSERT_TRUE(info->GetGameObject().ActiveSelf());
+
+    pointer.Tap(pointer.CentreOf(*info->ItemChainInfoButton));
+    EXPECT_EQ(Manager().selected, &Cell(10));
+    EXPECT_TRUE(info->GetGameObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Tarnwick::Quillmoor::Items
