@@ -6,6 +6,10 @@ ShopManager* ShopManager::instance = nullptr;
 
 void ShopManager::Awake() {
     instance = this;
+    experienceSprite = Platform::Ui::Sprite::Create("Resources/Experience");
+    coinSprite = Platform::Ui::Sprite::Create("Resources/Coins");
+    gemSprite = Platform::Ui::Sprite::Create("Resources/Gems");
+    energySprite = Platform::Ui::Sprite::Create("Resources/Energy");
 }
 
 void ShopManager::OnDestroy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Engine/Component.h"
+#include "Platform/Ui/Sprite.h"
 
 namespace Tarnwick::Quillmoor::Shop {
 
@@ -9,6 +10,12 @@ namespace Tarnwick::Quillmoor::Shop {
 class ShopManager : public Platform::Engine::Component {
 public:
     static ShopManager* instance;
+
+    // The icons of experience, energy, coins and gems (the legacy resource ids 0 to 3) and of prices.
+    Platform::Ui::SpritePtr experienceSprite;
+    Platform::Ui::SpritePtr energySprite;
+    Platform::Ui::SpritePtr coinSprite;
+    Platform::Ui::SpritePtr gemSprite;
 
 protected:
     void Awake() override;
