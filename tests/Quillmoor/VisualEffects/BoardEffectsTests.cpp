@@ -13,11 +13,13 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Audio/IAudioController.h"
 #include "Quillmoor/Backpack/IBackpackController.h"
 #include "Quillmoor/Gameplay/Data/BackpackAttribute.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Gameplay/Data/TimeSkipAttribute.h"
 #include "Quillmoor/Items/DefaultItemMergeOutputStrategy.h"
 #include "Quillmoor/Items/ItemPresenter.h"
 #include "Quillmoor/Items/ItemsController.h"
@@ -194,6 +196,42 @@ TEST_F(BoardEffectsTest, TheMergeHoverGrowsOverAMergeableCellAndGoesOnRelease) {
     RunFrames(10);
     EXPECT_FLOAT_EQ(hover->GetTransform().LocalScale().x, 0) << "gone again over another level";
 
+    pointer.Release();
+    RunFrames(1);
+    EXPECT_EQ(hover.Get(), nullptr);
+}
+
+TEST_F(BoardEffectsTest, ATimeSkipOverAWaitingGeneratorShowsTheTimeItTakesOff) {
+    Define("Skip1", "Skip", 1, [](ItemData& d) {
+        d.TimeSkipAttribute = std::make_shared<Gameplay::Data::TimeSkipAttribute>();
+        d.TimeSkipAttribute->SetIsEnabled(true);
+        d.TimeSkipAttribute->SkipMinutes = 30;
+    });
+    Define("ToolBox2", "ToolBox", 2, [](ItemData& d) {
+        d.SetIsSpawner(true);
+        d.SetItemCount(4);
+        d.SetRechargeTime(3600);
+        d.SetSpawnables({"Tool1"});
+    });
+    Place(21, "Skip1");
+    Place(22, "ToolBox2");
+    RecordAt(22).itemsRemaining = 0;
+    RecordAt(22).refillTime = Now();
+    Place(23, "Tool1");
+    pointer.Press(At(21));
+    pointer.MoveTo(At(21) + Vector2{60, 0}, 3);
+    auto hovers = Effects(21, LinkedEffect::TextHover);
+    ASSERT_EQ(hovers.size(), 1U);
+    Platform::Engine::ObjectRef<LinkedEffect> hover(hovers[0]);
+
+    pointer.MoveTo(At(22), 2);
+    RunFrames(10);
+    EXPECT_FLOAT_EQ(hover->GetTransform().LocalScale().x, 1);
+    EXPECT_EQ(hover->GetGameObject().GetComponentInChildren<Platform::Ui::Text>(true)->GetText(), "-30m 0s");
+
+    pointer.MoveTo(At(23), 2);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(hover->GetTransform().LocalScale().x, 0) << "no skip for a plain item: gone at once";
     pointer.Release();
     RunFrames(1);
     EXPECT_EQ(hover.Get(), nullptr);
