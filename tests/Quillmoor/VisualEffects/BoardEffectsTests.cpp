@@ -28,6 +28,7 @@
 #include "Quillmoor/VisualEffects/Silhouette.h"
 #include "Quillmoor/VisualEffects/UnlockEffect.h"
 #include "Quillmoor/VisualEffects/VisualEffectsController.h"
+#include "Quillmoor/VisualEffects/VisualEffectsInstaller.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
 #include "Support/BoardFixture.h"
 #include "Support/BoardPointerDriver.h"
@@ -406,6 +407,24 @@ TEST_F(BoardEffectsTest, ASilhouetteIsBlackWithAQuestionMarkAndOffClearsEveryChi
     Silhouette::ToggleSilhuette(image, false);
     EXPECT_EQ(image.GetColor().r, 1);
     EXPECT_EQ(image.GetTransform().ChildCount(), 0) << "the badge goes with the question mark";
+}
+
+}  // namespace
+}  // namespace Tarnwick::Quillmoor::VisualEffects
+
+namespace Tarnwick::Quillmoor::VisualEffects {
+namespace {
+
+TEST_F(CoinBurstTest, TheInstallerGivesOneControllerFromTheAssetInjectedByItsContainer) {
+    auto game = Platform::Di::Container::Create();
+    game->Install<VisualEffectsInstaller>();
+    const auto first = game->Resolve<IVisualEffectsController>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, game->Resolve<IVisualEffectsController>());
+    const auto* controller = dynamic_cast<const VisualEffectsController*>(first.get());
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->Container(), game);
+    EXPECT_NE(controller->GainCoinsVisualEffectPresenter.Get(), nullptr);
 }
 
 }  // namespace
