@@ -16,6 +16,8 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/Text.h"
+#include "Quillmoor/Advertisement/AdConfig.h"
+#include "Quillmoor/Advertisement/IAdvertisementController.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Gameplay/Data/BackpackAttribute.h"
 #include "Quillmoor/Gameplay/Data/DuplicatorAttribute.h"
@@ -520,6 +522,67 @@ TEST_F(InfoBarSelectionTest, ATapOnTheBarKeepsTheSelectionForItsButtons) {
     pointer.Tap(pointer.CentreOf(*info->ItemChainInfoButton));
     EXPECT_EQ(Manager().selected, &Cell(10));
     EXPECT_TRUE(info->GetGameObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Tarnwick::Quillmoor::Items
+
+namespace Tarnwick::Quillmoor::Items {
+namespace {
+
+class LoadedAds final : public Advertisement::IAdvertisementController {
+public:
+    void Initialize() override {}
+    [[nodiscard]] bool IsRewardedAdLoaded(std::string_view /*placement*/) const override { return loaded; }
+    [[nodiscard]] Platform::Async::Task<> ShowRewardedAd(std::string /*placement*/,
+                                                         Platform::Async::CancellationToken /*ct*/,
+                                                         std::function<void()> /*onUserRewarded*/) override {
+        return Platform::Async::Task<>::CompletedTask();
+    }
+    bool loaded = true;
+};
+
+// The generator refill advert of the configuration, with a five-minute cooldown.
+class AdvertTermTest : public ItemInfoTest {
+protected:
+    void SetUp() override {
+        ItemInfoTest::SetUp();
+        auto limit = std::make_shared<Advertisement::AdLimitConfigAttribute>();
+        limit->SetIsEnabled(true);
+        limit->SetCooldownDurationSeconds(300);
+        auto row = std::make_shared<Advertisement::AdConfig>();
+        row->SetIdentifier("adconfig:spawnerrefill");
+        row->SetIsEnabled(true);
+        row->SetPlacementName("rewardedVideoSpawnerRefill");
+        row->SetLimit(limit);
+        services.adConfigs = {row};
+        services.advertisementController = ads;
+        Manager().Setup(services);
+        Define("Chest1", "Chest", 1, [](ItemData& d) {
+            d.SetIsChest(true);
+            d.OpeningTime = 600;
+            d.SetItemCount(2);
+        });
+    }
+    std::shared_ptr<LoadedAds> ads = std::make_shared<LoadedAds>();
+};
+
+TEST_F(AdvertTermTest, AWaitingGeneratorOffersTheAdvertWhileOneIsThereAndAChestNever) {
+    Place(10, "ToolBox1");
+    RecordAt(10).itemsRemaining = 0;
+    RecordAt(10).refillTime = Now();
+    Show(10);
+    EXPECT_EQ(info->descriptionText->Term(), "InfoTexts/ItemInfos/SpawnerEmptyAd");
+
+    ads->loaded = false;
+    Show(10);
+    EXPECT_EQ(info->descriptionText->Term(), "InfoTexts/ItemInfos/SpawnerEmptyGems");
+
+    ads->loaded = true;
+    Place(11, "Chest1");
+    RecordAt(11).opened = Now();
+    Show(11);
+    EXPECT_EQ(info->descriptionText->Term(), "InfoTexts/ItemInfos/ChestOpeningGems");
 }
 
 }  // namespace
