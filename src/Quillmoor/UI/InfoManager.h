@@ -23,7 +23,7 @@ class ItemData;
 namespace Tarnwick::Quillmoor::Items {
 class IItemsController;
 class ItemInfo;
-}
+}  // namespace Tarnwick::Quillmoor::Items
 
 namespace Tarnwick::Quillmoor::UI {
 
