@@ -427,7 +427,8 @@ void Item::Tapped() {
         return;
     }
     if (manager->selected == this && data->UnOpenedChest()) {
-        StartOpening();
+        // Through the board, so the info bar shows the opening chest's skip at once.
+        manager->OpenSelectedItem();
         return;
     }
     if (manager->selected != this) {
