@@ -1,5 +1,5 @@
-# The item chain screen of a new player's first hammer: its title, the levels seen so far and the hammer
-# highlighted; Escape closes it, and so does a tap beside the panel.
+# The item chain screen of a new player's first hammer, opened by the info bar's chain button: its title,
+# the levels seen so far and the hammer highlighted; Escape closes it, and so does a tap beside the panel.
 quill_e2e_game(items_chain_screen SCRIPT items/item-info.txt CHECK items/item-info.check.sh)
 # The first toolbox's generator screen: what it makes and what its next level adds; its close button ends it.
 quill_e2e_game(items_generator_screen SCRIPT items/generator-info.txt CHECK items/generator-info.check.sh)

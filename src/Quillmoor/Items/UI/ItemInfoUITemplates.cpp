@@ -281,12 +281,12 @@ void ItemInfoUITemplates::BuildItemInfo(GameObject& root) {
 void ItemInfoUITemplates::BuildItemCreatorInfo(GameObject& root) {
     root.AddComponent<Platform::Ui::RectTransform>();
     auto& screen = root.AddComponent<ItemCreatorInfoUIRoot>();
-    Transform& content = Frame(root, screen, Vector2(980, 1600));
-    screen.TitleLocalize = &Title(content, 720);
-    screen.CloseButton = &CloseButton(content, Vector2(420, 735));
-    screen.ItemChainPresenter = &Chain(content, 330);
-    screen.ItemCreatesPresenter = &Creates(content, -140);
-    screen.ItemCreatorNextLevelInfoPresenter = &NextLevel(content, -560);
+    Transform& content = Frame(root, screen, Vector2(980, 1480));
+    screen.TitleLocalize = &Title(content, 665);
+    screen.CloseButton = &CloseButton(content, Vector2(420, 678));
+    screen.ItemChainPresenter = &Chain(content, 280);
+    screen.ItemCreatesPresenter = &Creates(content, -190);
+    screen.ItemCreatorNextLevelInfoPresenter = &NextLevel(content, -540);
 }
 
 void ItemInfoUITemplates::BuildStarLevelTutorial(GameObject& root) {
