@@ -37,6 +37,7 @@
 #include "Quillmoor/ScriptedFlow/CutscenesAnalyticsController.h"
 #include "Quillmoor/Shop/ShopInstaller.h"
 #include "Quillmoor/Social/InvitesAdvertisementPopupHandler.h"
+#include "Quillmoor/Time/ITimeController.h"
 #include "Quillmoor/Transaction/TransactionInstaller.h"
 #include "Quillmoor/UI/Badges/BadgeInstaller.h"
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,10 +9,13 @@
 #include "Common/Option/Option.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
+#include "Platform/Core/Event.h"
 #include "Quillmoor/PlayerResources/OutOfResourcesResult.h"
 #include "Quillmoor/Shop/ShopNavigationSource.h"
 
 namespace Tarnwick::Quillmoor::Shop {
+
+class ShopDataVariables;
 
 // The awaited shop screens: the shop itself and the screen offered when a price cannot be paid.
 class IShopFlowController {
@@ -29,6 +33,17 @@ public:
     // asked to show the missing currency.
     [[nodiscard]] virtual Platform::Async::Task<PlayerResources::OutOfResourcesResult> ShowOutOfResourcesFlow(
         MissingResources missing, bool onlySendShopFocusSignal, Platform::Async::CancellationToken ct) = 0;
+    // The unit's product popup with its purchase; true when it was bought.
+    [[nodiscard]] virtual Platform::Async::Task<bool> ShowProductUI(
+        std::shared_ptr<ShopDataVariables> unit, Platform::Async::CancellationToken ct) = 0;
+    // What a bought unit gave; ends at once when there is nothing to show.
+    [[nodiscard]] virtual Platform::Async::Task<> ShowShopPurchaseCollectPopup(
+        std::shared_ptr<ShopDataVariables> unit, Platform::Async::CancellationToken ct) = 0;
+    // The analytics context: the innermost open shop screen or product popup.
+    [[nodiscard]] virtual std::string GetPurchaseContext() const = 0;
+    [[nodiscard]] virtual bool IsShopOpen() const = 0;
+    // Once per shop opening, when the shop screen has given its result.
+    [[nodiscard]] virtual Platform::Event<>& ShopClosed() = 0;
 
 protected:
     IShopFlowController() = default;

@@ -20,6 +20,7 @@
 #include "Quillmoor/PlayerLoop/Signals/ApplicationFocusGained.h"
 #include "Quillmoor/Shop/ShopAggregate.h"
 #include "Quillmoor/Shop/ShopAnalyticsController.h"
+#include "Quillmoor/Shop/ShopBuyCommand.h"
 #include "Quillmoor/Shop/ShopCatalogConfig.h"
 #include "Quillmoor/Shop/ShopClosedSignal.h"
 #include "Quillmoor/Shop/ShopConfig.h"
@@ -32,7 +33,10 @@
 #include "Quillmoor/Shop/ShopSectionCategoryFilter.h"
 #include "Quillmoor/Shop/ShopSectionConfig.h"
 #include "Quillmoor/Shop/ShopSectionsController.h"
+#include "Quillmoor/Shop/Standins/ShopFlowController.h"
+#include "Quillmoor/Shop/UI/ShopPurchaseFailedUIRoot.h"
 #include "Quillmoor/Time/ITimeController.h"
+#include "Quillmoor/UI/Core/IUIRootController.h"
 #include "Quillmoor/UserWise/IUserWiseController.h"
 
 namespace Tarnwick::Quillmoor::Shop {
@@ -110,7 +114,8 @@ void ShopInstaller::InstallBindings(Container& container) {
                 Factory(request)->TryCreateConfigListSkippingBadRows<ShopData>(kShopDataTable).GetOrElse({}));
         })
         .AsSingle();
-    // The shop flow is bound by its own feature.
+    // The shop flow stands in until its screens are built.
+    container.BindInterfacesTo<Standins::ShopFlowController>().AsSingle();
     container.BindInterfacesTo<ShopAnalyticsController>().AsSingle();
     container.BindInterfacesTo<ShopContentProviderController>().AsSingle();
     container.BindSignal<PlayerLevel::PlayerLevelUpSignal>()
@@ -136,6 +141,8 @@ void ShopInstaller::InstallBindings(Container& container) {
         .AsSingle();
     // The not-enough-coins offer is installed by its own feature.
     container.BindInterfacesTo<ShopDumpCommand>().AsSingle().NonLazy();
+    container.BindInterfacesTo<ShopBuyCommand>().AsSingle().NonLazy();
+    ShopPurchaseFailedUIRoot::RegisterTemplate();
 }
 
 void ShopInstaller::LateBindSignals(Container& container) {

@@ -34,6 +34,7 @@
 #include "Quillmoor/VisualEffects/Flyer.h"
 #include "ResourceTestSupport.h"
 #include "Support/FakeTimeController.h"
+#include "Support/ShopFlowStub.h"
 #include "Support/UiFixture.h"
 
 namespace Tarnwick::Quillmoor::PlayerResources {
@@ -46,7 +47,7 @@ using Platform::Engine::Vector3;
 using Reward = Rewards::PlayerRewardDefinition::RewardWithId;
 using Kind = Rewards::PlayerRewardDefinition::ResourceTypeEnum;
 
-class RecordingShopFlow final : public Shop::IShopFlowController {
+class RecordingShopFlow final : public Quillmoor::Testing::ShopFlowStub {
 public:
     Platform::Async::Task<> ShowShop(Tarnwick::Common::Option<std::string> /*section*/,
                                      Shop::ShopNavigationSource /*source*/,

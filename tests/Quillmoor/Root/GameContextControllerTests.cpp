@@ -64,6 +64,7 @@
 #include "Quillmoor/Shop/ShopController.h"
 #include "Quillmoor/Shop/ShopManager.h"
 #include "Quillmoor/Social/InvitesAdvertisementPopupHandler.h"
+#include "Quillmoor/Time/ITimeController.h"
 #include "Quillmoor/UI/Core/PopupsController.h"
 #include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/UI/NotificationHandler.h"

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "Platform/Core/DateTime.h"
@@ -113,6 +114,7 @@ public:
         }
         command.Execute(*save);
         ++commands;
+        kinds.emplace_back(typeid(command));
         saveRequests += saveAfter ? 1 : 0;
         if (onModify) {
             onModify();
@@ -132,6 +134,8 @@ public:
 
     std::shared_ptr<GameSave::PlayerSave> save = std::make_shared<GameSave::PlayerSave>();
     int commands = 0;
+    // The dynamic type of each command run, in order.
+    std::vector<std::type_index> kinds;
     int saveRequests = 0;
     bool refuse = false;
     std::function<void()> onModify;

@@ -25,6 +25,7 @@
 #include "Quillmoor/UI/ResourceHeaderPresenter.h"
 #include "Quillmoor/UI/ResourceHeaderTemplate.h"
 #include "Support/FakeTutorialController.h"
+#include "Support/ShopFlowStub.h"
 #include "Support/UiFixture.h"
 
 namespace Tarnwick::Quillmoor::UI {
@@ -35,7 +36,7 @@ using Platform::Async::TaskCompletionSource;
 using Platform::Engine::GameObject;
 using Platform::Engine::LogType;
 
-class RecordingShopFlow final : public Shop::IShopFlowController {
+class RecordingShopFlow final : public Quillmoor::Testing::ShopFlowStub {
 public:
     struct Opening {
         std::string section;

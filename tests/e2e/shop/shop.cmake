@@ -3,3 +3,5 @@ quill_e2e_game(shop_dump_sections SCRIPT shop/dump-shop.txt CHECK shop/dump-shop
 # The shop is built and saved at the first start, restored on a restart of the same day, rebuilt when
 # focus comes back on the next day, and restored by a new start on that day.
 quill_e2e_game(shop_refresh SCRIPT shop/refresh.txt CHECK shop/refresh.check.sh)
+# Buying shop units with gems and a cancelled store purchase in the running game, then a new start.
+quill_e2e_game(shop_buy_without_gems SCRIPT shop/buy-without-gems.txt CHECK shop/buy-without-gems.check.sh ALLOW_ERRORS)
