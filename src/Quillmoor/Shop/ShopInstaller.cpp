@@ -18,6 +18,7 @@
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelUpSignal.h"
 #include "Quillmoor/PlayerLoop/Signals/ApplicationFocusGained.h"
+#include "Quillmoor/PlayerResources/Rewards/NativePlayerRewardManager.h"
 #include "Quillmoor/Shop/ShopAggregate.h"
 #include "Quillmoor/Shop/ShopAnalyticsController.h"
 #include "Quillmoor/Shop/ShopBuyCommand.h"
@@ -30,11 +31,15 @@
 #include "Quillmoor/Shop/ShopDumpCommand.h"
 #include "Quillmoor/Shop/ShopFocusCategorySignal.h"
 #include "Quillmoor/Shop/ShopModel.h"
+#include "Quillmoor/Shop/ShopPopupCommand.h"
 #include "Quillmoor/Shop/ShopSectionCategoryFilter.h"
 #include "Quillmoor/Shop/ShopSectionConfig.h"
 #include "Quillmoor/Shop/ShopSectionsController.h"
 #include "Quillmoor/Shop/Standins/ShopFlowController.h"
+#include "Quillmoor/Shop/UI/OutOfResourcesUIRoot.h"
+#include "Quillmoor/Shop/UI/ShopAdFailedUIRoot.h"
 #include "Quillmoor/Shop/UI/ShopPurchaseFailedUIRoot.h"
+#include "Quillmoor/Shop/UI/ShopPurchaseUIRoot.h"
 #include "Quillmoor/Time/ITimeController.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
 #include "Quillmoor/UserWise/IUserWiseController.h"
@@ -142,7 +147,11 @@ void ShopInstaller::InstallBindings(Container& container) {
     // The not-enough-coins offer is installed by its own feature.
     container.BindInterfacesTo<ShopDumpCommand>().AsSingle().NonLazy();
     container.BindInterfacesTo<ShopBuyCommand>().AsSingle().NonLazy();
+    container.BindInterfacesTo<ShopPopupCommand>().AsSingle().NonLazy();
     ShopPurchaseFailedUIRoot::RegisterTemplate();
+    ShopPurchaseUIRoot::RegisterTemplate();
+    ShopAdFailedUIRoot::RegisterTemplate();
+    OutOfResourcesUIRoot::RegisterTemplate();
 }
 
 void ShopInstaller::LateBindSignals(Container& container) {

@@ -1,4 +1,5 @@
-# 45 gems for Coins500 are more than the 30 a new player has: nothing changes. Coins100 costs 10 gems and
+# 45 gems for Coins500 are more than the 30 a new player has: the out-of-gems screen (closed by the back key)
+# and nothing changes. Coins100 costs 10 gems and
 # gives 100 coins, counted once in the save. The cancelled store purchase's popup was readable and its OK
 # button closed it; its refusal is the only error. A new start keeps the coins and gems; the coin packs are a
 # static section, made afresh at each start, so their count starts again.
@@ -11,7 +12,7 @@ bought() { python3 -c "import json,sys; print([u.get('buyTimes', 0) for u in jso
 [ "$(bought bought-save.json)" = "[1]" ] || fail "Coins100 counted: $(bought bought-save.json)"
 grep -q 'shop-buy Coins500: NotEnoughResources' "$err" || fail "Coins500: $(grep shop-buy "$err")"
 grep -q 'shop-buy Gems50: Failure' "$err" || fail "Gems50: $(grep shop-buy "$err")"
-[ -s purchase-failed.png ] || fail "no screenshot of the failure popup"
+[ -s purchase-failed.png ] && [ -s out-of-gems.png ] || fail "a screenshot is missing"
 ! grep -q 'ShopPurchaseFailedUIRoot' after-popup.json || fail "the failure popup is still up"
 unexpected=$(grep -E '(^|[^a-z])(Error|Exception)' "$err" | grep -v 'Purchase gems_50 failed with reason UserCancelled')
 [ -z "$unexpected" ] || fail "errors: $unexpected"

@@ -5,3 +5,5 @@ quill_e2e_game(shop_dump_sections SCRIPT shop/dump-shop.txt CHECK shop/dump-shop
 quill_e2e_game(shop_refresh SCRIPT shop/refresh.txt CHECK shop/refresh.check.sh)
 # Buying shop units with gems and a cancelled store purchase in the running game, then a new start.
 quill_e2e_game(shop_buy_without_gems SCRIPT shop/buy-without-gems.txt CHECK shop/buy-without-gems.check.sh ALLOW_ERRORS)
+# The purchase confirmation and the ad-failed message in the running game, answered by their buttons.
+quill_e2e_game(shop_popups SCRIPT shop/popups.txt CHECK shop/popups.check.sh)

@@ -1,6 +1,7 @@
 #include "Quillmoor/Shop/Standins/ShopFlowController.h"
 
 #include "Common/Logging/TWDebug.h"
+#include "Quillmoor/Shop/UI/OutOfResourcesUIRoot.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
 
 namespace Tarnwick::Quillmoor::Shop::Standins {
@@ -18,7 +19,15 @@ Task<> ShopFlowController::ShowShop(Tarnwick::Common::Option<std::string> /*targ
 }
 
 Task<PlayerResources::OutOfResourcesResult> ShopFlowController::ShowOutOfResourcesFlow(
-    MissingResources /*missing*/, bool /*onlySendShopFocusSignal*/, CancellationToken /*ct*/) {
+    MissingResources missing, bool /*onlySendShopFocusSignal*/, CancellationToken ct) {
+    if (uiRoots_) {
+        OutOfResourcesUIRoot::RegisterTemplate();
+        const auto handle = uiRoots_->ShowUI<OutOfResourcesUIRoot>(
+            std::make_shared<OutOfResourcesUIHandle>(std::move(missing)), ct, {}, true);
+        auto answered = handle->OnCompleteWithResult();
+        co_await answered;
+    }
+    // Nothing here refills coins yet.
     co_return PlayerResources::OutOfResourcesResult::StillNotEnoughCoins;
 }
 

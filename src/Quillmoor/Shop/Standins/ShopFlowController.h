@@ -13,7 +13,7 @@ class IUIRootController;
 namespace Tarnwick::Quillmoor::Shop::Standins {
 
 // Stands in for the shop's screen flow until it is built: a shortfall shows the out-of-resources screen
-// and never refills anything; the shop and its other screens are not there yet.
+// with the whole list and never refills anything; the shop and its other screens are not there yet.
 class ShopFlowController final : public IShopFlowController {
 public:
     using Inject = Platform::Di::Inject<Platform::Di::Optional<Tarnwick::UI::IUIRootController>>;

@@ -30,7 +30,7 @@ void ShopPurchaseFailedUIRoot::RegisterTemplate() {
             screen.SetBackground(frame.background);
             screen.SetContent(frame.content);
             ShopPopupLayout::Label(*frame.panel, "Title", TitleTerm, "Purchase failed",
-                                   ShopPopupLayout::TitleSize, Vector2(700, 100), Vector2(0, 240));
+                                   ShopPopupLayout::TitleSize, Vector2(600, 100), Vector2(-20, 240));
             screen.ErrorLabel =
                 &ShopPopupLayout::Label(*frame.panel, "ErrorLabel", {}, "", ShopPopupLayout::BodySize,
                                         Vector2(780, 260), Vector2(0, 20));

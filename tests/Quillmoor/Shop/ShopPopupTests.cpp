@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Platform/Assets/AssetCatalog.h"
+#include "Platform/Di/Container.h"
+#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Resources.h"
+#include "Platform/Localization/LanguageSource.h"
+#include "Platform/Localization/LocalizationManager.h"
+#include "Platform/Ui/Button.h"
+#include "Platform/Ui/Image.h"
+#include "Platform/Ui/Text.h"
+#include "Platform/Ui/UiPath.h"
+#include "Quillmoor/Items/ItemSpriteCatalog.h"
+#include "Quillmoor/PlayerResources/UI/ResourceCollectionPresenter.h"
+#include "Quillmoor/PlayerResources/UI/SimpleResourcePresenter.h"
+#include "Quillmoor/Root/RootContext.h"
+#include "Quillmoor/Shop/ShopDataVariables.h"
+#include "Quillmoor/Shop/UI/OutOfResourcesUIRoot.h"
+#include "Quillmoor/Shop/UI/ShopAdFailedUIRoot.h"
+#include "Quillmoor/Shop/UI/ShopPurchaseFailedUIRoot.h"
+#include "Quillmoor/Shop/UI/ShopPurchaseUIRoot.h"
+#include "Quillmoor/UI/Common/SpriteCatalog.h"
+#include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
+#include "Quillmoor/UI/Core/AndroidBackButton/AndroidBackButtonController.h"
+#include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonInputController.h"
+#include "Quillmoor/UI/Core/UIRootController.h"
+#include "Quillmoor/UI/Core/UIRootProvider.h"
+#include "Support/FakeUIBlockController.h"
+#include "Support/UiFixture.h"
+
+namespace Tarnwick::Quillmoor::Shop {
+namespace {
+
+class BackKey final : public AndroidBackButton::IAndroidBackButtonInputController {
+public:
+    [[nodiscard]] Platform::Event<>& OnBackButtonPressed() override { return pressed; }
+    Platform::Event<> pressed;
+};
+
+// The real screen framework headless, the shop's popup templates, English terms and sprite catalogs in a
+// game context of the test's own.
+class ShopPopupTest : public Platform::Testing::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        Platform::Localization::LocalizationManager::Reset();
+        terms_->ImportCsv(
+            "Key,Type,Desc,English [en]\n"
+            "IAP/Errors/UserCancelled,Text,,The purchase was cancelled.\n"
+            "Popups/Shop/Items/Coins100,Text,,Handful of Coins\n"
+            "Popups/OutOfResource/OutOfEnergy,Text,,Out of energy\n"
+            "Popups/OutOfResource/OutOfGold,Text,,Not enough coins\n"
+            "Popups/OutOfResource/OutOfGems,Text,,Not enough gems\n"
+            "Popups/OutOfResource/YouNeedMoreEnergy,Text,,You need more energy for that.\n"
+            "Popups/OutOfResource/YouNeedMoreGold,Text,,You need more coins for that.\n"
+            "Popups/OutOfResource/YouNeedMoreGems,Text,,You need more gems for that.\n");
+        Platform::Localization::LocalizationManager::AddSource(terms_);
+        Platform::Assets::AssetCatalog::RegisterText("UIRoots/_empty.txt", "");
+        ShopPurchaseFailedUIRoot::RegisterTemplate();
+        ShopAdFailedUIRoot::RegisterTemplate();
+        ShopPurchaseUIRoot::RegisterTemplate();
+        OutOfResourcesUIRoot::RegisterTemplate();
+        Items::ItemSpriteCatalog::RegisterSpriteAssets();
+
+        auto container = Platform::Di::Container::Create();
+        shopSprites = UI::SpriteCatalog::Create({{"Coins100", Platform::Ui::Sprite::Create("Shop/Coins100")}},
+                                                Platform::Ui::Sprite::Create("Icons/Shop"));
+        resourceSprites =
+            UI::SpriteCatalog::Create({{"HC", Platform::Ui::Sprite::Create("Resources/Gems")},
+                                       {"SC", Platform::Ui::Sprite::Create("Resources/Coins")}});
+        itemSprites = std::make_shared<Items::ItemSpriteCatalog>();
+        itemSprites->ItemIDToSpriteAddressMap = {{"Tool2", "ItemSprites/Items/Hammer_2"},
+                                                 {"Gen1", "ItemSprites/Items/Toolbox_1"}};
+        container->Bind<UI::SpriteCatalog>()
+            .WithId(std::string(UI::SpriteCatalogInstaller::ShopSpriteCatalog))
+            .FromInstance(shopSprites);
+        container->Bind<UI::SpriteCatalog>()
+            .WithId(std::string(UI::SpriteCatalogInstaller::ResourceSpriteCatalog))
+            .FromInstance(resourceSprites);
+        container->Bind<Items::ItemSpriteCatalog>()
+            .WithId(std::string(UI::SpriteCatalogInstaller::ItemSpriteCatalog))
+            .FromInstance(itemSprites);
+        Root::RootContext::SetContainer(container);
+
+        backButton = std::make_shared<AndroidBackButton::AndroidBackButtonController>(backKey_);
+        backButton->Initialize();
+        provider = std::make_shared<Tarnwick::UI::UIRootProvider>();
+        provider->Initialize();
+        controller = std::make_shared<Tarnwick::UI::UIRootController>(
+            provider, backButton, std::make_shared<Quillmoor::Testing::FakeUIBlockController>());
+    }
+
+    void TearDown() override {
+        cts.Cancel();
+        RunFrames(3);
+        controller.reset();
+        provider->Dispose();
+        backButton->Dispose();
+        Root::RootContext::SetContainer(Platform::Di::Container::Create());
+        Platform::Localization::LocalizationManager::RemoveSource(terms_);
+        UiFixture::TearDown();
+        Platform::Assets::AssetCatalog::Clear();
+        Platform::Engine::Resources::Clear();
+    }
+
+    void RunUntil(const std::function<bool()>& done, int maxFrames = 200) {
+        for (int frames = 0; !done(); ++frames) {
+            if (frames >= maxFrames) {
+                ADD_FAILURE() << "condition not reached within " << maxFrames << " frames";
+                return;
+            }
+            RunFrame();
+        }
+    }
+    void PressBack() { backButton->HandleAndroidBackButtonPressed(); }
+    void TapBackground() { Tap(Platform::Engine::Vector2(40, 40)); }
+
+    template <class TRoot, class THandle>
+    std::shared_ptr<THandle> Show(std::shared_ptr<THandle> handle) {
+        controller->ShowUI<TRoot>(handle, cts.Token(), {}, true);
+        RunUntil([&] { return handle->OnEnterIdle().IsCompleted(); });
+        return handle;
+    }
+    template <class T>
+    static T& Find(const std::string& path) {
+        auto* object = Platform::Ui::UiPath::Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return *object->GetComponent<T>();
+    }
+
+    std::shared_ptr<UI::SpriteCatalog> shopSprites;
+    std::shared_ptr<UI::SpriteCatalog> resourceSprites;
+    std::shared_ptr<Items::ItemSpriteCatalog> itemSprites;
+    std::shared_ptr<AndroidBackButton::AndroidBackButtonController> backButton;
+    std::shared_ptr<Tarnwick::UI::UIRootProvider> provider;
+    std::shared_ptr<Tarnwick::UI::UIRootController> controller;
+    Platform::Async::CancellationTokenSource cts;
+
+private:
+    std::shared_ptr<BackKey> backKey_ = std::make_shared<BackKey>();
+    std::shared_ptr<Platform::Localization::LanguageSource> terms_ =
+        std::make_shared<Platform::Localization::LanguageSource>();
+};
+
+constexpr const char* Failed = "ShopPurchaseFailedUIRoot.prefab(Clone)/Content/";
+constexpr const char* AdFailed = "ShopAdFailedUIRoot.prefab(Clone)/Content/";
+constexpr const char* Confirm = "ShopPurchaseUIRoot.prefab(Clone)/Content/";
+
+TEST_F(ShopPopupTest, AFailureMessageShowsItsTermAndGoesByEveryDismissal) {
+    const struct {
+        const char* name;
+        std::function<void()> dismiss;
+    } ways[] = {{"OK", [this] { ASSERT_TRUE(ClickPath(std::string(Failed) + "OkButton")); }},
+                {"close", [this] { ASSERT_TRUE(ClickPath(std::string(Failed) + "CloseButton")); }},
+                {"background", [this] { TapBackground(); }},
+                {"back key", [this] { PressBack(); }}};
+    for (const auto& way : ways) {
+        auto handle = Show<ShopPurchaseFailedUIRoot>(
+            std::make_shared<ShopPurchaseFailedUIHandle>("IAP/Errors/UserCancelled"));
+        EXPECT_EQ(Find<Platform::Ui::Text>(std::string(Failed) + "ErrorLabel").GetText(),
+                  "The purchase was cancelled.")
+            << way.name;
+        way.dismiss();
+        RunUntil([&] { return handle->OnComplete().IsCompleted(); });
+        EXPECT_TRUE(handle->OnComplete().IsCompletedSuccessfully()) << way.name;
+    }
+}
+
+TEST_F(ShopPopupTest, TheAdFailureMessageGoesByEveryDismissal) {
+    const struct {
+        const char* name;
+        std::function<void()> dismiss;
+    } ways[] = {{"OK", [this] { ASSERT_TRUE(ClickPath(std::string(AdFailed) + "OkButton")); }},
+                {"background", [this] { TapBackground(); }},
+                {"back key", [this] { PressBack(); }}};
+    for (const auto& way : ways) {
+        auto handle = Show<ShopAdFailedUIRoot>(std::make_shared<ShopAdFailedUIHandle>());
+        way.dismiss();
+        RunUntil([&] { return handle->OnComplete().IsCompleted(); });
+        EXPECT_TRUE(handle->OnComplete().IsCompletedSuccessfully()) << way.name;
+    }
+}
+
+std::shared_ptr<ShopDataVariables> Unit(const std::string& name, const std::string& item,
+                                        const std::string& code) {
+    auto unit = std::make_shared<ShopDataVariables>();
+    unit->shopDataName = name;
+    unit->itemDataName = item;
+    unit->CurrencyCode = code;
+    return unit;
+}
+
+TEST_F(ShopPopupTest, AConfirmationShowsTheUnitAndItsPriceAndAnswersItsButtons) {
+    const struct {
+        const char* name;
+        std::function<void()> answer;
+        const ShopPurchaseUIResult* expected;
+    } ways[] = {{"buy", [this] { ASSERT_TRUE(ClickPath(std::string(Confirm) + "PurchaseButton")); },
+                 ShopPurchaseUIResult::PURCHASE},
+                {"cancel", [this] { ASSERT_TRUE(ClickPath(std::string(Confirm) + "CancelButton")); },
+                 ShopPurchaseUIResult::CANCEL},
+                {"background", [this] { TapBackground(); }, ShopPurchaseUIResult::CANCEL},
+                {"back key", [this] { PressBack(); }, ShopPurchaseUIResult::CANCEL}};
+    for (const auto& way : ways) {
+        auto handle = Show<ShopPurchaseUIRoot>(std::make_shared<ShopPurchaseUIHandle>(
+            Unit("Coins100", "", "HC"), false, "Popups/Shop/Items/Coins100", true, "10"));
+        EXPECT_EQ(Find<Platform::Ui::Text>(std::string(Confirm) + "HeaderLabel").GetText(),
+                  "Handful of Coins");
+        EXPECT_EQ(Find<Platform::Ui::Image>(std::string(Confirm) + "ItemIcon").GetSprite()->Key(),
+                  "Shop/Coins100")
+            << "the shop catalog comes first";
+        auto& icon = Find<Platform::Ui::Image>(std::string(Confirm) + "PurchaseButton/ResourceIcon");
+        EXPECT_EQ(icon.GetSprite()->Key(), "Resources/Gems");
+        EXPECT_EQ(icon.GetColor(), Platform::Ui::Color::White());
+        EXPECT_EQ(Find<Platform::Ui::Text>(std::string(Confirm) + "PurchaseButton/PriceText").GetText(),
+                  "10");
+        EXPECT_TRUE(Find<Platform::Ui::Button>(std::string(Confirm) + "PurchaseButton").Interactable());
+        const auto result = handle->OnResult();
+        way.answer();
+        RunUntil([&] { return result.IsCompleted(); });
+        EXPECT_EQ(result.Result(), way.expected) << way.name;
+        RunUntil([&] { return handle->OnComplete().IsCompleted(); });
+    }
+}
+
+TEST_F(ShopPopupTest, APlayerWhoCannotPayOnlyCancelsAndAFreeUnitShowsNoCurrency) {
+    auto poor = Show<ShopPurchaseUIRoot>(std::make_shared<ShopPurchaseUIHandle>(
+        Unit("Tool2", "Tool2", "SC"), false, "Items/Tool/Tool2/Name", false, "40"));
+    EXPECT_FALSE(Find<Platform::Ui::Button>(std::string(Confirm) + "PurchaseButton").Interactable());
+    EXPECT_EQ(Find<Platform::Ui::Image>(std::string(Confirm) + "PurchaseButton/ResourceIcon").GetColor(),
+              Platform::Ui::Color::Grey());
+    EXPECT_EQ(Find<Platform::Ui::Text>(std::string(Confirm) + "PurchaseButton/PriceText").GetColor(),
+              Platform::Ui::Color::Grey());
+    EXPECT_EQ(Find<Platform::Ui::Image>(std::string(Confirm) + "ItemIcon").GetSprite()->Key(),
+              "Items/Hammer_2")
+        << "the item catalog by the item's id";
+    PressBack();
+    RunUntil([&] { return poor->OnComplete().IsCompleted(); });
+
+    auto free = Show<ShopPurchaseUIRoot>(std::make_shared<ShopPurchaseUIHandle>(
+        Unit("Tool2", "Tool2", "SC"), true, "Items/Tool/Tool2/Name", true, "Free"));
+    EXPECT_FALSE(Find<Platform::Ui::Image>(std::string(Confirm) + "PurchaseButton/ResourceIcon")
+                     .GetGameObject()
+                     .ActiveSelf());
+    EXPECT_EQ(Find<Platform::Ui::Text>(std::string(Confirm) + "PurchaseButton/PriceText").GetText(), "Free");
+    PressBack();
+    RunUntil([&] { return free->OnComplete().IsCompleted(); });
+}
+
+TEST_F(ShopPopupTest, AUnitWithoutAPictureSaysSoOnceAndShowsNone) {
+    Logs().Clear();
+    auto handle = Show<ShopPurchaseUIRoot>(
+        std::make_shared<ShopPurchaseUIHandle>(Unit("Mystery", "Nothing", "SC"), false, "", true, "5"));
+    EXPECT_EQ(Logs().Count(Platform::Engine::LogType::Exception,
+                           "Couldn't find a icon with given key: \"Mystery\" or \"Nothing\"") +
+                  Logs().Count(Platform::Engine::LogType::Error,
+                               "Couldn't find a icon with given key: \"Mystery\" or \"Nothing\""),
+              1);
+    EXPECT_FALSE(Find<Platform::Ui::Image>(std::string(Confirm) + "ItemIcon").GetGameObject().ActiveSelf());
+    PressBack();
+    RunUntil([&] { return handle->OnComplete().IsCompleted(); });
+}
+
+constexpr const char* OutOf = "OutOfResourcesUIRoot.prefab(Clone)/Content/";
+
+std::vector<int> ShownAmounts() {
+    std::vector<int> amounts;
+    auto* list = Platform::Ui::UiPath::Find(std::string(OutOf) + "Resources");
+    for (const auto& [index, widget] : list->GetComponent<ResourceCollectionPresenter>()->Resources()) {
+        amounts.push_back(std::stoi(widget->GetComponent<SimpleResourcePresenter>()->Amount->GetText()));
+    }
+    return amounts;
+}
+
+TEST_F(ShopPopupTest, TheOutOfResourcesScreenIsTitledByTheFirstMissingResourceAndListsThemAll) {
+    const struct {
+        const char* name;
+        OutOfResourcesUIHandle::MissingResources missing;
+        const char* title;
+        const char* bubble;
+        std::vector<int> amounts;
+    } cases[] = {{"gems", {{"HC", 40}}, "Not enough gems", "You need more gems for that.", {40}},
+                 {"coins then gems",
+                  {{"SC", 15}, {"HC", 3}},
+                  "Not enough coins",
+                  "You need more coins for that.",
+                  {15, 3}},
+                 {"energy", {{"EN", 7}}, "Out of energy", "You need more energy for that.", {7}},
+                 {"no code", {{"", 0}}, "Not enough", "", {0}}};
+    for (const auto& c : cases) {
+        auto handle = Show<OutOfResourcesUIRoot>(std::make_shared<OutOfResourcesUIHandle>(c.missing));
+        EXPECT_EQ(Find<Platform::Ui::Text>(std::string(OutOf) + "TitleLabel").GetText(), c.title) << c.name;
+        EXPECT_EQ(Find<Platform::Ui::Text>(std::string(OutOf) + "SpeechBubble/SpeechBubbleLabel").GetText(),
+                  c.bubble)
+            << c.name;
+        EXPECT_EQ(ShownAmounts(), c.amounts) << c.name;
+        PressBack();
+        RunUntil([&] { return handle->OnComplete().IsCompleted(); });
+    }
+}
+
+TEST_F(ShopPopupTest, TheOutOfResourcesScreenClosesOrLeadsToTheShop) {
+    const struct {
+        const char* name;
+        std::function<void()> answer;
+        const OutOfResourcesUIResult* expected;
+    } ways[] = {{"shop", [this] { ASSERT_TRUE(ClickPath(std::string(OutOf) + "ShopButton")); },
+                 OutOfResourcesUIResult::GO_TO_SHOP},
+                {"close", [this] { ASSERT_TRUE(ClickPath(std::string(OutOf) + "CloseButton")); },
+                 OutOfResourcesUIResult::CLOSE},
+                {"background", [this] { TapBackground(); }, OutOfResourcesUIResult::CLOSE},
+                {"back key", [this] { PressBack(); }, OutOfResourcesUIResult::CLOSE}};
+    for (const auto& way : ways) {
+        auto handle = Show<OutOfResourcesUIRoot>(
+            std::make_shared<OutOfResourcesUIHandle>(OutOfResourcesUIHandle::MissingResources{{"HC", 40}}));
+        const auto result = handle->OnResult();
+        way.answer();
+        RunUntil([&] { return result.IsCompleted(); });
+        EXPECT_EQ(result.Result(), way.expected) << way.name;
+        RunUntil([&] { return handle->OnComplete().IsCompleted(); });
+    }
+}
+
+}  // namespace
+}  // namespace Tarnwick::Quillmoor::Shop
