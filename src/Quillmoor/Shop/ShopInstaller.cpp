@@ -38,6 +38,7 @@
 #include "Quillmoor/Shop/Standins/ShopFlowController.h"
 #include "Quillmoor/Shop/UI/OutOfResourcesUIRoot.h"
 #include "Quillmoor/Shop/UI/ShopAdFailedUIRoot.h"
+#include "Quillmoor/Shop/UI/ShopPurchaseCreatorUIRoot.h"
 #include "Quillmoor/Shop/UI/ShopPurchaseFailedUIRoot.h"
 #include "Quillmoor/Shop/UI/ShopPurchaseUIRoot.h"
 #include "Quillmoor/Time/ITimeController.h"
@@ -150,6 +151,7 @@ void ShopInstaller::InstallBindings(Container& container) {
     container.BindInterfacesTo<ShopPopupCommand>().AsSingle().NonLazy();
     ShopPurchaseFailedUIRoot::RegisterTemplate();
     ShopPurchaseUIRoot::RegisterTemplate();
+    ShopPurchaseCreatorUIRoot::RegisterTemplate();
     ShopAdFailedUIRoot::RegisterTemplate();
     OutOfResourcesUIRoot::RegisterTemplate();
 }

@@ -6,11 +6,14 @@
 #include "Platform/Automation/CommandRegistry.h"
 #include "Platform/Automation/Script.h"
 #include "Platform/Automation/ScriptFailure.h"
+#include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/PlayerResources/Rewards/NativePlayerRewardManager.h"
 #include "Quillmoor/Shop/ShopAggregate.h"
 #include "Quillmoor/Shop/ShopDataVariables.h"
 #include "Quillmoor/Shop/ShopPrice.h"
 #include "Quillmoor/Shop/UI/ShopAdFailedUIRoot.h"
+#include "Quillmoor/Shop/UI/ShopPurchaseCreatorUIRoot.h"
 #include "Quillmoor/Shop/UI/ShopPurchaseUIRoot.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
 
@@ -20,8 +23,12 @@ using Platform::Automation::ScriptFailure;
 
 ShopPopupCommand::ShopPopupCommand(std::shared_ptr<ShopAggregate> shop,
                                    std::shared_ptr<PlayerResources::NativePlayerRewardManager> rewards,
-                                   std::shared_ptr<Tarnwick::UI::IUIRootController> uiRoots)
-    : shop_(std::move(shop)), rewards_(std::move(rewards)), uiRoots_(std::move(uiRoots)) {}
+                                   std::shared_ptr<Tarnwick::UI::IUIRootController> uiRoots,
+                                   std::shared_ptr<Items::IItemSettingsAggregate> items)
+    : shop_(std::move(shop)),
+      rewards_(std::move(rewards)),
+      uiRoots_(std::move(uiRoots)),
+      items_(std::move(items)) {}
 
 ShopPopupCommand::~ShopPopupCommand() {
     Dispose();
@@ -50,11 +57,20 @@ void ShopPopupCommand::Initialize() {
             const int32_t price = ShopPrice::ToWholeAmount(shop_->GetCost(*unit));
             const bool enough = !unit->CurrencyCode.HasValue() ||
                                 rewards_->HasEnoughResources(unit->CurrencyCode.GetOrElse(""), price);
-            uiRoots_->ShowUI<ShopPurchaseUIRoot>(
-                std::make_shared<ShopPurchaseUIHandle>(unit, shop_->IsFree(unit->shopDataName),
-                                                       shop_->GetBuyPopupTitleId(*unit), enough,
-                                                       shop_->GetLocalizedCost(*unit)),
-                lifetime_.Token(), {}, true);
+            const bool free = shop_->IsFree(unit->shopDataName);
+            const auto item = items_->GetItemSettings(unit->itemDataName).GetOrElse(nullptr);
+            if (item && (item->IsChest() || item->IsSpawner())) {
+                uiRoots_->ShowUI<ShopPurchaseCreatorUIRoot>(
+                    std::make_shared<ShopPurchaseCreatorUIHandle>(
+                        item, unit, free, shop_->GetBuyPopupTitleId(*unit), enough,
+                        shop_->GetLocalizedCost(*unit), shop_->IsProductPurchasableWithAd(*unit)),
+                    lifetime_.Token(), {}, true);
+            } else {
+                uiRoots_->ShowUI<ShopPurchaseUIRoot>(
+                    std::make_shared<ShopPurchaseUIHandle>(unit, free, shop_->GetBuyPopupTitleId(*unit),
+                                                           enough, shop_->GetLocalizedCost(*unit)),
+                    lifetime_.Token(), {}, true);
+            }
             return Platform::Async::Task<>::CompletedTask();
         });
     registered_ = true;

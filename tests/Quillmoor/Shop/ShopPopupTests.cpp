@@ -14,6 +14,7 @@
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiPath.h"
+#include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Items/ItemSpriteCatalog.h"
 #include "Quillmoor/PlayerResources/UI/ResourceCollectionPresenter.h"
 #include "Quillmoor/PlayerResources/UI/SimpleResourcePresenter.h"
@@ -21,6 +22,7 @@
 #include "Quillmoor/Shop/ShopDataVariables.h"
 #include "Quillmoor/Shop/UI/OutOfResourcesUIRoot.h"
 #include "Quillmoor/Shop/UI/ShopAdFailedUIRoot.h"
+#include "Quillmoor/Shop/UI/ShopPurchaseCreatorUIRoot.h"
 #include "Quillmoor/Shop/UI/ShopPurchaseFailedUIRoot.h"
 #include "Quillmoor/Shop/UI/ShopPurchaseUIRoot.h"
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
@@ -64,6 +66,7 @@ protected:
         ShopAdFailedUIRoot::RegisterTemplate();
         ShopPurchaseUIRoot::RegisterTemplate();
         OutOfResourcesUIRoot::RegisterTemplate();
+        ShopPurchaseCreatorUIRoot::RegisterTemplate();
         Items::ItemSpriteCatalog::RegisterSpriteAssets();
 
         auto container = Platform::Di::Container::Create();
@@ -321,6 +324,41 @@ TEST_F(ShopPopupTest, TheOutOfResourcesScreenClosesOrLeadsToTheShop) {
         way.answer();
         RunUntil([&] { return result.IsCompleted(); });
         EXPECT_EQ(result.Result(), way.expected) << way.name;
+        RunUntil([&] { return handle->OnComplete().IsCompleted(); });
+    }
+}
+
+constexpr const char* Creator = "ShopPurchaseCreatorUIRoot.prefab(Clone)/Content/";
+
+TEST_F(ShopPopupTest, AGeneratorConfirmationShowsItsOutputsAndAnAdIconInPlaceOfAPrice) {
+    auto generator = std::make_shared<Gameplay::Data::ItemData>();
+    generator->Identifier = "Gen1";
+    generator->SetType("Gen");
+    generator->SetLevel(1);
+    generator->SetIsSpawner(true);
+    const struct {
+        bool byAd;
+        bool priceShown;
+        const char* icon;
+    } cases[] = {{true, false, "Icons/Ad"}, {false, true, "Resources/Gems"}};
+    for (const auto& c : cases) {
+        auto handle = Show<ShopPurchaseCreatorUIRoot>(std::make_shared<ShopPurchaseCreatorUIHandle>(
+            generator, Unit("Gen1", "Gen1", "HC"), false, "Items/Tool/Tool2/Name", true, "60", c.byAd));
+        EXPECT_EQ(Find<Platform::Ui::Image>(std::string(Creator) + "ItemIcon").GetSprite()->Key(),
+                  "Items/Toolbox_1");
+        auto& icon = Find<Platform::Ui::Image>(std::string(Creator) + "PurchaseButton/ResourceIcon");
+        EXPECT_TRUE(icon.GetGameObject().ActiveSelf()) << c.byAd;
+        EXPECT_EQ(icon.GetSprite()->Key(), c.icon) << c.byAd;
+        EXPECT_EQ(Find<Platform::Ui::Text>(std::string(Creator) + "PurchaseButton/PriceText")
+                      .GetGameObject()
+                      .ActiveSelf(),
+                  c.priceShown)
+            << c.byAd;
+        EXPECT_NE(Platform::Ui::UiPath::Find(std::string(Creator) + "Creates/FirstRow"), nullptr);
+        const auto result = handle->OnResult();
+        PressBack();
+        RunUntil([&] { return result.IsCompleted(); });
+        EXPECT_EQ(result.Result(), ShopPurchaseUIResult::CANCEL);
         RunUntil([&] { return handle->OnComplete().IsCompleted(); });
     }
 }

@@ -30,6 +30,7 @@ ShopPurchasePopupParts::Template ShopPurchasePopupParts::Build(Platform::Engine:
     Template parts;
     parts.background = frame.background;
     parts.content = frame.content;
+    parts.panel = frame.panel;
     parts.header = &ShopPopupLayout::Label(*frame.panel, "HeaderLabel", {}, "", ShopPopupLayout::TitleSize,
                                            Vector2(panelSize.x - 220, 110), Vector2(0, panelSize.y / 2 - 90));
     parts.itemIcon = &UiFactory::CreateImage(*frame.panel, "ItemIcon", Vector2(300, 300));

@@ -15,6 +15,7 @@ class Button;
 class CanvasGroup;
 class Color;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace Platform::Ui
 namespace Tarnwick::Quillmoor::Items {
@@ -36,6 +37,7 @@ public:
     struct Template {
         Platform::Ui::CanvasGroup* background = nullptr;
         Platform::Ui::CanvasGroup* content = nullptr;
+        Platform::Ui::RectTransform* panel = nullptr;
         Platform::Ui::Text* header = nullptr;
         Platform::Ui::Image* itemIcon = nullptr;
         Platform::Ui::Button* cancel = nullptr;

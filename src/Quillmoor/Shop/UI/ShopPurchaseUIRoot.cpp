@@ -13,6 +13,7 @@
 #include "Platform/Ui/Text.h"
 #include "Quillmoor/Items/ItemSpriteCatalog.h"
 #include "Quillmoor/Shop/ShopDataVariables.h"
+#include "Quillmoor/Shop/UI/ShopPurchasePopupFill.h"
 #include "Quillmoor/Shop/UI/ShopPurchasePopupParts.h"
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
@@ -47,42 +48,8 @@ void ShopPurchaseUIRoot::RegisterTemplate() {
 }
 
 void ShopPurchaseUIRoot::Init() {
-    const ShopPurchaseUIHandle& handle = *UIHandle();
-    const ShopDataVariables& unit = *handle.PurchaseItem();
-    if (!ItemSpriteCatalog) {
-        ItemSpriteCatalog = ShopPurchasePopupParts::ContextItemCatalog();
-    }
-    if (!ResourceSpriteCatalog) {
-        ResourceSpriteCatalog =
-            ShopPurchasePopupParts::ContextCatalog(UI::SpriteCatalogInstaller::ResourceSpriteCatalog);
-    }
-    if (!ShopSpriteCatalog) {
-        ShopSpriteCatalog =
-            ShopPurchasePopupParts::ContextCatalog(UI::SpriteCatalogInstaller::ShopSpriteCatalog);
-    }
-    if (Platform::Ui::Text* header = HeaderLabel.Get()) {
-        ShopPurchasePopupParts::SetTerm(*header, handle.HeaderTextID());
-    }
-    const auto icon =
-        ShopPurchasePopupParts::FindItemIcon(unit, ShopSpriteCatalog.get(), ItemSpriteCatalog.get());
-    if (Platform::Ui::Image* image = ItemIcon.Get()) {
-        image->GetGameObject().SetActive(icon != nullptr);
-        image->SetSprite(icon);
-    }
-    const auto currency = ShopPurchasePopupParts::FindCurrencyIcon(unit, ResourceSpriteCatalog.get());
-    const bool enough = handle.HasEnoughResources();
-    if (Platform::Ui::Image* image = ResourceIcon.Get()) {
-        image->GetGameObject().SetActive(currency != nullptr && !handle.IsFreePurchase());
-        image->SetSprite(currency);
-        image->SetColor(enough ? PurchasableResourceIconColor : NotPurchasableResourceIconColor);
-    }
-    if (Platform::Ui::Text* price = PriceText.Get()) {
-        price->SetText(handle.LocalizedPriceText());
-        price->SetColor(enough ? PurchasablePriceTextColor : NotPurchasablePriceTextColor);
-    }
-    if (Platform::Ui::Button* purchase = PurchaseButton.Get()) {
-        purchase->SetInteractable(enough);
-    }
+    ShopPurchasePopupFill::CatalogsAndPicture(*this, *UIHandle());
+    ShopPurchasePopupFill::Price(*this, *UIHandle());
 }
 
 void ShopPurchaseUIRoot::HandleAndroidBackButtonPressed() {
