@@ -5,10 +5,15 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/InjectContext.h"
 #include "Platform/Di/SignalBus.h"
+#include "Quillmoor/Advertisement/IAdvertisementController.h"
 #include "Quillmoor/Analytics/IAnalyticsController.h"
+#include "Quillmoor/Audio/IAudioController.h"
+#include "Quillmoor/Bundle/IBundleController.h"
 #include "Quillmoor/Bundle/IBundleControllerReadOnly.h"
+#include "Quillmoor/DynamicBundles/IDynamicBundleController.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/Standins/IAdLimitController.h"
+#include "Quillmoor/Haptics/IHapticsController.h"
 #include "Quillmoor/IAP/IAPController.h"
 #include "Quillmoor/IAP/IAPProductAggregate.h"
 #include "Quillmoor/Items/IItemAggregate.h"
@@ -18,7 +23,9 @@
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelUpSignal.h"
 #include "Quillmoor/PlayerLoop/Signals/ApplicationFocusGained.h"
+#include "Quillmoor/PlayerResources/INotEnoughCoinsController.h"
 #include "Quillmoor/PlayerResources/Rewards/NativePlayerRewardManager.h"
+#include "Quillmoor/PlayerResources/Standins/NotEnoughCoinsController.h"
 #include "Quillmoor/Shop/ShopAggregate.h"
 #include "Quillmoor/Shop/ShopAnalyticsController.h"
 #include "Quillmoor/Shop/ShopBuyCommand.h"
@@ -29,20 +36,24 @@
 #include "Quillmoor/Shop/ShopController.h"
 #include "Quillmoor/Shop/ShopDefinitionFactory.h"
 #include "Quillmoor/Shop/ShopDumpCommand.h"
+#include "Quillmoor/Shop/ShopFlowCommands.h"
+#include "Quillmoor/Shop/ShopFlowController.h"
 #include "Quillmoor/Shop/ShopFocusCategorySignal.h"
 #include "Quillmoor/Shop/ShopModel.h"
 #include "Quillmoor/Shop/ShopPopupCommand.h"
 #include "Quillmoor/Shop/ShopSectionCategoryFilter.h"
 #include "Quillmoor/Shop/ShopSectionConfig.h"
 #include "Quillmoor/Shop/ShopSectionsController.h"
-#include "Quillmoor/Shop/Standins/ShopFlowController.h"
 #include "Quillmoor/Shop/UI/OutOfResourcesUIRoot.h"
 #include "Quillmoor/Shop/UI/ShopAdFailedUIRoot.h"
+#include "Quillmoor/Shop/UI/ShopCollectPurchaseUIRoot.h"
 #include "Quillmoor/Shop/UI/ShopPurchaseCreatorUIRoot.h"
 #include "Quillmoor/Shop/UI/ShopPurchaseFailedUIRoot.h"
 #include "Quillmoor/Shop/UI/ShopPurchaseUIRoot.h"
+#include "Quillmoor/Shop/UI/ShopUIRoot.h"
 #include "Quillmoor/Time/ITimeController.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
+#include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/UserWise/IUserWiseController.h"
 
 namespace Tarnwick::Quillmoor::Shop {
@@ -100,6 +111,21 @@ std::shared_ptr<ShopController> MakeController(const InjectContext& request) {
         *c.Resolve<ShopCatalogTable>(), c.Resolve<IShopConfig>(), c.Resolve<IShopSectionsController>()});
 }
 
+std::shared_ptr<IShopFlowController> MakeFlow(const InjectContext& request) {
+    Container& c = *request.container;
+    return std::make_shared<ShopFlowController>(ShopFlowController::Services{
+        c.Resolve<IShopAnalyticsController>(), c.TryResolve<Bundle::IBundleController>(),
+        c.TryResolve<DynamicBundles::IDynamicBundleController>(), c.Resolve<ShopController>(),
+        c.Resolve<ShopAggregate>(), c.Resolve<GameSave::IGameSaveController>(),
+        c.Resolve<Tarnwick::UI::IUIRootController>(), c.Resolve<Time::ITimeController>(),
+        c.TryResolve<UIBlock::IUIBlockController>(), c.Resolve<Platform::Di::SignalBus>(),
+        c.shared_from_this(), c.Resolve<Items::IItemSettingsAggregate>(),
+        c.TryResolve<Haptics::IHapticsController>(), c.TryResolve<Audio::IAudioController>(),
+        c.TryResolve<Advertisement::IAdvertisementController>(),
+        c.Resolve<PlayerResources::INotEnoughCoinsController>(), c.Resolve<IShopSectionCategoryFilter>(),
+        c.TryResolve<Bundle::IBundleControllerReadOnly>()});
+}
+
 }  // namespace
 
 void ShopInstaller::InstallBindings(Container& container) {
@@ -120,8 +146,7 @@ void ShopInstaller::InstallBindings(Container& container) {
                 Factory(request)->TryCreateConfigListSkippingBadRows<ShopData>(kShopDataTable).GetOrElse({}));
         })
         .AsSingle();
-    // The shop flow stands in until its screens are built.
-    container.BindInterfacesTo<Standins::ShopFlowController>().AsSingle();
+    container.Bind<IShopFlowController>().FromMethod(&MakeFlow).AsSingle();
     container.BindInterfacesTo<ShopAnalyticsController>().AsSingle();
     container.BindInterfacesTo<ShopContentProviderController>().AsSingle();
     container.BindSignal<PlayerLevel::PlayerLevelUpSignal>()
@@ -145,7 +170,8 @@ void ShopInstaller::InstallBindings(Container& container) {
                 *request.container->Resolve<ShopSectionTable>());
         })
         .AsSingle();
-    // The not-enough-coins offer is installed by its own feature.
+    // The coins-for-gems offer stands in until its feature lands.
+    container.BindInterfacesTo<PlayerResources::Standins::NotEnoughCoinsController>().AsSingle();
     container.BindInterfacesTo<ShopDumpCommand>().AsSingle().NonLazy();
     container.BindInterfacesTo<ShopBuyCommand>().AsSingle().NonLazy();
     container.BindInterfacesTo<ShopPopupCommand>().AsSingle().NonLazy();
@@ -154,6 +180,9 @@ void ShopInstaller::InstallBindings(Container& container) {
     ShopPurchaseCreatorUIRoot::RegisterTemplate();
     ShopAdFailedUIRoot::RegisterTemplate();
     OutOfResourcesUIRoot::RegisterTemplate();
+    ShopCollectPurchaseUIRoot::RegisterTemplate();
+    ShopUIRoot::RegisterTemplate();
+    container.BindInterfacesTo<ShopFlowCommands>().AsSingle().NonLazy();
 }
 
 void ShopInstaller::LateBindSignals(Container& container) {

@@ -8,20 +8,26 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Resources.h"
+#include "Platform/Engine/Time.h"
 #include "Platform/Localization/LanguageSource.h"
 #include "Platform/Localization/LocalizationManager.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Image.h"
+#include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiPath.h"
+#include "Quillmoor/Audio/IAudioController.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Haptics/IHapticsController.h"
 #include "Quillmoor/Items/ItemSpriteCatalog.h"
 #include "Quillmoor/PlayerResources/UI/ResourceCollectionPresenter.h"
 #include "Quillmoor/PlayerResources/UI/SimpleResourcePresenter.h"
 #include "Quillmoor/Root/RootContext.h"
 #include "Quillmoor/Shop/ShopDataVariables.h"
+#include "Quillmoor/Shop/UI/AnimatedCollectingResourcePresenter.h"
 #include "Quillmoor/Shop/UI/OutOfResourcesUIRoot.h"
 #include "Quillmoor/Shop/UI/ShopAdFailedUIRoot.h"
+#include "Quillmoor/Shop/UI/ShopCollectPurchaseUIRoot.h"
 #include "Quillmoor/Shop/UI/ShopPurchaseCreatorUIRoot.h"
 #include "Quillmoor/Shop/UI/ShopPurchaseFailedUIRoot.h"
 #include "Quillmoor/Shop/UI/ShopPurchaseUIRoot.h"
@@ -67,6 +73,7 @@ protected:
         ShopPurchaseUIRoot::RegisterTemplate();
         OutOfResourcesUIRoot::RegisterTemplate();
         ShopPurchaseCreatorUIRoot::RegisterTemplate();
+        ShopCollectPurchaseUIRoot::RegisterTemplate();
         Items::ItemSpriteCatalog::RegisterSpriteAssets();
 
         auto container = Platform::Di::Container::Create();
@@ -361,6 +368,139 @@ TEST_F(ShopPopupTest, AGeneratorConfirmationShowsItsOutputsAndAnAdIconInPlaceOfA
         EXPECT_EQ(result.Result(), ShopPurchaseUIResult::CANCEL);
         RunUntil([&] { return handle->OnComplete().IsCompleted(); });
     }
+}
+
+class RecordingAudio final : public Audio::IAudioController {
+public:
+    void PlaySound(Gameplay::SoundDefinitions::SoundType type, float weight) override {
+        played.emplace_back(type, weight);
+    }
+    void MuteSFX(bool) override {}
+    [[nodiscard]] bool IsBackgroundMusicPlaying() const override { return false; }
+    void MuteMusic(bool) override {}
+    std::vector<std::pair<Gameplay::SoundDefinitions::SoundType, float>> played;
+};
+
+class RecordingHaptics final : public Haptics::IHapticsController {
+public:
+    void Play(Haptics::HapticType type) override { played.push_back(type); }
+    std::vector<Haptics::HapticType> played;
+};
+
+TEST(ShopCollectRows, TheFirstRowHoldsTheLargerHalf) {
+    const std::vector<std::pair<int, std::vector<int>>> cases{
+        {1, {1, 0}}, {2, {2, 0}}, {3, {2, 1}}, {4, {2, 2}}, {5, {3, 2}}};
+    for (const auto& [count, expected] : cases) {
+        std::vector<int> rows{0, 0};
+        for (int made = 0; made < count; ++made) {
+            ++rows[static_cast<std::size_t>(ShopCollectPurchaseUIRoot::RowOf(made, count))];
+        }
+        EXPECT_EQ(rows, expected) << count;
+    }
+}
+
+TEST(ShopCollectCounter, ACountUpShowsTheNearestWholeNumberTiesToEven) {
+    const std::vector<std::pair<double, int32_t>> cases{{2.5, 2}, {3.5, 4},  {2.4, 2},
+                                                        {2.6, 3}, {-0.5, 0}, {7.0, 7}};
+    for (const auto& [value, shown] : cases) {
+        EXPECT_EQ(AnimatedCollectingResourcePresenter::RoundHalfToEven(value), shown) << value;
+    }
+}
+
+constexpr const char* Collect = "ShopCollectPurchaseUIRoot.prefab(Clone)/Content/";
+
+class ShopCollectTest : public ShopPopupTest {
+protected:
+    std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
+    std::shared_ptr<RecordingHaptics> haptics = std::make_shared<RecordingHaptics>();
+
+    std::shared_ptr<ShopCollectPurchaseUIHandle> ShowCollect(int32_t coins, int32_t gems,
+                                                             ShopCollectPurchaseUIHandle::Items items) {
+        return Show<ShopCollectPurchaseUIRoot>(std::make_shared<ShopCollectPurchaseUIHandle>(
+            0, 0, 1000, coins, 50, gems, std::move(items), haptics, audio));
+    }
+    [[nodiscard]] int Count(Haptics::HapticType type) const {
+        return static_cast<int>(std::count(haptics->played.begin(), haptics->played.end(), type));
+    }
+    [[nodiscard]] int Blings() const {
+        return static_cast<int>(
+            std::count_if(audio->played.begin(), audio->played.end(), [](const auto& sound) {
+                return sound.first == Gameplay::SoundDefinitions::SoundType::ResourceBling &&
+                       sound.second == 1.0F;
+            }));
+    }
+};
+
+TEST_F(ShopCollectTest, CoinsFlyInAsAtMost25IconsWhileTheCounterCountsTheWholeAmountOnTime) {
+    auto handle = ShowCollect(1000, 0, {});
+    auto& counter = Find<Platform::Ui::Text>(std::string(Collect) + "Coins/Amount");
+    EXPECT_EQ(counter.GetText(), "1000");
+    EXPECT_FALSE(Platform::Ui::UiPath::Find(std::string(Collect) + "Gems")->ActiveSelf())
+        << "only what was bought";
+    ASSERT_TRUE(ClickPath(std::string(Collect) + "CollectButton"));
+    const double clicked = Platform::Engine::Time::UnscaledTime();
+    double started = -1;
+    double ended = -1;
+    RunUntil([&] {
+        const double now = Platform::Engine::Time::UnscaledTime() - clicked;
+        if (started < 0 && counter.GetText() != "1000") {
+            started = now;
+        }
+        if (ended < 0 && counter.GetText() == "2000") {
+            ended = now;
+        }
+        return ended >= 0;
+    });
+    EXPECT_NEAR(started, 0.6, 0.06) << "the count-up starts once the swarm has spread and flown";
+    EXPECT_NEAR(ended, 0.9, 0.06);
+    RunUntil([&] { return handle->OnComplete().IsCompleted(); }, 400);
+    EXPECT_EQ(Blings(), 25);
+    EXPECT_EQ(Count(Haptics::HapticType::SoftImpact), 1) << "only the first icon to land";
+}
+
+TEST_F(ShopCollectTest, ItemsFlyOneCopyEachIntoTheGlowAfterTheResources) {
+    auto tool = std::make_shared<Gameplay::Data::ItemData>();
+    tool->Identifier = "Tool2";
+    tool->SetType("Tool");
+    tool->SetLevel(2);
+    auto handle = ShowCollect(0, 5, {{tool, 3}});
+    EXPECT_EQ(Platform::Ui::UiPath::Find(std::string(Collect) + "FirstItemRow")->GetTransform().ChildCount(),
+              2);
+    ASSERT_TRUE(ClickPath(std::string(Collect) + "CollectButton"));
+    RunUntil([&] { return handle->OnComplete().IsCompleted(); }, 600);
+    EXPECT_EQ(Blings(), 5 + 3) << "five gem icons, three item copies";
+    EXPECT_EQ(Count(Haptics::HapticType::SoftImpact), 1 + 3);
+}
+
+TEST_F(ShopCollectTest, GemsAloneNeverShowTheGlowAndTheBackKeyDoesNothing) {
+    auto handle = ShowCollect(0, 5, {});
+    PressBack();
+    RunFrames(30);
+    EXPECT_FALSE(handle->OnComplete().IsCompleted()) << "only the collect button ends it";
+    const Platform::Engine::ObjectRef<Platform::Engine::GameObject> glow(
+        Platform::Ui::UiPath::Find(std::string(Collect) + "TargetGlow"));
+    ASSERT_TRUE(ClickPath(std::string(Collect) + "CollectButton"));
+    float largest = 0;
+    RunUntil(
+        [&] {
+            if (glow) {
+                largest = std::max(largest, glow->GetTransform().LocalScale().x);
+            }
+            return handle->OnComplete().IsCompleted();
+        },
+        300);
+    EXPECT_FLOAT_EQ(largest, 0.0F);
+}
+
+TEST_F(ShopCollectTest, ACounterPlayedBeforeItsSetUpSaysSo) {
+    auto& counter =
+        Platform::Engine::GameObject::Create("Counter")->AddComponent<AnimatedCollectingResourcePresenter>();
+    Logs().Clear();
+    auto played = counter.PlayAnimation({});
+    EXPECT_TRUE(played.IsCompleted());
+    EXPECT_EQ(Logs().Count(Platform::Engine::LogType::Warning,
+                           "Attempt to play animation before setup was called."),
+              1);
 }
 
 }  // namespace

@@ -7,3 +7,5 @@ quill_e2e_game(shop_refresh SCRIPT shop/refresh.txt CHECK shop/refresh.check.sh)
 quill_e2e_game(shop_buy_without_gems SCRIPT shop/buy-without-gems.txt CHECK shop/buy-without-gems.check.sh ALLOW_ERRORS)
 # The purchase confirmation and the ad-failed message in the running game, answered by their buttons.
 quill_e2e_game(shop_popups SCRIPT shop/popups.txt CHECK shop/popups.check.sh)
+# The collect screen after a purchase and the shop screen in the running game, then a new start.
+quill_e2e_game(shop_collect SCRIPT shop/collect.txt CHECK shop/collect.check.sh)
