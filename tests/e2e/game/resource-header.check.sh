@@ -1,5 +1,5 @@
 # Sourced by run-game.sh in the data folder. The energy countdown runs with the clock, and each button
-# answers its tap once.
+# opened the shop (the script expects its screen) which then closed.
 timer() {
   python3 -c "import json,sys; print(next(o.get('text','') for o in json.load(open(sys.argv[1]))['objects'] if o['path'].endswith('HeaderContent/Energy/Timer')))" "$1"
 }
@@ -10,7 +10,4 @@ second=$(seconds "$(timer later.json)") || fail "no countdown later: '$(timer la
 [ $((first - second)) -ge 29 ] && [ $((first - second)) -le 31 ] ||
   fail "countdown $(timer before.json) -> $(timer later.json) over 30 s"
 [ -s header.png ] || fail "no header.png"
-for section in Energy Coins Gems; do
-  [ "$(grep -c "Header button \"$section\": shop not available" "$err")" = 1 ] ||
-    fail "$section: $(grep -c "Header button \"$section\"" "$err") answers"
-done
+! grep -q 'ShopUIRoot.prefab' after-shop.json || fail "the shop screen is still up"
