@@ -6,6 +6,10 @@
 
 namespace Platform::Localization {
 
+Localize& Localize::AttachTo(Engine::Component& text, std::string_view term) {
+    return text.GetGameObject().AddComponent<Localize>(std::string(term));
+}
+
 void Localize::SetTerm(std::string term) {
     if (term == term_) {
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/RuntimeOnly.h"
@@ -15,6 +16,9 @@ public:
     Localize() = default;
     explicit Localize(std::string term) : term_(std::move(term)) {}
     Localize(const Localize&) = default;
+
+    // Localises `text` (a text component) by `term` from now on.
+    static Localize& AttachTo(Engine::Component& text, std::string_view term);
 
     [[nodiscard]] const std::string& Term() const { return term_; }
     void SetTerm(std::string term);

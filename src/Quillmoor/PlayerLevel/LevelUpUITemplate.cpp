@@ -43,10 +43,6 @@ Platform::Ui::Text& Label(Transform& parent, const std::string& name, float size
     return text;
 }
 
-void Localized(Platform::Ui::Text& text, std::string_view term) {
-    text.GetGameObject().AddComponent<Platform::Localization::Localize>(std::string(term));
-}
-
 }  // namespace
 
 void LevelUpUITemplate::Build(Platform::Engine::GameObject& root) {
@@ -70,7 +66,8 @@ void LevelUpUITemplate::Build(Platform::Engine::GameObject& root) {
     screen.SetContent(&panel.GetGameObject().AddComponent<Platform::Ui::CanvasGroup>());
     Transform& content = panel.GetTransform();
 
-    Localized(Label(content, "Title", 72, Vector2(820, 110), Vector2(0, 400), Ink), TitleTerm);
+    Platform::Localization::Localize::AttachTo(
+        Label(content, "Title", 72, Vector2(820, 110), Vector2(0, 400), Ink), TitleTerm);
     auto& star = UiFactory::CreateImage(content, "Star", Vector2(300, 300), Color::White(),
                                         Platform::Ui::Sprite::Create("Resources/Experience"));
     star.SetRaycastTarget(false);
@@ -100,7 +97,7 @@ void LevelUpUITemplate::Build(Platform::Engine::GameObject& root) {
     rewards.Template = &icon.GetGameObject();
     screen.RewardsTray = &rewards;
 
-    Localized(
+    Platform::Localization::Localize::AttachTo(
         Label(content, "TapToContinue", 40, Vector2(820, 70), Vector2(0, -400), Color(0.45F, 0.4F, 0.35F, 1)),
         TapTerm);
 }

@@ -23,13 +23,9 @@ using Platform::Ui::UiFactory;
 
 namespace {
 
-void Localized(Platform::Ui::Text& text, std::string_view term) {
-    text.GetGameObject().AddComponent<Platform::Localization::Localize>(std::string(term));
-}
-
 void LocalizeLabel(Platform::Ui::Button& button, std::string_view term) {
     if (auto* label = button.GetGameObject().GetComponentInChildren<Platform::Ui::Text>()) {
-        Localized(*label, term);
+        Platform::Localization::Localize::AttachTo(*label, term);
     }
 }
 
@@ -43,7 +39,7 @@ SaveSelectionButton& BuildSelectionButton(Platform::Ui::RectTransform& panel, co
     selection.SelectedColor = Platform::Ui::Color(0.55F, 0.85F, 0.45F, 1);
     auto& caption = UiFactory::CreateText(rect, "Caption", std::string(term), 44, Vector2(380, 70));
     caption.GetRectTransform()->SetAnchoredPosition(Vector2(0, 230));
-    Localized(caption, term);
+    Platform::Localization::Localize::AttachTo(caption, term);
     const struct {
         const char* name;
         Platform::Engine::ObjectRef<Platform::Ui::Text> SaveSelectionButton::*field;
@@ -92,7 +88,7 @@ void SaveSelectorUIRoot::RegisterTemplate() {
             auto& title =
                 UiFactory::CreateText(panel, "Title", "Choose your progress", 60, Vector2(880, 100));
             title.GetRectTransform()->SetAnchoredPosition(Vector2(0, 420));
-            Localized(title, TitleTerm);
+            Platform::Localization::Localize::AttachTo(title, TitleTerm);
 
             screen.LocalButton = &BuildSelectionButton(panel, "LocalButton", LocalTerm, -220);
             screen.RemoteButton = &BuildSelectionButton(panel, "RemoteButton", RemoteTerm, 220);

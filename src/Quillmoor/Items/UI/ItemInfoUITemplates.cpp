@@ -53,10 +53,6 @@ const Color InkColor(0.2F, 0.16F, 0.12F, 1);
 const Vector2 ChainCell(190, 190);
 const Vector2 ChainSpacing(40, 30);
 
-void Localized(Platform::Ui::Text& text, std::string_view term) {
-    text.GetGameObject().AddComponent<Platform::Localization::Localize>(std::string(term));
-}
-
 Platform::Ui::Text& Label(Transform& parent, const std::string& name, std::string_view term, float fontSize,
                           Vector2 size, Vector2 position) {
     auto& text = UiFactory::CreateText(parent, name, std::string(term), fontSize, size);
@@ -64,7 +60,7 @@ Platform::Ui::Text& Label(Transform& parent, const std::string& name, std::strin
     text.SetAlignment(Platform::Ui::TextAnchor::MiddleCenter);
     text.SetColor(InkColor);
     text.SetRaycastTarget(false);
-    Localized(text, term);
+    Platform::Localization::Localize::AttachTo(text, term);
     return text;
 }
 
@@ -304,7 +300,7 @@ void ItemInfoUITemplates::BuildStarLevelTutorial(GameObject& root) {
         image->SetColor(Color(0.45F, 0.75F, 0.4F, 1));
     }
     if (auto* label = ok.GetGameObject().GetComponentInChildren<Platform::Ui::Text>()) {
-        Localized(*label, OkTerm);
+        Platform::Localization::Localize::AttachTo(*label, OkTerm);
     }
     screen.OkButton = &ok;
 }

@@ -32,10 +32,6 @@ using Platform::Ui::UiFactory;
 constexpr int UiLayer = 5;
 const Vector2 ButtonSize(760, 140);
 
-void Localized(Platform::Ui::Text& text, std::string_view term) {
-    text.GetGameObject().AddComponent<Platform::Localization::Localize>(std::string(term));
-}
-
 LanguageSelectionButtonPresenter& BuildLanguageButton(Platform::Engine::Transform& parent) {
     auto& button = UiFactory::CreateButton(parent, "SelectionButtonTemplate", "", ButtonSize);
     if (auto* image = button.GetGameObject().GetComponent<Platform::Ui::Image>()) {
@@ -98,7 +94,7 @@ void ChangeLanguageUITemplate::Build(Platform::Engine::GameObject& root) {
     title.GetRectTransform()->SetAnchoredPosition(Vector2(0, 350));
     title.SetAlignment(Platform::Ui::TextAnchor::MiddleCenter);
     title.SetColor(Color(0.2F, 0.16F, 0.12F, 1));
-    Localized(title, TitleTerm);
+    Platform::Localization::Localize::AttachTo(title, TitleTerm);
 
     auto& close = UiFactory::CreateButton(content, "CloseButton", "", Vector2(110, 110));
     close.GetRectTransform()->SetAnchoredPosition(Vector2(370, 360));
@@ -123,7 +119,7 @@ void ChangeLanguageUITemplate::Build(Platform::Engine::GameObject& root) {
         image->SetColor(Color(0.45F, 0.75F, 0.4F, 1));
     }
     if (auto* label = confirm.GetGameObject().GetComponentInChildren<Platform::Ui::Text>()) {
-        Localized(*label, ConfirmTerm);
+        Platform::Localization::Localize::AttachTo(*label, ConfirmTerm);
     }
     screen.ConfirmButton = &confirm;
 

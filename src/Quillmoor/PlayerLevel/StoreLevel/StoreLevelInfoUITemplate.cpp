@@ -43,10 +43,6 @@ Platform::Ui::Text& Label(Transform& parent, const std::string& name, float size
     return text;
 }
 
-void Localized(Platform::Ui::Text& text, std::string_view term) {
-    text.GetGameObject().AddComponent<Platform::Localization::Localize>(std::string(term));
-}
-
 }  // namespace
 
 void StoreLevelInfoUITemplate::Build(Platform::Engine::GameObject& root) {
@@ -68,7 +64,8 @@ void StoreLevelInfoUITemplate::Build(Platform::Engine::GameObject& root) {
     screen.SetContent(&panel.GetGameObject().AddComponent<Platform::Ui::CanvasGroup>());
     Transform& content = panel.GetTransform();
 
-    Localized(Label(content, "Title", 64, Vector2(700, 100), Vector2(0, 410)), TitleTerm);
+    Platform::Localization::Localize::AttachTo(
+        Label(content, "Title", 64, Vector2(700, 100), Vector2(0, 410)), TitleTerm);
     auto& star = UiFactory::CreateImage(content, "Star", Vector2(220, 220), Color::White(),
                                         Platform::Ui::Sprite::Create("Resources/Experience"));
     star.SetRaycastTarget(false);
@@ -87,7 +84,8 @@ void StoreLevelInfoUITemplate::Build(Platform::Engine::GameObject& root) {
     screen.ExperienceSlider = &slider;
     screen.ExperienceText = &Label(content, "ExperienceText", 44, Vector2(700, 70), Vector2(0, 20));
 
-    Localized(Label(content, "RewardsTitle", 40, Vector2(800, 60), Vector2(0, -70)), RewardsTerm);
+    Platform::Localization::Localize::AttachTo(
+        Label(content, "RewardsTitle", 40, Vector2(800, 60), Vector2(0, -70)), RewardsTerm);
     auto& rewards = UiFactory::CreateRect(content, "Rewards", Vector2(820, 200));
     rewards.SetAnchoredPosition(Vector2(0, -200));
     auto& row = rewards.GetGameObject().AddComponent<Platform::Ui::HorizontalLayoutGroup>();

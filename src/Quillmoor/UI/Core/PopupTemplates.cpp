@@ -40,10 +40,6 @@ const Color Dimmer(0, 0, 0, 0.6F);
 const Color Panel(1.0F, 0.98F, 0.94F, 1.0F);
 const Color Ink(0.22F, 0.16F, 0.12F, 1.0F);
 
-void Localized(Platform::Ui::Text& text, std::string_view term) {
-    text.GetGameObject().AddComponent<Platform::Localization::Localize>(std::string(term));
-}
-
 Platform::Ui::Text& Label(Transform& parent, const std::string& name, float fontSize, Vector2 size, float y) {
     auto& text = UiFactory::CreateText(parent, name, "", fontSize, size);
     text.SetColor(Ink);
@@ -65,7 +61,7 @@ Platform::Ui::Button& LabelledButton(Transform& parent, const std::string& name,
         image->SetColor(color);
     }
     if (auto* label = ButtonLabel(button); label != nullptr && !term.empty()) {
-        Localized(*label, term);
+        Platform::Localization::Localize::AttachTo(*label, term);
     }
     return button;
 }
@@ -143,8 +139,10 @@ void PopupTemplates::BuildExitPopup(GameObject& root) {
     const Vector2 panelSize(900, 880);
     auto& panel = UiFactory::CreateImage(root.GetTransform(), "Content", panelSize, Panel);
     Transform& content = panel.GetGameObject().GetTransform();
-    Localized(Label(content, "Title", 62, Vector2(760, 110), 320), ExitTitleTerm);
-    Localized(Label(content, "Question", 46, Vector2(780, 200), 150), ExitQuestionTerm);
+    Platform::Localization::Localize::AttachTo(Label(content, "Title", 62, Vector2(760, 110), 320),
+                                               ExitTitleTerm);
+    Platform::Localization::Localize::AttachTo(Label(content, "Question", 46, Vector2(780, 200), 150),
+                                               ExitQuestionTerm);
     popup.PlayButton =
         &LabelledButton(content, "PlayButton", ExitPlayTerm, -60, Color(0.36F, 0.7F, 0.38F, 1));
     popup.ExitButton =

@@ -21,13 +21,7 @@ namespace Tarnwick::Quillmoor::OnlinePlay::UI::VersionMismatch {
 using Platform::Engine::Vector2;
 using Platform::Ui::UiFactory;
 
-namespace {
-
-void Localized(Platform::Ui::Text& text, std::string_view term) {
-    text.GetGameObject().AddComponent<Platform::Localization::Localize>(std::string(term));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void VersionMismatchUIRoot::RegisterTemplate() {
     Platform::Assets::AssetCatalog::RegisterTemplate(
@@ -41,11 +35,11 @@ void VersionMismatchUIRoot::RegisterTemplate() {
                 "Your progress was saved by a newer version of Quillmoor. Update the game to keep playing.");
             screen.SetBackground(parts.background);
             screen.SetContent(parts.content);
-            Localized(*parts.title, TitleTerm);
-            Localized(*parts.message, MessageTerm);
+            Platform::Localization::Localize::AttachTo(*parts.title, TitleTerm);
+            Platform::Localization::Localize::AttachTo(*parts.message, MessageTerm);
             if (auto* label =
                     parts.updateButton->GetGameObject().GetComponentInChildren<Platform::Ui::Text>()) {
-                Localized(*label, UpdateTerm);
+                Platform::Localization::Localize::AttachTo(*label, UpdateTerm);
             }
             screen.UpdateButton = parts.updateButton;
         });

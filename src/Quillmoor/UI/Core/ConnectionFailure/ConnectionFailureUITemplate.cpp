@@ -24,10 +24,6 @@ using Platform::Ui::UiFactory;
 
 constexpr int UiLayer = 5;
 
-void Localized(Platform::Ui::Text& text, std::string_view term) {
-    text.GetGameObject().AddComponent<Platform::Localization::Localize>(std::string(term));
-}
-
 }  // namespace
 
 void ConnectionFailureUITemplate::Build(Platform::Engine::GameObject& root) {
@@ -50,12 +46,12 @@ void ConnectionFailureUITemplate::Build(Platform::Engine::GameObject& root) {
 
     auto& title = UiFactory::CreateText(content, "Title", std::string(TitleTerm), 60, Vector2(820, 90));
     title.GetRectTransform()->SetAnchoredPosition(Vector2(0, 270));
-    Localized(title, TitleTerm);
+    Platform::Localization::Localize::AttachTo(title, TitleTerm);
 
     auto& message =
         UiFactory::CreateText(content, "Message", std::string(MessageTerm), 42, Vector2(820, 260));
     message.GetRectTransform()->SetAnchoredPosition(Vector2(0, 70));
-    Localized(message, MessageTerm);
+    Platform::Localization::Localize::AttachTo(message, MessageTerm);
 
     auto& errorCode = UiFactory::CreateText(content, "ErrorCodeText", "", 34, Vector2(820, 50));
     errorCode.GetRectTransform()->SetAnchoredPosition(Vector2(0, -110));
@@ -65,7 +61,7 @@ void ConnectionFailureUITemplate::Build(Platform::Engine::GameObject& root) {
     ok.GetRectTransform()->SetAnchoredPosition(Vector2(0, -260));
     if (auto* label = ok.GetGameObject().GetTransform().Find("Label")) {
         if (auto* text = label->GetGameObject().GetComponent<Platform::Ui::Text>()) {
-            Localized(*text, OkTerm);
+            Platform::Localization::Localize::AttachTo(*text, OkTerm);
         }
     }
     screen.SetOkButton(&ok);
