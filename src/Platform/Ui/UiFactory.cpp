@@ -85,6 +85,17 @@ Text& UiFactory::CreateText(Engine::Transform& parent, const std::string& name, 
     return label;
 }
 
+Text& UiFactory::CreateLabel(Engine::Transform& parent, const std::string& name, float fontSize, Vector2 size,
+                             Vector2 at, const Color& color, TextAnchor alignment) {
+    auto& label = CreateText(parent, name, "", fontSize, size);
+    label.SetColor(color);
+    label.SetFontStyle(FontStyle::Bold);
+    label.SetAlignment(alignment);
+    label.SetRaycastTarget(false);
+    label.GetRectTransform()->SetAnchoredPosition(at);
+    return label;
+}
+
 Button& UiFactory::CreateButton(Engine::Transform& parent, const std::string& name, const std::string& label,
                                 Vector2 size) {
     auto& image = CreateImage(parent, name, size, Color(0.96F, 0.62F, 0.2F, 1));

@@ -5,6 +5,7 @@
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Ui/Color.h"
 #include "Platform/Ui/Sprite.h"
+#include "Platform/Ui/TextAnchor.h"
 
 namespace Platform::Engine {
 class GameObject;
@@ -44,6 +45,10 @@ public:
                               const Color& color = Color::White(), SpritePtr sprite = nullptr);
     static Text& CreateText(Engine::Transform& parent, const std::string& name, const std::string& text,
                             float fontSize = 40, Engine::Vector2 size = Engine::Vector2(400, 60));
+    // A bold caption that lets the pointer through, placed at `at` in its parent; its text is set later.
+    static Text& CreateLabel(Engine::Transform& parent, const std::string& name, float fontSize,
+                             Engine::Vector2 size, Engine::Vector2 at, const Color& color,
+                             TextAnchor alignment = TextAnchor::MiddleCenter);
     static Button& CreateButton(Engine::Transform& parent, const std::string& name, const std::string& label,
                                 Engine::Vector2 size = Engine::Vector2(360, 120));
     static Toggle& CreateToggle(Engine::Transform& parent, const std::string& name,

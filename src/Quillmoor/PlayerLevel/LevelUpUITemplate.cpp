@@ -32,17 +32,6 @@ using Platform::Ui::UiFactory;
 constexpr int UiLayer = 5;
 const Color Ink(0.22F, 0.16F, 0.12F, 1.0F);
 
-Platform::Ui::Text& Label(Transform& parent, const std::string& name, float size, Vector2 box, Vector2 at,
-                          const Color& color) {
-    auto& text = UiFactory::CreateText(parent, name, "", size, box);
-    text.SetColor(color);
-    text.SetFontStyle(Platform::Ui::FontStyle::Bold);
-    text.SetAlignment(Platform::Ui::TextAnchor::MiddleCenter);
-    text.SetRaycastTarget(false);
-    text.GetRectTransform()->SetAnchoredPosition(at);
-    return text;
-}
-
 }  // namespace
 
 void LevelUpUITemplate::Build(Platform::Engine::GameObject& root) {
@@ -67,14 +56,15 @@ void LevelUpUITemplate::Build(Platform::Engine::GameObject& root) {
     Transform& content = panel.GetTransform();
 
     Platform::Localization::Localize::AttachTo(
-        Label(content, "Title", 72, Vector2(820, 110), Vector2(0, 400), Ink), TitleTerm);
+        UiFactory::CreateLabel(content, "Title", 72, Vector2(820, 110), Vector2(0, 400), Ink), TitleTerm);
     auto& star = UiFactory::CreateImage(content, "Star", Vector2(300, 300), Color::White(),
                                         Platform::Ui::Sprite::Create("Resources/Experience"));
     star.SetRaycastTarget(false);
     star.GetRectTransform()->SetAnchoredPosition(Vector2(0, 170));
-    screen.OldLevelText = &Label(content, "OldLevelText", 56, Vector2(200, 80), Vector2(-300, 170),
-                                 Color(0.55F, 0.5F, 0.45F, 1));
-    screen.LevelText = &Label(content, "LevelText", 110, Vector2(280, 160), Vector2(0, 170), Color::White());
+    screen.OldLevelText = &UiFactory::CreateLabel(content, "OldLevelText", 56, Vector2(200, 80),
+                                                  Vector2(-300, 170), Color(0.55F, 0.5F, 0.45F, 1));
+    screen.LevelText = &UiFactory::CreateLabel(content, "LevelText", 110, Vector2(280, 160), Vector2(0, 170),
+                                               Color::White());
     screen.LevelText->SetOutlineWidth(6);
     screen.LevelText->SetOutlineColor(Color(0.6F, 0.35F, 0.05F, 1));
 
@@ -98,7 +88,8 @@ void LevelUpUITemplate::Build(Platform::Engine::GameObject& root) {
     screen.RewardsTray = &rewards;
 
     Platform::Localization::Localize::AttachTo(
-        Label(content, "TapToContinue", 40, Vector2(820, 70), Vector2(0, -400), Color(0.45F, 0.4F, 0.35F, 1)),
+        UiFactory::CreateLabel(content, "TapToContinue", 40, Vector2(820, 70), Vector2(0, -400),
+                               Color(0.45F, 0.4F, 0.35F, 1)),
         TapTerm);
 }
 

@@ -43,17 +43,6 @@ const Color Pill(0.12F, 0.22F, 0.19F, 0.85F);
 const Color Ink = Color::White();
 constexpr float WidgetHeight = 110;
 
-Platform::Ui::Text& Label(Transform& parent, const std::string& name, float fontSize, Vector2 size,
-                          Vector2 at, Platform::Ui::TextAnchor alignment) {
-    auto& text = UiFactory::CreateText(parent, name, "", fontSize, size);
-    text.SetColor(Ink);
-    text.SetFontStyle(Platform::Ui::FontStyle::Bold);
-    text.SetAlignment(alignment);
-    text.SetRaycastTarget(false);
-    text.GetRectTransform()->SetAnchoredPosition(at);
-    return text;
-}
-
 // A rounded-looking pill that is the widget's button, with the icon hanging over its left end.
 GameObject& Widget(Transform& content, const std::string& name, float width) {
     auto& image = UiFactory::CreateImage(content, name, Vector2(width, WidgetHeight), Pill);
@@ -81,8 +70,8 @@ SimpleResourcePresenter& ResourceWidget(Transform& content, const std::string& n
     presenter.ResourceCatalog = catalog;
     presenter.SetResourceIdentifier(code);
     // The amount first: it is the first text of the widget.
-    presenter.Amount = &Label(widget.GetTransform(), "Amount", 52, Vector2(width - 110, 70), Vector2(36, 0),
-                              Platform::Ui::TextAnchor::MiddleCenter);
+    presenter.Amount = &UiFactory::CreateLabel(widget.GetTransform(), "Amount", 52, Vector2(width - 110, 70),
+                                               Vector2(36, 0), Ink);
     presenter.Icon = &Icon(widget.GetTransform(), width, catalog, code);
     return presenter;
 }
@@ -127,13 +116,13 @@ ResourceHeaderPresenter& ResourceHeaderTemplate::Build(GameObject& header) {
                                         catalog ? catalog->Resolve("experience") : nullptr);
     star.SetRaycastTarget(false);
     star.GetRectTransform()->SetAnchoredPosition(Vector2(-70, 0));
-    presenter.LevelText = &Label(star.GetGameObject().GetTransform(), "LevelText", 44, Vector2(110, 110),
-                                 Vector2(0, 0), Platform::Ui::TextAnchor::MiddleCenter);
+    presenter.LevelText = &UiFactory::CreateLabel(star.GetGameObject().GetTransform(), "LevelText", 44,
+                                                  Vector2(110, 110), Vector2(0, 0), Ink);
     presenter.LevelText->SetOutlineWidth(3);
     presenter.LevelText->SetOutlineColor(Color(0.6F, 0.35F, 0.05F, 1));
     badge.PlayerLevelText = presenter.LevelText.Get();
-    auto& experience = Label(level.GetTransform(), "Experience", 28, Vector2(120, 40), Vector2(50, 20),
-                             Platform::Ui::TextAnchor::MiddleCenter);
+    auto& experience = UiFactory::CreateLabel(level.GetTransform(), "Experience", 28, Vector2(120, 40),
+                                              Vector2(50, 20), Ink);
     experience.SetFontStyle(Platform::Ui::FontStyle::Normal);
     badge.ExperienceParamsManager =
         &experience.GetGameObject().AddComponent<Platform::Localization::LocalizationParamsManager>();
@@ -155,11 +144,11 @@ ResourceHeaderPresenter& ResourceHeaderTemplate::Build(GameObject& header) {
     presenter.EnergyRoot = &energyRoot;
     presenter.EnergyText = energy.Amount.Get();
     presenter.EnergyText->GetRectTransform()->SetAnchoredPosition(Vector2(36, 14));
-    presenter.EnergyTimerText = &Label(energyRoot, "Timer", 30, Vector2(150, 40), Vector2(36, -32),
-                                       Platform::Ui::TextAnchor::MiddleCenter);
+    presenter.EnergyTimerText =
+        &UiFactory::CreateLabel(energyRoot, "Timer", 30, Vector2(150, 40), Vector2(36, -32), Ink);
     presenter.EnergyTimerText->SetFontStyle(Platform::Ui::FontStyle::Normal);
-    auto& infinite = Label(energyRoot, "Infinite", 64, Vector2(150, 70), Vector2(36, 12),
-                           Platform::Ui::TextAnchor::MiddleCenter);
+    auto& infinite =
+        UiFactory::CreateLabel(energyRoot, "Infinite", 64, Vector2(150, 70), Vector2(36, 12), Ink);
     infinite.SetText("\xE2\x88\x9E");
     infinite.GetGameObject().SetActive(false);
     presenter.EnergyInfinite = &infinite.GetGameObject();

@@ -33,16 +33,6 @@ using Platform::Ui::UiFactory;
 constexpr int UiLayer = 5;
 const Color Ink(0.22F, 0.16F, 0.12F, 1.0F);
 
-Platform::Ui::Text& Label(Transform& parent, const std::string& name, float size, Vector2 box, Vector2 at) {
-    auto& text = UiFactory::CreateText(parent, name, "", size, box);
-    text.SetColor(Ink);
-    text.SetFontStyle(Platform::Ui::FontStyle::Bold);
-    text.SetAlignment(Platform::Ui::TextAnchor::MiddleCenter);
-    text.SetRaycastTarget(false);
-    text.GetRectTransform()->SetAnchoredPosition(at);
-    return text;
-}
-
 }  // namespace
 
 void StoreLevelInfoUITemplate::Build(Platform::Engine::GameObject& root) {
@@ -65,12 +55,13 @@ void StoreLevelInfoUITemplate::Build(Platform::Engine::GameObject& root) {
     Transform& content = panel.GetTransform();
 
     Platform::Localization::Localize::AttachTo(
-        Label(content, "Title", 64, Vector2(700, 100), Vector2(0, 410)), TitleTerm);
+        UiFactory::CreateLabel(content, "Title", 64, Vector2(700, 100), Vector2(0, 410), Ink), TitleTerm);
     auto& star = UiFactory::CreateImage(content, "Star", Vector2(220, 220), Color::White(),
                                         Platform::Ui::Sprite::Create("Resources/Experience"));
     star.SetRaycastTarget(false);
     star.GetRectTransform()->SetAnchoredPosition(Vector2(0, 240));
-    screen.LevelText = &Label(content, "LevelText", 84, Vector2(220, 130), Vector2(0, 240));
+    screen.LevelText =
+        &UiFactory::CreateLabel(content, "LevelText", 84, Vector2(220, 130), Vector2(0, 240), Ink);
     screen.LevelText->SetColor(Color::White());
     screen.LevelText->SetOutlineWidth(5);
     screen.LevelText->SetOutlineColor(Color(0.6F, 0.35F, 0.05F, 1));
@@ -82,10 +73,12 @@ void StoreLevelInfoUITemplate::Build(Platform::Engine::GameObject& root) {
         handle->GetGameObject().SetActive(false);
     }
     screen.ExperienceSlider = &slider;
-    screen.ExperienceText = &Label(content, "ExperienceText", 44, Vector2(700, 70), Vector2(0, 20));
+    screen.ExperienceText =
+        &UiFactory::CreateLabel(content, "ExperienceText", 44, Vector2(700, 70), Vector2(0, 20), Ink);
 
     Platform::Localization::Localize::AttachTo(
-        Label(content, "RewardsTitle", 40, Vector2(800, 60), Vector2(0, -70)), RewardsTerm);
+        UiFactory::CreateLabel(content, "RewardsTitle", 40, Vector2(800, 60), Vector2(0, -70), Ink),
+        RewardsTerm);
     auto& rewards = UiFactory::CreateRect(content, "Rewards", Vector2(820, 200));
     rewards.SetAnchoredPosition(Vector2(0, -200));
     auto& row = rewards.GetGameObject().AddComponent<Platform::Ui::HorizontalLayoutGroup>();
