@@ -320,7 +320,7 @@ ArgbImage SpriteArt::GeneratedTile(std::string_view key, int width, int height) 
 
 bool SpriteArt::IsBuiltin(std::string_view key) {
     return key == "UI/Builtin/White" || key == "UI/Builtin/Clear" || key == "UI/Builtin/Rounded" ||
-           key == "UI/Builtin/Circle" || key == "UI/Builtin/Ring";
+           key == "UI/Builtin/Circle" || key == "UI/Builtin/Ring" || SpriteTable::SolidColor(key).has_value();
 }
 
 ArgbImage SpriteArt::Builtin(std::string_view key, int width, int height, const Ui::Color& color) {
@@ -329,6 +329,16 @@ ArgbImage SpriteArt::Builtin(std::string_view key, int width, int height, const 
     }
     if (key == "UI/Builtin/Clear") {
         return ArgbImage(width, height, 0);
+    }
+    if (const auto solid = SpriteTable::SolidColor(key)) {
+        const Ui::Color fill = *solid * color;
+        const auto channel = [](float value) {
+            return static_cast<uint32_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F));
+        };
+        // Premultiplied, as the other shapes come out of cairo.
+        const uint32_t a = channel(fill.a);
+        const auto pm = [&](float value) { return (channel(value) * a + 127) / 255; };
+        return ArgbImage(width, height, (a << 24U) | (pm(fill.r) << 16U) | (pm(fill.g) << 8U) | pm(fill.b));
     }
     CairoImage canvas(width, height);
     const double side = std::min(width, height);

@@ -16,7 +16,8 @@ namespace Platform::Render {
 class FontLibrary;
 
 // Finds the picture for a sprite key: a built-in shape ("UI/Builtin/White", "UI/Builtin/Clear" (nothing to
-// see), "UI/Builtin/Rounded", "UI/Builtin/Circle", "UI/Builtin/Ring"), a PNG under the content folder
+// see), "UI/Builtin/Rounded", "UI/Builtin/Circle", "UI/Builtin/Ring", "UI/Builtin/Solid/RRGGBB"), a PNG under
+// the content folder
 // ("<key>.png"), the emoji the sprite table names (rendered from its SVG at the size asked, so it stays
 // sharp), or else a generated tile in a colour derived from the key with a short label. Keys that would leave
 // the content folder are treated as missing. Main thread only.

@@ -26,7 +26,15 @@ std::optional<Ui::Color> ReadTint(const nlohmann::json& entry, const std::string
 
 bool SpriteTable::IsBuiltinShape(std::string_view key) {
     return key == "UI/Builtin/White" || key == "UI/Builtin/Rounded" || key == "UI/Builtin/Circle" ||
-           key == "UI/Builtin/Ring";
+           key == "UI/Builtin/Ring" || SolidColor(key).has_value();
+}
+
+std::optional<Ui::Color> SpriteTable::SolidColor(std::string_view key) {
+    constexpr std::string_view prefix = "UI/Builtin/Solid/";
+    if (!key.starts_with(prefix) || key.size() != prefix.size() + 6) {
+        return std::nullopt;
+    }
+    return Ui::Color::Parse("#" + std::string(key.substr(prefix.size())));
 }
 
 bool SpriteTable::IsValidCodepoints(std::string_view codepoints) {

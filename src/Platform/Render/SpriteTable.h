@@ -15,7 +15,8 @@ namespace Platform::Render {
 // of the sprite it fills, and an optional tinted backdrop and badge that tell the levels of a chain apart.
 struct EmojiArt {
     std::string codepoints;
-    // Instead of an emoji: a built-in shape ("UI/Builtin/Rounded") in the tint's colour, white without one.
+    // Instead of an emoji: a built-in shape ("UI/Builtin/Rounded", "UI/Builtin/Solid/8FB89E") in the tint's
+    // colour, white without one.
     std::string builtin;
     float scale = 1.0F;
     std::optional<Ui::Color> tint;
@@ -42,6 +43,8 @@ public:
     // Code points as in the file names: lower-case hex groups joined by '-'.
     [[nodiscard]] static bool IsValidCodepoints(std::string_view codepoints);
     [[nodiscard]] static bool IsBuiltinShape(std::string_view key);
+    // "UI/Builtin/Solid/RRGGBB": a plain fill of that colour (tints multiply it); none for other keys.
+    [[nodiscard]] static std::optional<Ui::Color> SolidColor(std::string_view key);
 
 private:
     struct Chain {

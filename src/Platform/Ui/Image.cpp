@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/Material.h"
 #include "Platform/Ui/MeshBuilder.h"
 #include "Platform/Ui/RectTransform.h"
 
@@ -139,6 +140,11 @@ void Image::Populate(MeshBuilder& builder) const {
     if (rect.width <= 0 || rect.height <= 0) {
         return;
     }
+    if (const auto& material = GetMaterial();
+        material && material->Name() == Material::SpriteCrossFadeShader) {
+        PopulateCrossFade(builder, DrawingRect(rect));
+        return;
+    }
     switch (type_) {
         case Type::Sliced:
             if (sprite_ && !sprite_->Border().IsZero()) {
@@ -157,10 +163,15 @@ void Image::Populate(MeshBuilder& builder) const {
 }
 
 void Image::PopulateSimple(MeshBuilder& builder, const Rect& r) const {
+    PopulateQuad(builder, r, sprite_, 1.0F);
+}
+
+void Image::PopulateQuad(MeshBuilder& builder, const Rect& r, const SpritePtr& sprite, float alpha) const {
     const float ppu = builder.PixelsPerUnit();
-    const Rect uv = sprite_ ? sprite_->UvRect() : Rect(0, 0, 1, 1);
-    builder.Begin(sprite_, sprite_ ? sprite_->GetTexture() : nullptr, Vector2(r.width * ppu, r.height * ppu));
-    const auto& color = GetColor();
+    const Rect uv = sprite ? sprite->UvRect() : Rect(0, 0, 1, 1);
+    builder.Begin(sprite, sprite ? sprite->GetTexture() : nullptr, Vector2(r.width * ppu, r.height * ppu));
+    Color color = GetColor();
+    color.a *= alpha;
     const auto a =
         builder.Vertex(Vector2(r.XMin(), r.YMin()), color, UvAt(Vector2(r.XMin(), r.YMin()), r, uv));
     const auto b =
@@ -171,6 +182,16 @@ void Image::PopulateSimple(MeshBuilder& builder, const Rect& r) const {
         builder.Vertex(Vector2(r.XMax(), r.YMin()), color, UvAt(Vector2(r.XMax(), r.YMin()), r, uv));
     builder.Quad(a, b, c, d);
     builder.End();
+}
+
+void Image::PopulateCrossFade(MeshBuilder& builder, const Rect& r) const {
+    const auto& material = *GetMaterial();
+    const SpritePtr main = material.GetTexture("_MainTex");
+    PopulateQuad(builder, r, main ? main : sprite_, 1.0F);
+    const float blend = std::clamp(material.GetFloat("_Blend"), 0.0F, 1.0F);
+    if (const SpritePtr second = material.GetTexture("_SecondTex"); second && blend > 0.0F) {
+        PopulateQuad(builder, r, second, blend);
+    }
 }
 
 void Image::PopulateSliced(MeshBuilder& builder, const Rect& r) const {

@@ -64,6 +64,12 @@ public:
 
 private:
     void PopulateSimple(MeshBuilder& builder, const Engine::Rect& rect) const;
+    // One stretched quad of `sprite`, its alpha scaled by `alpha`.
+    void PopulateQuad(MeshBuilder& builder, const Engine::Rect& rect, const SpritePtr& sprite,
+                      float alpha) const;
+    // The cross-fade shader: "_MainTex" (the image's sprite without one), then "_SecondTex" over it at
+    // "_Blend".
+    void PopulateCrossFade(MeshBuilder& builder, const Engine::Rect& rect) const;
     void PopulateSliced(MeshBuilder& builder, const Engine::Rect& rect) const;
     void PopulateFilled(MeshBuilder& builder, const Engine::Rect& rect) const;
 

@@ -20,4 +20,9 @@ Engine::Vector2 Material::GetTextureOffset(const std::string& property) const {
     return it == offsets_.end() ? Engine::Vector2() : it->second;
 }
 
+SpritePtr Material::GetTexture(const std::string& property) const {
+    const auto it = textures_.find(property);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
 }  // namespace Platform::Ui

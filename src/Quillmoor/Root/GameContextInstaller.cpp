@@ -31,8 +31,8 @@
 #include "Quillmoor/Items/ViewDataProxyInstaller.h"
 #include "Quillmoor/Localization/LocalizationInstaller.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayController.h"
-#include "Quillmoor/PlayerProfile/PlayerProfileInstaller.h"
 #include "Quillmoor/PlayerLevel/StoreLevel/StoreLevelInstaller.h"
+#include "Quillmoor/PlayerProfile/PlayerProfileInstaller.h"
 #include "Quillmoor/PlayerResources/PlayerEffectInstaller.h"
 #include "Quillmoor/ScriptedFlow/CutscenesAnalyticsController.h"
 #include "Quillmoor/Shop/ShopInstaller.h"
@@ -43,6 +43,7 @@
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
 #include "Quillmoor/UI/Core/PopupTemplates.h"
 #include "Quillmoor/UI/Core/PopupsController.h"
+#include "Quillmoor/UI/ResourceHeader/ResourceHeaderInstaller.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/Utilities/PerformanceOverlayInstaller.h"
 #include "Quillmoor/VisualEffects/VisualEffectsInstaller.h"
@@ -137,7 +138,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"OutOfResourcesPopupInstaller", &Nothing},
         {"PlayerEffectInstaller", &Install<PlayerResources::PlayerEffectInstaller>},
         {"PlayerProfileInstaller", &Install<PlayerProfile::PlayerProfileInstaller>},
-        {"ResourceHeaderInstaller", &Nothing},
+        {"ResourceHeaderInstaller", &Install<UI::ResourceHeaderInstaller>},
         {"SettingsInstaller", &Nothing},
         {"ShopInstaller", &Install<Shop::ShopInstaller>},
         {"SocialInstaller", &Nothing},

@@ -89,9 +89,9 @@ void MainSceneBuilder::Build() {
     auto& canvas = Platform::Ui::UiFactory::CreateCanvas("MainCanvas");
     auto& canvasTransform = canvas.GetTransform();
     // Drawn first, behind everything: locked cells draw their items dark, and the bare screen is black.
-    auto& backdrop =
-        Platform::Ui::UiFactory::CreateImage(canvasTransform, "Backdrop", Platform::Engine::Vector2(0, 0),
-                                             Platform::Ui::Color(0.56F, 0.72F, 0.62F, 1.0F));
+    auto& backdrop = Platform::Ui::UiFactory::CreateImage(
+        canvasTransform, "Backdrop", Platform::Engine::Vector2(0, 0), Platform::Ui::Color::White(),
+        Platform::Ui::Sprite::Create(BackgroundSprites[0]));
     backdrop.GetComponent<Platform::Ui::RectTransform>()->Stretch();
     backdrop.SetRaycastTarget(false);
     const auto board = Board::BoardSceneBuilder::Build(canvasTransform);
@@ -121,7 +121,11 @@ void MainSceneBuilder::Build() {
     BuildHeader(canvasTransform);
     // Off until a tutorial or a presentation dims the screen.
     AddOnOwnObject<Utilities::OverlayBlit>("OverlayBlit", canvasTransform).SetEnabled(false);
-    AddOnOwnObject<UI::BackgroundPresenter>("Background", canvasTransform);
+    auto& background = AddOnOwnObject<UI::BackgroundPresenter>("Background", canvasTransform);
+    for (const char* key : BackgroundSprites) {
+        background.Backgrounds.push_back(Platform::Ui::Sprite::Create(key));
+    }
+    background.BackgroundImage = &backdrop;
     BuildInfoBar(canvasTransform, infoManager);
     itemManager.giftHolder = &Gifts::GiftHolderPresenter::Build(canvasTransform);
 

@@ -14,6 +14,9 @@ public:
     static constexpr float InfoBarBottom = 12;
     static constexpr float InfoBarWidth = 820;
     static constexpr float InfoBarHeight = 200;
+    // The first board's, the town's and the second board's backgrounds.
+    static constexpr const char* BackgroundSprites[] = {"Backgrounds/Board1", "Backgrounds/Town",
+                                                        "Backgrounds/Board2"};
 
     MainSceneBuilder() = delete;
 

@@ -21,6 +21,7 @@
 #include "Quillmoor/Items/ItemInfo.h"
 #include "Quillmoor/Items/ItemPresenter.h"
 #include "Quillmoor/Items/ItemSpriteCatalog.h"
+#include "Quillmoor/UI/BackgroundPresenter.h"
 #include "Quillmoor/UI/Common/Tweens/ShineAnimator.h"
 
 namespace Tarnwick::Quillmoor::UI {
@@ -125,7 +126,11 @@ void InfoManager::SetInfoFromItem_Internal(Board::Item& item) {
     }
 }
 
-void InfoManager::ChangeBgGraphic(int /*index*/) {}
+void InfoManager::ChangeBgGraphic(int index) {
+    if (auto* background = Platform::Engine::Object::FindObjectOfType<BackgroundPresenter>(true)) {
+        background->SetBackgroundWithIndex(index);
+    }
+}
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "Platform/Render/SdlDrawer.h"
 #include "Platform/Render/SdlRenderer.h"
 #include "Platform/Render/SpriteArt.h"
+#include "Platform/Render/SpriteTable.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Camera.h"
 #include "Platform/Ui/Canvas.h"
@@ -19,6 +20,7 @@
 #include "Platform/Ui/GridLayoutGroup.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Mask.h"
+#include "Platform/Ui/Material.h"
 #include "Platform/Ui/RawImage.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/SpriteRenderer.h"
@@ -213,6 +215,50 @@ TEST_F(RenderTest, ATableEntryCanNameABuiltInShapeInItsTint) {
     EXPECT_TRUE(IsRed(At(540, 960)));
     EXPECT_FALSE(IsRed(At(540 - 198, 960 - 98))) << "the corner is rounded off";
     EXPECT_TRUE(IsRed(At(540 - 198, 960))) << "the edge is not";
+}
+
+TEST_F(RenderTest, ASolidBuiltInKeyFillsTheWholeRectangleWithItsColour) {
+    WriteTable(R"({"sprites": {"Backgrounds/Sand": {"builtin": "UI/Builtin/Solid/E6D3A3"}}})");
+    Ui::UiFactory::CreateImage(Root(), "Sand", Vector2(400, 200), Color::White(),
+                               Ui::Sprite::Create("Backgrounds/Sand"));
+    Ui::UiFactory::CreateImage(Root(), "Direct", Vector2(100, 100), Color::White(),
+                               Ui::Sprite::Create("UI/Builtin/Solid/0000FF"))
+        .GetRectTransform()
+        ->SetAnchoredPosition(Vector2(0, 400));
+    Draw();
+    for (const auto& point :
+         {Vector2(540, 960), Vector2(540 - 199, 960 - 99), Vector2(540 + 199, 960 + 99)}) {
+        const auto sand = Split(At(point.x, point.y));
+        EXPECT_EQ(sand.r, 0xE6);
+        EXPECT_EQ(sand.g, 0xD3);
+        EXPECT_EQ(sand.b, 0xA3) << "even in the corners: no rounding";
+    }
+    EXPECT_EQ(Split(At(540, 1360)).b, 255);
+    EXPECT_FALSE(SpriteTable::SolidColor("UI/Builtin/Solid/12345").has_value());
+    EXPECT_FALSE(SpriteTable::SolidColor("UI/Builtin/Solid/GG0000").has_value());
+}
+
+TEST_F(RenderTest, TheCrossFadeMaterialDrawsTheSecondTextureOverTheMainAtItsBlend) {
+    auto& image = Ui::UiFactory::CreateImage(Root(), "Fade", Vector2(400, 400), Color::White(),
+                                             Ui::Sprite::Create("UI/Builtin/Solid/FF0000"));
+    auto material = std::make_shared<Ui::Material>(Ui::Material::SpriteCrossFadeShader);
+    material->SetTexture("_MainTex", Ui::Sprite::Create("UI/Builtin/Solid/0000FF"));
+    material->SetTexture("_SecondTex", Ui::Sprite::Create("UI/Builtin/Solid/FF0000"));
+    image.SetMaterial(material);
+    const auto at = [&](float blend) {
+        material->SetFloat("_Blend", blend);
+        Draw();
+        return Split(At(540, 960));
+    };
+    const auto main = at(0);
+    EXPECT_EQ(main.b, 255);
+    EXPECT_EQ(main.r, 0);
+    const auto second = at(1);
+    EXPECT_EQ(second.r, 255);
+    EXPECT_EQ(second.b, 0);
+    const auto half = at(0.5F);
+    EXPECT_NEAR(half.r, 128, 3);
+    EXPECT_NEAR(half.b, 128, 3);
 }
 
 TEST_F(RenderTest, MissingArtBecomesAGeneratedTile) {

@@ -8,6 +8,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/Sprite.h"
 #include "Quillmoor/Board/Controls.h"
 #include "Quillmoor/Gameplay/Data/BackpackAttribute.h"
 #include "Quillmoor/UI/BackgroundPresenter.h"
@@ -45,6 +46,9 @@ protected:
         Ready();
         auto* background = Platform::Engine::GameObject::Create("Background");
         Input().backgroundPresenter = &background->AddComponent<UI::BackgroundPresenter>();
+        for (const char* key : {"Backgrounds/Board1", "Backgrounds/Town", "Backgrounds/Board2"}) {
+            Input().backgroundPresenter->Backgrounds.push_back(Platform::Ui::Sprite::Create(key));
+        }
         Input().Setup(eventSender, saveController, blocks, roots, popups);
         RunFrame();  // the board takes control: the idle event of the start
         log.idleEvents = 0;
