@@ -59,6 +59,7 @@
 #include "Quillmoor/Gameplay/Tasks/ITaskController.h"
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskView.h"
+#include "Quillmoor/Gameplay/Tasks/UI/TasksButtonPresenter.h"
 #include "Quillmoor/Gifts/GiftHolderPresenter.h"
 #include "Quillmoor/Gifts/IGiftsController.h"
 #include "Quillmoor/IAP/IAPController.h"
@@ -68,8 +69,8 @@
 #include "Quillmoor/Items/MergerPresenter.h"
 #include "Quillmoor/Localization/LocalizationAggregate.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelController.h"
-#include "Quillmoor/PlayerResources/IEnergyController.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelFlowController.h"
+#include "Quillmoor/PlayerResources/IEnergyController.h"
 #include "Quillmoor/PlayerResources/IPendingResourceVisualizationsController.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
 #include "Quillmoor/PlayerResources/OutOfEnergyPopup.h"
@@ -320,6 +321,11 @@ void GameContextController::SetupSceneBehaviours() {
     InjectResolved<Items::ItemInfo>(container);
     InjectResolved<PlayerResources::OutOfEnergyPopup>(container);
     InjectResolved<VisualProgression::TaskPopup>(container);
+    // Until the navigation bar injects its buttons itself.
+    for (auto* tasksButton :
+         Platform::Engine::Object::FindObjectsOfType<Gameplay::Tasks::UI::TasksButtonPresenter>(true)) {
+        container.Inject(*tasksButton);
+    }
     InjectResolved<Items::MergerPresenter>(container);
     InjectResolved<UI::NotificationHandler>(container);
     InjectIfPresent(container, container.TryResolve<UI::InfoPresenter>().get());

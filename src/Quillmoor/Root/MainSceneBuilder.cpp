@@ -1,9 +1,11 @@
 #include "Quillmoor/Root/MainSceneBuilder.h"
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Ui/Button.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Board/AreaGenerator.h"
 #include "Quillmoor/Board/BoardSceneBuilder.h"
@@ -17,6 +19,8 @@
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskView.h"
+#include "Quillmoor/Gameplay/Tasks/UI/TasksButtonPresenter.h"
+#include "Quillmoor/Gameplay/Tasks/UI/TasksButtonTemplate.h"
 #include "Quillmoor/Gifts/GiftHolderPresenter.h"
 #include "Quillmoor/Items/ItemInfo.h"
 #include "Quillmoor/Items/ItemInfoTemplate.h"
@@ -41,6 +45,7 @@
 #include "Quillmoor/VisualEffects/EffectSpawner.h"
 #include "Quillmoor/VisualProgression/DeliveryRequestPopup.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
+#include "Quillmoor/VisualProgression/TaskPopupTemplate.h"
 #include "Quillmoor/VisualProgression/VisualProgressionViewer.h"
 
 namespace Tarnwick::Quillmoor::Root {
@@ -80,6 +85,39 @@ void BuildInfoBar(Transform& canvasTransform, UI::InfoManager& infoManager) {
         Vector2(Builder::InfoBarWidth, Builder::InfoBarHeight));
     infoManager.InfoPanelTransform = &panel.GetTransform();
     infoManager.itemInfo = &Items::ItemInfoTemplate::Build(panel.GetTransform());
+}
+
+// The navigation bar's band under the header, over both halves: the tasks button on the board, the play
+// button in the town. The navigation bar's own presenter completes it.
+void BuildNavigationBar(Transform& canvasTransform, UI::InfoManager& infoManager,
+                        UI::NotificationHandler& notifications) {
+    auto& bar = Platform::Ui::UiFactory::CreateRect(canvasTransform, MainSceneBuilder::NavigationBarName);
+    bar.Set(Vector2(0, 1), Vector2(1, 1), Vector2(0.5F, 1), Vector2(0, -UI::ResourceHeaderTemplate::Height),
+            Vector2(0, MainSceneBuilder::NavigationBarHeight));
+    using TasksButton = Gameplay::Tasks::UI::TasksButtonTemplate;
+    auto& tasksButton = TasksButton::Build(bar);
+    const Vector2 slot(-(TasksButton::Size / 2 + 30), 0);
+    auto& tasksRect = *tasksButton.GetGameObject().GetComponent<Platform::Ui::RectTransform>();
+    tasksRect.Set(Vector2(1, 0.5F), Vector2(1, 0.5F), Vector2(0.5F, 0.5F), slot,
+                  Vector2(TasksButton::Size, TasksButton::Size));
+    infoManager.navigationTasksButton = &tasksButton.GetGameObject();
+    notifications.TasksButtonPresenter = &tasksButton;
+
+    auto& play = Platform::Ui::UiFactory::CreateImage(
+        bar, "PlayButton", Vector2(TasksButton::Size, TasksButton::Size), Platform::Ui::Color::White(),
+        Platform::Ui::Sprite::Create("Icons/Play"));
+    play.GetRectTransform()->Set(Vector2(1, 0.5F), Vector2(1, 0.5F), Vector2(0.5F, 0.5F), slot,
+                                 Vector2(TasksButton::Size, TasksButton::Size));
+    auto& playButton = play.GetGameObject().AddComponent<Platform::Ui::Button>();
+    playButton.SetTargetGraphic(&play);
+    // Stand-in until the navigation bar owns the play button: back to the board.
+    playButton.OnClick().AddListener([] {
+        if (auto* info = UI::InfoManager::instance) {
+            info->ToggleMetaScreen(false);
+        }
+    });
+    play.GetGameObject().SetActive(false);
+    infoManager.navigationPlayButton = &play.GetGameObject();
 }
 
 }  // namespace
@@ -129,11 +167,17 @@ void MainSceneBuilder::Build() {
     BuildInfoBar(canvasTransform, infoManager);
     itemManager.giftHolder = &Gifts::GiftHolderPresenter::Build(canvasTransform);
 
+    // The town half, below the header; the game opens on the board.
     auto* metaView = GameObject::Create(MetaViewName, &canvasTransform);
-    metaView->AddComponent<UI::NotificationHandler>();
-    metaView->AddComponent<VisualProgression::TaskPopup>();
+    metaView->AddComponent<Platform::Ui::RectTransform>().Stretch(0, 0, 0,
+                                                                  UI::ResourceHeaderTemplate::Height);
+    auto& notifications = metaView->AddComponent<UI::NotificationHandler>();
+    auto& taskPopup = metaView->AddComponent<VisualProgression::TaskPopup>();
+    VisualProgression::TaskPopupTemplate::Build(taskPopup, notifications);
     infoManager.metaView = metaView;
     infoManager.gridView = board.boards != nullptr ? &board.boards->GetGameObject() : nullptr;
+    BuildNavigationBar(canvasTransform, infoManager, notifications);
+    metaView->SetActive(false);
 
     auto* popupsObject = GameObject::Create(PopupsName, &canvasTransform);
     popupsObject->AddComponent<Platform::Ui::RectTransform>().Stretch();

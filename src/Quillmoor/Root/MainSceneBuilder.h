@@ -9,6 +9,9 @@ public:
     static constexpr const char* SceneScriptsName = "SceneScripts";
     static constexpr const char* MetaViewName = "MetaView";
     static constexpr const char* PopupsName = "Popups";
+    // The band under the header holding the tasks and play buttons.
+    static constexpr const char* NavigationBarName = "NavigationBar";
+    static constexpr float NavigationBarHeight = 200;
     // The info bar's panel under the board, left of the gift box (canvas units from the bottom left).
     static constexpr float InfoBarLeft = 40;
     static constexpr float InfoBarBottom = 12;

@@ -16,6 +16,8 @@
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
+#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/Items/IItemDiscoveryController.h"
 #include "Quillmoor/Items/IItemsController.h"
 #include "Quillmoor/Items/ItemInfo.h"
@@ -23,6 +25,7 @@
 #include "Quillmoor/Items/ItemSpriteCatalog.h"
 #include "Quillmoor/UI/BackgroundPresenter.h"
 #include "Quillmoor/UI/Common/Tweens/ShineAnimator.h"
+#include "Quillmoor/VisualProgression/TaskPopup.h"
 
 namespace Tarnwick::Quillmoor::UI {
 
@@ -95,8 +98,37 @@ Platform::Engine::GameObject& InfoManager::CreateChainButton(
     return *button;
 }
 
+// Stand-in until the main screen: switches the halves, the tasks and play buttons and the task screen.
 void InfoManager::ToggleMetaScreen(bool on) {
     metaScreenOn_ = on;
+    if (gridView != nullptr) {
+        gridView->SetActive(!on);
+    }
+    if (metaView != nullptr) {
+        metaView->SetActive(on);
+    }
+    if (auto* tasksButton = navigationTasksButton.Get()) {
+        tasksButton->SetActive(!on);
+    }
+    auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance;
+    SetPlayButtonVisibility(on && (tutorial == nullptr || tutorial->CanPlayButtonBeShowed()));
+    auto* tasks = Gameplay::Tasks::TaskManager::instance;
+    auto* screen = VisualProgression::TaskPopup::instance;
+    if (on && screen != nullptr) {
+        screen->ToggleMap(tasks == nullptr || !tasks->IsOnVisualTask());
+    }
+    if (!on && tasks != nullptr) {
+        tasks->CheckAllTasks();
+    }
+    if (screen != nullptr) {
+        screen->mapZoomLevel = 0;
+    }
+}
+
+void InfoManager::SetPlayButtonVisibility(bool isVisible) {
+    if (auto* play = navigationPlayButton.Get()) {
+        play->SetActive(isVisible);
+    }
 }
 
 // Stand-in until the main-screen manager owns the bar: every selection shows it here.

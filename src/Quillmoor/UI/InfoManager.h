@@ -49,6 +49,9 @@ public:
     // The icons of the info bar's actions: an advert to watch, a chest's opening time.
     static Platform::Ui::SpritePtr AdSprite;
     static Platform::Ui::SpritePtr clockSprite;
+    // Stand-in until the navigation bar: its tasks and play buttons, switched with the views.
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> navigationTasksButton;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> navigationPlayButton;
 
     void Setup(std::shared_ptr<Items::IItemDiscoveryController> itemDiscoveryController,
                std::shared_ptr<Items::IItemsController> itemsController = nullptr,
@@ -59,10 +62,15 @@ public:
                                    Platform::Di::Optional<Items::IItemsController>,
                                    Platform::Di::Optional<Platform::Async::CancellationToken>>;
 
-    // The town view (true) or the board view; both stay as the scene has them until the main screen lands.
+    // Stand-in until the main screen: the town view with the task screen (true) or the board.
     void ToggleMetaScreen(bool on);
     // The board, not the town, is on screen.
     [[nodiscard]] bool OnGridView() const { return !metaScreenOn_; }
+    [[nodiscard]] bool IsInMetaScreen() const { return metaScreenOn_; }
+    // Stand-in until the main screen: the play button's active flag.
+    void SetPlayButtonVisibility(bool isVisible);
+    // Stand-in until the main screen: the town view stays.
+    void CloseMetaIfNoTaskActivity() {}
     // Shows the selected-item info bar for `item`, or hides it (`on` false).
     void ActivateInfoObject(bool on, Board::Item* item);
     // The bar for the item: the undo of the last sale while it can be undone, else the item's own.

@@ -11,6 +11,7 @@
 #include "Quillmoor/Gameplay/Signals/DailyTaskNotificationUpdateSignal.h"
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/UI/TasksButtonPresenter.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
 #include "Quillmoor/UI/Common/NotificationPresenter.h"
 #include "Quillmoor/UI/Common/NotificationWithCountPresenter.h"
@@ -77,6 +78,10 @@ void NotificationHandler::ApplyBadges() const {
     }
     if (TaskPopupDeliveryTaskCompletableNotification) {
         TaskPopupDeliveryTaskCompletableNotification->SetNotificationCount(badges_.taskListCount);
+    }
+    if (auto* tasksButton = TasksButtonPresenter.Get()) {
+        tasksButton->SetReadyToCompleteCount(badges_.tasksButtonCount);
+        tasksButton->SetNotStartedTasksNotificationActive(badges_.tasksButtonNotStarted);
     }
     if (ShipmentsTasksNotAcceptedNotification) {
         ShipmentsTasksNotAcceptedNotification->SetNotificationActive(badges_.shipmentsCollectable);

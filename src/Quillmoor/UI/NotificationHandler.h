@@ -10,6 +10,7 @@
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Text.h"
+#include "Quillmoor/Gameplay/Tasks/UI/TasksButtonPresenter.h"
 #include "Quillmoor/UI/Common/NotificationWithCountPresenter.h"
 
 namespace Platform::Di {
@@ -54,6 +55,7 @@ public:
     Platform::Engine::ObjectRef<Platform::Ui::Button> timeTaskOpenButton;
     Platform::Engine::ObjectRef<Platform::Ui::Text> timeTaskUnlockLevelText;
     Platform::Engine::ObjectRef<Platform::Engine::GameObject> timeTaskLockObj;
+    Platform::Engine::ObjectRef<Gameplay::Tasks::UI::TasksButtonPresenter> TasksButtonPresenter;
 
     void Setup(std::shared_ptr<Gameplay::Tasks::TimeTaskAggregate> timeTaskAggregate,
                std::shared_ptr<PlayerLevel::IPlayerLevelAggregate> playerLevelAggregate,

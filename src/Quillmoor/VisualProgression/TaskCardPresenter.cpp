@@ -287,6 +287,7 @@ void TaskCardPresenter::SetCardState(const std::string& stateName) {
         TWDebug::LogError(std::string(UnknownStateError) + stateName + ")");
         return;
     }
+    cardState_ = stateName;
     for (const auto& object : found->Active) {
         SetActive(object, true);
     }

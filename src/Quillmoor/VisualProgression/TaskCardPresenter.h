@@ -136,6 +136,8 @@ public:
     // "" without a task.
     [[nodiscard]] std::string GetCharacterName() const;
     void SetCardState(const std::string& stateName);
+    // The name of the last look set; empty before the first.
+    [[nodiscard]] const std::string& CardState() const { return cardState_; }
     void SetBackground(const Gameplay::Tasks::TaskData* task);
 
     // One pair (coins, cost) when the task costs coins, else none.
@@ -174,6 +176,7 @@ private:
     void HandleCharacterMoveChain(const Gameplay::Tasks::TaskData& task);
 
     std::shared_ptr<Gameplay::Tasks::TaskData> model;
+    std::string cardState_;
     std::shared_ptr<Gameplay::Tasks::TaskAggregate> taskAggregate_;
     std::shared_ptr<Gameplay::Tasks::ITaskController> taskController_;
     std::shared_ptr<Platform::Di::SignalBus> signalBus_;

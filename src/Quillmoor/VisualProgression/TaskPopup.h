@@ -1,46 +1,264 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "Common/Option/Option.h"
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/Task.h"
+#include "Platform/Core/Subscription.h"
+#include "Platform/Di/Inject.h"
+#include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
+#include "Platform/Engine/RuntimeOnly.h"
+#include "Platform/Engine/Vector3.h"
+#include "Platform/Tween/AnimationCurve.h"
+#include "Quillmoor/CreatorMaterial/ICreatorMaterialController.h"
+#include "Quillmoor/DynamicBundles/IDynamicBundleFlowController.h"
+#include "Quillmoor/Events/IEventsController.h"
+#include "Quillmoor/Gameplay/Characters/CharacterAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskCompletionFlowController.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskController.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskSettingsAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/TaskChainAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/UI/ITaskCardPresenterFactory.h"
+#include "Quillmoor/PlayerLevel/IPlayerLevelFlowController.h"
+#include "Quillmoor/PlayerResources/IPendingResourceVisualizationsController.h"
+#include "Quillmoor/Teams/Gifting/ITeamsGiftingController.h"
+#include "Quillmoor/Teams/Gifting/ITeamsGiftingFlowController.h"
+#include "Quillmoor/Teams/ITeamsConfig.h"
+#include "Quillmoor/Teams/ITeamsController.h"
+#include "Quillmoor/Teams/ITeamsFlowController.h"
+#include "Quillmoor/UI/Common/SpriteCatalog.h"
+#include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
+#include "Quillmoor/UI/Core/UIController.h"
+#include "Quillmoor/UI/ResourceHeaderPresenter.h"
+#include "Quillmoor/VisualProgression/IVisualProgressionFlowController.h"
 
+class NotificationPresenter;
+
+namespace Platform::Di {
+class Container;
+class SignalBus;
+}  // namespace Platform::Di
 namespace Platform::Engine {
 class GameObject;
-}
+class Transform;
+}  // namespace Platform::Engine
+namespace Platform::Ui {
+class Button;
+class Slider;
+}  // namespace Platform::Ui
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
+class DeliveryListComparer;
 class TaskData;
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks
+namespace Tarnwick::Quillmoor::TownMap {
+class MapZoomButtonPresenter;
+}
+namespace Tarnwick::Quillmoor::UI {
+class UnlockLevelIconPresenter;
+}
+namespace Tarnwick::Quillmoor::UI::Badges {
+class MapViewBadgeContainerPresenter;
 }
 
 namespace Tarnwick::Quillmoor::VisualProgression {
 
-// The task popup; lives on the meta view. A scene placeholder until its feature lands; its members do nothing
-// yet.
+class TaskCardPresenter;
+
+// The task screen on the meta view: the player's task cards beside the town map or the picture of the
+// current renovation chain, the team gifting button and the map's badge slots.
 class TaskPopup : public Platform::Engine::Component {
 public:
-    static TaskPopup* instance;
+    using TaskPtr = std::shared_ptr<Gameplay::Tasks::TaskData>;
+    using TaskList = std::vector<TaskPtr>;
+    using ResourceCatalog =
+        Platform::Di::Id<UI::SpriteCatalogInstaller::ResourceSpriteCatalog, UI::SpriteCatalog>;
 
+    static TaskPopup* instance;
+    // Seconds the main screen waits after opening the screen before it tells the tutorial.
+    static float vpInitWait;
+
+    static constexpr float CardSpawnDuration = 0.26F;
+    static constexpr float ClaimButtonSpawnDuration = 0.16F;
+
+    Platform::Engine::ObjectRef<Platform::Engine::Transform> visualsParent;
+    // Its own active flag is the view the screen shows.
+    Platform::Engine::ObjectRef<Platform::Engine::Transform> mapViewParent;
+    Platform::Engine::ObjectRef<Platform::Ui::Slider> chainProgSlider;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> rewardObject;
+    Platform::Tween::AnimationCurve bumbCurve = Platform::Tween::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Platform::Tween::AnimationCurve shrinkCurve = Platform::Tween::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Platform::Tween::AnimationCurve spawnCurve = Platform::Tween::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    float minMapScale = 1;
+    float extraMapScale = 0;
+    // The list now shown: one of the two below.
+    Platform::Engine::ObjectRef<Platform::Engine::Transform> content;
+    Platform::Engine::ObjectRef<Platform::Engine::Transform> visualTaskListContent;
+    Platform::Engine::ObjectRef<Platform::Engine::Transform> mapViewTaskListContent;
+    Platform::Engine::ObjectRef<Platform::Engine::Transform> map;
+    Platform::Tween::AnimationCurve zoomMapOnlyInCurve =
+        Platform::Tween::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Platform::Tween::AnimationCurve moveMapCurve = Platform::Tween::AnimationCurve::EaseInOut(0, 0, 1, 1);
     // The question mark over an item not yet discovered (Silhouette).
     Platform::Engine::ObjectRef<Platform::Engine::GameObject> SilhouetteQuestionMark;
+    Platform::Engine::ObjectRef<NotificationPresenter> timeTaskNotificationPresenter;
+    // One child: the current chain's picture.
+    Platform::Engine::ObjectRef<Platform::Engine::Transform> visualPreviewParent;
+    bool autoComplete = false;
+    // 0 zoomed in, 1 zoomed out.
+    int32_t mapZoomLevel = 0;
+
+    Platform::Engine::ObjectRef<Platform::Engine::Transform> LevelFlierAnchor;
+    Platform::Engine::ObjectRef<TownMap::MapZoomButtonPresenter> MapZoomButton;
+    Platform::Engine::ObjectRef<Platform::Ui::Button> TeamsGiftingButton;
+    Platform::Engine::ObjectRef<UI::UnlockLevelIconPresenter> TeamsGiftingUnlockIcon;
 
     TaskPopup();
     TaskPopup(const TaskPopup& other);
     ~TaskPopup() override;
 
-    // Stand-in until the task screen: always the town map.
-    [[nodiscard]] virtual bool IsOnMapView() const { return true; }
-    // Stand-in until the task screen: there is no list to rebuild.
-    virtual void HandleTaskChainAccepted(std::string_view /*taskChainID*/) {}
-    // Stand-in until the task screen: there is no list to rebuild.
-    virtual void RefreshTaskList() {}
+    void Setup(Platform::Di::Container& container, std::shared_ptr<Platform::Di::SignalBus> signalBus,
+               std::shared_ptr<Gameplay::Tasks::ITaskController> taskController,
+               std::shared_ptr<Gameplay::Characters::CharacterAggregate> characterAggregate,
+               std::shared_ptr<Gameplay::Tasks::TaskChainAggregate> taskChainAggregate,
+               std::shared_ptr<UI::UIController> uiController,
+               std::shared_ptr<Gameplay::Tasks::ITaskSettingsAggregate> taskSettingsAggregate,
+               std::shared_ptr<IVisualProgressionFlowController> visualProgressionFlowController,
+               std::shared_ptr<Gameplay::Tasks::ITaskCompletionFlowController> taskCompletionFlowController,
+               std::shared_ptr<UI::ResourceHeaderPresenter> resourceHeaderPresenter,
+               std::shared_ptr<Gameplay::Tasks::UI::ITaskCardPresenterFactory> taskCardPresenterFactory,
+               std::shared_ptr<Teams::ITeamsController> teamsController,
+               std::shared_ptr<Teams::ITeamsFlowController> teamsFlowController,
+               std::shared_ptr<Teams::Gifting::ITeamsGiftingController> teamsGiftingController,
+               std::shared_ptr<Teams::Gifting::ITeamsGiftingFlowController> teamsGiftingFlowController,
+               std::shared_ptr<Teams::ITeamsConfig> teamsConfig,
+               std::shared_ptr<Platform::Async::CancellationToken> cancellationToken,
+               std::shared_ptr<Events::IEventsController> eventsController,
+               std::shared_ptr<DynamicBundles::IDynamicBundleFlowController> dynamicBundleFlowController,
+               std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> playerLevelFlowController,
+               std::shared_ptr<CreatorMaterial::ICreatorMaterialController> creatorMaterialController,
+               std::shared_ptr<UI::SpriteCatalog> resourceSpriteCatalog,
+               std::shared_ptr<PlayerResources::IPendingResourceVisualizationsController>
+                   pendingResourceVisualizationsController);
+    // Teams, gifting, the dynamic bundles, creator materials and the renovation flow are optional until
+    // they land; what needs them is skipped without them. A context without the task services still
+    // starts, with an empty screen.
+    using InjectMethod = Platform::Di::InjectMethod<
+        &TaskPopup::Setup, Platform::Di::Container, Platform::Di::Optional<Platform::Di::SignalBus>,
+        Platform::Di::Optional<Gameplay::Tasks::ITaskController>,
+        Platform::Di::Optional<Gameplay::Characters::CharacterAggregate>,
+        Platform::Di::Optional<Gameplay::Tasks::TaskChainAggregate>, Platform::Di::Optional<UI::UIController>,
+        Platform::Di::Optional<Gameplay::Tasks::ITaskSettingsAggregate>,
+        Platform::Di::Optional<IVisualProgressionFlowController>,
+        Platform::Di::Optional<Gameplay::Tasks::ITaskCompletionFlowController>,
+        Platform::Di::Optional<UI::ResourceHeaderPresenter>,
+        Platform::Di::Optional<Gameplay::Tasks::UI::ITaskCardPresenterFactory>,
+        Platform::Di::Optional<Teams::ITeamsController>, Platform::Di::Optional<Teams::ITeamsFlowController>,
+        Platform::Di::Optional<Teams::Gifting::ITeamsGiftingController>,
+        Platform::Di::Optional<Teams::Gifting::ITeamsGiftingFlowController>,
+        Platform::Di::Optional<Teams::ITeamsConfig>,
+        Platform::Di::Optional<Platform::Async::CancellationToken>,
+        Platform::Di::Optional<Events::IEventsController>,
+        Platform::Di::Optional<DynamicBundles::IDynamicBundleFlowController>,
+        Platform::Di::Optional<PlayerLevel::IPlayerLevelFlowController>,
+        Platform::Di::Optional<CreatorMaterial::ICreatorMaterialController>,
+        Platform::Di::Optional<ResourceCatalog>,
+        Platform::Di::Optional<PlayerResources::IPendingResourceVisualizationsController>>;
+
+    // The first map badge container among the screen's descendants, inactive ones included.
+    [[nodiscard]] UI::Badges::MapViewBadgeContainerPresenter* MapBadgeContainerPresenter() const;
+    [[nodiscard]] virtual bool IsOnMapView() const;
+
+    // The town map (on) or the renovation picture.
+    void ToggleMap(bool on);
+    // The opening: the view, its graphics, the list, the badge and the gifting button.
+    void InitializeVisualization();
+    virtual void RefreshTaskList();
+    // Rebuilds the cards of `tasks` in list order, each popping in; ends a running claim's lock.
+    void PopulateTaskList(const TaskList& tasks);
+    // Destroys every child of `target`; they stay readable until the frame ends.
+    static void ClearList(Platform::Engine::Transform* target);
+    void SetupGraphics(bool setProgSlider);
+    void SetVisualProgressionGraphics(bool setProgSlider);
+    void UpdateTaskListAndVisual();
+    // The first card in child order whose task has the same chain and level.
+    [[nodiscard]] Tarnwick::Common::Option<Platform::Engine::GameObject*> FindTaskCard(
+        const Gameplay::Tasks::TaskData& task) const;
+    [[nodiscard]] Tarnwick::Common::Option<TaskCardPresenter*> GetTaskViewByCharacterName(
+        std::string_view name) const;
+    // Where a flow starts from for the task: its card, or the middle of the list when it has none.
+    [[nodiscard]] Platform::Engine::Vector3 GetTaskCardPositionOrCentre(
+        const Gameplay::Tasks::TaskData& task) const;
+    void UpdateDynamicBundlesBadge();
+    void UpdateTeamsGiftingButton();
+    void HandleTeamsGiftingButtonClicked();
+    // Presents the task's request; ends when the presentation does.
+    Platform::Async::Task<> ShowDeliveryRequestPopup(const TaskPtr& task);
+    virtual void HandleTaskChainAccepted(std::string_view taskChainID);
+    static void SetPlayButtonActive(bool active);
+    void ClosePopup();
+
+    // The town map's pins, houses and progression graphics; they come with the town map.
+    void UpdateMapTickers(const TaskList& tasks);
+    void UpdateHouses();
+    void UpdateMapVisualProgression();
+    void HandleMapZoomButtonClicked();
     // Stand-in until the town map: a claim completes at once, a portrait click does nothing.
-    virtual void FocusMap(const std::shared_ptr<Gameplay::Tasks::TaskData>& task, bool autoFocus,
-                          Platform::Engine::GameObject* disableObject);
+    virtual void FocusMap(const TaskPtr& task, bool autoFocus, Platform::Engine::GameObject* disableObject);
+
+    [[nodiscard]] bool CompletingTask() const { return completingTask; }
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
+
+    bool completingTask = false;
+
+private:
+    bool setUp_ = false;
+    Platform::Async::Task<> TeamsGiftingFlow(Platform::Async::CancellationToken ct);
+
+    Platform::Engine::Transform* targetOnMap = nullptr;
+    Platform::Engine::Vector3 mapEndPos;
+    float transitionToPopupSpeed = 0.75F;
+    // Nothing assigns it, so the list-and-picture refresh paints with bare piece numbers.
+    std::string currentTaskType;
+
+    std::shared_ptr<Platform::Di::SignalBus> signalBus;
+    std::shared_ptr<Gameplay::Tasks::ITaskController> taskController;
+    std::shared_ptr<Gameplay::Characters::CharacterAggregate> characterAggregate;
+    std::shared_ptr<Gameplay::Tasks::TaskChainAggregate> taskChainAggregate;
+    std::shared_ptr<UI::UIController> uiController;
+    std::shared_ptr<Gameplay::Tasks::ITaskSettingsAggregate> taskSettingsAggregate;
+    std::shared_ptr<IVisualProgressionFlowController> visualProgressionFlowController;
+    std::shared_ptr<Gameplay::Tasks::ITaskCompletionFlowController> taskCompletionFlowController;
+    std::shared_ptr<UI::ResourceHeaderPresenter> resourceHeaderPresenter;
+    std::shared_ptr<Gameplay::Tasks::UI::ITaskCardPresenterFactory> taskCardPresenterFactory;
+    std::shared_ptr<Teams::ITeamsController> teamsController;
+    std::shared_ptr<Teams::ITeamsFlowController> teamsFlowController;
+    std::shared_ptr<Teams::Gifting::ITeamsGiftingController> teamsGiftingController;
+    std::shared_ptr<Teams::Gifting::ITeamsGiftingFlowController> teamsGiftingFlowController;
+    Tarnwick::Common::Option<std::shared_ptr<Teams::ITeamsConfig>> teamsConfig;
+    Platform::Async::CancellationToken cancellationToken;
+    std::shared_ptr<Events::IEventsController> eventsController;
+    std::shared_ptr<DynamicBundles::IDynamicBundleFlowController> dynamicBundleFlowController;
+    std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> playerLevelFlowController;
+    std::shared_ptr<CreatorMaterial::ICreatorMaterialController> creatorMaterialController;
+    std::shared_ptr<UI::SpriteCatalog> resourceSpriteCatalog;
+    std::shared_ptr<PlayerResources::IPendingResourceVisualizationsController>
+        pendingResourceVisualizationsController;
+    std::shared_ptr<Gameplay::Tasks::DeliveryListComparer> deliveryListComparer;
+
+    Platform::Engine::RuntimeOnly<Platform::Subscription> activeTaskRemoved_;
+    Platform::Engine::RuntimeOnly<Platform::Subscription> zoomClicked_;
 };
 
 }  // namespace Tarnwick::Quillmoor::VisualProgression

@@ -34,6 +34,8 @@ public:
     virtual void TaskCompleted() {}
     // A gift from the gift box landed on `cell`.
     virtual void GiftCollected(Board::Item& /*cell*/) {}
+    // Stand-in until the tutorials: the play button may always show.
+    [[nodiscard]] virtual bool CanPlayButtonBeShowed() const { return true; }
     // What a scripted step wants the generator on `cell` to give; none leaves the choice to the generator.
     [[nodiscard]] virtual Tarnwick::Common::Option<std::shared_ptr<const Data::ItemData>> GetForceSpawn(
         const Board::Item& /*cell*/) const {

@@ -384,7 +384,7 @@ void TaskManager::StartTask(const TaskPtr& requested) {
     if (tasksAnalyticsController_) {
         tasksAnalyticsController_->SendTaskStarted(*task);
     }
-    if (auto* notifications = UI::NotificationHandler::instance) {
+    if (auto* notifications = Quillmoor::UI::NotificationHandler::instance) {
         notifications->UpdateNotifications();
     }
 }
@@ -647,7 +647,7 @@ void TaskManager::CheckAllTasks() {
         board->ClearCheckMarks();
     }
     UpdateCompletableTasks();
-    if (auto* notifications = UI::NotificationHandler::instance) {
+    if (auto* notifications = Quillmoor::UI::NotificationHandler::instance) {
         notifications->UpdateNotifications();
     }
     if (Catalogue().empty()) {
@@ -658,7 +658,7 @@ void TaskManager::CheckAllTasks() {
             tutorial->ItemsForTaskGot();
         }
     }
-    if (auto* info = UI::InfoManager::instance) {
+    if (auto* info = Quillmoor::UI::InfoManager::instance) {
         info->UpdateInfoTask(false);
     }
 }

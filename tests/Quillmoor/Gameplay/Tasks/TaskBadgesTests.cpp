@@ -51,7 +51,7 @@ protected:
 
         auto& canvas = Platform::Ui::UiFactory::CreateCanvas("MetaView");
         auto& root = canvas.GetGameObject().GetTransform();
-        handler = &canvas.GetGameObject().AddComponent<UI::NotificationHandler>();
+        handler = &canvas.GetGameObject().AddComponent<Quillmoor::UI::NotificationHandler>();
         handler->TaskPopupDeliveryTasksNotAcceptedNotification = &Dot<NotificationPresenter>(root, "ListNew");
         handler->TaskPopupDeliveryTaskCompletableNotification = &CountDot(root, "ListCount");
         handler->ShipmentsTasksNotAcceptedNotification = &Dot<NotificationPresenter>(root, "ShipmentsNew");
@@ -78,7 +78,7 @@ protected:
     }
     [[nodiscard]] TaskWorld& World() const { return *world_; }
 
-    UI::NotificationHandler* handler = nullptr;
+    Quillmoor::UI::NotificationHandler* handler = nullptr;
     std::vector<int32_t> dailyCounts;
 
 private:

@@ -5,6 +5,7 @@
 #include "Quillmoor/Gameplay/Tasks/UI/TaskCardPresenterFactory.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TaskCardTemplate.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TaskCardTemplateProvider.h"
+#include "Quillmoor/VisualProgression/TaskScreenDumpCommand.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI {
 
@@ -13,6 +14,7 @@ void TasksViewInstaller::InstallBindings(Platform::Di::Container& container) {
     container.BindInterfacesTo<TaskCardPresenterFactory>().AsSingle();
     container.BindInterfacesTo<TaskCardTemplateProvider>().AsSingle();
     container.BindInterfacesTo<TaskCompletionFlowController>().AsSingle();
+    container.BindInterfacesTo<VisualProgression::TaskScreenDumpCommand>().AsSingle().NonLazy();
 }
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI

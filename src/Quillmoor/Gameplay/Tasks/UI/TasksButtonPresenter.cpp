@@ -1,0 +1,67 @@
+#include "Quillmoor/Gameplay/Tasks/UI/TasksButtonPresenter.h"
+
+#include <string>
+#include <utility>
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Ui/Button.h"
+#include "Platform/Ui/Text.h"
+#include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
+#include "Quillmoor/UI/InfoManager.h"
+
+namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI {
+
+void TasksButtonPresenter::Setup(std::shared_ptr<Quillmoor::UI::InfoManager> manager) {
+    infoManager = Tarnwick::Common::Option<std::shared_ptr<Quillmoor::UI::InfoManager>>(std::move(manager));
+}
+
+void TasksButtonPresenter::SetReadyToCompleteCount(int32_t count) {
+    if (auto* badge = ReadyToCompleteNotification.Get()) {
+        badge->SetActive(count > 0);
+    }
+    if (auto* text = ReadyToCompleteCount.Get()) {
+        text->SetText(std::to_string(count));
+    }
+}
+
+void TasksButtonPresenter::SetNotStartedTasksNotificationActive(bool on) {
+    if (auto* marker = NotStartedTasksExistNotification.Get()) {
+        marker->SetActive(on);
+    }
+}
+
+Platform::Ui::Button* TasksButtonPresenter::Button() {
+    if (button.Get() == nullptr) {
+        button = GetGameObject().GetComponent<Platform::Ui::Button>();
+    }
+    return button.Get();
+}
+
+void TasksButtonPresenter::OnEnable() {
+    if (auto* items = Board::ItemManager::instance) {
+        *boardChanged_ = items->BoardStateChanged.Subscribe([this] { HandleBoardStateChanged(); });
+    }
+    if (auto* own = Button()) {
+        *clicked_ = own->OnClick().Subscribe([this] { HandleClick(); });
+    }
+}
+
+void TasksButtonPresenter::OnDisable() {
+    boardChanged_->Dispose();
+    clicked_->Dispose();
+}
+
+void TasksButtonPresenter::HandleBoardStateChanged() {
+    if (auto* tasks = TaskManager::instance) {
+        SetReadyToCompleteCount(tasks->TotalCompleted());
+    }
+}
+
+void TasksButtonPresenter::HandleClick() {
+    for (const auto& manager : infoManager) {
+        manager->ToggleMetaScreen(true);
+    }
+}
+
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Common/Option/Option.h"
+#include "Platform/Core/Subscription.h"
+#include "Platform/Di/Inject.h"
+#include "Platform/Di/InjectMethod.h"
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/ObjectRef.h"
+#include "Platform/Engine/RuntimeOnly.h"
+
+namespace Platform::Engine {
+class GameObject;
+}
+namespace Platform::Ui {
+class Button;
+class Text;
+}  // namespace Platform::Ui
+namespace Tarnwick::Quillmoor::UI {
+class InfoManager;
+}
+
+namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI {
+
+// The main screen's tasks button: opens the town view with the task screen, and shows how many tasks can
+// be completed and whether some wait to be started.
+class TasksButtonPresenter : public Platform::Engine::Component {
+public:
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> ReadyToCompleteNotification;
+    Platform::Engine::ObjectRef<Platform::Ui::Text> ReadyToCompleteCount;
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> NotStartedTasksExistNotification;
+
+    void Setup(std::shared_ptr<Quillmoor::UI::InfoManager> infoManager);
+    using InjectMethod = Platform::Di::InjectMethod<&TasksButtonPresenter::Setup,
+                                                    Platform::Di::Optional<Quillmoor::UI::InfoManager>>;
+
+    // The badge shows while the count is above 0; its text is the count even at 0.
+    void SetReadyToCompleteCount(int32_t count);
+    void SetNotStartedTasksNotificationActive(bool on);
+    // The button on this object, looked up once.
+    [[nodiscard]] Platform::Ui::Button* Button();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void HandleBoardStateChanged();
+    void HandleClick();
+
+    Platform::Engine::ObjectRef<Platform::Ui::Button> button;
+    Tarnwick::Common::Option<std::shared_ptr<Quillmoor::UI::InfoManager>> infoManager;
+    Platform::Engine::RuntimeOnly<Platform::Subscription> boardChanged_;
+    Platform::Engine::RuntimeOnly<Platform::Subscription> clicked_;
+};
+
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Tarnwick::Quillmoor::Teams {
+
+// The teams feature as other screens ask about it. Not bound until teams land.
+class ITeamsController {
+public:
+    virtual ~ITeamsController() = default;
+
+    // The player has reached the teams unlock level.
+    [[nodiscard]] virtual bool IsFeatureUnlocked() const = 0;
+
+protected:
+    ITeamsController() = default;
+    ITeamsController(const ITeamsController&) = default;
+    ITeamsController& operator=(const ITeamsController&) = default;
+};
+
+}  // namespace Tarnwick::Quillmoor::Teams

@@ -1,0 +1,74 @@
+#include "Quillmoor/VisualProgression/TaskScreenDumpCommand.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Platform/Automation/CommandRegistry.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Ui/Button.h"
+#include "Platform/Ui/Text.h"
+#include "Quillmoor/Gameplay/Tasks/TaskData.h"
+#include "Quillmoor/VisualProgression/TaskCard.h"
+#include "Quillmoor/VisualProgression/TaskCardPresenter.h"
+#include "Quillmoor/VisualProgression/TaskPopup.h"
+
+namespace Tarnwick::Quillmoor::VisualProgression {
+
+namespace {
+
+std::string TextOf(const Platform::Engine::ObjectRef<Platform::Ui::Text>& text) {
+    const auto* shown = text.Get();
+    return shown != nullptr ? shown->GetText() : std::string();
+}
+
+nlohmann::ordered_json Card(const Platform::Engine::GameObject& object) {
+    nlohmann::ordered_json card;
+    const auto* taskCard = object.GetComponent<TaskCard>();
+    const auto* presenter = object.GetComponent<TaskCardPresenter>();
+    card["id"] = taskCard != nullptr && taskCard->Data ? taskCard->Data->GetId() : std::string();
+    card["state"] = presenter != nullptr ? presenter->CardState() : std::string();
+    card["level"] = presenter != nullptr ? TextOf(presenter->Level) : std::string();
+    card["progress"] =
+        presenter != nullptr ? TextOf(presenter->TaskChainCompletionPercentageText) : std::string();
+    const auto* claim = taskCard != nullptr ? taskCard->claimButton.Get() : nullptr;
+    card["claimInteractable"] =
+        claim != nullptr && claim->GetGameObject().ActiveInHierarchy() && claim->IsInteractable();
+    return card;
+}
+
+}  // namespace
+
+TaskScreenDumpCommand::~TaskScreenDumpCommand() {
+    Dispose();
+}
+
+void TaskScreenDumpCommand::Initialize() {
+    registration_ = Platform::Automation::CommandRegistry::Global().RegisterDump(
+        CommandName, [] { return ToJson(TaskPopup::instance); });
+}
+
+void TaskScreenDumpCommand::Dispose() {
+    registration_.Dispose();
+}
+
+std::string TaskScreenDumpCommand::ToJson(const TaskPopup* popup) {
+    nlohmann::ordered_json dump;
+    dump["open"] = popup != nullptr && popup->GetGameObject().ActiveInHierarchy();
+    if (popup == nullptr) {
+        dump["cards"] = nlohmann::ordered_json::array();
+        return dump.dump();
+    }
+    dump["view"] = popup->IsOnMapView() ? "map" : "renovation";
+    dump["completingTask"] = popup->CompletingTask();
+    dump["mapZoomLevel"] = popup->mapZoomLevel;
+    auto cards = nlohmann::ordered_json::array();
+    if (const auto* content = popup->content.Get()) {
+        for (int index = 0; index < content->ChildCount(); ++index) {
+            cards.push_back(Card(content->GetChild(index)->GetGameObject()));
+        }
+    }
+    dump["cards"] = std::move(cards);
+    return dump.dump();
+}
+
+}  // namespace Tarnwick::Quillmoor::VisualProgression

@@ -1,0 +1,4 @@
+# The task screen opened and played with the mouse: accept, the board's merge, the count on the tasks button,
+# the claim; a second start keeps the completion.
+quill_e2e_game(taskpopup_open_task_screen SCRIPT taskpopup/open-task-screen.txt
+  CHECK taskpopup/open-task-screen.check.sh)
