@@ -390,6 +390,28 @@ TEST_F(TaskCardTest, CheckMarksTickOnlyTheCardOfThatTaskAndTheInfoBarCopyKeepsTo
     EXPECT_TRUE(ready(1));
 }
 
+TEST_F(TaskCardTest, TheScreenFindsTheFirstActiveCardOfACharacter) {
+    constexpr const char* rows = R"([{"Type": "A", "Level": 1, "characterName": "Tilda"},
+                                     {"Type": "B", "Level": 1, "characterName": "Marla"},
+                                     {"Type": "C", "Level": 1, "characterName": "Marla"}])";
+    const std::string save =
+        R"({"Tasks": [{"TaskID": "A1", "IsActive": true}, {"TaskID": "B1", "IsActive": true},
+                                           {"TaskID": "C1", "IsActive": true}]})";
+    auto* list = GameObject::Create("Content", &Root());
+    popup->content = &list->GetTransform();
+    std::vector<TaskCardPresenter*> cards;
+    for (const char* id : {"A1", "B1", "C1"}) {
+        cards.push_back(&Card(rows, save, id));
+        cards.back()->GetTransform().SetParent(&list->GetTransform(), false);
+    }
+
+    EXPECT_EQ(popup->GetTaskViewByCharacterName("Marla").GetOrElse(nullptr), cards[1]);
+    EXPECT_EQ(popup->GetTaskViewByCharacterName("Tilda").GetOrElse(nullptr), cards[0]);
+    EXPECT_FALSE(popup->GetTaskViewByCharacterName("marla").HasValue());
+    cards[1]->GetGameObject().SetActive(false);
+    EXPECT_EQ(popup->GetTaskViewByCharacterName("Marla").GetOrElse(nullptr), cards[2]);
+}
+
 TEST_F(TaskCardTest, GetCharacterNameIsEmptyWithoutATask) {
     auto* object = GameObject::Create("Bare", &Root());
     EXPECT_EQ(object->AddComponent<TaskCardPresenter>().GetCharacterName(), "");
