@@ -8,6 +8,9 @@ namespace Tarnwick::Quillmoor::Backpack {
 class BackpackControllerStandIn final : public IBackpackController {
 public:
     [[nodiscard]] bool HasRoom() const override { return false; }
+    [[nodiscard]] bool TryAddItemToBackpack(const Board::ItemDataVariables& /*item*/) override {
+        return false;
+    }
     [[nodiscard]] Platform::Async::Task<> OpenBackpack(Platform::Async::CancellationToken /*ct*/) override {
         return Platform::Async::Task<>::CompletedTask();
     }

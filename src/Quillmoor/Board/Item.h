@@ -11,6 +11,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/Vector3.h"
+#include "Platform/Ui/Sprite.h"
 #include "Quillmoor/Gameplay/Data/SpawnableData.h"
 #include "Quillmoor/VisualEffects/LinkedEffect.h"
 
@@ -50,6 +51,8 @@ public:
     // A tutorial forbids touching this cell.
     bool touchingLock = false;
     Items::ItemPresenter* Presenter = nullptr;
+    // The pictures a boxed item may show, one chosen at random; none shows "Board/Box".
+    std::vector<Platform::Ui::SpritePtr> boxSprites;
     // The board effects stuck to this cell; they add and remove themselves.
     std::vector<Platform::Engine::ObjectRef<VisualEffects::LinkedEffect>> linkedEffects;
     // The tap-me effect shown over the cell now.

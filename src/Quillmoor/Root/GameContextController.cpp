@@ -103,6 +103,12 @@
 #include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/UI/IResourceHeader.h"
 #include "Quillmoor/UI/InfoManager.h"
+// The main screen's injected services.
+#include "Quillmoor/Audio/IAudioController.h"
+#include "Quillmoor/Backpack/IBackpackController.h"
+#include "Quillmoor/Items/ItemSpriteCatalog.h"
+#include "Quillmoor/Settings/ISettingsController.h"
+#include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonController.h"
 #include "Quillmoor/UI/InfoPresenter.h"
 #include "Quillmoor/UI/NotificationHandler.h"
 #include "Quillmoor/UI/ResourceHeaderPresenter.h"
@@ -318,7 +324,6 @@ void GameContextController::SetupSceneBehaviours() {
     for (auto* generator : Platform::Engine::Object::FindObjectsOfType<Board::ItemVisualGenerator>(true)) {
         container.Inject(*generator);
     }
-    InjectResolved<Items::ItemInfo>(container);
     InjectResolved<PlayerResources::OutOfEnergyPopup>(container);
     InjectResolved<VisualProgression::TaskPopup>(container);
     // Until the navigation bar injects its buttons itself.

@@ -38,6 +38,8 @@
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
 #include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/UI/InfoPresenter.h"
+#include "Quillmoor/UI/InfoTaskCardPresenter.h"
+#include "Quillmoor/UI/InfoTaskCardTemplate.h"
 #include "Quillmoor/UI/NotificationHandler.h"
 #include "Quillmoor/UI/ResourceHeaderTemplate.h"
 #include "Quillmoor/Utilities/OverlayBlit.h"
@@ -84,7 +86,14 @@ void BuildInfoBar(Transform& canvasTransform, UI::InfoManager& infoManager) {
         Vector2(0, 0), Vector2(0, 0), Vector2(0, 0), Vector2(Builder::InfoBarLeft, Builder::InfoBarBottom),
         Vector2(Builder::InfoBarWidth, Builder::InfoBarHeight));
     infoManager.InfoPanelTransform = &panel.GetTransform();
-    infoManager.itemInfo = &Items::ItemInfoTemplate::Build(panel.GetTransform());
+    auto& taskCard = UI::InfoTaskCardTemplate::Build(panel.GetTransform());
+    infoManager.taskInfo = &taskCard.GetGameObject();
+    panel.TaskPresenter = &taskCard;
+    auto& itemBar = Items::ItemInfoTemplate::Build(panel.GetTransform());
+    infoManager.itemInfo = &itemBar;
+    panel.ItemPresenter = &itemBar;
+    // The main screen fills whichever it needs; both start hidden.
+    taskCard.GetGameObject().SetActive(false);
 }
 
 // The navigation bar's band under the header, over both halves: the tasks button on the board, the play

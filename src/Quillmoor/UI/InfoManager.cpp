@@ -1,30 +1,49 @@
 #include "Quillmoor/UI/InfoManager.h"
 
 #include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "Platform/Async/Forget.h"
+#include "Platform/Automation/CommandRegistry.h"
+#include "Platform/Core/Random.h"
+#include "Platform/Di/SignalBus.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Tween/Tweens.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Color.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/ShineGraphic.h"
 #include "Platform/Ui/Sprite.h"
+#include "Quillmoor/Audio/IAudioController.h"
+#include "Quillmoor/Backpack/IBackpackController.h"
+#include "Quillmoor/Board/Controls.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
+#include "Quillmoor/Gameplay/Signals/MetaScreenOpened.h"
+#include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
+#include "Quillmoor/Gifts/GiftHolderPresenter.h"
 #include "Quillmoor/Items/IItemDiscoveryController.h"
 #include "Quillmoor/Items/IItemsController.h"
 #include "Quillmoor/Items/ItemInfo.h"
 #include "Quillmoor/Items/ItemPresenter.h"
 #include "Quillmoor/Items/ItemSpriteCatalog.h"
+#include "Quillmoor/Settings/ISettingsController.h"
 #include "Quillmoor/UI/BackgroundPresenter.h"
 #include "Quillmoor/UI/Common/Tweens/ShineAnimator.h"
+#include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonController.h"
+#include "Quillmoor/UI/Core/UIController.h"
+#include "Quillmoor/UI/InfoPresenter.h"
+#include "Quillmoor/UI/InfoTaskCardPresenter.h"
+#include "Quillmoor/VisualProgression/TaskCard.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
 
 namespace Tarnwick::Quillmoor::UI {
@@ -35,7 +54,13 @@ Platform::Ui::SpritePtr InfoManager::clockSprite;
 
 namespace {
 
+using Platform::Engine::Vector2;
+using Tutorial = Gameplay::PromptTutorial::Tutorial;
+
 constexpr const char* kShiningEffectPath = "UI/ShiningEffect";
+constexpr const char* kIconName = "Icon";
+constexpr const char* kExtraIconName = Items::ItemPresenter::ExtraIconName;
+constexpr const char* kDefaultBoxSprite = "Board/Box";
 
 // A highlight band sweeping across whatever masks it.
 void BuildShiningEffect(Platform::Engine::GameObject& root) {
@@ -44,6 +69,45 @@ void BuildShiningEffect(Platform::Engine::GameObject& root) {
     shine.SetColor(Platform::Ui::Color(1, 1, 1, 0.55F));
     shine.SetRaycastTarget(false);
     root.AddComponent<ShineAnimator>().shineEffect = &shine;
+}
+
+struct AnchorBox {
+    Vector2 min;
+    Vector2 max;
+};
+
+// Where each of `count` pictures sits in its frame, in creation order; more than five all fill it.
+std::vector<AnchorBox> IconLayout(int count) {
+    const AnchorBox topLeft{{0, 0.33F}, {0.66F, 1}};
+    const AnchorBox topRight{{0.33F, 0.33F}, {1, 1}};
+    const AnchorBox bottomLeft{{0, 0}, {0.66F, 0.66F}};
+    const AnchorBox bottomRight{{0.33F, 0}, {1, 0.66F}};
+    const AnchorBox full{{0, 0}, {1, 1}};
+    switch (count) {
+        case 2:
+            return {topLeft, bottomRight};
+        case 3:
+            return {{{0, 0.33F}, {1, 1}}, bottomLeft, bottomRight};
+        case 4:
+            return {topLeft, topRight, bottomLeft, bottomRight};
+        case 5:
+            return {topLeft, topRight, bottomLeft, bottomRight, {{0.2F, 0.2F}, {0.8F, 0.8F}}};
+        default:
+            return std::vector<AnchorBox>(static_cast<std::size_t>(std::max(count, 0)), full);
+    }
+}
+
+void Place(Platform::Ui::RectTransform& rect, const AnchorBox& box) {
+    rect.SetAnchorMin(box.min);
+    rect.SetAnchorMax(box.max);
+    rect.SetOffsetMin(Vector2(0, 0));
+    rect.SetOffsetMax(Vector2(0, 0));
+}
+
+void SetActive(Platform::Engine::GameObject* object, bool active) {
+    if (object != nullptr) {
+        object->SetActive(active);
+    }
 }
 
 }  // namespace
@@ -69,17 +133,395 @@ void InfoManager::Awake() {
 }
 
 void InfoManager::OnDestroy() {
+    if (registeredForBack_ && androidBackButtonController_) {
+        androidBackButtonController_->RemoveBackButtonHandler(*this);
+        registeredForBack_ = false;
+    }
+    dumpCommand_->Dispose();
     if (instance == this) {
         instance = nullptr;
     }
 }
 
-void InfoManager::Setup(std::shared_ptr<Items::IItemDiscoveryController> itemDiscoveryController,
-                        std::shared_ptr<Items::IItemsController> itemsController,
-                        std::shared_ptr<Platform::Async::CancellationToken> ct) {
+void InfoManager::Setup(
+    std::shared_ptr<AndroidBackButton::IAndroidBackButtonController> androidBackButtonController,
+    std::shared_ptr<Items::IItemDiscoveryController> itemDiscoveryController,
+    std::shared_ptr<Items::IItemsController> itemsController,
+    std::shared_ptr<Settings::ISettingsController> settingsController,
+    std::shared_ptr<InfoPresenter> infoPresenter,
+    std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
+    std::shared_ptr<Platform::Di::SignalBus> signalBus,
+    std::shared_ptr<Items::ItemSpriteCatalog> itemSpriteCatalog, std::shared_ptr<UIController> uiController,
+    std::shared_ptr<Platform::Async::CancellationToken> ct,
+    std::shared_ptr<Backpack::IBackpackController> backpackController,
+    std::shared_ptr<Audio::IAudioController> audioController) {
+    if (registeredForBack_ && androidBackButtonController_) {
+        androidBackButtonController_->RemoveBackButtonHandler(*this);
+        registeredForBack_ = false;
+    }
+    androidBackButtonController_ = std::move(androidBackButtonController);
     itemDiscoveryController_ = std::move(itemDiscoveryController);
     itemsController_ = std::move(itemsController);
+    settingsController_ = std::move(settingsController);
+    infoPresenter_ = std::move(infoPresenter);
+    itemSettingsAggregate_ = std::move(itemSettingsAggregate);
+    signalBus_ = std::move(signalBus);
+    itemSpriteCatalog_ = std::move(itemSpriteCatalog);
+    uiController_ = std::move(uiController);
     ct_ = ct ? *ct : Platform::Async::CancellationToken();
+    backpackController_ = std::move(backpackController);
+    audioController_ = std::move(audioController);
+    if (androidBackButtonController_) {
+        androidBackButtonController_->AddBackButtonHandler(*this);
+        registeredForBack_ = true;
+    }
+    if (auto* button = SettingsButton.Get()) {
+        *settingsClick_ = button->OnClick().Subscribe([this] { OnSettingsButton(); });
+    }
+    *dumpCommand_ = Platform::Automation::CommandRegistry::Global().RegisterDump(
+        DumpCommandName, [this] { return DumpMainScreen(); });
+}
+
+std::string InfoManager::DumpMainScreen() const {
+    nlohmann::ordered_json dump;
+    dump["view"] = IsInMetaScreen() ? "town" : "board";
+    const auto* background = Platform::Engine::Object::FindObjectOfType<BackgroundPresenter>(true);
+    dump["background"] = background != nullptr ? background->CurrentIndex() : -1;
+    const auto shown = [](const Platform::Engine::GameObject* object) {
+        return object != nullptr && object->ActiveInHierarchy();
+    };
+    const auto* bar = itemInfo.Get();
+    const bool itemShown = bar != nullptr && shown(&bar->GetGameObject());
+    dump["infoBar"] = itemShown ? "item" : (shown(taskInfo.Get()) ? "task" : "none");
+    const auto* card =
+        taskInfo.Get() != nullptr ? taskInfo->GetComponent<VisualProgression::TaskCard>() : nullptr;
+    dump["infoTask"] = card != nullptr && card->Data ? nlohmann::ordered_json(card->Data->GetId())
+                                                     : nlohmann::ordered_json();
+    nlohmann::ordered_json buttons = nlohmann::ordered_json::object();
+    const auto button = [&](const char* name, const Platform::Engine::GameObject* object) {
+        if (object != nullptr) {
+            buttons[name] = shown(object);
+        }
+    };
+    button("TasksButton", navigationTasksButton.Get());
+    button("PlayButton", navigationPlayButton.Get());
+    button("SettingsButton", SettingsButton.Get() != nullptr ? &SettingsButton->GetGameObject() : nullptr);
+    button("TimeTaskButton", timeTaskButton.Get());
+    if (const auto* presenter =
+            taskInfo.Get() != nullptr ? taskInfo->GetComponent<InfoTaskCardPresenter>() : nullptr) {
+        button("AcceptTaskButton", presenter->AcceptTaskButton.Get() != nullptr
+                                       ? &presenter->AcceptTaskButton->GetGameObject()
+                                       : nullptr);
+        button("LoadNextTaskButton", presenter->LoadNextTaskButton.Get() != nullptr
+                                         ? &presenter->LoadNextTaskButton->GetGameObject()
+                                         : nullptr);
+    }
+    dump["buttons"] = std::move(buttons);
+    return dump.dump(2);
+}
+
+void InfoManager::OnSettingsButton() {
+    if (settingsController_) {
+        settingsController_->ShowSettingsPopup();
+    }
+}
+
+bool InfoManager::OnGridView() const {
+    return gridView != nullptr ? gridView->ActiveSelf() : !isInMetaScreen_;
+}
+
+void InfoManager::ToggleMetaScreen(bool isOn) {
+    isInMetaScreen_ = isOn;
+    auto* board = Board::ItemManager::instance;
+    auto* tutorial = Tutorial::instance;
+    auto* tasks = Gameplay::Tasks::TaskManager::instance;
+    if (board != nullptr && board->selector != nullptr) {
+        board->selector->SetActive(false);
+    }
+    SetActive(gridView, !isOn);
+    SetActive(metaView, isOn);
+    if (board != nullptr) {
+        board->ToggleStickyEffects(!isOn);
+    }
+    UpdateNavigationBarVisuals();
+    if (isOn) {
+        SetActive(timeTaskButton.Get(), tutorial == nullptr || tutorial->CanShopAndBPBeShowed());
+        if (tutorial != nullptr) {
+            tutorial->HideTutorialTemporarily();
+        }
+        // The tutorial hears of the town once the task screen has settled.
+        Platform::Tween::Tweens::DelayedCall(
+            VisualProgression::TaskPopup::vpInitWait,
+            [] {
+                if (auto* current = Tutorial::instance) {
+                    current->MetaScreenOpened(true);
+                }
+            },
+            true);
+        const bool onMap = tasks == nullptr || !tasks->IsOnVisualTask();
+        if (auto* screen = VisualProgression::TaskPopup::instance) {
+            screen->ToggleMap(onMap);
+        }
+        if (signalBus_) {
+            signalBus_->TryFire(Gameplay::Signals::MetaScreenOpened{onMap});
+        }
+    } else {
+        SetActive(timeTaskButton.Get(), false);
+        if (board != nullptr) {
+            board->LoadCurrentGiftVisual();
+        }
+        if (tutorial != nullptr) {
+            tutorial->MetaScreenOpened(false);
+        }
+        if (board != nullptr) {
+            board->BoardChangedInAnyWay();
+        }
+        if (tasks != nullptr) {
+            tasks->CheckAllTasks();
+        }
+    }
+    if (auto* screen = VisualProgression::TaskPopup::instance) {
+        screen->mapZoomLevel = 0;
+    }
+    if (board != nullptr) {
+        board->Deselect();
+        board->SelectItem(nullptr);
+    }
+    const auto* controls = Board::Controls::instance;
+    ChangeBgGraphic(isOn ? 1 : (controls != nullptr && controls->CurrentlyFocusedGridIndex != 0 ? 2 : 0));
+}
+
+void InfoManager::CloseMetaIfNoTaskActivity() {
+    const auto* tutorial = Tutorial::instance;
+    auto* tasks = Gameplay::Tasks::TaskManager::instance;
+    if ((tutorial == nullptr || !tutorial->InTutorialAtAll()) && tasks != nullptr) {
+        const auto first = tasks->GetFirstNormalTask();
+        if ((first && tasks->CheckIfTaskComplete(first, true)) || tasks->NonstartedTasksExist()) {
+            return;
+        }
+    }
+    if (instance != nullptr) {
+        instance->ToggleMetaScreen(false);
+    }
+}
+
+void InfoManager::HandleAndroidBackButtonPressed() {
+    if (const auto* tutorial = Tutorial::instance;
+        tutorial != nullptr && (tutorial->InTutorial() || !tutorial->CanPlayButtonBeShowed())) {
+        return;
+    }
+    if (OnGridView()) {
+        if (uiController_) {
+            uiController_->ShowPopup(ExitPopupName);
+        }
+        return;
+    }
+    ToggleMetaScreen(false);
+}
+
+// Stand-in until the navigation bar: the tasks button on the board, the play button in the town view.
+void InfoManager::UpdateNavigationBarVisuals() {
+    const auto* tutorial = Tutorial::instance;
+    const bool hideTasks = tutorial != nullptr && tutorial->ShouldHideTaskButton();
+    const bool playAllowed = tutorial == nullptr || tutorial->CanPlayButtonBeShowed();
+    SetActive(navigationTasksButton.Get(), !isInMetaScreen_ && !hideTasks);
+    SetPlayButtonVisibility(isInMetaScreen_ && playAllowed);
+}
+
+// Stand-in until the navigation bar: the play button's own active flag.
+void InfoManager::SetPlayButtonVisibility(bool isVisible) {
+    SetActive(navigationPlayButton.Get(), isVisible);
+}
+
+// Stand-in until the navigation bar: the gift box itself.
+void InfoManager::ShowGiftHolder() {
+    if (const auto* board = Board::ItemManager::instance; board != nullptr && board->giftHolder != nullptr) {
+        board->giftHolder->GetGameObject().SetActive(true);
+    }
+}
+
+void InfoManager::HideGiftHolder() {
+    if (const auto* board = Board::ItemManager::instance; board != nullptr && board->giftHolder != nullptr) {
+        board->giftHolder->GetGameObject().SetActive(false);
+    }
+}
+
+// Selling and its undo come with the board's selling: until then nothing can be undone.
+bool InfoManager::RevertingSellActive() const {
+    const auto* board = Board::ItemManager::instance;
+    return board != nullptr && board->lastSoldItem != nullptr && board->LastSoldItemData != nullptr;
+}
+
+void InfoManager::ActivateInfoObject(bool /*onoff*/, Board::Item* item) {
+    if (lockInfoBar) {
+        return;
+    }
+    target = item;
+    const bool reverting = RevertingSellActive();
+    std::shared_ptr<Gameplay::Data::ItemData> data;
+    if (reverting) {
+        data = Board::ItemManager::instance->LastSoldItemData;
+    } else if (item != nullptr) {
+        data = item->ItemData();
+    }
+    const Platform::Engine::ObjectRef<InfoManager> self(this);
+    auto content = [self, data, reverting] {
+        auto* info = self.Get();
+        if (info == nullptr) {
+            return;
+        }
+        if (data) {
+            info->SetInfoFromItemData(data);
+        } else if (!reverting) {
+            info->UpdateInfoTask(true);
+        }
+    };
+    const char* state = data ? InfoPresenter::ItemState : InfoPresenter::TaskState;
+    if (infoPresenter_) {
+        infoPresenter_->SetActiveInfo(state, std::move(content));
+    } else {
+        content();
+    }
+}
+
+void InfoManager::SetInfoFromItemData(const std::shared_ptr<Gameplay::Data::ItemData>& data) {
+    if (!data) {
+        return;
+    }
+    auto* bar = itemInfo.Get();
+    if (bar != nullptr) {
+        bar->GetGameObject().SetActive(true);
+    }
+    SetActive(taskInfo.Get(), false);
+    if (auto* cell = target.Get()) {
+        lastInfoSetFrom = cell;
+        if (const auto& held = cell->ItemData()) {
+            lastWaitTime = held->WaitingSeconds();
+        }
+    }
+    if (bar == nullptr) {
+        return;
+    }
+    if (RevertingSellActive()) {
+        bar->LoadRevertSell(data);
+    } else {
+        bar->LoadItemInfo(data);
+    }
+}
+
+void InfoManager::UpdateInfoTask(bool updateInfoBox) {
+    if (lockInfoBar) {
+        return;
+    }
+    auto* tasks = Gameplay::Tasks::TaskManager::instance;
+    auto* bar = itemInfo.Get();
+    if (tasks == nullptr || tasks->ActiveTasks().empty()) {
+        if (bar != nullptr) {
+            bar->GetGameObject().SetActive(false);
+        }
+        SetActive(taskInfo.Get(), false);
+        lastInfoSetFrom = nullptr;
+        return;
+    }
+    if (updateInfoBox) {
+        if (bar != nullptr) {
+            bar->GetGameObject().SetActive(false);
+        }
+        SetActive(taskInfo.Get(), true);
+        lastInfoSetFrom = nullptr;
+    }
+    auto* card = taskInfo.Get() != nullptr ? taskInfo->GetComponent<VisualProgression::TaskCard>() : nullptr;
+    if (card == nullptr) {
+        return;
+    }
+    const auto visible = tasks->GetActiveNonShipmentTasks();
+    card->LoadTask(visible.empty() ? nullptr : visible.front());
+    if (card->Data) {
+        tasks->CheckIfTaskComplete(card->Data, true);
+    }
+}
+
+void InfoManager::Update() {
+    auto* cell = target.Get();
+    const auto* last = lastInfoSetFrom.Get();
+    if (cell == nullptr || last == nullptr) {
+        return;
+    }
+    const auto& held = cell->ItemData();
+    const int32_t waiting = held ? held->WaitingSeconds() : 0;
+    if (cell->GetTransform().GetSiblingIndex() != last->GetTransform().GetSiblingIndex() ||
+        waiting != lastWaitTime) {
+        SetInfoFromItemData(held);
+    }
+}
+
+void InfoManager::LateUpdate() {
+    wasPopupsActiveLastFrame = uiController_ && uiController_->IsAnyPopupActive();
+}
+
+void InfoManager::SpawnItemIcons(Platform::Engine::Transform& target,
+                                 const Gameplay::Data::ItemData& itemData, Board::Item* item,
+                                 bool dontDiscover) const {
+    using Platform::Ui::Image;
+    using Platform::Ui::RectTransform;
+    // At once, so a redraw replaces the pictures and the item's own stays the first child.
+    for (int i = target.ChildCount() - 1; i >= 0; --i) {
+        Platform::Engine::Object::DestroyImmediate(&target.GetChild(i)->GetGameObject());
+    }
+    const auto catalog = itemSpriteCatalog_ ? itemSpriteCatalog_ : Items::ItemSpriteCatalog::OfGameContext();
+    const Platform::Ui::SpritePtr itemSprite =
+        catalog != nullptr ? catalog->SpriteForView(itemData.GetId()) : Platform::Ui::SpritePtr();
+    const auto& record = itemData.itemDataVariables;
+    auto* board = Board::ItemManager::instance;
+    const int count = itemData.extraIcons + 1;
+    std::vector<RectTransform*> pictures;
+    for (int index = 0; index < count; ++index) {
+        auto* picture =
+            Platform::Engine::GameObject::Create(index == 0 ? kIconName : kExtraIconName, &target);
+        auto& rect = picture->AddComponent<RectTransform>();
+        auto& image = picture->AddComponent<Image>();
+        image.SetSprite(itemSprite);
+        image.SetRaycastTarget(false);
+        image.SetPreserveAspect(true);
+        rect.Stretch();
+        pictures.push_back(&rect);
+        if (item != nullptr) {
+            image.SetColor(Platform::Ui::Color::White());
+            if (record && record->webbed && board != nullptr) {
+                image.SetColor(board->GetTileWebbedOverlayColor(*item));
+                if (const auto overlay = board->GetTileWebbedOverlaySprite(*item); !overlay.empty()) {
+                    image.SetSprite(Platform::Ui::Sprite::Create(overlay));
+                }
+            }
+            if (item->locked) {
+                image.SetColor(Platform::Ui::Color::Black());
+            } else if (record && record->boxed) {
+                // One box picture, stretched over the frame, and nothing else.
+                const auto& boxes = item->boxSprites;
+                image.SetSprite(boxes.empty()
+                                    ? Platform::Ui::Sprite::Create(kDefaultBoxSprite)
+                                    : boxes[static_cast<std::size_t>(Platform::Random::Shared().Range(
+                                          0, static_cast<int>(boxes.size())))]);
+                image.SetColor(Platform::Ui::Color::White());
+                return;
+            } else if (!dontDiscover && itemDiscoveryController_) {
+                if (!itemDiscoveryController_->IsItemDiscovered(itemData) && itemData.ReadyToSpawn()) {
+                    item->ShowTapEffect();
+                }
+                itemDiscoveryController_->SetItemDiscovered(itemData);
+                if (itemData.Collectable && item->Presenter != nullptr) {
+                    item->Presenter->AddShiningEffect(*picture);
+                }
+            }
+        } else if (!dontDiscover && itemDiscoveryController_) {
+            itemDiscoveryController_->SetItemDiscovered(itemData);
+        }
+        image.SetEnabled(image.GetSprite() != nullptr);
+    }
+    const auto layout = IconLayout(count);
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+        Place(*pictures[index], layout[index]);
+    }
 }
 
 Platform::Engine::GameObject& InfoManager::CreateChainButton(
@@ -98,127 +540,43 @@ Platform::Engine::GameObject& InfoManager::CreateChainButton(
     return *button;
 }
 
-// Stand-in until the main screen: switches the halves, the tasks and play buttons and the task screen.
-void InfoManager::ToggleMetaScreen(bool on) {
-    metaScreenOn_ = on;
-    if (gridView != nullptr) {
-        gridView->SetActive(!on);
-    }
-    if (metaView != nullptr) {
-        metaView->SetActive(on);
-    }
-    if (auto* tasksButton = navigationTasksButton.Get()) {
-        tasksButton->SetActive(!on);
-    }
-    auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance;
-    SetPlayButtonVisibility(on && (tutorial == nullptr || tutorial->CanPlayButtonBeShowed()));
-    auto* tasks = Gameplay::Tasks::TaskManager::instance;
-    auto* screen = VisualProgression::TaskPopup::instance;
-    if (on && screen != nullptr) {
-        screen->ToggleMap(tasks == nullptr || !tasks->IsOnVisualTask());
-    }
-    if (!on && tasks != nullptr) {
-        tasks->CheckAllTasks();
-    }
-    if (screen != nullptr) {
-        screen->mapZoomLevel = 0;
-    }
-}
-
-void InfoManager::SetPlayButtonVisibility(bool isVisible) {
-    if (auto* play = navigationPlayButton.Get()) {
-        play->SetActive(isVisible);
-    }
-}
-
-// Stand-in until the main-screen manager owns the bar: every selection shows it here.
-void InfoManager::ActivateInfoObject(bool on, Board::Item* item) {
-    auto* bar = itemInfo.Get();
-    if (bar == nullptr) {
+void InfoManager::OnItemDroppedToBackpackButton() {
+    const auto* controls = Board::Controls::instance;
+    Board::Item* dragged = controls != nullptr ? controls->dragged : nullptr;
+    if (dragged == nullptr || !dragged->ItemData()) {
         return;
     }
-    if (!on || item == nullptr || item->ItemData() == nullptr) {
-        bar->GetGameObject().SetActive(false);
+    if (const auto* tutorial = Tutorial::instance; tutorial != nullptr && tutorial->InTutorialAtAll()) {
         return;
     }
-    bar->GetGameObject().SetActive(true);
-    SetInfoFromItem_Internal(*item);
-}
-
-void InfoManager::SetInfoFromItem_Internal(Board::Item& item) {
-    auto* bar = itemInfo.Get();
-    const auto* manager = Board::ItemManager::instance;
-    if (bar == nullptr || item.ItemData() == nullptr) {
+    const auto& data = dragged->ItemData();
+    if (!data->itemDataVariables) {
+        data->Init();
+    }
+    auto& record = *data->itemDataVariables;
+    if (record.bubble || !backpackController_) {
         return;
     }
-    if (manager != nullptr && manager->lastSoldItem == &item && manager->LastSoldItemData != nullptr) {
-        bar->LoadRevertSell(manager->LastSoldItemData);
-    } else {
-        bar->LoadItemInfo(item.ItemData());
+    using SoundType = Gameplay::SoundDefinitions::SoundType;
+    if (!backpackController_->TryAddItemToBackpack(record)) {
+        if (audioController_) {
+            audioController_->PlaySound(SoundType::BackpackLoadOrUnloadFail, 1.0F);
+        }
+        return;
+    }
+    if (audioController_) {
+        audioController_->PlaySound(SoundType::BackpackLoad, 1.0F);
+    }
+    dragged->SpawningEnded();
+    dragged->DestroySelf();
+    if (auto* board = Board::ItemManager::instance) {
+        board->ItemAdded(nullptr, false, true);
     }
 }
 
-void InfoManager::ChangeBgGraphic(int index) {
+void InfoManager::ChangeBgGraphic(int viewId) {
     if (auto* background = Platform::Engine::Object::FindObjectOfType<BackgroundPresenter>(true)) {
-        background->SetBackgroundWithIndex(index);
-    }
-}
-
-namespace {
-
-constexpr const char* kIconName = "Icon";
-constexpr const char* kExtraIconName = Items::ItemPresenter::ExtraIconName;
-// Extra icons sit beside the first, a fraction of the frame each.
-constexpr float kExtraIconScale = 0.45F;
-
-}  // namespace
-
-void InfoManager::SpawnItemIcons(Platform::Engine::Transform& target,
-                                 const Gameplay::Data::ItemData& itemData, const Board::Item* cell,
-                                 bool dontDiscover) const {
-    using Platform::Ui::Image;
-    using Platform::Ui::RectTransform;
-    // At once: the item's own picture must end up the first child.
-    for (int i = target.ChildCount() - 1; i >= 0; --i) {
-        Platform::Engine::Object::DestroyImmediate(&target.GetChild(i)->GetGameObject());
-    }
-    const auto& record = itemData.itemDataVariables;
-    const bool boxed = record && record->boxed;
-    // A locked cell's item is a black shape and a boxed one hidden: neither has been seen yet.
-    if (!dontDiscover && !boxed && !(cell != nullptr && cell->locked) && itemDiscoveryController_) {
-        itemDiscoveryController_->SetItemDiscovered(itemData);
-    }
-    // The item's picture comes from the item sprite catalog; a boxed item shows the box instead.
-    const auto catalog = Items::ItemSpriteCatalog::OfGameContext();
-    const Platform::Ui::SpritePtr itemSprite =
-        catalog != nullptr ? catalog->SpriteForView(itemData.GetId()) : Platform::Ui::SpritePtr();
-    Platform::Ui::Color colour = Platform::Ui::Color::White();
-    if (cell != nullptr && cell->locked) {
-        colour = Platform::Ui::Color::Black();
-    } else if (cell != nullptr && record && record->webbed && Board::ItemManager::instance != nullptr) {
-        colour = Board::ItemManager::instance->GetTileWebbedOverlayColor(*cell);
-    }
-    auto* icon = Platform::Engine::GameObject::Create(kIconName, &target);
-    icon->AddComponent<RectTransform>().Stretch();
-    auto& first = icon->AddComponent<Image>();
-    first.SetSprite(boxed ? Platform::Ui::Sprite::Create("Board/Box") : itemSprite);
-    first.SetColor(colour);
-    first.SetEnabled(first.GetSprite() != nullptr);
-    if (boxed) {
-        return;
-    }
-    const auto* frame = target.GetGameObject().GetComponent<RectTransform>();
-    const float side = frame != nullptr ? frame->GetRect().width * kExtraIconScale : 0.0F;
-    for (int i = 0; i < itemData.extraIcons; ++i) {
-        auto* extra = Platform::Engine::GameObject::Create(kExtraIconName, &target);
-        auto& rect = extra->AddComponent<RectTransform>();
-        rect.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Right, side * static_cast<float>(i) * 0.5F,
-                                           side);
-        rect.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Bottom, 0, side);
-        auto& image = extra->AddComponent<Image>();
-        image.SetSprite(itemSprite);
-        image.SetColor(colour);
-        image.SetRaycastTarget(false);
+        background->SetBackgroundWithIndex(viewId);
     }
 }
 

@@ -25,6 +25,9 @@ using Gameplay::Data::ItemData;
 class RoomyBackpack final : public Backpack::IBackpackController {
 public:
     [[nodiscard]] bool HasRoom() const override { return room; }
+    [[nodiscard]] bool TryAddItemToBackpack(const Board::ItemDataVariables& /*item*/) override {
+        return room;
+    }
     [[nodiscard]] Platform::Async::Task<> OpenBackpack(Platform::Async::CancellationToken /*ct*/) override {
         ++opened;
         return Platform::Async::Task<>::CompletedTask();

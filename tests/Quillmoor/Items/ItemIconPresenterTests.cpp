@@ -31,7 +31,7 @@ protected:
         Start();
         auto* scripts = Platform::Engine::GameObject::Create("Scripts");
         info_ = &scripts->AddComponent<Quillmoor::UI::InfoManager>();
-        info_->Setup(discovery, controller,
+        info_->Setup(nullptr, discovery, controller, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                      std::make_shared<Platform::Async::CancellationToken>(cts.Token()));
 
         auto& card = UiFactory::CreateRect(Root(), "Wanted", Platform::Engine::Vector2(200, 240));

@@ -46,6 +46,9 @@ using SoundType = Gameplay::SoundDefinitions::SoundType;
 class FakeBackpack final : public Backpack::IBackpackController {
 public:
     [[nodiscard]] bool HasRoom() const override { return room; }
+    [[nodiscard]] bool TryAddItemToBackpack(const Board::ItemDataVariables& /*item*/) override {
+        return room;
+    }
     [[nodiscard]] Platform::Async::Task<> OpenBackpack(Platform::Async::CancellationToken /*ct*/) override {
         return Platform::Async::Task<>::CompletedTask();
     }

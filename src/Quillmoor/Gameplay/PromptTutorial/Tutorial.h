@@ -36,6 +36,18 @@ public:
     virtual void GiftCollected(Board::Item& /*cell*/) {}
     // Stand-in until the tutorials: the play button may always show.
     [[nodiscard]] virtual bool CanPlayButtonBeShowed() const { return true; }
+    // Stand-in until the legacy tutorial: its object is never running a step.
+    [[nodiscard]] virtual bool InTutorial() const { return false; }
+    // Stand-in until the legacy tutorial: it never runs at all.
+    [[nodiscard]] virtual bool InTutorialAtAll() const { return false; }
+    // Stand-in until the legacy tutorial: the shop and backpack buttons may always show.
+    [[nodiscard]] virtual bool CanShopAndBPBeShowed() const { return true; }
+    // Stand-in until the legacy tutorial: the tasks button always shows.
+    [[nodiscard]] virtual bool ShouldHideTaskButton() const { return false; }
+    // Stand-in until the legacy tutorial: the town view opened (true) or closed.
+    virtual void MetaScreenOpened(bool /*opened*/) {}
+    // Stand-in until the task completion flows: clears the tutorial's pointers and dialogue for a while.
+    virtual void HideTutorialTemporarily() {}
     // What a scripted step wants the generator on `cell` to give; none leaves the choice to the generator.
     [[nodiscard]] virtual Tarnwick::Common::Option<std::shared_ptr<const Data::ItemData>> GetForceSpawn(
         const Board::Item& /*cell*/) const {

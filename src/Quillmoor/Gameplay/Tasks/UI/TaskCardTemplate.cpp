@@ -85,7 +85,7 @@ Platform::Ui::Button& LabelledButton(Transform& parent, const char* name, const 
 }
 
 // One required item: the icon, and a green check while the board holds it.
-void BuildRequirementWidget(GameObject& widget) {
+void RequirementWidget(GameObject& widget) {
     widget.AddComponent<Platform::Ui::RectTransform>().SetSizeDelta(Vector2(100, 100));
     auto& icon = widget.AddComponent<Platform::Ui::Image>();
     icon.SetRaycastTarget(true);
@@ -105,7 +105,7 @@ void BuildRequirementWidget(GameObject& widget) {
 }
 
 // An icon with its amount beside it; `requirement` adds the check shown while the player holds enough.
-void BuildResourceWidget(GameObject& widget, bool requirement) {
+void ResourceWidget(GameObject& widget, bool requirement) {
     widget.AddComponent<Platform::Ui::RectTransform>().SetSizeDelta(Vector2(100, 44));
     auto& element = widget.AddComponent<Platform::Ui::LayoutElement>();
     element.SetPreferredWidth(100);
@@ -151,6 +151,14 @@ void BuildRewardIcon(GameObject& icon) {
 
 }  // namespace
 
+void TaskCardTemplate::BuildRequirementWidget(GameObject& widget) {
+    RequirementWidget(widget);
+}
+
+void TaskCardTemplate::BuildResourceWidget(GameObject& widget, bool requirement) {
+    ResourceWidget(widget, requirement);
+}
+
 void TaskCardTemplate::Register() {
     if (!Platform::Engine::Resources::HasTemplate(Path)) {
         Platform::Engine::Resources::RegisterTemplate(Path, &Build);
@@ -179,13 +187,13 @@ void TaskCardTemplate::Build(GameObject& root) {
     auto& templates = UiFactory::CreateRect(own, "Templates", Vector2(10, 10));
     templates.GetGameObject().SetActive(false);
     auto* requirementTemplate = GameObject::Create("ItemRequirement", &templates);
-    BuildRequirementWidget(*requirementTemplate);
+    RequirementWidget(*requirementTemplate);
     auto* rewardTemplate = GameObject::Create("RewardItem", &templates);
     BuildRewardIcon(*rewardTemplate);
     auto* costTemplate = GameObject::Create("ResourceRequirement", &templates);
-    BuildResourceWidget(*costTemplate, true);
+    ResourceWidget(*costTemplate, true);
     auto* paidTemplate = GameObject::Create("ResourceReward", &templates);
-    BuildResourceWidget(*paidTemplate, false);
+    ResourceWidget(*paidTemplate, false);
 
     auto& characters = UiFactory::CreateRect(own, "CharacterContainer", Vector2(220, 240));
     At(characters, Vector2(-370, 10));

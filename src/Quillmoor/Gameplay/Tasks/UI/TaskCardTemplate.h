@@ -18,6 +18,10 @@ public:
     // Once per process; later calls do nothing.
     static void Register();
     static void Build(Platform::Engine::GameObject& root);
+    // The row widgets, for other cards that show a task's wanted items and costs: a required item with its
+    // ready check; an icon with its amount (`requirement`: with the check shown while the player has it).
+    static void BuildRequirementWidget(Platform::Engine::GameObject& widget);
+    static void BuildResourceWidget(Platform::Engine::GameObject& widget, bool requirement);
 };
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI
