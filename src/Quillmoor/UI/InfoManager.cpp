@@ -481,7 +481,8 @@ void InfoManager::SpawnItemIcons(Platform::Engine::Transform& target,
         auto& rect = picture->AddComponent<RectTransform>();
         auto& image = picture->AddComponent<Image>();
         image.SetSprite(itemSprite);
-        image.SetRaycastTarget(false);
+        // The first picture stands for the item under a pointer (scripts aim at it); the rest let it through.
+        image.SetRaycastTarget(index == 0);
         image.SetPreserveAspect(true);
         rect.Stretch();
         pictures.push_back(&rect);

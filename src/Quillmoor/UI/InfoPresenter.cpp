@@ -23,9 +23,9 @@
 #include "Quillmoor/Items/IItemAggregate.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Items/IItemsController.h"
+#include "Quillmoor/Items/ItemInfo.h"
 #include "Quillmoor/Localization/LocalizationAggregate.h"
 #include "Quillmoor/UI/Core/UIController.h"
-#include "Quillmoor/Items/ItemInfo.h"
 #include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/UI/InfoTaskCardPresenter.h"
 
