@@ -1,10 +1,10 @@
 // Seeds a returning player's save for end-to-end runs: `e2e_seed_board DATA_DIR [level=N] [areas=N]
-// [coins=N] [gems=N] [experience=N] [gifts=ID,ID...] [pref:KEY=N...] SLOT=ID[+bubble]...` writes a board
-// holding each ID at its SLOT (0-125), every other slot empty, with the player's level, coins, gems and the
-// number of opened areas when given, the gift box queue in list order (the last comes out first), and sets
-// whole-number preferences. `+bubble` puts the item in a merge bubble that starts now. `e2e_seed_board
-// DATA_DIR legacy [pref:KEY=N...] [text:KEY=FILE...]` writes no save, only preferences (a text one from a
-// file's content), as an older release left them.
+// [coins=N] [gems=N] [energy=N] [experience=N] [gifts=ID,ID...] [pref:KEY=N...] SLOT=ID[+bubble]...`
+// writes a board holding each ID at its SLOT (0-125), every other slot empty, with the player's level,
+// coins, gems, energy and the number of opened areas when given, the gift box queue in list order (the
+// last comes out first), and sets whole-number preferences. `+bubble` puts the item in a merge bubble
+// that starts now. `e2e_seed_board DATA_DIR legacy [pref:KEY=N...] [text:KEY=FILE...]` writes no save,
+// only preferences (a text one from a file's content), as an older release left them.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
             continue;
         }
         if (const auto key = entry.substr(0, equals);
-            equals != std::string::npos &&
-            (key == "level" || key == "areas" || key == "coins" || key == "gems" || key == "experience")) {
+            equals != std::string::npos && (key == "level" || key == "areas" || key == "coins" ||
+                                            key == "gems" || key == "energy" || key == "experience")) {
             char* end = nullptr;
             const long value = std::strtol(entry.c_str() + equals + 1, &end, 10);
             if (end == entry.c_str() + equals + 1 || *end != '\0' || value < 0 || value > 1000) {
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
             save->SetGiftBoxSave(box);
         }
         if (numbers.contains("level") || numbers.contains("coins") || numbers.contains("gems") ||
-            numbers.contains("experience")) {
+            numbers.contains("energy") || numbers.contains("experience")) {
             auto general = save->GeneralSave().GetOrElse(nullptr);
             if (!general) {
                 general = std::make_shared<Tarnwick::Quillmoor::GameSave::GeneralSave>();
@@ -138,6 +138,9 @@ int main(int argc, char** argv) {
             }
             if (const auto gems = numbers.find("gems"); gems != numbers.end()) {
                 general->SetGems(gems->second);
+            }
+            if (const auto energy = numbers.find("energy"); energy != numbers.end()) {
+                general->SetEnergy(energy->second);
             }
             if (const auto experience = numbers.find("experience"); experience != numbers.end()) {
                 general->SetExperience(experience->second);

@@ -43,6 +43,7 @@
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
 #include "Quillmoor/UI/Core/PopupTemplates.h"
 #include "Quillmoor/UI/Core/PopupsController.h"
+#include "Quillmoor/UI/OutOfResourcesPopupInstaller.h"
 #include "Quillmoor/UI/ResourceHeader/ResourceHeaderInstaller.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/Utilities/PerformanceOverlayInstaller.h"
@@ -135,7 +136,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
          }},
         {"ItemsInstaller", &Install<Items::ItemsInstaller>},
         {"LocalizationInstaller", &Install<Localization::LocalizationInstaller>},
-        {"OutOfResourcesPopupInstaller", &Nothing},
+        {"OutOfResourcesPopupInstaller", &Install<UI::OutOfResourcesPopupInstaller>},
         {"PlayerEffectInstaller", &Install<PlayerResources::PlayerEffectInstaller>},
         {"PlayerProfileInstaller", &Install<PlayerProfile::PlayerProfileInstaller>},
         {"ResourceHeaderInstaller", &Install<UI::ResourceHeaderInstaller>},

@@ -25,7 +25,7 @@
 #include "Quillmoor/Items/ItemInfo.h"
 #include "Quillmoor/Items/ItemInfoTemplate.h"
 #include "Quillmoor/Items/MergerPresenter.h"
-#include "Quillmoor/PlayerResources/OutOfEnergyPopup.h"
+#include "Quillmoor/PlayerResources/OutOfEnergyPopupTemplate.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
 #include "Quillmoor/PlayerResources/Rewards/PlayerRewardManager.h"
 #include "Quillmoor/PlayerResources/UI/ResourceIconTemplate.h"
@@ -151,10 +151,10 @@ void MainSceneBuilder::Build() {
     scripts->AddComponent<Board::AreaGenerator>().boardsCollectionView = board.boards;
     auto& resources = scripts->AddComponent<PlayerResources::ResourceManager>();
     // The task screens' resource icon, copied by the resource manager.
-    auto& taskIcon = PlayerResources::ResourceIconTemplate::Build(
-        scripts->GetTransform(), "ResourceTaskIcon",
-        UI::SpriteCatalog::Load(
-            UI::SpriteCatalogInstaller::ResourcePath(UI::SpriteCatalogInstaller::ResourceSpriteCatalog)));
+    const auto resourceSprites = UI::SpriteCatalog::Load(
+        UI::SpriteCatalogInstaller::ResourcePath(UI::SpriteCatalogInstaller::ResourceSpriteCatalog));
+    auto& taskIcon = PlayerResources::ResourceIconTemplate::Build(scripts->GetTransform(), "ResourceTaskIcon",
+                                                                  resourceSprites);
     taskIcon.GetGameObject().SetActive(false);
     resources.resourceTaskIconTemplate = &taskIcon.GetGameObject();
     scripts->AddComponent<Gameplay::Tasks::TaskManager>();
@@ -191,7 +191,7 @@ void MainSceneBuilder::Build() {
     auto* popupsObject = GameObject::Create(PopupsName, &canvasTransform);
     popupsObject->AddComponent<Platform::Ui::RectTransform>().Stretch();
     auto& popups = popupsObject->GetTransform();
-    AddOnOwnObject<PlayerResources::OutOfEnergyPopup>("OutOfEnergyPopup", popups);
+    PlayerResources::OutOfEnergyPopupTemplate::Build(popups, resourceSprites);
     AddOnOwnObject<Items::MergerPresenter>("MergerPresenter", popups);
     AddOnOwnObject<DailyTasks::DailyTaskView>("DailyTaskView", popups);
     AddOnOwnObject<Gameplay::Tasks::TimeTaskView>("TimeTaskView", popups);

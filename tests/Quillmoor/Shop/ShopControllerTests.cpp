@@ -101,6 +101,12 @@ public:
         asked.push_back({type, additionalData});
         return reached;
     }
+    [[nodiscard]] bool IsEnergyRefillAdInCooldown() const override { return false; }
+    [[nodiscard]] Platform::TimeSpan GetTimeUntilEnergyFillAdAvailable() const override { return {}; }
+    [[nodiscard]] Tarnwick::Common::Option<Common::PlayerStateDefinitions::AdLimitSetting> GetAdLimitSetting(
+        AdLimitType) const override {
+        return {};
+    }
     bool reached = false;
     mutable std::vector<std::pair<AdLimitType, int32_t>> asked;
 };

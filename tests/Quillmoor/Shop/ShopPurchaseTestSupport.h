@@ -127,6 +127,12 @@ public:
     [[nodiscard]] bool IsAdLimitReached(Common::PlayerStateDefinitions::AdLimitType, int32_t) const override {
         return false;
     }
+    [[nodiscard]] bool IsEnergyRefillAdInCooldown() const override { return false; }
+    [[nodiscard]] Platform::TimeSpan GetTimeUntilEnergyFillAdAvailable() const override { return {}; }
+    [[nodiscard]] Tarnwick::Common::Option<Common::PlayerStateDefinitions::AdLimitSetting> GetAdLimitSetting(
+        Common::PlayerStateDefinitions::AdLimitType) const override {
+        return {};
+    }
 };
 
 // The purchase operation over the real store road (local store, in-process server), a live shop the

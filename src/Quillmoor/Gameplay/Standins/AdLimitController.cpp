@@ -11,21 +11,25 @@ AdLimitController::AdLimitController(std::shared_ptr<Settings::GlobalGameConfig>
                                      std::shared_ptr<GameSave::IGameSaveController> saves)
     : config_(std::move(config)), saves_(std::move(saves)) {}
 
-bool AdLimitController::IsAdLimitReached(Common::PlayerStateDefinitions::AdLimitType type,
-                                         int32_t additionalData) const {
-    if (!config_) {
-        return false;
-    }
-    const Common::PlayerStateDefinitions::AdLimitSetting* setting = nullptr;
-    for (const auto& candidate : config_->AdLimits) {
-        if (candidate.Type == type) {
-            setting = &candidate;
-            break;
+Tarnwick::Common::Option<Common::PlayerStateDefinitions::AdLimitSetting> AdLimitController::GetAdLimitSetting(
+    Common::PlayerStateDefinitions::AdLimitType type) const {
+    if (config_) {
+        for (const auto& candidate : config_->AdLimits) {
+            if (candidate.Type == type) {
+                return candidate;
+            }
         }
     }
-    if (setting == nullptr) {
+    return {};
+}
+
+bool AdLimitController::IsAdLimitReached(Common::PlayerStateDefinitions::AdLimitType type,
+                                         int32_t additionalData) const {
+    const auto found = GetAdLimitSetting(type);
+    if (!found.HasValue()) {
         return false;
     }
+    const auto setting = found.GetOrElse({});
     int32_t watched = 0;
     const auto save = saves_ ? saves_->GetReadOnlySave() : nullptr;
     if (const auto ads = save ? save->AdSave().GetOrElse(nullptr) : nullptr) {
@@ -36,7 +40,7 @@ bool AdLimitController::IsAdLimitReached(Common::PlayerStateDefinitions::AdLimit
             }
         }
     }
-    return watched >= setting->Amount;
+    return watched >= setting.Amount;
 }
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::Standins

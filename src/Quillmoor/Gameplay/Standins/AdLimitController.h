@@ -15,7 +15,7 @@ class GlobalGameConfig;
 namespace Tarnwick::Quillmoor::Gameplay::Standins {
 
 // Limits of rewarded adverts until their feature lands: the saved counter against the configured amount,
-// without intervals; a type with no configured limit is never limited.
+// without intervals or cooldowns; a type with no configured limit is never limited.
 class AdLimitController final : public IAdLimitController {
 public:
     using Inject = Platform::Di::Inject<Platform::Di::Optional<Settings::GlobalGameConfig>,
@@ -26,6 +26,11 @@ public:
 
     [[nodiscard]] bool IsAdLimitReached(Common::PlayerStateDefinitions::AdLimitType type,
                                         int32_t additionalData) const override;
+    // Without intervals no advert is ever in cooldown.
+    [[nodiscard]] bool IsEnergyRefillAdInCooldown() const override { return false; }
+    [[nodiscard]] Platform::TimeSpan GetTimeUntilEnergyFillAdAvailable() const override { return {}; }
+    [[nodiscard]] Tarnwick::Common::Option<Common::PlayerStateDefinitions::AdLimitSetting> GetAdLimitSetting(
+        Common::PlayerStateDefinitions::AdLimitType type) const override;
 
 private:
     std::shared_ptr<Settings::GlobalGameConfig> config_;
