@@ -162,8 +162,9 @@ public:
 
     Platform::Async::Task<ShopPurchaseResult> MakePurchase(UnitPtr unit,
                                                            Platform::Async::CancellationToken ct) override;
-    // `userAction` replaces the user action of a coins or gems purchase's spend record.
-    Platform::Async::Task<ShopPurchaseResult> MakePurchase(UnitPtr unit,
+    // `userAction` replaces the user action of a coins or gems purchase's spend record. Virtual for the
+    // test doubles of the offers that buy through the scene's shop.
+    virtual Platform::Async::Task<ShopPurchaseResult> MakePurchase(UnitPtr unit,
                                                            Tarnwick::Common::Option<std::string> userAction,
                                                            Platform::Async::CancellationToken ct);
     // The screens' and offers' entry: a store unit whose product the store does not know shows the
