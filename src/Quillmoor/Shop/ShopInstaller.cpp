@@ -25,7 +25,7 @@
 #include "Quillmoor/PlayerLoop/Signals/ApplicationFocusGained.h"
 #include "Quillmoor/PlayerResources/INotEnoughCoinsController.h"
 #include "Quillmoor/PlayerResources/Rewards/NativePlayerRewardManager.h"
-#include "Quillmoor/PlayerResources/Standins/NotEnoughCoinsController.h"
+#include "Quillmoor/Shop/NotEnoughCoinsInstaller.h"
 #include "Quillmoor/Shop/ShopAggregate.h"
 #include "Quillmoor/Shop/ShopAnalyticsController.h"
 #include "Quillmoor/Shop/ShopBuyCommand.h"
@@ -170,8 +170,7 @@ void ShopInstaller::InstallBindings(Container& container) {
                 *request.container->Resolve<ShopSectionTable>());
         })
         .AsSingle();
-    // The coins-for-gems offer stands in until its feature lands.
-    container.BindInterfacesTo<PlayerResources::Standins::NotEnoughCoinsController>().AsSingle();
+    container.Install<NotEnoughCoinsInstaller>();
     container.BindInterfacesTo<ShopDumpCommand>().AsSingle().NonLazy();
     container.BindInterfacesTo<ShopBuyCommand>().AsSingle().NonLazy();
     container.BindInterfacesTo<ShopPopupCommand>().AsSingle().NonLazy();

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Platform/Assets/AssetCatalog.h"
+#include "Platform/Async/CancellationTokenSource.h"
+#include "Platform/Di/Container.h"
+#include "Platform/Engine/Resources.h"
+#include "Platform/Ui/Text.h"
+#include "Platform/Ui/UiPath.h"
+#include "Quillmoor/PlayerResources/UI/ResourceCollectionPresenter.h"
+#include "Quillmoor/PlayerResources/UI/SimpleResourcePresenter.h"
+#include "Quillmoor/Root/RootContext.h"
+#include "Quillmoor/Shop/UI/NotEnoughCoinsUIRoot.h"
+#include "Quillmoor/UI/Common/SpriteCatalog.h"
+#include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
+#include "Quillmoor/UI/Core/AndroidBackButton/AndroidBackButtonController.h"
+#include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonInputController.h"
+#include "Quillmoor/UI/Core/UIRootController.h"
+#include "Quillmoor/UI/Core/UIRootProvider.h"
+#include "Support/FakeUIBlockController.h"
+#include "Support/UiFixture.h"
+
+namespace Tarnwick::Quillmoor::Shop {
+namespace {
+
+constexpr const char* Offer = "NotEnoughCoinsUIRoot.prefab(Clone)/Content/";
+
+class BackKey final : public AndroidBackButton::IAndroidBackButtonInputController {
+public:
+    [[nodiscard]] Platform::Event<>& OnBackButtonPressed() override { return pressed; }
+    Platform::Event<> pressed;
+};
+
+// The real screen framework headless with the offer's template and the game context's resource icons.
+class NotEnoughCoinsScreenTest : public Platform::Testing::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        Platform::Assets::AssetCatalog::RegisterText("UIRoots/_empty.txt", "");
+        NotEnoughCoinsUIRoot::RegisterTemplate();
+        auto container = Platform::Di::Container::Create();
+        container->Bind<UI::SpriteCatalog>()
+            .WithId(std::string(UI::SpriteCatalogInstaller::ResourceSpriteCatalog))
+            .FromInstance(
+                UI::SpriteCatalog::Create({{"SC", Platform::Ui::Sprite::Create("Resources/Coins")}}));
+        Root::RootContext::SetContainer(container);
+        backButton = std::make_shared<AndroidBackButton::AndroidBackButtonController>(backKey);
+        backButton->Initialize();
+        provider = std::make_shared<Tarnwick::UI::UIRootProvider>();
+        provider->Initialize();
+        controller = std::make_shared<Tarnwick::UI::UIRootController>(
+            provider, backButton, std::make_shared<Quillmoor::Testing::FakeUIBlockController>());
+    }
+    void TearDown() override {
+        cts.Cancel();
+        RunFrames(3);
+        controller.reset();
+        provider->Dispose();
+        backButton->Dispose();
+        Root::RootContext::SetContainer(Platform::Di::Container::Create());
+        UiFixture::TearDown();
+        Platform::Assets::AssetCatalog::Clear();
+        Platform::Engine::Resources::Clear();
+    }
+
+    void RunUntil(const std::function<bool()>& done) {
+        for (int frames = 0; !done(); ++frames) {
+            if (frames >= 200) {
+                ADD_FAILURE() << "not reached within 200 frames";
+                return;
+            }
+            RunFrame();
+        }
+    }
+    std::shared_ptr<NotEnoughCoinsUIHandle> Show(int32_t coins, int32_t gems) {
+        auto handle = std::make_shared<NotEnoughCoinsUIHandle>(coins, gems);
+        controller->ShowUI<NotEnoughCoinsUIRoot>(handle, cts.Token(), {}, true);
+        RunUntil([&] { return handle->OnEnterIdle().IsCompleted(); });
+        return handle;
+    }
+    static std::string TextAt(const std::string& path) {
+        auto* object = Platform::Ui::UiPath::Find(std::string(Offer) + path);
+        return object != nullptr ? object->GetComponent<Platform::Ui::Text>()->GetText()
+                                 : "<missing " + path + ">";
+    }
+
+    std::shared_ptr<BackKey> backKey = std::make_shared<BackKey>();
+    std::shared_ptr<AndroidBackButton::AndroidBackButtonController> backButton;
+    std::shared_ptr<Tarnwick::UI::UIRootProvider> provider;
+    std::shared_ptr<Tarnwick::UI::UIRootController> controller;
+    Platform::Async::CancellationTokenSource cts;
+};
+
+TEST_F(NotEnoughCoinsScreenTest, ShowsTheMissingCoinsAndTheirGemPrice) {
+    // The second is an offer nobody can pay: it still shows its price.
+    const struct {
+        int32_t coins;
+        int32_t gems;
+        const char* price;
+    } cases[] = {{40, 1, "1"}, {500, 2147483647, "2147483647"}};
+    for (const auto& c : cases) {
+        auto handle = Show(c.coins, c.gems);
+        EXPECT_EQ(TextAt("BuyButton/GemPriceText"), c.price);
+        auto* list = Platform::Ui::UiPath::Find(std::string(Offer) + "Resources");
+        ASSERT_NE(list, nullptr);
+        const auto& widgets = list->GetComponent<::ResourceCollectionPresenter>()->Resources();
+        ASSERT_EQ(widgets.size(), 1u);
+        const auto* coins = widgets.begin()->second->GetComponent<::SimpleResourcePresenter>();
+        EXPECT_EQ(coins->Amount->GetText(), std::to_string(c.coins));
+        EXPECT_NE(coins->Icon->GetSprite(), nullptr);
+        backButton->HandleAndroidBackButtonPressed();
+        RunUntil([&] { return handle->OnComplete().IsCompleted(); });
+    }
+}
+
+TEST_F(NotEnoughCoinsScreenTest, TheBuyButtonConfirmsAndEveryOtherWayCloses) {
+    const struct {
+        const char* name;
+        std::function<void()> answer;
+        const NotEnoughCoinsUIResult* expected;
+    } ways[] = {
+        {"buy", [this] { ASSERT_TRUE(ClickPath(std::string(Offer) + "BuyButton")); },
+         NotEnoughCoinsUIResult::CONFIRM},
+        {"close", [this] { ASSERT_TRUE(ClickPath(std::string(Offer) + "CloseButton")); },
+         NotEnoughCoinsUIResult::CLOSE},
+        {"background", [this] { Tap(Platform::Engine::Vector2(40, 40)); }, NotEnoughCoinsUIResult::CLOSE},
+        {"back key", [this] { backButton->HandleAndroidBackButtonPressed(); },
+         NotEnoughCoinsUIResult::CLOSE}};
+    for (const auto& way : ways) {
+        auto handle = Show(40, 1);
+        const auto result = handle->OnResult();
+        way.answer();
+        RunUntil([&] { return result.IsCompleted(); });
+        EXPECT_EQ(result.Result(), way.expected) << way.name;
+        RunUntil([&] { return handle->OnComplete().IsCompleted(); });
+    }
+}
+
+}  // namespace
+}  // namespace Tarnwick::Quillmoor::Shop
