@@ -100,7 +100,7 @@ public:
         services.itemSettingsAggregate = settings;
         services.itemsController = std::make_shared<Items::ItemsController>(
             std::make_shared<Items::DefaultItemMergeOutputStrategy>(settings));
-        manager_->Setup(services);
+        manager_->SetupWith(services);
         catalogue_ = services.itemDatas;
         app_->RunFrame();
     }

@@ -342,7 +342,7 @@ protected:
     void Rebind() {
         services.itemSettingsAggregate =
             std::make_shared<Tarnwick::Quillmoor::Items::ItemSettingsAggregate>(services.itemDatas);
-        manager_->Setup(services);
+        manager_->SetupWith(services);
     }
 
     std::shared_ptr<BoardFixtureSaveController> saveController;

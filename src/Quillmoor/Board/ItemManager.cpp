@@ -137,7 +137,7 @@ void ItemManager::OnDestroy() {
     }
 }
 
-void ItemManager::Setup(BoardServices value) {
+void ItemManager::SetupWith(BoardServices value) {
     services = std::move(value);
     PostSetup();
 }
@@ -209,7 +209,7 @@ void ItemManager::Setup(
     context.globalAdConfig = std::move(globalAdConfig);
     context.timeProvider = std::move(timeProvider);
     context.uiBlockController = std::move(uiBlockController);
-    Setup(std::move(context));
+    SetupWith(std::move(context));
 }
 
 void ItemManager::PlaySound(Gameplay::SoundDefinitions::SoundType sound, float weight) const {

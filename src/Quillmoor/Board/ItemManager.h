@@ -139,7 +139,7 @@ public:
     Platform::Event<Item*, Item*> ItemsMerged;
 
     // Stores the collaborators and runs PostSetup.
-    void Setup(BoardServices services);
+    void SetupWith(BoardServices services);
     // The game context's set-up: the catalogue, lookups, proxies, level and the board's neighbours from the
     // container; the cells spend through the scene's resource object.
     void Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
@@ -170,27 +170,9 @@ public:
                std::shared_ptr<const Gameplay::Standins::IGlobalAdConfig> globalAdConfig,
                std::shared_ptr<Time::ITimeProvider> timeProvider,
                std::shared_ptr<UIBlock::IUIBlockController> uiBlockController);
-    using SetupMethod = void (ItemManager::*)(
-        std::shared_ptr<GameSave::IGameSaveController>, std::shared_ptr<Gameplay::Data::IItemsConfig>,
-        std::shared_ptr<Items::IItemSettingsAggregate>, std::shared_ptr<Items::IItemsController>,
-        std::shared_ptr<IGameBoardSettings>, std::shared_ptr<Items::ViewDataProxy>,
-        std::shared_ptr<Items::ItemAggregateProxy>, std::shared_ptr<PlayerLevel::IPlayerLevelAggregate>,
-        std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate>,
-        std::shared_ptr<PlayerResources::UnlimitedEnergyEffectController>,
-        std::shared_ptr<Gameplay::IGameplayEventSender>, std::shared_ptr<Platform::Di::SignalBus>,
-        std::shared_ptr<Haptics::IHapticsController>, std::shared_ptr<IBubbleController>,
-        std::shared_ptr<Gameplay::PromptTutorial::ITutorialController>,
-        std::shared_ptr<Backpack::IBackpackTutorialController>,
-        std::shared_ptr<Transaction::ITransactionEventFactory>,
-        std::shared_ptr<Transaction::ITransactionController>, std::shared_ptr<UI::IUIAnalyticsController>,
-        std::shared_ptr<IRandomBubbleSpawnAlgorithm>, std::shared_ptr<IBubbleAnalyticsController>,
-        std::shared_ptr<const BubbleConfigRow>, std::shared_ptr<const Gameplay::Settings::GlobalGameConfig>,
-        std::shared_ptr<Advertisement::IAdvertisementController>, std::shared_ptr<const AdConfigRows>,
-        std::shared_ptr<const Gameplay::Standins::IGlobalAdConfig>, std::shared_ptr<Time::ITimeProvider>,
-        std::shared_ptr<UIBlock::IUIBlockController>);
     // Every service is optional so a context still missing one starts; what needs it then does nothing.
     using InjectMethod = Platform::Di::InjectMethod<
-        static_cast<SetupMethod>(&ItemManager::Setup), Platform::Di::Optional<GameSave::IGameSaveController>,
+        &ItemManager::Setup, Platform::Di::Optional<GameSave::IGameSaveController>,
         Platform::Di::Optional<Gameplay::Data::IItemsConfig>,
         Platform::Di::Optional<Items::IItemSettingsAggregate>,
         Platform::Di::Optional<Items::IItemsController>, Platform::Di::Optional<IGameBoardSettings>,

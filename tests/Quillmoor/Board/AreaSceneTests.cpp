@@ -70,7 +70,7 @@ TEST_F(AreaSceneTest, CloudsCoverExactlyTheirCellsAndATapOpensTheFirst) {
     services.gameSaveController = saveController;
     services.areaDataConfigs = {std::make_shared<AreaDataConfig>(4, 0, 2, 5, 1, 0),
                                 std::make_shared<AreaDataConfig>(6, 2, 1, 7, 2, 5)};
-    manager.Setup(std::move(services));
+    manager.SetupWith(std::move(services));
     auto& generator =
         Platform::Engine::GameObject::Create("AreaGenerator", &Root())->AddComponent<AreaGenerator>();
     generator.Setup(nullptr, objects.boards, nullptr);

@@ -151,7 +151,7 @@ protected:
         services.tutorialController = tutorialController;
         services.backpackTutorialController = backpackTutorialController;
         services.hapticsController = hapticsController;
-        manager->Setup(std::move(services));
+        manager->SetupWith(std::move(services));
     }
 
     // Tiles and clouds for the rows handed over, the way the board generation makes them.

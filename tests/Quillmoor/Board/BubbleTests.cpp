@@ -136,7 +136,7 @@ protected:
         // Merges make the next level of a chain.
         services.itemsController = std::make_shared<Items::ItemsController>(
             std::make_shared<Items::DefaultItemMergeOutputStrategy>(services.itemSettingsAggregate));
-        Manager().Setup(services);
+        Manager().SetupWith(services);
     }
 
     [[nodiscard]] int32_t Merges() {

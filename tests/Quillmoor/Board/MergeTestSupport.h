@@ -172,7 +172,7 @@ protected:
         Rebind();
         services.itemsController = std::make_shared<Items::ItemsController>(
             std::make_shared<Items::DefaultItemMergeOutputStrategy>(services.itemSettingsAggregate));
-        Manager().Setup(services);
+        Manager().SetupWith(services);
     }
 
     // A generator waiting `minutes` more for its recharge.

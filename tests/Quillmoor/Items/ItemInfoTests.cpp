@@ -98,7 +98,7 @@ protected:
         });
         services.itemsController = std::make_shared<ItemsController>(
             std::make_shared<DefaultItemMergeOutputStrategy>(services.itemSettingsAggregate));
-        Manager().Setup(services);
+        Manager().SetupWith(services);
 
         auto* panel = Platform::Engine::GameObject::Create("InfoPresenter", &Cell(0).GetTransform().Root());
         // Under the board, as the main scene has it.
@@ -557,7 +557,7 @@ protected:
         row->SetLimit(limit);
         services.adConfigs = {row};
         services.advertisementController = ads;
-        Manager().Setup(services);
+        Manager().SetupWith(services);
         Define("Chest1", "Chest", 1, [](ItemData& d) {
             d.SetIsChest(true);
             d.OpeningTime = 600;

@@ -54,7 +54,7 @@ protected:
         board.gameSaveController = saves;
         board.itemDatas = {tool};
         board.itemSettingsAggregate = items;
-        Platform::Engine::GameObject::Create("Board")->AddComponent<Board::ItemManager>().Setup(board);
+        Platform::Engine::GameObject::Create("Board")->AddComponent<Board::ItemManager>().SetupWith(board);
         resources = &Platform::Engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
         resources->Setup(saves, items, provider, time, nullptr, energy, nullptr, unlimited, nullptr);
     }

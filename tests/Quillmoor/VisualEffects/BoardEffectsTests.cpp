@@ -91,7 +91,7 @@ protected:
         Rebind();
         services.itemsController = std::make_shared<Items::ItemsController>(
             std::make_shared<Items::DefaultItemMergeOutputStrategy>(services.itemSettingsAggregate));
-        Manager().Setup(services);
+        Manager().SetupWith(services);
         container->Bind<Backpack::IBackpackController>().FromInstance(backpack);
         effects->Setup(haptics, *container);
     }
