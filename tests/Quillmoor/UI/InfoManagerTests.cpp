@@ -15,6 +15,9 @@
 #include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
+#include "Platform/Localization/Localize.h"
+#include "Quillmoor/Conversation/Dialogue.h"
+#include "Quillmoor/Conversation/TextFader.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Items/ItemInfo.h"
@@ -238,6 +241,22 @@ TEST_F(InfoPresenterTest, NewContentOfTheSameKindBumpsThePanelRightAndKeepsTheBu
     RunFrames(10);
     EXPECT_EQ(contentSteps, 1);
     EXPECT_EQ(panel->GetTransform().LocalPosition(), rest);
+}
+
+TEST_F(InfoPresenterTest, WhileTheDialogueGivesAnInstructionTheBarStaysAsItIs) {
+    auto& dialogue = GameObject::Create("Dialogue")->AddComponent<Conversation::Dialogue>();
+    dialogue.IsShowingInstructionalDialogue = true;
+    int contentSteps = 0;
+    panel->SetActiveInfo(InfoPresenter::ItemState, [&] { ++contentSteps; });
+    RunFrames(30);
+    EXPECT_EQ(contentSteps, 0);
+    EXPECT_EQ(panel->state, "");
+    EXPECT_EQ(panel->GetTransform().LocalPosition(), rest);
+
+    dialogue.IsShowingInstructionalDialogue = false;
+    panel->SetActiveInfo(InfoPresenter::ItemState, [&] { ++contentSteps; });
+    RunFrames(30);
+    EXPECT_EQ(contentSteps, 1);
 }
 
 TEST_F(InfoPresenterTest, AnUpgradeSliderShowsItsShareAndNothingOfAZeroMaximum) {
