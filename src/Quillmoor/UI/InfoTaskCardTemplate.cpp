@@ -74,8 +74,8 @@ InfoTaskCardPresenter& InfoTaskCardTemplate::Build(Transform& parent) {
     auto& request = Label(own, "RequestText", 24, Vector2(340, 34), Vector2(-40, 28), SoftInk);
     presenter.RequestText = &request.GetGameObject().AddComponent<Platform::Localization::Localize>();
 
-    auto& requirements = UiFactory::CreateRect(own, "Requirements", Vector2(300, 100));
-    requirements.SetAnchoredPosition(Vector2(-70, -44));
+    auto& requirements = UiFactory::CreateRect(own, "Requirements", Vector2(300, 90));
+    requirements.SetAnchoredPosition(Vector2(-70, -38));
     auto& flow = requirements.GetGameObject().AddComponent<Platform::Ui::FlowLayoutGroup>();
     flow.SetChildControlSize(true);
     flow.SetSpacing(Vector2(6, 6));
@@ -86,7 +86,7 @@ InfoTaskCardPresenter& InfoTaskCardTemplate::Build(Transform& parent) {
     presenter.requirementPresenter = &requirementRow;
 
     auto& costs = UiFactory::CreateRect(own, "ResourceRequirements", Vector2(110, 50));
-    costs.SetAnchoredPosition(Vector2(140, -44));
+    costs.SetAnchoredPosition(Vector2(140, -38));
     auto& costLayout = costs.GetGameObject().AddComponent<Platform::Ui::HorizontalLayoutGroup>();
     costLayout.SetChildControlWidth(true);
     costLayout.SetChildControlHeight(true);
