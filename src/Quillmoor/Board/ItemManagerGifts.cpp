@@ -123,10 +123,10 @@ void ItemManager::LoadCurrentGiftVisual() {
     for (int index = parent.ChildCount() - 1; index >= 0; --index) {
         Platform::Engine::Object::DestroyImmediate(&parent.GetChild(index)->GetGameObject());
     }
+    giftHolder->SetGiftsCount(static_cast<int32_t>(ids.size()));
     if (ids.empty()) {
         return;
     }
-    giftHolder->SetGiftsCount(static_cast<int32_t>(ids.size()));
     const auto next = Lookup(ids.back());
     auto* info = UI::InfoManager::instance;
     if (!next || info == nullptr) {
@@ -153,9 +153,6 @@ void ItemManager::CollectGift() {
         // Dropped, or the holder would offer it for ever.
         TWDebug::LogWarning(fmt::format("The gift '{0}' is no item any more and was dropped.", id));
         services.gameSaveController->ModifySave(collect, true);
-        if (giftHolder != nullptr) {
-            giftHolder->SetGiftsCount(GiftsCount());
-        }
         LoadCurrentGiftVisual();
         return;
     }
@@ -165,9 +162,6 @@ void ItemManager::CollectGift() {
         return;
     }
     services.gameSaveController->ModifySave(collect, true);
-    if (giftHolder != nullptr) {
-        giftHolder->SetGiftsCount(GiftsCount());
-    }
     LoadCurrentGiftVisual();
     if (auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance) {
         tutorial->GiftCollected(*cell);
