@@ -36,6 +36,7 @@
 #include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonInputController.h"
 #include "Quillmoor/UI/Core/UIRootController.h"
 #include "Quillmoor/UI/Core/UIRootProvider.h"
+#include "Support/FakeBackButtonInput.h"
 #include "Support/FakeUIBlockController.h"
 #include "Support/UiFixture.h"
 
@@ -43,11 +44,7 @@ namespace Tarnwick::Quillmoor::Items::Tests {
 
 using Log = std::vector<std::string>;
 
-class FakeBackButtonInput final : public AndroidBackButton::IAndroidBackButtonInputController {
-public:
-    [[nodiscard]] Platform::Event<>& OnBackButtonPressed() override { return pressed; }
-    Platform::Event<> pressed;
-};
+using Quillmoor::Testing::FakeBackButtonInput;
 
 class RecordingItemsAnalytics final : public IItemsAnalyticsController {
 public:

@@ -16,6 +16,7 @@
 #include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonInputController.h"
 #include "Quillmoor/UI/Core/UIRootController.h"
 #include "Quillmoor/UI/Core/UIRootProvider.h"
+#include "Support/FakeBackButtonInput.h"
 #include "Support/FakeUIBlockController.h"
 #include "Support/UiFixture.h"
 
@@ -55,11 +56,7 @@ private:
     Platform::Async::TaskCompletionSource<std::string> pending_;
 };
 
-class FakeBackButtonInput final : public AndroidBackButton::IAndroidBackButtonInputController {
-public:
-    [[nodiscard]] Platform::Event<>& OnBackButtonPressed() override { return pressed; }
-    Platform::Event<> pressed;
-};
+using Quillmoor::Testing::FakeBackButtonInput;
 
 // A headless UI with the real screen framework and a clean localisation state, the language choice
 // screen's template registered, and a live "Greeting" text on the canvas.

@@ -30,6 +30,7 @@
 #include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonInputController.h"
 #include "Quillmoor/UI/Core/UIRootController.h"
 #include "Quillmoor/UI/Core/UIRootProvider.h"
+#include "Support/FakeBackButtonInput.h"
 #include "Support/FakeUIBlockController.h"
 #include "Support/UiFixture.h"
 
@@ -63,10 +64,7 @@ struct FixedShipments final : Gameplay::Tasks::TimeTaskAggregate {
     std::vector<int32_t> levels;
 };
 
-struct SilentBackButtonInput final : AndroidBackButton::IAndroidBackButtonInputController {
-    Platform::Event<>& OnBackButtonPressed() override { return pressed; }
-    Platform::Event<> pressed;
-};
+using Quillmoor::Testing::FakeBackButtonInput;
 
 inline std::shared_ptr<const IPlayerLevelConfig> Row(int32_t level, int32_t experience,
                                                      std::vector<std::string> rewards = {}) {
@@ -96,7 +94,7 @@ protected:
         StoreLevel::StoreLevelInfoUITemplate::Register();
         Platform::Assets::AssetCatalog::RegisterText("UIRoots/_empty.txt", "");
         backButton = std::make_shared<AndroidBackButton::AndroidBackButtonController>(
-            std::make_shared<SilentBackButtonInput>());
+            std::make_shared<FakeBackButtonInput>());
         backButton->Initialize();
         provider = std::make_shared<Tarnwick::UI::UIRootProvider>();
         provider->Initialize();

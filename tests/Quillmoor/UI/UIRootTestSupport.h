@@ -25,6 +25,7 @@
 #include "Quillmoor/UI/Core/UIRootController.h"
 #include "Quillmoor/UI/Core/UIRootProvider.h"
 #include "Quillmoor/UI/Core/UIRootWithResultBase.h"
+#include "Support/FakeBackButtonInput.h"
 #include "Support/FakeUIBlockController.h"
 #include "Support/UiFixture.h"
 
@@ -94,11 +95,7 @@ protected:
     void Awake() override { made.emplace_back(&GetGameObject()); }
 };
 
-class FakeBackButtonInput final : public Quillmoor::AndroidBackButton::IAndroidBackButtonInputController {
-public:
-    [[nodiscard]] Platform::Event<>& OnBackButtonPressed() override { return pressed; }
-    Platform::Event<> pressed;
-};
+using ::Tarnwick::Quillmoor::Testing::FakeBackButtonInput;
 
 // The controller with its real provider and back button on the UI fixture; input blocks are recorded.
 // Templates: "TestRoot" (own canvas, default animations), "QuietRoot" (no animations), "Plain" (no canvas

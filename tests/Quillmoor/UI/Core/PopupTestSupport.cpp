@@ -10,7 +10,7 @@ void PopupFixture::SetUp() {
     popups = Platform::Engine::GameObject::Create(UIController::PopupParentName, &Root());
     popups->AddComponent<Platform::Ui::RectTransform>().Stretch();
     backButtons = std::make_shared<::Tarnwick::Quillmoor::AndroidBackButton::AndroidBackButtonController>(
-        std::make_shared<SilentBackButtonInput>());
+        std::make_shared<FakeBackButtonInput>());
     analytics = std::make_shared<RecordingUIAnalytics>();
     container = Platform::Di::Container::Create();
     container->Bind<::Tarnwick::Quillmoor::AndroidBackButton::IAndroidBackButtonController>().FromInstance(

@@ -16,17 +16,12 @@
 #include "Quillmoor/UI/Core/IUIAnalyticsController.h"
 #include "Quillmoor/UI/Core/PromisePresentableBase.h"
 #include "Quillmoor/UI/Core/UIController.h"
+#include "Support/FakeBackButtonInput.h"
 #include "Support/UiFixture.h"
 
 namespace Tarnwick::Quillmoor::UI::Testing {
 
-// A back button that only the test presses (through the controller).
-class SilentBackButtonInput final
-    : public ::Tarnwick::Quillmoor::AndroidBackButton::IAndroidBackButtonInputController {
-public:
-    Platform::Event<>& OnBackButtonPressed() override { return pressed; }
-    Platform::Event<> pressed;
-};
+using ::Tarnwick::Quillmoor::Testing::FakeBackButtonInput;
 
 // The UI action events a test sent, as "EventName/Category/Action".
 class RecordingUIAnalytics final : public IUIAnalyticsController {
