@@ -1,6 +1,7 @@
 #include "Quillmoor/VisualEffects/EffectTemplates.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Engine/GameObject.h"
@@ -169,37 +170,28 @@ void Fill(Field& field, std::string_view name) {
 
 void EffectTemplates::Register() {
     using Platform::Engine::Resources;
+    // A template already registered under the path is kept.
+    const auto add = [](const std::string& path, Resources::TemplateBuilder build) {
+        if (!Resources::HasTemplate(path)) {
+            Resources::RegisterTemplate(path, std::move(build));
+        }
+    };
     for (const BurstLook& look : Bursts()) {
-        if (!Resources::HasTemplate(PathOf(look.name))) {
-            Resources::RegisterTemplate(PathOf(look.name),
-                                        [look](GameObject& root) { BuildBurst(root, look); });
-        }
+        add(PathOf(look.name), [look](GameObject& root) { BuildBurst(root, look); });
     }
-    if (!Resources::HasTemplate(PathOf(kFloatingText))) {
-        Resources::RegisterTemplate(PathOf(kFloatingText), &BuildFloatingText);
-    }
-    if (!Resources::HasTemplate(PathOf(kFlyer))) {
-        Resources::RegisterTemplate(PathOf(kFlyer), &BuildFlyer);
-    }
-    const auto picture = [](const char* name, const char* sprite, Color colour, float size, float pulse) {
-        if (!Resources::HasTemplate(PathOf(name))) {
-            Resources::RegisterTemplate(PathOf(name), [=](GameObject& root) {
-                BuildPulsingPicture(root, sprite, colour, size, pulse);
-            });
-        }
+    add(PathOf(kFloatingText), &BuildFloatingText);
+    add(PathOf(kFlyer), &BuildFlyer);
+    const auto picture = [&add](const char* name, const char* sprite, Color colour, float size, float pulse) {
+        add(PathOf(name), [=](GameObject& root) { BuildPulsingPicture(root, sprite, colour, size, pulse); });
     };
     picture(kHover, "Icons/MergeHover", Color(1, 0.95F, 0.6F, 0.9F), 190, 0.08F);
     picture(kArrow, "Icons/ArrowDown", Color::White(), 80, 0.15F);
     picture(kSpawnerGlow, "Icons/Glow", Color(1, 0.9F, 0.45F, 0.7F), 150, 0.1F);
     picture(kTapTextOnItem, "Board/TapHint", Color::White(), 58, 0.2F);
     for (const char* name : {kTapText, kTapTextUI}) {
-        if (!Resources::HasTemplate(PathOf(name))) {
-            Resources::RegisterTemplate(PathOf(name), &BuildTapText);
-        }
+        add(PathOf(name), &BuildTapText);
     }
-    if (!Resources::HasTemplate(PathOf(kHandPointer))) {
-        Resources::RegisterTemplate(PathOf(kHandPointer), &BuildHandPointer);
-    }
+    add(PathOf(kHandPointer), &BuildHandPointer);
 }
 
 void EffectTemplates::FillMissing(EffectSpawner& spawner) {
