@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Ui/Sprite.h"
 #include "Quillmoor/Audio/IAudioController.h"
 #include "Quillmoor/Backpack/IBackpackController.h"
 #include "Quillmoor/Board/Item.h"
@@ -12,6 +14,7 @@
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Items/IItemDiscoveryController.h"
 #include "Quillmoor/Items/ItemPresenter.h"
+#include "Quillmoor/UI/BackgroundPresenter.h"
 #include "Quillmoor/UI/InfoManager.h"
 #include "Support/BoardFixture.h"
 
@@ -135,6 +138,53 @@ TEST_F(MainScreenBoardTest, AnUndiscoveredReadyGeneratorTapsOnceAndIsDiscovered)
     EXPECT_TRUE(discovery->discovered.contains("ToolBox1"));
     ASSERT_NE(cell.tapEffect.Get(), nullptr);
     EXPECT_EQ(icons->ChildCount(), 3) << "one picture per icon";
+}
+
+TEST_F(MainScreenBoardTest, SwitchingViewsClearsTheSelection) {
+    auto& cell = Place(10, "Tool1");
+    Manager().SelectItem(&cell);
+    ASSERT_EQ(Manager().selected, &cell);
+    info->ToggleMetaScreen(true);
+    EXPECT_EQ(Manager().selected, nullptr);
+    Manager().SelectItem(&cell);
+    info->ToggleMetaScreen(false);
+    EXPECT_EQ(Manager().selected, nullptr);
+}
+
+TEST_F(MainScreenBoardTest, TheBoardComesBackWithTheBackgroundOfTheBoardInView) {
+    auto& background =
+        Platform::Engine::GameObject::Create("Background")->AddComponent<BackgroundPresenter>();
+    for (const char* key : {"Backgrounds/Board1", "Backgrounds/Town", "Backgrounds/Board2"}) {
+        background.Backgrounds.push_back(Platform::Ui::Sprite::Create(key));
+    }
+    struct Case {
+        int32_t board;
+        int32_t background;
+    };
+    for (const auto [board, expected] : {Case{1, 2}, Case{0, 0}}) {
+        Input().CurrentlyFocusedGridIndex = board;
+        info->ToggleMetaScreen(true);
+        EXPECT_EQ(background.CurrentIndex(), 1);
+        info->ToggleMetaScreen(false);
+        EXPECT_EQ(background.CurrentIndex(), expected) << "board " << board;
+    }
+}
+
+// The bar follows its cell: an item that moved, or a timer that ticked, fills it again.
+TEST_F(MainScreenBoardTest, TheItemBarIsFilledAgainWhenItsCellChangesUnderIt) {
+    auto& shown = Place(10, "Tool1");
+    auto& other = Place(11, "Tool1");
+    info->target = &shown;
+    info->SetInfoFromItemData(shown.ItemData());
+    ASSERT_EQ(info->lastInfoSetFrom.Get(), &shown);
+
+    info->lastInfoSetFrom = &other;
+    RunFrame();
+    EXPECT_EQ(info->lastInfoSetFrom.Get(), &shown) << "another cell's position";
+
+    info->lastWaitTime = 99;
+    RunFrame();
+    EXPECT_EQ(info->lastWaitTime, 0) << "the waiting seconds changed";
 }
 
 }  // namespace
