@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Quillmoor/DynamicBundles/DynamicBundleDataConfig.h"
 #include "Quillmoor/DynamicBundles/IDynamicBundleController.h"
@@ -13,6 +14,7 @@ namespace Tarnwick::Quillmoor::Testing {
 class FakeDynamicBundles final : public DynamicBundles::IDynamicBundleController {
 public:
     std::map<std::string, DynamicBundles::DynamicBundleDataConfig> offers;
+    std::vector<std::shared_ptr<const DynamicBundles::IDynamicBundle>> active;
 
     void Initialize() override {}
     [[nodiscard]] Tarnwick::Common::Option<DynamicBundles::DynamicBundleDataConfig> GetBundleConfig(
@@ -21,6 +23,10 @@ public:
         return found == offers.end()
                    ? Tarnwick::Common::Option<DynamicBundles::DynamicBundleDataConfig>()
                    : Tarnwick::Common::Option<DynamicBundles::DynamicBundleDataConfig>(found->second);
+    }
+    [[nodiscard]] std::vector<std::shared_ptr<const DynamicBundles::IDynamicBundle>> GetActiveBundles()
+        const override {
+        return active;
     }
 };
 

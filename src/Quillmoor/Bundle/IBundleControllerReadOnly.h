@@ -19,6 +19,8 @@ class IBundleControllerReadOnly {
 public:
     virtual ~IBundleControllerReadOnly() = default;
 
+    // The player's level has reached the offers' unlock level.
+    [[nodiscard]] virtual bool AreBundlesUnlocked() const = 0;
     // The saved offer of that id exists and is active.
     [[nodiscard]] virtual bool IsModelActive(std::string_view id) const = 0;
     // The latest purchase or expiry plus the reappear interval; none when no offer was bought or expired.

@@ -11,6 +11,7 @@ namespace Tarnwick::Quillmoor::Bundle {
 // The bundle offers of a context that has none bound: no offer, no definition, nothing due.
 class NoBundleOffers final : public IBundleControllerReadOnly {
 public:
+    [[nodiscard]] bool AreBundlesUnlocked() const override { return false; }
     [[nodiscard]] bool IsModelActive(std::string_view /*id*/) const override { return false; }
     [[nodiscard]] Tarnwick::Common::Option<Platform::DateTime> GetTimeOfNextBundleAppearing() const override {
         return {};

@@ -14,6 +14,9 @@ public:
         std::string_view /*id*/) const override {
         return {};
     }
+    [[nodiscard]] std::vector<std::shared_ptr<const IDynamicBundle>> GetActiveBundles() const override {
+        return {};
+    }
 };
 
 }  // namespace Tarnwick::Quillmoor::DynamicBundles

@@ -32,6 +32,7 @@
 #include "Quillmoor/PlayerResources/UI/SimpleResourcePresenter.h"
 #include "Quillmoor/Root/GameContextController.h"
 #include "Quillmoor/Shop/ShopManager.h"
+#include "Quillmoor/Shop/UI/ShopButtonPresenter.h"
 #include "Quillmoor/UI/BackgroundPresenter.h"
 #include "Quillmoor/UI/Common/SafeArea/ScreenSafeAreaFitter.h"
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
@@ -166,6 +167,8 @@ void MainSceneBuilder::Build() {
     VisualEffects::EffectSceneBuilder::Build(scripts->AddComponent<VisualEffects::EffectSpawner>(), canvas);
 
     BuildHeader(canvasTransform);
+    // Until the navigation bar takes it into its shop-and-play slot.
+    Shop::ShopButtonPresenter::Build(canvasTransform);
     // Off until a tutorial or a presentation dims the screen.
     AddOnOwnObject<Utilities::OverlayBlit>("OverlayBlit", canvasTransform).SetEnabled(false);
     auto& background = AddOnOwnObject<UI::BackgroundPresenter>("Background", canvasTransform);

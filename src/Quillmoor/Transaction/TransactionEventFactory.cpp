@@ -115,6 +115,10 @@ public:
         std::string_view /*id*/) const override {
         return {};
     }
+    [[nodiscard]] std::vector<std::shared_ptr<const DynamicBundles::IDynamicBundle>> GetActiveBundles()
+        const override {
+        return {};
+    }
 };
 
 // The payment of a real-money purchase: the store's currency and price, or empty and 0 for an unknown

@@ -126,6 +126,7 @@ TEST(RewardDefinitionTest, TaskRewardsListItemsThenPositiveCoinsAndExperienceThe
 
 class Bundles final : public Bundle::IBundleControllerReadOnly {
 public:
+    [[nodiscard]] bool AreBundlesUnlocked() const override { return false; }
     [[nodiscard]] bool IsModelActive(std::string_view /*id*/) const override { return false; }
     [[nodiscard]] Tarnwick::Common::Option<Platform::DateTime> GetTimeOfNextBundleAppearing() const override {
         return {};
@@ -159,6 +160,10 @@ public:
             return Tarnwick::Common::Option<DynamicBundles::DynamicBundleDataConfig>(
                 DynamicBundles::DynamicBundleDataConfig{{{"X", 2, Type::Item}}, 100, 0});
         }
+        return {};
+    }
+    [[nodiscard]] std::vector<std::shared_ptr<const DynamicBundles::IDynamicBundle>> GetActiveBundles()
+        const override {
         return {};
     }
 };

@@ -25,6 +25,7 @@ class BundlesDue final : public Bundle::IBundleControllerReadOnly {
 public:
     Tarnwick::Common::Option<DateTime> next;
     std::string active;
+    [[nodiscard]] bool AreBundlesUnlocked() const override { return true; }
     [[nodiscard]] bool IsModelActive(std::string_view id) const override { return id == active; }
     [[nodiscard]] Tarnwick::Common::Option<DateTime> GetTimeOfNextBundleAppearing() const override {
         return next;

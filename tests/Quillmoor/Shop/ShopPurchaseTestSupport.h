@@ -104,6 +104,7 @@ public:
         }
         timeline->push_back("bundle bought");
     }
+    [[nodiscard]] bool AreBundlesUnlocked() const override { return true; }
     [[nodiscard]] bool IsModelActive(std::string_view) const override { return true; }
     [[nodiscard]] Tarnwick::Common::Option<Platform::DateTime> GetTimeOfNextBundleAppearing() const override {
         return {};

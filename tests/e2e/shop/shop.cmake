@@ -9,3 +9,6 @@ quill_e2e_game(shop_buy_without_gems SCRIPT shop/buy-without-gems.txt CHECK shop
 quill_e2e_game(shop_popups SCRIPT shop/popups.txt CHECK shop/popups.check.sh)
 # The collect screen after a purchase and the shop screen in the running game, then a new start.
 quill_e2e_game(shop_collect SCRIPT shop/collect.txt CHECK shop/collect.check.sh)
+# The shop page from the shop button: its sections and units, the back key, a flash sale bought on the page,
+# and a new start that keeps it.
+quill_e2e_game(shop_page SCRIPT shop/shop-page.txt CHECK shop/shop-page.check.sh)
