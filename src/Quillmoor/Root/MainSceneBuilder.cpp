@@ -112,6 +112,11 @@ void BuildNavigationBar(Transform& canvasTransform, UI::InfoManager& infoManager
                   Vector2(TasksButton::Size, TasksButton::Size));
     infoManager.navigationTasksButton = &tasksButton.GetGameObject();
     notifications.TasksButtonPresenter = &tasksButton;
+    // Left of the tasks button until the navigation bar takes it into its shop-and-play slot.
+    auto& shopButton = Shop::ShopButtonPresenter::Build(bar);
+    shopButton.GetComponent<Platform::Ui::RectTransform>()->Set(
+        Vector2(1, 0.5F), Vector2(1, 0.5F), Vector2(0.5F, 0.5F), slot - Vector2(TasksButton::Size + 60, 0),
+        Vector2(Shop::ShopButtonPresenter::Size, Shop::ShopButtonPresenter::Size));
 
     auto& play = Platform::Ui::UiFactory::CreateImage(
         bar, "PlayButton", Vector2(TasksButton::Size, TasksButton::Size), Platform::Ui::Color::White(),
@@ -167,8 +172,6 @@ void MainSceneBuilder::Build() {
     VisualEffects::EffectSceneBuilder::Build(scripts->AddComponent<VisualEffects::EffectSpawner>(), canvas);
 
     BuildHeader(canvasTransform);
-    // Until the navigation bar takes it into its shop-and-play slot.
-    Shop::ShopButtonPresenter::Build(canvasTransform);
     // Off until a tutorial or a presentation dims the screen.
     AddOnOwnObject<Utilities::OverlayBlit>("OverlayBlit", canvasTransform).SetEnabled(false);
     auto& background = AddOnOwnObject<UI::BackgroundPresenter>("Background", canvasTransform);

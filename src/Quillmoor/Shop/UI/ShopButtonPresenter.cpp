@@ -23,11 +23,8 @@ using Platform::Ui::Color;
 using Platform::Ui::UiFactory;
 
 ShopButtonPresenter& ShopButtonPresenter::Build(Platform::Engine::Transform& parent) {
-    constexpr float Side = 170;
+    const float Side = Size;
     auto& button = UiFactory::CreateButton(parent, "ShopButton", "Shop", Vector2(Side, Side));
-    // Below the resource header, at the right edge, clear of the board.
-    button.GetRectTransform()->Set(Vector2(1, 1), Vector2(1, 1), Vector2(1, 1), Vector2(-30, -225),
-                                   Vector2(Side, Side));
     auto& object = button.GetGameObject();
     object.SetActive(false);
     if (auto* label = object.GetComponentInChildren<Platform::Ui::Text>(true)) {

@@ -27,8 +27,10 @@ public:
     ShopButtonPresenter() = default;
     ShopButtonPresenter(const ShopButtonPresenter&) = default;
 
-    // The main screen's button under `parent`: "ShopButton" with its label and its marker "Notification"
-    // (a ShopNotificationPresenter on the button).
+    static constexpr float Size = 180;
+
+    // The main screen's button, centred in `parent`: "ShopButton" with its label and its marker
+    // "Notification" (a ShopNotificationPresenter on the button).
     static ShopButtonPresenter& Build(Platform::Engine::Transform& parent);
 
     void Setup(std::shared_ptr<IShopFlowController> shopFlowController,

@@ -88,8 +88,14 @@ void ShopNotificationPresenter::Enable() {
 void ShopNotificationPresenter::AttachListeners() {
     // Replacing a subscription ends the earlier one, so every listener is attached once.
     for (const auto& bus : signalBus_) {
-        runtime_->shopClosedSignal = bus->Subscribe<ShopClosedSignal>([this] { Recompute(); });
-        runtime_->bundleUnlocked = bus->Subscribe<Bundle::NewBundleUnlockedSignal>([this] { Show(true); });
+        // A context without the shop or the offers declares no such signal, and nothing will fire it.
+        if (bus->IsSignalDeclared<ShopClosedSignal>()) {
+            runtime_->shopClosedSignal = bus->Subscribe<ShopClosedSignal>([this] { Recompute(); });
+        }
+        if (bus->IsSignalDeclared<Bundle::NewBundleUnlockedSignal>()) {
+            runtime_->bundleUnlocked =
+                bus->Subscribe<Bundle::NewBundleUnlockedSignal>([this] { Show(true); });
+        }
     }
     for (const auto& flow : shopFlowController_) {
         runtime_->shopClosed = flow->ShopClosed().Subscribe([this] { Recompute(); });

@@ -136,8 +136,12 @@ Task<ShopUIResult> ShopUIRoot::IdleWithResult(CancellationToken ct) {
                 Platform::Async::Forget(ScrollToGivenSection(section, GetCancellationTokenOnDestroy()));
             }
         });
-        expired = bus.Subscribe<Bundle::BundleExpiredSignal>([this] { UpdateAllShopUnits(); });
-        unlocked = bus.Subscribe<Bundle::NewBundleUnlockedSignal>([this] { UpdateAllShopUnits(); });
+        if (bus.IsSignalDeclared<Bundle::BundleExpiredSignal>()) {
+            expired = bus.Subscribe<Bundle::BundleExpiredSignal>([this] { UpdateAllShopUnits(); });
+        }
+        if (bus.IsSignalDeclared<Bundle::NewBundleUnlockedSignal>()) {
+            unlocked = bus.Subscribe<Bundle::NewBundleUnlockedSignal>([this] { UpdateAllShopUnits(); });
+        }
     }
 
     // The wait that did not answer is stopped, so nothing of this page keeps waiting once it is gone.
