@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../ShopPurchaseTestSupport.h"
 #include "../ShopTestSupport.h"
 #include "Platform/Assets/AssetCatalog.h"
 #include "Platform/Async/CancellationTokenSource.h"
@@ -70,13 +71,6 @@ public:
     }
     std::vector<UnitPtr> shown;
     bool buys = true;
-};
-
-class NoAdLimits final : public Gameplay::Standins::IAdLimitController {
-public:
-    [[nodiscard]] bool IsAdLimitReached(Common::PlayerStateDefinitions::AdLimitType, int32_t) const override {
-        return false;
-    }
 };
 
 class Offer final : public DynamicBundles::IDynamicBundle {
@@ -176,19 +170,19 @@ protected:
         world.Build();
         const ShopSectionTable table =
             std::vector<std::shared_ptr<const IShopSectionConfig>>(configs.begin(), configs.end());
-        shopController =
-            std::make_shared<ShopController>(ShopController::Dependencies{world.shop,
-                                                                          world.model,
-                                                                          world.store,
-                                                                          world.factory,
-                                                                          world.items,
-                                                                          world.saves,
-                                                                          world.time,
-                                                                          std::make_shared<NoAdLimits>(),
-                                                                          table,
-                                                                          {},
-                                                                          world.config,
-                                                                          world.sectionsController});
+        shopController = std::make_shared<ShopController>(
+            ShopController::Dependencies{world.shop,
+                                         world.model,
+                                         world.store,
+                                         world.factory,
+                                         world.items,
+                                         world.saves,
+                                         world.time,
+                                         std::make_shared<Testing::NoAdLimits>(),
+                                         table,
+                                         {},
+                                         world.config,
+                                         world.sectionsController});
         auto container = Platform::Di::Container::Create();
         container->Bind<ShopAggregate>().FromInstance(world.shop);
         container->Bind<IShopFlowController>().FromInstance(flow);
