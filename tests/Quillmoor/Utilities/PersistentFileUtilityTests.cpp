@@ -48,9 +48,11 @@ TEST_F(PersistentFileUtilityTest, TextOutsideAsciiIsWrittenAsUtf8) {
 }
 
 TEST_F(PersistentFileUtilityTest, PathsThatLeaveTheDataFolderAreRefusedAndWriteNothing) {
-    const std::filesystem::path outside = DataDir().parent_path() / "x";
-    std::filesystem::remove(outside);
-    const std::string refused[] = {"../x", "/etc/x", "Configs/../../x", (DataDir() / "x").string(), ""};
+    // Named after this test's own data folder: the folder beside it is shared with other programs.
+    const std::string sibling = DataDir().filename().string() + "-outside";
+    const std::filesystem::path outside = DataDir().parent_path() / sibling;
+    const std::string refused[] = {"../" + sibling, "/etc/x", "Configs/../../" + sibling,
+                                   (DataDir() / "x").string(), ""};
     for (const std::string& path : refused) {
         const auto task = PersistentFileUtility::SaveFileAsync("overwritten", path);
         AwaitCompletion(task);
