@@ -1,12 +1,10 @@
 #include "Quillmoor/PlayerLevel/StoreLevel/StoreLevelInfoUIRoot.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "Platform/Async/Forget.h"
-#include "Platform/Async/WhenAny.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Reactive/AddTo.h"
 #include "Quillmoor/Items/IItemsController.h"
@@ -108,11 +106,7 @@ Platform::Async::Task<> StoreLevelInfoUIRoot::ShowItemInfoPopup(
 }
 
 Platform::Async::Task<> StoreLevelInfoUIRoot::Idle(Platform::Async::CancellationToken ct) {
-    if (!CloseButton) {
-        throw std::logic_error("StoreLevelInfoUIRoot needs its CloseButton");
-    }
-    static_cast<void>(
-        co_await Platform::Async::WhenAny(CloseButton->OnClickAsync(ct), OnBackgroundClickAsync(ct)));
+    return OnCloseOrBackgroundClickAsync(CloseButton.Get(), std::move(ct));
 }
 
 void StoreLevelInfoUIRoot::HandleAndroidBackButtonPressed() {
