@@ -6,6 +6,7 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Localization/Localize.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Color.h"
 #include "Platform/Ui/Image.h"
@@ -15,7 +16,6 @@
 #include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
-#include "Platform/Localization/Localize.h"
 #include "Quillmoor/Conversation/Dialogue.h"
 #include "Quillmoor/Conversation/TextFader.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"

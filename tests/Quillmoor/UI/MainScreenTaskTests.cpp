@@ -85,7 +85,7 @@ protected:
         busContainer_->Install<Platform::Di::SignalBusInstaller>();
         busContainer_->DeclareSignal<Gameplay::Signals::MetaScreenOpened>();
         bus = busContainer_->Resolve<Platform::Di::SignalBus>();
-    ui->Setup(*busContainer_);
+        ui->Setup(*busContainer_);
         opened_ = bus->Subscribe<Gameplay::Signals::MetaScreenOpened>(
             [this](const Gameplay::Signals::MetaScreenOpened& signal) {
                 mapViews.push_back(signal.OnNormalMapView);
