@@ -1,7 +1,11 @@
 #include "Quillmoor/TownMap/MapZoomButtonPresenter.h"
 
+#include <string>
 #include <utility>
 
+#include "Platform/Engine/ObjectRef.h"
+#include "Platform/Tween/TransformTweens.h"
+#include "Platform/Tween/TweenTask.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Text.h"
 
@@ -23,6 +27,33 @@ std::size_t MapZoomButtonPresenter::ButtonClickedCount() const {
 void MapZoomButtonPresenter::SetButtonState(bool isZoomedIn) {
     if (auto* text = buttonText.Get()) {
         text->SetText(isZoomedIn ? "-" : "+");
+    }
+}
+
+std::string MapZoomButtonPresenter::ButtonText() const {
+    const auto* text = buttonText.Get();
+    return text != nullptr ? text->GetText() : std::string();
+}
+
+Platform::Async::Task<> MapZoomButtonPresenter::Hide(Platform::Async::CancellationToken ct) {
+    auto* own = button.Get();
+    if (own == nullptr) {
+        co_return;
+    }
+    own->SetInteractable(false);
+    co_await Platform::Tween::ToTask(Platform::Tween::Scale(own->GetTransform(), 0.0F, AnimationDuration),
+                                     ct);
+}
+
+Platform::Async::Task<> MapZoomButtonPresenter::Show(Platform::Async::CancellationToken ct) {
+    Platform::Engine::ObjectRef<Platform::Ui::Button> own(button.Get());
+    if (own.Get() == nullptr) {
+        co_return;
+    }
+    co_await Platform::Tween::ToTask(Platform::Tween::Scale(own->GetTransform(), 1.0F, AnimationDuration),
+                                     ct);
+    if (auto* shown = own.Get()) {
+        shown->SetInteractable(true);
     }
 }
 

@@ -123,7 +123,7 @@ void TaskPopup::Setup(
     resourceSpriteCatalog = std::move(resourceSpriteCatalog_);
     pendingResourceVisualizationsController = std::move(pendingResourceVisualizationsController_);
 
-    // The town-map presenters are injected here as well once the town map lands.
+    InjectTownMap(container);
     if (auto* badges = MapBadgeContainerPresenter()) {
         container.Inject(*badges);
     }
@@ -433,22 +433,6 @@ void TaskPopup::SetPlayButtonActive(bool active) {
 
 void TaskPopup::ClosePopup() {
     GetGameObject().SetActive(false);
-}
-
-// The town map's pins, houses, progression graphics and zoom come with the town map.
-void TaskPopup::UpdateMapTickers(const TaskList& /*tasks*/) {}
-void TaskPopup::UpdateHouses() {}
-void TaskPopup::UpdateMapVisualProgression() {}
-void TaskPopup::HandleMapZoomButtonClicked() {}
-
-void TaskPopup::FocusMap(const TaskPtr& task, bool autoFocus,
-                         Platform::Engine::GameObject* /*disableObject*/) {
-    auto* tasks = Gameplay::Tasks::TaskManager::instance;
-    if (!autoFocus || !task || tasks == nullptr) {
-        return;
-    }
-    static_cast<void>(tasks->CompleteAndGrant(task, true));
-    RefreshTaskList();
 }
 
 }  // namespace Tarnwick::Quillmoor::VisualProgression

@@ -15,6 +15,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/RuntimeOnly.h"
+#include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Tween/AnimationCurve.h"
 #include "Quillmoor/CreatorMaterial/ICreatorMaterialController.h"
@@ -51,6 +52,7 @@ class Transform;
 }  // namespace Platform::Engine
 namespace Platform::Ui {
 class Button;
+class RectTransform;
 class Slider;
 }  // namespace Platform::Ui
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
@@ -59,7 +61,8 @@ class TaskData;
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks
 namespace Tarnwick::Quillmoor::TownMap {
 class MapZoomButtonPresenter;
-}
+class TownNamePresenter;
+}  // namespace Tarnwick::Quillmoor::TownMap
 namespace Tarnwick::Quillmoor::UI {
 class UnlockLevelIconPresenter;
 }
@@ -204,13 +207,47 @@ public:
     static void SetPlayButtonActive(bool active);
     void ClosePopup();
 
-    // The town map's pins, houses and progression graphics; they come with the town map.
+    // The town map: its pins, houses and progression pictures, the zoom, and the moves to a task's place.
+    static constexpr float MapTweenDuration = 0.8F;
+    // A focused task sits this far below the middle of the map view.
+    static constexpr float TaskFocusOffset = 70;
+
+    // The first town name badge among the screen's descendants, inactive ones included.
+    [[nodiscard]] TownMap::TownNamePresenter* TownNamePresenter() const;
+    // Brings the pins named after a chain up to date with `tasks` (the active normal tasks).
     void UpdateMapTickers(const TaskList& tasks);
     void UpdateHouses();
     void UpdateMapVisualProgression();
+    // Zooms out or in; nothing while the map moves or zooms.
     void HandleMapZoomButtonClicked();
-    // Stand-in until the town map: a claim completes at once, a portrait click does nothing.
+    Platform::Async::Task<> ZoomIn(Platform::Async::CancellationToken ct);
+    Platform::Async::Task<> ZoomOut(Platform::Async::CancellationToken ct);
+    // Puts the map's pivot under the middle of the view without moving the map on screen.
+    void ChangeMapPivotToCenter();
+    // Sets the pivot without moving the rectangle on screen; the x scale stands for both axes.
+    static void SetPivot(Platform::Ui::RectTransform* rect, Platform::Engine::Vector2 pivot);
+    // The begin and end of a drag of the map.
+    void MapScrollStart();
+    void MapScrollEnd();
+    // Moves the map to the task's pin or house (its middle without a task); a claim (`autoFocus`) waits
+    // for the move and then completes the task. Refused while the map moves or zooms or a claim runs.
     virtual void FocusMap(const TaskPtr& task, bool autoFocus, Platform::Engine::GameObject* disableObject);
+    void FocusAll();
+    // The map button selected in the event system, named after a chain, focuses that chain's task.
+    void FocusOnSelf();
+    // The map's child named `type`, else the house standing for that chain.
+    [[nodiscard]] Tarnwick::Common::Option<Platform::Engine::Transform*> GetTargetOnMap(
+        std::string_view type) const;
+    void BumbCloseCurrentMapIcon();
+    // Swells (strength 1) or shrinks (-1) the object along `curve` at `speed` per second.
+    static void AddBumpEffect(Platform::Engine::GameObject& target, float speed,
+                              const Platform::Tween::AnimationCurve& curve, float strength);
+    // Stand-in until the completion flows: completes the task and refreshes the list and the map.
+    virtual Platform::Async::Task<> CompleteTargetTask(const TaskPtr& task,
+                                                       Platform::Async::CancellationToken ct);
+
+    [[nodiscard]] Platform::Engine::Vector3 MapEndPos() const { return mapEndPos; }
+    [[nodiscard]] Platform::Engine::Transform* TargetOnMap() const { return targetOnMap.Get(); }
 
     [[nodiscard]] bool CompletingTask() const { return completingTask; }
 
@@ -225,8 +262,20 @@ protected:
 private:
     bool setUp_ = false;
     Platform::Async::Task<> TeamsGiftingFlow(Platform::Async::CancellationToken ct);
+    void InjectTownMap(Platform::Di::Container& container);
+    Platform::Async::Task<> ZoomButtonFlow(Platform::Async::CancellationToken ct);
+    Platform::Async::Task<> ZoomTo(float scale, Platform::Async::CancellationToken ct);
+    Platform::Async::Task<> MoveEnd(TaskPtr task,
+                                    Platform::Engine::ObjectRef<Platform::Engine::GameObject> disableObject,
+                                    Platform::Async::CancellationToken ct);
+    Platform::Async::Task<> StartCompletion(
+        TaskPtr task, Platform::Engine::ObjectRef<Platform::Engine::GameObject> disableObject,
+        Platform::Async::CancellationToken ct);
+    // Ends a claim that will not complete: the lock is free and the claim button back.
+    void ReleaseClaim(const Platform::Engine::ObjectRef<Platform::Engine::GameObject>& disableObject);
+    void RefreshPlayButton() const;
 
-    Platform::Engine::Transform* targetOnMap = nullptr;
+    Platform::Engine::ObjectRef<Platform::Engine::Transform> targetOnMap;
     Platform::Engine::Vector3 mapEndPos;
     float transitionToPopupSpeed = 0.75F;
     // Nothing assigns it, so the list-and-picture refresh paints with bare piece numbers.

@@ -6,7 +6,6 @@
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/ContentSizeFitter.h"
 #include "Platform/Ui/Image.h"
-#include "Platform/Ui/RectMask2D.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/ScrollRect.h"
 #include "Platform/Ui/Slider.h"
@@ -14,7 +13,7 @@
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiFactory.h"
 #include "Platform/Ui/VerticalLayoutGroup.h"
-#include "Quillmoor/TownMap/MapZoomButtonPresenter.h"
+#include "Quillmoor/TownMap/TownMapTemplate.h"
 #include "Quillmoor/UI/Common/NotificationPresenter.h"
 #include "Quillmoor/UI/Common/NotificationWithCountPresenter.h"
 #include "Quillmoor/UI/NotificationHandler.h"
@@ -129,27 +128,9 @@ void BuildMapView(TaskPopup& popup, UI::NotificationHandler& notifications) {
     auto& view = Stretched(popup.GetTransform(), TaskPopupTemplate::MapViewName);
     popup.mapViewParent = &view;
 
-    auto& viewport = Stretched(view, "Viewport");
-    viewport.GetGameObject().AddComponent<Platform::Ui::RectMask2D>();
-    auto& map = Stretched(viewport, "Map");
-    popup.map = &map;
-    // The town's picture comes with the town map; until then a sky.
-    Panel(map, "Background", kSky);
-    UiFactory::CreateRect(map, "Center", Vector2(10, 10));
-
+    TownMap::TownMapTemplate::BuildMap(popup, view, kListTop);
     popup.mapViewTaskListContent = &TaskList(view, &notifications);
-
-    auto& zoom = SideButton(view, "ZoomButton", false, "UI/Builtin/Circle");
-    auto& zoomText =
-        UiFactory::CreateText(zoom.GetTransform(), "Text", "-", 80, Vector2(kSideButton, kSideButton));
-    zoomText.GetRectTransform()->Stretch();
-    zoomText.SetAlignment(Platform::Ui::TextAnchor::MiddleCenter);
-    zoomText.SetColor(Color(0.2F, 0.3F, 0.45F, 1));
-    zoomText.SetRaycastTarget(false);
-    auto& zoomPresenter = zoom.GetGameObject().AddComponent<TownMap::MapZoomButtonPresenter>();
-    zoomPresenter.button = &zoom;
-    zoomPresenter.buttonText = &zoomText;
-    popup.MapZoomButton = &zoomPresenter;
+    TownMap::TownMapTemplate::BuildControls(popup, view, kListTop);
 
     auto& gifting = SideButton(view, "TeamsGiftingButton", true, "Icons/Gift");
     popup.TeamsGiftingButton = &gifting;

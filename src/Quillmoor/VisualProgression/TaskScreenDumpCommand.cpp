@@ -6,8 +6,14 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Button.h"
+#include "Platform/Ui/Image.h"
 #include "Platform/Ui/Text.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
+#include "Quillmoor/TownMap/HousePresenter.h"
+#include "Quillmoor/TownMap/HouseWarmingPinPresenter.h"
+#include "Quillmoor/TownMap/MapPinPresenter.h"
+#include "Quillmoor/TownMap/MapZoomButtonPresenter.h"
+#include "Quillmoor/TownMap/TownNamePresenter.h"
 #include "Quillmoor/VisualProgression/TaskCard.h"
 #include "Quillmoor/VisualProgression/TaskCardPresenter.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
@@ -34,6 +40,45 @@ nlohmann::ordered_json Card(const Platform::Engine::GameObject& object) {
     card["claimInteractable"] =
         claim != nullptr && claim->GetGameObject().ActiveInHierarchy() && claim->IsInteractable();
     return card;
+}
+
+// The town map's pins and houses as a player sees them.
+void DumpTownMap(const TaskPopup& popup, nlohmann::ordered_json& dump) {
+    const auto* zoom = popup.MapZoomButton.Get();
+    dump["zoomButton"] = zoom != nullptr ? zoom->ButtonText() : std::string();
+    auto pins = nlohmann::ordered_json::array();
+    auto houses = nlohmann::ordered_json::array();
+    if (const auto* town = popup.map.Get()) {
+        for (int index = 0; index < town->ChildCount(); ++index) {
+            const auto& child = town->GetChild(index)->GetGameObject();
+            if (const auto* pin = child.GetComponent<TownMap::MapPinPresenter>()) {
+                pins.push_back(
+                    {{"name", child.Name()},
+                     {"active", child.ActiveSelf()},
+                     {"text", pin->Text()},
+                     {"mode", pin->PinMode() == TownMap::MapPinMode::Infinite ? "Infinite" : "Number"}});
+            }
+        }
+        for (const auto* house :
+             town->GetGameObject().GetComponentsInChildren<TownMap::HousePresenter>(true)) {
+            const auto* image = house->GetComponent<Platform::Ui::Image>();
+            const auto* icon = house->CharacterIcon.Get();
+            auto shownPins = nlohmann::ordered_json::array();
+            for (const auto* pin : house->WarmingPins()) {
+                if (pin->GetGameObject().ActiveSelf()) {
+                    shownPins.push_back(pin->TaskChainType);
+                }
+            }
+            houses.push_back({{"chain", house->UnlockTaskChainType},
+                              {"houseShown", image != nullptr && image->Enabled()},
+                              {"iconShown", icon != nullptr && icon->Enabled()},
+                              {"pins", std::move(shownPins)}});
+        }
+    }
+    dump["pins"] = std::move(pins);
+    dump["houses"] = std::move(houses);
+    const auto* badge = popup.TownNamePresenter();
+    dump["townName"] = badge != nullptr ? badge->ShownName() : std::string();
 }
 
 }  // namespace
@@ -68,6 +113,7 @@ std::string TaskScreenDumpCommand::ToJson(const TaskPopup* popup) {
         }
     }
     dump["cards"] = std::move(cards);
+    DumpTownMap(*popup, dump);
     return dump.dump();
 }
 

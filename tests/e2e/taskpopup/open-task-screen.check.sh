@@ -5,7 +5,7 @@ compact() { tr -d ' \n' < "$1"; }
 has() { compact "$1" | grep -q "$2" || fail "$1: $(cat "$1")"; }
 has before.json '"open":true,"view":"map"'
 has before.json '"cards":\[{"id":"TildaRenovates1","state":"NotAccepted","level":"!"'
-has screen.json '"open":true,"view":"map","completingTask":false,"mapZoomLevel":0'
+has screen.json '"open":true,"view":"map","completingTask":false,"mapZoomLevel":1'
 has screen.json '"cards":\[{"id":"TildaRenovates1","state":"Active","level":"1","progress":"0%","claimInteractable":true}\]'
 [ -s task-screen.png ] || fail "no screenshot"
 has save.json '"Tasks":\[{"TaskID":"TildaRenovates1","CompletionTimes":1},{"TaskID":"TildaRenovates2","IsActive":true}'

@@ -2,3 +2,6 @@
 # the claim; a second start keeps the completion.
 quill_e2e_game(taskpopup_open_task_screen SCRIPT taskpopup/open-task-screen.txt
   CHECK taskpopup/open-task-screen.check.sh)
+# The town map opened on a fresh install: pins, houses, the zoom button and the town name badge.
+quill_e2e_game(taskpopup_town_map SCRIPT taskpopup/town-map.txt
+  CHECK taskpopup/town-map.check.sh)
