@@ -5,3 +5,6 @@ quill_e2e_game(taskpopup_open_task_screen SCRIPT taskpopup/open-task-screen.txt
 # The town map opened on a fresh install: pins, houses, the zoom button and the town name badge.
 quill_e2e_game(taskpopup_town_map SCRIPT taskpopup/town-map.txt
   CHECK taskpopup/town-map.check.sh)
+# A claim on the town map: the map moves to the pin, the card shrinks, the task completes; a restart keeps it.
+quill_e2e_game(taskpopup_claim_on_map SCRIPT taskpopup/claim-on-map.txt
+  CHECK taskpopup/claim-on-map.check.sh)
