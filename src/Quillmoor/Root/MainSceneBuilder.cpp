@@ -19,6 +19,7 @@
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskView.h"
+#include "Quillmoor/Gameplay/Tasks/UI/DeliveryRequestPopupTemplate.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TasksButtonPresenter.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TasksButtonTemplate.h"
 #include "Quillmoor/Gifts/GiftHolderPresenter.h"
@@ -33,6 +34,7 @@
 #include "Quillmoor/Root/GameContextController.h"
 #include "Quillmoor/Shop/ShopManager.h"
 #include "Quillmoor/Shop/UI/ShopButtonPresenter.h"
+#include "Quillmoor/TownMap/HouseUnlockViewTemplate.h"
 #include "Quillmoor/UI/BackgroundPresenter.h"
 #include "Quillmoor/UI/Common/SafeArea/ScreenSafeAreaFitter.h"
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
@@ -46,7 +48,7 @@
 #include "Quillmoor/Utilities/OverlayBlit.h"
 #include "Quillmoor/VisualEffects/EffectSceneBuilder.h"
 #include "Quillmoor/VisualEffects/EffectSpawner.h"
-#include "Quillmoor/VisualProgression/DeliveryRequestPopup.h"
+#include "Quillmoor/VisualProgression/TaskCompletePopupTemplate.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
 #include "Quillmoor/VisualProgression/TaskPopupTemplate.h"
 #include "Quillmoor/VisualProgression/VisualProgressionViewer.h"
@@ -204,8 +206,9 @@ void MainSceneBuilder::Build() {
     AddOnOwnObject<VisualProgression::VisualProgressionViewer>("VisualProgressionViewer", popups);
     auto& dialogue = Conversation::DialogueTemplate::Build(popups);
     AddOnOwnObject<Conversation::ConversationPresenter>("ConversationPresenter", popups);
-    AddOnOwnObject<VisualProgression::DeliveryRequestPopup>(
-        VisualProgression::DeliveryRequestPopup::PopupName, popups);
+    Gameplay::Tasks::UI::DeliveryRequestPopupTemplate::Build(popups);
+    VisualProgression::TaskCompletePopupTemplate::Build(popups);
+    TownMap::HouseUnlockViewTemplate::Build(popups);
     // Popups open by activation; one left active would hold the popup queue and the board. The dialogue
     // box hides itself once it has woken.
     for (int index = 0; index < popups.ChildCount(); ++index) {

@@ -20,6 +20,7 @@
 #include "Quillmoor/Gameplay/Tasks/TaskChainAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
+#include "Quillmoor/Gameplay/Tasks/UI/DeliveryRequestPopup.h"
 #include "Quillmoor/Gameplay/Tasks/UI/ItemRequirementCollectionPresenter.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Localization/LocalizationAggregate.h"
@@ -27,7 +28,6 @@
 #include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/Utilities/LocalizeExtensions.h"
 #include "Quillmoor/VisualEffects/Silhouette.h"
-#include "Quillmoor/VisualProgression/DeliveryRequestPopup.h"
 
 namespace Tarnwick::Quillmoor::UI {
 
@@ -194,8 +194,8 @@ Platform::Async::Task<> InfoTaskCardPresenter::AcceptTask() {
         co_await uiController->ShowPopupTask(kConversationPopup, conversation);
     }
     if (uiController) {
-        uiController->ShowPopup(VisualProgression::DeliveryRequestPopup::PopupName,
-                                VisualProgression::DeliveryRequestPopup::Payload{task});
+        uiController->ShowPopup(Gameplay::Tasks::UI::DeliveryRequestPopup::PopupName,
+                                Gameplay::Tasks::UI::DeliveryRequestPopup::Payload{task});
     }
     if (auto* card = self.Get()) {
         card->UpdateVisuals();

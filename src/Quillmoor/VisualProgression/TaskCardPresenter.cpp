@@ -30,6 +30,7 @@
 #include "Quillmoor/Gameplay/Tasks/TaskChainAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TaskChainSetting.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
+#include "Quillmoor/Gameplay/Tasks/UI/DeliveryRequestPopup.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Localization/LocalizationAggregate.h"
 #include "Quillmoor/PlayerResources/Rewards/PlayerRewardDefinition.h"
@@ -37,7 +38,6 @@
 #include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/Utilities/LocalizeExtensions.h"
 #include "Quillmoor/VisualEffects/Silhouette.h"
-#include "Quillmoor/VisualProgression/DeliveryRequestPopup.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
 
 namespace Tarnwick::Quillmoor::VisualProgression {
@@ -368,7 +368,8 @@ Platform::Async::Task<> TaskCardPresenter::AcceptTask() {
         popup->HandleTaskChainAccepted(task->Type());
     }
     if (popupController_) {
-        popupController_->ShowPopup(DeliveryRequestPopup::PopupName, DeliveryRequestPopup::Payload{task});
+        popupController_->ShowPopup(Gameplay::Tasks::UI::DeliveryRequestPopup::PopupName,
+                                    Gameplay::Tasks::UI::DeliveryRequestPopup::Payload{task});
     }
     if (signalBus_) {
         signalBus_->TryFire(Gameplay::Signals::PlaySoundSignal(

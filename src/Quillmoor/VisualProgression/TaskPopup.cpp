@@ -25,6 +25,7 @@
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
+#include "Quillmoor/Gameplay/Tasks/UI/DeliveryRequestPopup.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingFlowRequestPopupResult.h"
 #include "Quillmoor/Teams/TeamsConfigOptionExtensions.h"
 #include "Quillmoor/TownMap/MapZoomButtonPresenter.h"
@@ -33,7 +34,6 @@
 #include "Quillmoor/UI/Common/NotificationPresenter.h"
 #include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/UI/UnlockLevelIconPresenter.h"
-#include "Quillmoor/VisualProgression/DeliveryRequestPopup.h"
 #include "Quillmoor/VisualProgression/TaskCard.h"
 #include "Quillmoor/VisualProgression/TaskCardPresenter.h"
 #include "Quillmoor/VisualProgression/VisualProgressionViewer.h"
@@ -409,7 +409,8 @@ Platform::Async::Task<> TaskPopup::ShowDeliveryRequestPopup(const TaskPtr& task)
     if (!uiController) {
         return Platform::Async::Task<>::CompletedTask();
     }
-    return uiController->ShowPopupTask(DeliveryRequestPopup::PopupName, DeliveryRequestPopup::Payload{task});
+    return uiController->ShowPopupTask(Gameplay::Tasks::UI::DeliveryRequestPopup::PopupName,
+                                       Gameplay::Tasks::UI::DeliveryRequestPopup::Payload{task});
 }
 
 void TaskPopup::HandleTaskChainAccepted(std::string_view /*taskChainID*/) {

@@ -23,6 +23,7 @@
 #include "Quillmoor/Gameplay/Tasks/TaskChainAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TaskChainConfig.h"
 #include "Quillmoor/Gameplay/Tasks/TaskTestSupport.h"
+#include "Quillmoor/Gameplay/Tasks/UI/DeliveryRequestPopup.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TaskCardPresenterFactory.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TaskCardTemplate.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TaskCardTemplateProvider.h"
@@ -30,7 +31,6 @@
 #include "Quillmoor/UI/Core/IPresentable.h"
 #include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/UI/InfoTaskCardPresenter.h"
-#include "Quillmoor/VisualProgression/DeliveryRequestPopup.h"
 #include "Quillmoor/VisualProgression/TaskCard.h"
 #include "Quillmoor/VisualProgression/TaskCardPresenter.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
@@ -84,7 +84,7 @@ protected:
         auto* popups = GameObject::Create(UI::UIController::PopupParentName, &Root());
         popups->AddComponent<Platform::Ui::RectTransform>().Stretch();
         conversation = &Popup(*popups, "ConversationPopup");
-        presentation = &Popup(*popups, DeliveryRequestPopup::PopupName);
+        presentation = &Popup(*popups, Gameplay::Tasks::UI::DeliveryRequestPopup::PopupName);
         ui = UI::UIController::Factory().Create();
         auto* screen = GameObject::Create("TaskPopup", &Root());
         popup = &screen->AddComponent<RecordingTaskPopup>();
@@ -333,7 +333,9 @@ TEST_F(TaskCardTest, AcceptingSavesTheChainPlaysTheConversationThenPresentsTheTa
 
     conversation->done->TrySetResult();
     EXPECT_EQ(steps, (Steps{"show ConversationPopup", "accepted A", "show TaskPresentation", "sound 13 1"}));
-    EXPECT_EQ(std::any_cast<DeliveryRequestPopup::Payload>(presentation->payloads.at(0)).Task, card.Model());
+    EXPECT_EQ(
+        std::any_cast<Gameplay::Tasks::UI::DeliveryRequestPopup::Payload>(presentation->payloads.at(0)).Task,
+        card.Model());
     EXPECT_FALSE(card.AcceptTaskButton->GetGameObject().ActiveSelf()) << "redrawn as accepted";
     EXPECT_TRUE(card.TaskCompleteButtonPresenter->GetGameObject().ActiveSelf());
 }

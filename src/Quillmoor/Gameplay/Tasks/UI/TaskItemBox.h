@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Platform::Engine {
+class GameObject;
+class Transform;
+}  // namespace Platform::Engine
+namespace Tarnwick::Quillmoor::Gameplay::Data {
+class ItemData;
+}
+namespace Tarnwick::Quillmoor::Gameplay::Tasks {
+class TaskData;
+}
+namespace Tarnwick::Quillmoor::Items {
+class IItemSettingsAggregate;
+}
+
+namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI {
+
+// The item boxes of the task popups: an invisible 200 x 200 frame holding the item's icons, or showing the
+// coins picture for a coin or an item the catalogue does not know.
+class TaskItemBox {
+public:
+    TaskItemBox() = delete;
+
+    static constexpr float Side = 200;
+
+    static Platform::Engine::GameObject& Spawn(Platform::Engine::Transform& parent,
+                                               const std::shared_ptr<const Data::ItemData>& item);
+    // One box per id, in order; an unknown id (or no catalogue) gives a coins box.
+    static void SpawnAll(Platform::Engine::Transform& parent, const Items::IItemSettingsAggregate* items,
+                         const auto& ids) {
+        for (const auto& id : ids) {
+            Spawn(parent, Find(items, id));
+        }
+    }
+    // The gift items, then experience and coins icons for amounts above 0.
+    static void SpawnRewards(Platform::Engine::Transform& tray, const TaskData& task,
+                             const Items::IItemSettingsAggregate* items);
+    // Detaches and destroys every child, so the tray counts none at once.
+    static void Clear(Platform::Engine::Transform& tray);
+
+private:
+    [[nodiscard]] static std::shared_ptr<const Data::ItemData> Find(
+        const Items::IItemSettingsAggregate* items, const std::string& id);
+};
+
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI
