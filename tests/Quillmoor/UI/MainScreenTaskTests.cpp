@@ -30,6 +30,7 @@
 #include "Quillmoor/Gameplay/Tasks/TaskChainAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TaskChainConfig.h"
 #include "Quillmoor/Gameplay/Tasks/TaskTestSupport.h"
+#include "Quillmoor/Gameplay/Tasks/UI/DeliveryRequestPopup.h"
 #include "Quillmoor/Gameplay/Tasks/UI/ItemRequirementCollectionPresenter.h"
 #include "Quillmoor/Items/ItemSettingsAggregate.h"
 #include "Quillmoor/PlayerResources/UI/ResourceCollectionPresenter.h"
@@ -39,7 +40,6 @@
 #include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/UI/InfoTaskCardPresenter.h"
 #include "Quillmoor/UI/InfoTaskCardTemplate.h"
-#include "Quillmoor/VisualProgression/DeliveryRequestPopup.h"
 #include "Quillmoor/VisualProgression/TaskCard.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
 #include "Support/UiFixture.h"
@@ -75,7 +75,7 @@ protected:
         UiFixture::SetUp();
         auto* popups = GameObject::Create(UIController::PopupParentName, &Root());
         popups->AddComponent<Platform::Ui::RectTransform>().Stretch();
-        for (const char* name : {"ConversationPopup", VisualProgression::DeliveryRequestPopup::PopupName}) {
+        for (const char* name : {"ConversationPopup", Gameplay::Tasks::UI::DeliveryRequestPopup::PopupName}) {
             auto* popup = GameObject::Create(name, &popups->GetTransform());
             popup->SetActive(false);
             popup->AddComponent<RecordingPresentable>().steps = &steps;
