@@ -26,6 +26,13 @@ done
 slots() { sed -n 's/.*"BoardItems":\[\([^]]*\)\].*/\1/p' "$1" | sed 's/},{/}\n{/g'; }
 slot() { slots "$1" | sed -n "$(( $2 + 1 ))p"; }
 fail() { echo "$*"; exit 1; }
+# A dump without its spaces and line breaks; `has FILE PATTERN` fails the run unless the dump matches.
+compact() { tr -d ' \n' < "$1"; }
+has() { compact "$1" | grep -q "$2" || fail "$1: $(cat "$1")"; }
+# Starts the game again on the same data folder with SCRIPT, its log added to $err.
+run_again() {
+  "$exe" --headless --fixed-dt 16 --data-dir "$data/prefs" --script "$1" 2>> "$err" || fail "second run: $(tail -5 "$err")"
+}
 
 rm -rf "$data"; mkdir -p "$data"; cd "$data" || exit 1
 err="$data/err"

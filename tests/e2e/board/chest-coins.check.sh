@@ -23,7 +23,7 @@ coins=0 gems=0
   echo "quit"
 } > collect.txt
 [ $((coins / 5 + gems)) = 3 ] || fail "the chest left $coins coins and $gems gems, not three rewards"
-"$exe" --headless --fixed-dt 16 --data-dir "$data/prefs" --script collect.txt 2>> "$err" || fail "second run: $(tail -5 "$err")"
+run_again collect.txt
 [ $(( $(balance after.json SC) - $(balance before.json SC) )) = "$coins" ] ||
   fail "coins $(balance before.json SC) -> $(balance after.json SC), collected $coins"
 [ $(( $(balance after.json HC) - $(balance before.json HC) )) = "$gems" ] ||

@@ -9,7 +9,7 @@ balance() { sed -n "s/.*\"$2\": *\([0-9-]*\).*/\1/p" "$1"; }
 [ "$(on_board gifts.json Plant1)" = 1 ] || fail "no Plant1 on the board: $(slots gifts.json | grep -v '"itemDataName":""' | head)"
 [ "$(balance skip.json HC)" = 24 ] || fail "gems after the skip: $(balance skip.json HC), not 30 - 6"
 printf 'wait 120\nexpect-node MainCanvas/GiftHolder/Glow\ntap-node Board0/Tile_21/ItemVisual\nwait 30\ndump-save again.json\ndump-balances again-balances.json\nquit\n' > again.txt
-"$exe" --headless --fixed-dt 16 --data-dir "$data/prefs" --script again.txt 2>> "$err" || fail "second run: $(tail -5 "$err")"
+run_again again.txt
 [ "$(gifts again.json)" = '["Tool1"]' ] || fail "after a restart the gift box holds $(gifts again.json)"
 [ "$(on_board again.json Plant1)" = 1 ] || fail "after a restart no Plant1 on the board"
 [ "$(balance again-balances.json HC)" = 24 ] || fail "after a restart the gems are $(balance again-balances.json HC)"

@@ -12,7 +12,7 @@ dump-tree again.json
 dump-save again-save.json
 quit
 SCRIPT
-"$exe" --headless --fixed-dt 16 --data-dir "$data/prefs" --script again.txt 2>> "$err" || fail "second run: $(tail -5 "$err")"
+run_again again.txt
 grep -q '"path": *"MainCanvas' again.json || fail "the second start did not reach the main scene"
 ! grep -q 'ItemStarLevelTutorialUIRoot' again.json || fail "the introduction came back"
 grep -q '"HasSeenStarLevelIntroTutorial":true' again-save.json || fail "the flag was lost"

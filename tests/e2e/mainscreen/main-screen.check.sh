@@ -1,7 +1,5 @@
 # The board shows background 0 and the first task in the info bar; the town view background 1; the first
 # back key returns to the board, the second asks to quit.
-compact() { tr -d ' \n' < "$1"; }
-has() { compact "$1" | grep -q "$2" || fail "$1: $(cat "$1")"; }
 has start.json '"view":"board","background":0,"infoBar":"task","infoTask":"TildaRenovates1"'
 has start.json '"AcceptTaskButton":true'
 has town.json '"view":"town","background":1'

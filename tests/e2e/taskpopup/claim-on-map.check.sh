@@ -1,7 +1,5 @@
 # Before the claim the card is ready and the pin reads 1; after it the first task is done, the second runs,
 # the screen is free again, the map zoomed in on the pin that now reads 2; a second start keeps it.
-compact() { tr -d ' \n' < "$1"; }
-has() { compact "$1" | grep -q "$2" || fail "$1: $(cat "$1")"; }
 has before.json '"completingTask":false,"mapZoomLevel":1'
 has before.json '"cards":\[{"id":"TildaRenovates1","state":"Active","level":"1","progress":"0%","claimInteractable":true}\]'
 has before.json '"pins":\[{"name":"TildaRenovates","active":true,"text":"1"'
@@ -20,7 +18,7 @@ wait 90
 dump-task-screen again-screen.json
 quit
 SCRIPT
-"$exe" --headless --fixed-dt 16 --data-dir "$data/prefs" --script again.txt 2>> "$err" || fail "second run: $(tail -5 "$err")"
+run_again again.txt
 has again.json '"Tasks":\[{"TaskID":"TildaRenovates1","CompletionTimes":1},{"TaskID":"TildaRenovates2","IsActive":true}'
 has again-screen.json '"open":true'
 has again-screen.json '"cards":\[{"id":"TildaRenovates2","state":"Active"'

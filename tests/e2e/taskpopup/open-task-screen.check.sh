@@ -1,8 +1,6 @@
 # Before accepting, the one card waits for acceptance; with Tool2 on the board it is active and claimable;
 # the claim completes the first task once and starts the second, whose card replaces it; back on the board
 # the screen is closed. A second start brings the main scene, the completion and the new card back.
-compact() { tr -d ' \n' < "$1"; }
-has() { compact "$1" | grep -q "$2" || fail "$1: $(cat "$1")"; }
 has before.json '"open":true,"view":"map"'
 has before.json '"cards":\[{"id":"TildaRenovates1","state":"NotAccepted","level":"!"'
 has screen.json '"open":true,"view":"map","completingTask":false,"mapZoomLevel":1'
@@ -21,7 +19,7 @@ wait 30
 dump-task-screen again-screen.json
 quit
 SCRIPT
-"$exe" --headless --fixed-dt 16 --data-dir "$data/prefs" --script again.txt 2>> "$err" || fail "second run: $(tail -5 "$err")"
+run_again again.txt
 has again.json '"Tasks":\[{"TaskID":"TildaRenovates1","CompletionTimes":1},{"TaskID":"TildaRenovates2","IsActive":true}'
 has again-screen.json '"open":true'
 has again-screen.json '"cards":\[{"id":"TildaRenovates2","state":"Active"'

@@ -1,7 +1,5 @@
 # Zoomed out on opening ("+" zooms in), the first chain's pin with its level, the others hidden, Marla's
 # house still a building site, and the town's generated default name; one tap zooms in ("-").
-compact() { tr -d ' \n' < "$1"; }
-has() { compact "$1" | grep -q "$2" || fail "$1: $(cat "$1")"; }
 has map.json '"open":true,"view":"map","completingTask":false,"mapZoomLevel":1'
 has map.json '"zoomButton":"+"'
 has map.json '"pins":\[{"name":"TildaRenovates","active":true,"text":"1","mode":"Number"},{"name":"BramBakes","active":false'

@@ -2,7 +2,6 @@
 # coins, 5 + 5 experience); their item rewards waiting in the gift box, the Bucket1 of the first to come out
 # next; the wanted items gone from the board; the second completion refused with its reason. A second start
 # brings the main scene and all of it back.
-compact() { tr -d ' \n' < "$1"; }
 balance() { sed -n "s/.*\"$2\": *\([0-9-]*\).*/\1/p" "$1"; }
 check_save() {
   compact "$1" | grep -q '"Tasks":\[{"TaskID":"TildaRenovates1","CompletionTimes":1},{"TaskID":"TildaRenovates2","CompletionTimes":1},{"TaskID":"TildaRenovates3","IsActive":true}' ||
@@ -30,7 +29,7 @@ dump-save again.json
 dump-balances again-balances.json
 quit
 SCRIPT
-"$exe" --headless --fixed-dt 16 --data-dir "$data/prefs" --script again.txt 2>> "$err" || fail "second run: $(tail -5 "$err")"
+run_again again.txt
 check_save again.json
 [ "$(balance again-balances.json SC)" = 275 ] || fail "again coins: $(cat again-balances.json)"
 # The 10 experience reach level 2's requirement; until the level-up is taken a start keeps the experience

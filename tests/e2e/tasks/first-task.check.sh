@@ -1,6 +1,5 @@
 # Before: the first task runs, nothing found, not claimable. After the merge: its Tool2 is found, it can
 # be claimed and is the one completable task, and the save holds it active; the same after the restart.
-compact() { tr -d ' \n' < "$1"; }
 task='"id":"TildaRenovates1","chain":"TildaRenovates"'
 compact before.json | grep -q "\"active\":\[{$task,\"accepted\":false,\"completions\":0,\"itemsGot\":0,\"wanted\":1,\"completable\":false}\]" ||
   fail "before: $(compact before.json | grep -o '"loaded".*')"

@@ -5,6 +5,6 @@ count() { python3 -c "import json,sys; print(json.load(open(sys.argv[1])).get('t
 ! grep -q '"path": "MainCanvas/Popups/Dialogue"' closed.json || fail "the dialogue box is still open after the tap"
 [ "$(count save.json)" = 1 ] || fail "prompts counted: $(count save.json)"
 printf '%s\n' "wait 240" "expect-node Board0/Tile_21" "dump-save again.json" "quit" > again.txt
-"$exe" --headless --fixed-dt 16 --data-dir "$data/prefs" --script again.txt 2>> "$err" || fail "second run: $(tail -5 "$err")"
+run_again again.txt
 [ "$(count again.json)" = 1 ] || fail "after a restart the count is $(count again.json)"
 [ -z "$(slot again.json 21 | grep Gems1)" ] || fail "the collected gem came back: $(slot again.json 21)"
