@@ -271,12 +271,13 @@ std::string ShopAggregate::GetLocalizedCost(const ShopDataVariables& unit) const
             return GetFallbackCostText();
         });
     }
-    if (IsFree(unit.shopDataName)) {
+    // The unit itself prices its text: a flash-sale unit shares its id with the catalogue's unit of the
+    // same item, and the purchase charges the unit's own price.
+    const float cost = GetCost(unit);
+    if (IsZero(cost)) {
         return deps_.localization->GetLocalizedStringById(FreeTerm);
     }
-    // The first unit of the id prices the text, as the free test does.
-    const auto first = GetShopUnitData(unit.shopDataName);
-    return fmt::format("{}", GetCost(first ? *first : unit));
+    return fmt::format("{}", cost);
 }
 
 std::string ShopAggregate::GetLocalizedBundleCost(std::string_view bundleId) const {

@@ -154,6 +154,19 @@ TEST_F(ShopAggregateTest, PriceTextsShowTheNumberFreeOrTheStoresText) {
     EXPECT_TRUE(Shop().CanPurchase(*coins));
 }
 
+TEST_F(ShopAggregateTest, TwoUnitsOfOneItemEachShowTheirOwnPrice) {
+    world.rows = {Row("Cleaning2", "Coins")};
+    world.Build();
+    auto tools = Unit("Cleaning2", "SC", 8);
+    auto flash = Unit("Cleaning2", "SC", 45);
+    auto gift = Unit("Cleaning2", "SC", 0);
+    world.AddSection("Tools", {tools});
+    world.AddSection("Flash", {flash, gift});
+    EXPECT_EQ(Shop().GetLocalizedCost(*tools), "8");
+    EXPECT_EQ(Shop().GetLocalizedCost(*flash), "45") << "the price the purchase charges";
+    EXPECT_EQ(Shop().GetLocalizedCost(*gift), "Free");
+}
+
 TEST_F(ShopAggregateTest, StockCountsOnlyForLimitedUnitsWithAStock) {
     struct Case {
         int32_t count, remaining;
