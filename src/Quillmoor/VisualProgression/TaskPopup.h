@@ -28,7 +28,9 @@
 #include "Quillmoor/Gameplay/Tasks/TaskChainAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/UI/ITaskCardPresenterFactory.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelFlowController.h"
+#include "Quillmoor/PlayerResources/IPendingResourceVisualization.h"
 #include "Quillmoor/PlayerResources/IPendingResourceVisualizationsController.h"
+#include "Quillmoor/PlayerResources/Rewards/PlayerRewardDefinition.h"
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingController.h"
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingFlowController.h"
 #include "Quillmoor/Teams/ITeamsConfig.h"
@@ -242,9 +244,45 @@ public:
     // Swells (strength 1) or shrinks (-1) the object along `curve` at `speed` per second.
     static void AddBumpEffect(Platform::Engine::GameObject& target, float speed,
                               const Platform::Tween::AnimationCurve& curve, float strength);
-    // Stand-in until the completion flows: completes the task and refreshes the list and the map.
+    // What a completion that paid at once hands the presentation: the started next task, the resource
+    // rewards granted, and the handle keeping them out of the header until they have flown in.
+    struct TaskCompletionHandle {
+        bool Completed = false;
+        TaskPtr NextTask;
+        PlayerResources::Rewards::PlayerRewardDefinition::Rewards ResourceRewards;
+        std::shared_ptr<PlayerResources::IPendingResourceVisualization> RewardsPendingHandle;
+    };
+
+    // The claim: the ending conversation, then the chain's completion flow. The claim lock is released on
+    // every way out; a failure still reaches the caller.
     virtual Platform::Async::Task<> CompleteTargetTask(const TaskPtr& task,
                                                        Platform::Async::CancellationToken ct);
+    // First match: house chain, legacy picture, "NewTildaRenovates", renovation attribute, plain.
+    Platform::Async::Task<> RunTaskCompletionFlow(TaskPtr task, Platform::Async::CancellationToken ct);
+    Platform::Async::Task<> VisualBehaviourForHouseBuildTask(TaskPtr task,
+                                                             Platform::Async::CancellationToken ct);
+    Platform::Async::Task<> VisualBehaviourForVisualTasks(TaskPtr task,
+                                                          Platform::Async::CancellationToken ct);
+    Platform::Async::Task<> VisualBehaviourForNewTildaRenovates(TaskPtr task,
+                                                                Platform::Async::CancellationToken ct);
+    Platform::Async::Task<> VisualBehaviourForNormalTasksWithVisualProgression(
+        TaskPtr task, Platform::Async::CancellationToken ct);
+    Platform::Async::Task<> VisualBehaviourForNormalTasks(TaskPtr task,
+                                                          Platform::Async::CancellationToken ct);
+    // Completes and pays in one save request; Completed false (nothing changed, a warning logged) when the
+    // task can no longer be completed.
+    TaskCompletionHandle ExecuteSynchronousTaskCompletion(const TaskPtr& task);
+    Platform::Async::Task<> PlayTaskRewardResourceGainAnimation(
+        Platform::Engine::Vector3 position, PlayerResources::Rewards::PlayerRewardDefinition::Rewards rewards,
+        Platform::Async::CancellationToken ct);
+    Platform::Async::Task<> PlayTaskRewardResourceGainAnimation(
+        Platform::Engine::Vector3 position,
+        PlayerResources::Rewards::PlayerRewardDefinition::RewardWithId reward,
+        Platform::Async::CancellationToken ct);
+    // The task's starting conversation; nothing for none or a task without one.
+    Platform::Async::Task<> TryShowConversation(TaskPtr task, Platform::Async::CancellationToken ct);
+    // Names of the task popups showing now.
+    [[nodiscard]] std::vector<std::string> ActiveTaskPopups() const;
 
     [[nodiscard]] Platform::Engine::Vector3 MapEndPos() const { return mapEndPos; }
     [[nodiscard]] Platform::Engine::Transform* TargetOnMap() const { return targetOnMap.Get(); }
@@ -273,6 +311,16 @@ private:
         Platform::Async::CancellationToken ct);
     // Ends a claim that will not complete: the lock is free and the claim button back.
     void ReleaseClaim(const Platform::Engine::ObjectRef<Platform::Engine::GameObject>& disableObject);
+    Platform::Async::Task<> ShowConversation(std::string node, Platform::Async::CancellationToken ct);
+    // The list, the pins, the houses and the map pictures after a completion.
+    void RefreshAfterCompletion();
+    // Level-ups, the queued post-completion steps, and back to the board when nothing is left to do here.
+    Platform::Async::Task<> FinishCompletion(Platform::Async::CancellationToken ct);
+    // Presents the completion and its rewards after the flow has already completed the task.
+    Platform::Async::Task<> PresentNextTaskAndRewards(TaskPtr task, TaskCompletionHandle handle,
+                                                      Platform::Engine::Vector3 from, bool showRequest,
+                                                      Platform::Async::CancellationToken ct);
+    Platform::Async::Task<> HouseAfterSteps(bool last, Platform::Async::CancellationToken ct);
     void RefreshPlayButton() const;
 
     Platform::Engine::ObjectRef<Platform::Engine::Transform> targetOnMap;

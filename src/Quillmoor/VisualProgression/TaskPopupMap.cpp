@@ -85,11 +85,6 @@ Vector3 Uniform(float scale) {
     return {scale, scale, scale};
 }
 
-Gameplay::Tasks::TaskManager::TaskList RunningNormalTasks() {
-    auto* tasks = Gameplay::Tasks::TaskManager::instance;
-    return tasks != nullptr ? tasks->GetActiveNormalTasks() : Gameplay::Tasks::TaskManager::TaskList{};
-}
-
 bool PlayButtonMayShow() {
     const auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance;
     return tutorial == nullptr || tutorial->CanPlayButtonBeShowed();
@@ -402,22 +397,6 @@ Platform::Async::Task<> TaskPopup::StartCompletion(TaskPtr task, ObjectRef<GameO
             popup->ReleaseClaim(disableObject);
         }
     }
-}
-
-Platform::Async::Task<> TaskPopup::CompleteTargetTask(const TaskPtr& task,
-                                                      Platform::Async::CancellationToken /*ct*/) {
-    if (auto* manager = Gameplay::Tasks::TaskManager::instance; manager != nullptr && task) {
-        static_cast<void>(manager->CompleteAndGrant(task, true));
-    }
-    const auto tasks = RunningNormalTasks();
-    PopulateTaskList(tasks);
-    UpdateMapTickers(tasks);
-    UpdateHouses();
-    UpdateMapVisualProgression();
-    completingTask = false;
-    // The claim hid the play button; the real flow hands back to the board or the list.
-    RefreshPlayButton();
-    return Platform::Async::Task<>::CompletedTask();
 }
 
 void TaskPopup::ReleaseClaim(const ObjectRef<GameObject>& disableObject) {

@@ -113,6 +113,7 @@ std::string TaskScreenDumpCommand::ToJson(const TaskPopup* popup) {
         }
     }
     dump["cards"] = std::move(cards);
+    dump["popups"] = popup->ActiveTaskPopups();
     DumpTownMap(*popup, dump);
     return dump.dump();
 }

@@ -7,6 +7,7 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Image.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskController.h"
+#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 
 namespace Tarnwick::Quillmoor::VisualProgression {
 
@@ -52,6 +53,14 @@ void VisualProgressionViewer::RevealAll(Platform::Engine::GameObject& picture) {
     for (auto* piece : pieces) {
         SetPieceShown(*piece, true);
     }
+}
+
+Platform::Async::Task<> VisualProgressionViewer::SetupAndLaunch(
+    std::shared_ptr<Gameplay::Tasks::TaskData> task, Platform::Async::CancellationToken /*ct*/) {
+    if (auto* manager = Gameplay::Tasks::TaskManager::instance; manager != nullptr && task) {
+        static_cast<void>(manager->CompleteAndGrant(task, true));
+    }
+    return Platform::Async::Task<>::CompletedTask();
 }
 
 }  // namespace Tarnwick::Quillmoor::VisualProgression

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/Task.h"
 #include "Platform/Engine/Component.h"
 
 namespace Platform::Engine {
@@ -10,7 +13,8 @@ class GameObject;
 }
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 class ITaskController;
-}
+class TaskData;
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks
 
 namespace Tarnwick::Quillmoor::VisualProgression {
 
@@ -26,6 +30,10 @@ public:
                                     int32_t overrideComplete);
     // Every active piece under `picture` opaque.
     static void RevealAll(Platform::Engine::GameObject& picture);
+
+    // Stand-in until the renovation reveal lands: completes and pays the task at once.
+    [[nodiscard]] Platform::Async::Task<> SetupAndLaunch(std::shared_ptr<Gameplay::Tasks::TaskData> task,
+                                                         Platform::Async::CancellationToken ct);
 };
 
 }  // namespace Tarnwick::Quillmoor::VisualProgression
