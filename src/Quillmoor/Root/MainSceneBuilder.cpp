@@ -12,6 +12,7 @@
 #include "Quillmoor/Board/BoardsCollectionView.h"
 #include "Quillmoor/Board/Controls.h"
 #include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Conversation/ConversationPopup.h"
 #include "Quillmoor/Conversation/ConversationPresenter.h"
 #include "Quillmoor/Conversation/Dialogue.h"
 #include "Quillmoor/Conversation/DialogueTemplate.h"
@@ -206,6 +207,7 @@ void MainSceneBuilder::Build() {
     AddOnOwnObject<VisualProgression::VisualProgressionViewer>("VisualProgressionViewer", popups);
     auto& dialogue = Conversation::DialogueTemplate::Build(popups);
     AddOnOwnObject<Conversation::ConversationPresenter>("ConversationPresenter", popups);
+    AddOnOwnObject<Conversation::ConversationPopup>(Conversation::ConversationPopup::PopupName, popups);
     Gameplay::Tasks::UI::DeliveryRequestPopupTemplate::Build(popups);
     VisualProgression::TaskCompletePopupTemplate::Build(popups);
     TownMap::HouseUnlockViewTemplate::Build(popups);
