@@ -22,7 +22,6 @@
 #include "Quillmoor/Gameplay/Tasks/TimeTaskView.h"
 #include "Quillmoor/Gameplay/Tasks/UI/DeliveryRequestPopupTemplate.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TasksButtonPresenter.h"
-#include "Quillmoor/Gameplay/Tasks/UI/TasksButtonTemplate.h"
 #include "Quillmoor/Gifts/GiftHolderPresenter.h"
 #include "Quillmoor/Items/ItemInfo.h"
 #include "Quillmoor/Items/ItemInfoTemplate.h"
@@ -44,8 +43,11 @@
 #include "Quillmoor/UI/InfoPresenter.h"
 #include "Quillmoor/UI/InfoTaskCardPresenter.h"
 #include "Quillmoor/UI/InfoTaskCardTemplate.h"
+#include "Quillmoor/UI/NavigationBarPresenter.h"
+#include "Quillmoor/UI/NavigationBarTemplate.h"
 #include "Quillmoor/UI/NotificationHandler.h"
 #include "Quillmoor/UI/ResourceHeaderTemplate.h"
+#include "Quillmoor/UI/ShopAndPlayButtonPresenter.h"
 #include "Quillmoor/Utilities/OverlayBlit.h"
 #include "Quillmoor/VisualEffects/EffectSceneBuilder.h"
 #include "Quillmoor/VisualEffects/EffectSpawner.h"
@@ -100,42 +102,15 @@ void BuildInfoBar(Transform& canvasTransform, UI::InfoManager& infoManager) {
     taskCard.GetGameObject().SetActive(false);
 }
 
-// The navigation bar's band under the header, over both halves: the tasks button on the board, the play
-// button in the town. The navigation bar's own presenter completes it.
+// The navigation bar along the bottom. Until the main-screen manager drives the bar, it switches the tasks
+// and play buttons with the views itself.
 void BuildNavigationBar(Transform& canvasTransform, UI::InfoManager& infoManager,
-                        UI::NotificationHandler& notifications) {
-    auto& bar = Platform::Ui::UiFactory::CreateRect(canvasTransform, MainSceneBuilder::NavigationBarName);
-    bar.Set(Vector2(0, 1), Vector2(1, 1), Vector2(0.5F, 1), Vector2(0, -UI::ResourceHeaderTemplate::Height),
-            Vector2(0, MainSceneBuilder::NavigationBarHeight));
-    using TasksButton = Gameplay::Tasks::UI::TasksButtonTemplate;
-    auto& tasksButton = TasksButton::Build(bar);
-    const Vector2 slot(-(TasksButton::Size / 2 + 30), 0);
-    auto& tasksRect = *tasksButton.GetGameObject().GetComponent<Platform::Ui::RectTransform>();
-    tasksRect.Set(Vector2(1, 0.5F), Vector2(1, 0.5F), Vector2(0.5F, 0.5F), slot,
-                  Vector2(TasksButton::Size, TasksButton::Size));
-    infoManager.navigationTasksButton = &tasksButton.GetGameObject();
-    notifications.TasksButtonPresenter = &tasksButton;
-    // Left of the tasks button until the navigation bar takes it into its shop-and-play slot.
-    auto& shopButton = Shop::ShopButtonPresenter::Build(bar);
-    shopButton.GetComponent<Platform::Ui::RectTransform>()->Set(
-        Vector2(1, 0.5F), Vector2(1, 0.5F), Vector2(0.5F, 0.5F), slot - Vector2(TasksButton::Size + 60, 0),
-        Vector2(Shop::ShopButtonPresenter::Size, Shop::ShopButtonPresenter::Size));
-
-    auto& play = Platform::Ui::UiFactory::CreateImage(
-        bar, "PlayButton", Vector2(TasksButton::Size, TasksButton::Size), Platform::Ui::Color::White(),
-        Platform::Ui::Sprite::Create("Icons/Play"));
-    play.GetRectTransform()->Set(Vector2(1, 0.5F), Vector2(1, 0.5F), Vector2(0.5F, 0.5F), slot,
-                                 Vector2(TasksButton::Size, TasksButton::Size));
-    auto& playButton = play.GetGameObject().AddComponent<Platform::Ui::Button>();
-    playButton.SetTargetGraphic(&play);
-    // Stand-in until the navigation bar owns the play button: back to the board.
-    playButton.OnClick().AddListener([] {
-        if (auto* info = UI::InfoManager::instance) {
-            info->ToggleMetaScreen(false);
-        }
-    });
-    play.GetGameObject().SetActive(false);
-    infoManager.navigationPlayButton = &play.GetGameObject();
+                        UI::NotificationHandler& notifications, Gifts::GiftHolderPresenter* giftHolder) {
+    auto& bar = UI::NavigationBarTemplate::Build(canvasTransform, giftHolder);
+    auto* tasksButton = bar.TasksButtonPresenter();
+    infoManager.navigationTasksButton = &tasksButton->GetGameObject();
+    notifications.TasksButtonPresenter = tasksButton;
+    infoManager.navigationPlayButton = &bar.ShopAndPlayButtonPresenter->PlayButton->GetGameObject();
 }
 
 }  // namespace
@@ -194,7 +169,7 @@ void MainSceneBuilder::Build() {
     VisualProgression::TaskPopupTemplate::Build(taskPopup, notifications);
     infoManager.metaView = metaView;
     infoManager.gridView = board.boards != nullptr ? &board.boards->GetGameObject() : nullptr;
-    BuildNavigationBar(canvasTransform, infoManager, notifications);
+    BuildNavigationBar(canvasTransform, infoManager, notifications, itemManager.giftHolder);
     metaView->SetActive(false);
 
     auto* popupsObject = GameObject::Create(PopupsName, &canvasTransform);

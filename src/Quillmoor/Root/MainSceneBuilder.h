@@ -9,12 +9,10 @@ public:
     static constexpr const char* SceneScriptsName = "SceneScripts";
     static constexpr const char* MetaViewName = "MetaView";
     static constexpr const char* PopupsName = "Popups";
-    // The band under the header holding the tasks and play buttons.
-    static constexpr const char* NavigationBarName = "NavigationBar";
-    static constexpr float NavigationBarHeight = 200;
-    // The info bar's panel under the board, left of the gift box (canvas units from the bottom left).
+    // The info bar's panel in the band between the header and the board; the navigation bar has the screen's
+    // bottom edge (canvas units from the bottom left).
     static constexpr float InfoBarLeft = 40;
-    static constexpr float InfoBarBottom = 12;
+    static constexpr float InfoBarBottom = 1500;
     static constexpr float InfoBarWidth = 820;
     static constexpr float InfoBarHeight = 200;
     // The first board's, the town's and the second board's backgrounds.

@@ -7,6 +7,8 @@ class ITeamsController {
 public:
     virtual ~ITeamsController() = default;
 
+    // The teams feature is switched on by its configuration.
+    [[nodiscard]] virtual bool IsFeatureEnabled() const = 0;
     // The player has reached the teams unlock level.
     [[nodiscard]] virtual bool IsFeatureUnlocked() const = 0;
 

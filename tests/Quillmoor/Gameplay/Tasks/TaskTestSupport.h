@@ -122,6 +122,8 @@ public:
     [[nodiscard]] bool HasDailyTaskSetting(std::string_view taskId) const override {
         return listed.count(std::string(taskId)) > 0;
     }
+    [[nodiscard]] bool IsDailyTasksUnlocked() const override { return false; }
+    [[nodiscard]] bool IsAtDailyTaskUnlockLevel() const override { return false; }
     std::set<std::string> listed;
     std::shared_ptr<TaskData> current;
 };

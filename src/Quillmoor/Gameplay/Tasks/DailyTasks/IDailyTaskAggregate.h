@@ -16,6 +16,10 @@ public:
     // The active daily task, none when there is none.
     [[nodiscard]] virtual Tarnwick::Common::Option<std::shared_ptr<TaskData>> GetActiveModelsActiveTaskData()
         const = 0;
+    // The player level is at least the daily tasks' unlock level.
+    [[nodiscard]] virtual bool IsDailyTasksUnlocked() const = 0;
+    // The player level is exactly the daily tasks' unlock level.
+    [[nodiscard]] virtual bool IsAtDailyTaskUnlockLevel() const = 0;
     // Some daily chain lists the task: it is a daily task.
     [[nodiscard]] virtual bool HasDailyTaskSetting(std::string_view taskId) const = 0;
 };
