@@ -24,6 +24,7 @@
 #include "Quillmoor/UI/Core/IUIRootController.h"
 #include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UI/NavigationBarPresenter.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/UIBlock/UIBlockState.h"
 
@@ -96,8 +97,9 @@ bool Controls::HasControl() const {
 }
 
 bool Controls::NavigationBarCoversBoard() const {
-    // The navigation bar and its social fold-out do not exist yet.
-    return false;
+    const auto* info = UI::InfoManager::instance;
+    const auto* bar = info != nullptr ? info->NavigationBarPresenter.Get() : nullptr;
+    return bar != nullptr && bar->IsCoveringGameBoardArea();
 }
 
 bool Controls::IsBoardOnScreen() const {

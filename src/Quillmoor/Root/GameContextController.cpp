@@ -59,7 +59,6 @@
 #include "Quillmoor/Gameplay/Tasks/ITaskController.h"
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskView.h"
-#include "Quillmoor/Gameplay/Tasks/UI/TasksButtonPresenter.h"
 #include "Quillmoor/Gifts/GiftHolderPresenter.h"
 #include "Quillmoor/Gifts/IGiftsController.h"
 #include "Quillmoor/IAP/IAPController.h"
@@ -105,6 +104,7 @@
 #include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/UI/IResourceHeader.h"
 #include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UI/NavigationBarPresenter.h"
 // The main screen's injected services.
 #include "Quillmoor/Audio/IAudioController.h"
 #include "Quillmoor/Backpack/IBackpackController.h"
@@ -268,6 +268,13 @@ void GameContextController::BindSingletonSceneObject() {
     context_->Container()->Bind<T>().FromInstance(Platform::Di::NonOwning(&found));
 }
 
+// The tutorials reach the scene's navigation bar through its interface.
+void GameContextController::BindNavigationBar() {
+    if (auto* bar = Platform::Engine::Object::FindObjectOfType<UI::NavigationBarPresenter>()) {
+        context_->Container()->Bind<UI::INavigationBarPresenter>().FromInstance(Platform::Di::NonOwning(bar));
+    }
+}
+
 void GameContextController::InstallDependenciesFromMainScene() {
     BindSingletonObject<Board::AreaGenerator>();
     BindSingletonObject<UI::ResourceHeaderPresenter>();
@@ -280,6 +287,7 @@ void GameContextController::InstallDependenciesFromMainScene() {
     BindSingletonObject<PlayerResources::ResourceManager>();
     BindSingletonObject<Gameplay::Tasks::TaskManager>();
     BindSingletonObject<UI::InfoManager>();
+    BindNavigationBar();
     BindSingletonObject<Shop::ShopManager>();
     BindSingletonObject<PlayerResources::PlayerRewardManager>();
     BindSingletonSceneObject<Items::ItemInfo>();
@@ -334,11 +342,6 @@ void GameContextController::SetupSceneBehaviours() {
     }
     InjectResolved<PlayerResources::OutOfEnergyPopup>(container);
     InjectResolved<VisualProgression::TaskPopup>(container);
-    // Until the navigation bar injects its buttons itself.
-    for (auto* tasksButton :
-         Platform::Engine::Object::FindObjectsOfType<Gameplay::Tasks::UI::TasksButtonPresenter>(true)) {
-        container.Inject(*tasksButton);
-    }
     InjectResolved<Items::MergerPresenter>(container);
     InjectResolved<UI::NotificationHandler>(container);
     InjectIfPresent(container, container.TryResolve<UI::InfoPresenter>().get());

@@ -140,6 +140,7 @@ private:
         Tarnwick::Common::Option<std::shared_ptr<Platform::Async::IProgress<float>>> progress,
         Platform::Async::CancellationToken ct);
     void InstallDependenciesFromMainScene();
+    void BindNavigationBar();
     template <class T>
     void BindSingletonObject();
     template <class T>

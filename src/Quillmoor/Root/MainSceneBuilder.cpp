@@ -47,7 +47,6 @@
 #include "Quillmoor/UI/NavigationBarTemplate.h"
 #include "Quillmoor/UI/NotificationHandler.h"
 #include "Quillmoor/UI/ResourceHeaderTemplate.h"
-#include "Quillmoor/UI/ShopAndPlayButtonPresenter.h"
 #include "Quillmoor/Utilities/OverlayBlit.h"
 #include "Quillmoor/VisualEffects/EffectSceneBuilder.h"
 #include "Quillmoor/VisualEffects/EffectSpawner.h"
@@ -102,15 +101,12 @@ void BuildInfoBar(Transform& canvasTransform, UI::InfoManager& infoManager) {
     taskCard.GetGameObject().SetActive(false);
 }
 
-// The navigation bar along the bottom. Until the main-screen manager drives the bar, it switches the tasks
-// and play buttons with the views itself.
+// The navigation bar along the bottom, driven by the main-screen manager.
 void BuildNavigationBar(Transform& canvasTransform, UI::InfoManager& infoManager,
                         UI::NotificationHandler& notifications, Gifts::GiftHolderPresenter* giftHolder) {
     auto& bar = UI::NavigationBarTemplate::Build(canvasTransform, giftHolder);
-    auto* tasksButton = bar.TasksButtonPresenter();
-    infoManager.navigationTasksButton = &tasksButton->GetGameObject();
-    notifications.TasksButtonPresenter = tasksButton;
-    infoManager.navigationPlayButton = &bar.ShopAndPlayButtonPresenter->PlayButton->GetGameObject();
+    infoManager.NavigationBarPresenter = &bar;
+    notifications.TasksButtonPresenter = bar.TasksButtonPresenter();
 }
 
 }  // namespace

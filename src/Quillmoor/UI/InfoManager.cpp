@@ -8,6 +8,7 @@
 #include "Platform/Async/Forget.h"
 #include "Platform/Automation/CommandRegistry.h"
 #include "Platform/Core/Random.h"
+#include "Platform/Di/Container.h"
 #include "Platform/Di/SignalBus.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Resources.h"
@@ -30,19 +31,22 @@
 #include "Quillmoor/Gameplay/Signals/MetaScreenOpened.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
-#include "Quillmoor/Gifts/GiftHolderPresenter.h"
+#include "Quillmoor/Gameplay/Tasks/UI/TasksButtonPresenter.h"
 #include "Quillmoor/Items/IItemDiscoveryController.h"
 #include "Quillmoor/Items/IItemsController.h"
 #include "Quillmoor/Items/ItemInfo.h"
 #include "Quillmoor/Items/ItemPresenter.h"
 #include "Quillmoor/Items/ItemSpriteCatalog.h"
 #include "Quillmoor/Settings/ISettingsController.h"
+#include "Quillmoor/Teams/ITeamsController.h"
 #include "Quillmoor/UI/BackgroundPresenter.h"
 #include "Quillmoor/UI/Common/Tweens/ShineAnimator.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonController.h"
 #include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/UI/InfoPresenter.h"
 #include "Quillmoor/UI/InfoTaskCardPresenter.h"
+#include "Quillmoor/UI/NavigationBarPresenter.h"
+#include "Quillmoor/UI/ShopAndPlayButtonPresenter.h"
 #include "Quillmoor/VisualProgression/TaskCard.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
 
@@ -144,6 +148,7 @@ void InfoManager::OnDestroy() {
 }
 
 void InfoManager::Setup(
+    Platform::Di::Container& container,
     std::shared_ptr<AndroidBackButton::IAndroidBackButtonController> androidBackButtonController,
     std::shared_ptr<Items::IItemDiscoveryController> itemDiscoveryController,
     std::shared_ptr<Items::IItemsController> itemsController,
@@ -155,6 +160,9 @@ void InfoManager::Setup(
     std::shared_ptr<Platform::Async::CancellationToken> ct,
     std::shared_ptr<Backpack::IBackpackController> backpackController,
     std::shared_ptr<Audio::IAudioController> audioController) {
+    if (auto* bar = NavigationBarPresenter.Get()) {
+        container.Inject(*bar);
+    }
     if (registeredForBack_ && androidBackButtonController_) {
         androidBackButtonController_->RemoveBackButtonHandler(*this);
         registeredForBack_ = false;
@@ -203,8 +211,16 @@ std::string InfoManager::DumpMainScreen() const {
             buttons[name] = shown(object);
         }
     };
-    button("TasksButton", navigationTasksButton.Get());
-    button("PlayButton", navigationPlayButton.Get());
+    const auto* navigation = NavigationBarPresenter.Get();
+    if (navigation != nullptr) {
+        if (const auto* tasks = navigation->TasksButtonPresenter()) {
+            button("TasksButton", &tasks->GetGameObject());
+        }
+        if (const auto* slot = navigation->ShopAndPlayButtonPresenter.Get();
+            slot != nullptr && slot->PlayButton.Get()) {
+            button("PlayButton", &slot->PlayButton->GetGameObject());
+        }
+    }
     button("SettingsButton", SettingsButton.Get() != nullptr ? &SettingsButton->GetGameObject() : nullptr);
     button("TimeTaskButton", timeTaskButton.Get());
     if (const auto* presenter =
@@ -217,6 +233,9 @@ std::string InfoManager::DumpMainScreen() const {
                                          : nullptr);
     }
     dump["buttons"] = std::move(buttons);
+    if (navigation != nullptr) {
+        dump["navigation"] = nlohmann::ordered_json::parse(navigation->DumpState());
+    }
     return dump.dump(2);
 }
 
@@ -319,30 +338,36 @@ void InfoManager::HandleAndroidBackButtonPressed() {
     ToggleMetaScreen(false);
 }
 
-// Stand-in until the navigation bar: the tasks button on the board, the play button in the town view.
 void InfoManager::UpdateNavigationBarVisuals() {
+    auto* bar = NavigationBarPresenter.Get();
+    if (bar == nullptr) {
+        return;
+    }
     const auto* tutorial = Tutorial::instance;
-    const bool hideTasks = tutorial != nullptr && tutorial->ShouldHideTaskButton();
+    const auto* board = Board::ItemManager::instance;
     const bool playAllowed = tutorial == nullptr || tutorial->CanPlayButtonBeShowed();
-    SetActive(navigationTasksButton.Get(), !isInMetaScreen_ && !hideTasks);
-    SetPlayButtonVisibility(isInMetaScreen_ && playAllowed);
+    const bool shopAllowed = tutorial == nullptr || tutorial->CanShopAndBPBeShowed();
+    const bool inTutorial = tutorial != nullptr && tutorial->InTutorialAtAll();
+    const bool hideTasks = tutorial != nullptr && tutorial->ShouldHideTaskButton();
+    bar->UpdateVisuals(IsInMetaScreen(), playAllowed, shopAllowed, !inTutorial, shopAllowed,
+                       board != nullptr ? board->GiftsCount() : 0, !hideTasks);
 }
 
-// Stand-in until the navigation bar: the play button's own active flag.
 void InfoManager::SetPlayButtonVisibility(bool isVisible) {
-    SetActive(navigationPlayButton.Get(), isVisible);
+    if (auto* bar = NavigationBarPresenter.Get()) {
+        bar->SetPlayButtonVisibility(isVisible);
+    }
 }
 
-// Stand-in until the navigation bar: the gift box itself.
 void InfoManager::ShowGiftHolder() {
-    if (const auto* board = Board::ItemManager::instance; board != nullptr && board->giftHolder != nullptr) {
-        board->giftHolder->GetGameObject().SetActive(true);
+    if (auto* bar = NavigationBarPresenter.Get()) {
+        bar->SetGiftHolderVisibility(true);
     }
 }
 
 void InfoManager::HideGiftHolder() {
-    if (const auto* board = Board::ItemManager::instance; board != nullptr && board->giftHolder != nullptr) {
-        board->giftHolder->GetGameObject().SetActive(false);
+    if (auto* bar = NavigationBarPresenter.Get()) {
+        bar->SetGiftHolderVisibility(false);
     }
 }
 

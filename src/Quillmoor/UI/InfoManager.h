@@ -55,6 +55,7 @@ class ISettingsController;
 namespace Tarnwick::Quillmoor::UI {
 
 class InfoPresenter;
+class NavigationBarPresenter;
 class UIController;
 
 // The main screen: switches between the board and the town view (with the background, the selection and
@@ -86,9 +87,8 @@ public:
     Platform::Engine::ObjectRef<Platform::Ui::Button> SettingsButton;
     // The shine put over the icons of collectable items (ItemPresenter::AddShiningEffect).
     Platform::Engine::ObjectRef<Platform::Engine::GameObject> shiningEffectTemplate;
-    // Stand-in until the navigation bar: its tasks and play buttons, switched with the views.
-    Platform::Engine::ObjectRef<Platform::Engine::GameObject> navigationTasksButton;
-    Platform::Engine::ObjectRef<Platform::Engine::GameObject> navigationPlayButton;
+    // The bar of buttons along the bottom; it follows the view and the tutorial's allowances.
+    Platform::Engine::ObjectRef<UI::NavigationBarPresenter> NavigationBarPresenter;
     // The info bar's swap and bump eases.
     Platform::Tween::AnimationCurve itemToItemCurve1st;
     Platform::Tween::AnimationCurve itemToItemCurve2nd;
@@ -108,8 +108,9 @@ public:
     // While set the bar is frozen: a guided tutorial step holds it.
     bool lockInfoBar = false;
 
-    // The navigation bar is injected here once it is built.
-    void Setup(std::shared_ptr<AndroidBackButton::IAndroidBackButtonController> androidBackButtonController,
+    // Injects the container into the navigation bar first.
+    void Setup(Platform::Di::Container& container,
+               std::shared_ptr<AndroidBackButton::IAndroidBackButtonController> androidBackButtonController,
                std::shared_ptr<Items::IItemDiscoveryController> itemDiscoveryController,
                std::shared_ptr<Items::IItemsController> itemsController = nullptr,
                std::shared_ptr<Settings::ISettingsController> settingsController = nullptr,
@@ -122,7 +123,8 @@ public:
                std::shared_ptr<Backpack::IBackpackController> backpackController = nullptr,
                std::shared_ptr<Audio::IAudioController> audioController = nullptr);
     using InjectMethod = Platform::Di::InjectMethod<
-        &InfoManager::Setup, Platform::Di::Optional<AndroidBackButton::IAndroidBackButtonController>,
+        &InfoManager::Setup, Platform::Di::Container,
+        Platform::Di::Optional<AndroidBackButton::IAndroidBackButtonController>,
         Platform::Di::Optional<Items::IItemDiscoveryController>,
         Platform::Di::Optional<Items::IItemsController>,
         Platform::Di::Optional<Settings::ISettingsController>, Platform::Di::Optional<InfoPresenter>,

@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "Platform/Di/Container.h"
 #include "Platform/Di/SignalBus.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Ui/Button.h"
 #include "Quillmoor/DailyTasks/IDailyTaskController.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskConfig.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/IDailyTaskAggregate.h"
@@ -118,6 +121,30 @@ void NavigationBarPresenter::SetPlayButtonVisibility(bool isVisible) {
 bool NavigationBarPresenter::IsCoveringGameBoardArea() const {
     const auto* foldout = SocialFoldoutPresenter.Get();
     return foldout != nullptr && foldout->IsCoveringGameBoardArea();
+}
+
+std::string NavigationBarPresenter::DumpState() const {
+    nlohmann::ordered_json dump;
+    const auto shown = [](const Platform::Engine::Component* component) {
+        return component != nullptr && component->GetGameObject().ActiveInHierarchy();
+    };
+    const auto* slot = ShopAndPlayButtonPresenter.Get();
+    dump["PlayButton"] = slot != nullptr && shown(slot->PlayButton.Get());
+    dump["ShopButton"] =
+        slot != nullptr && slot->ShopButton.Get() != nullptr && slot->ShopButton->ActiveInHierarchy();
+    const auto* events = EventButtonPresenter.Get();
+    dump["EventButton"] = shown(events);
+    dump["GiftHolder"] = shown(GiftHolderPresenter.Get());
+    dump["SocialButton"] = shown(SocialButtonPresenter.Get());
+    const auto* foldout = SocialFoldoutPresenter.Get();
+    dump["SocialFoldout"] = shown(foldout);
+    dump["TasksButton"] = shown(tasksButtonPresenter.Get());
+    dump["eventLocked"] = events != nullptr && events->LockedSceneObject.Get() != nullptr &&
+                          events->LockedSceneObject->ActiveSelf();
+    dump["eventUnlockLevel"] = events != nullptr ? events->UnlockLevel() : 0;
+    dump["foldout"] = {{"expanded", foldout != nullptr && foldout->isExpanded},
+                       {"value", foldout != nullptr ? foldout->FoldoutValue : 0.0F}};
+    return dump.dump();
 }
 
 }  // namespace Tarnwick::Quillmoor::UI

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Common/Option/Option.h"
 #include "Platform/Di/Inject.h"
@@ -60,6 +61,8 @@ public:
     void SetPlayButtonVisibility(bool isVisible);
     // The open social fold-out lies over the board.
     [[nodiscard]] bool IsCoveringGameBoardArea() const;
+    // For scripts, as JSON: each button shown, the events button's lock and level, the fold-out's state.
+    [[nodiscard]] std::string DumpState() const;
 
 private:
     // Teams switched on, asked afresh each time.

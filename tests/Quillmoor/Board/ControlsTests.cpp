@@ -14,6 +14,10 @@
 #include "Quillmoor/UI/BackgroundPresenter.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
 #include "Quillmoor/UI/Core/UIController.h"
+#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UI/NavigationBarPresenter.h"
+#include "Quillmoor/UI/NavigationBarTemplate.h"
+#include "Quillmoor/UI/SocialFoldoutPresenter.h"
 #include "Support/BoardPointerDriver.h"
 #include "Support/FakeUIBlockController.h"
 
@@ -258,6 +262,10 @@ TEST_F(ControlsTest, WhileAnythingTakesControlPressesDoNothingAndRegainingItIsAn
     taskPopupObject->SetActive(false);
     Input().taskPopup = taskPopupObject;
     std::shared_ptr<UIBlock::UIBlock> block;
+    auto& bar = UI::NavigationBarTemplate::Build(
+        Platform::Engine::GameObject::Create("Canvas")->GetTransform(), nullptr);
+    auto& foldout = *bar.SocialFoldoutPresenter;
+    UI::InfoManager::instance->NavigationBarPresenter = &bar;
     const std::vector<std::pair<const char*, std::function<void(bool)>>> conditions = {
         {"popup", [this](bool on) { popups->active = on; }},
         {"blocking screen", [this](bool on) { roots->blocking = on; }},
@@ -271,6 +279,7 @@ TEST_F(ControlsTest, WhileAnythingTakesControlPressesDoNothingAndRegainingItIsAn
          }},
         {"task popup", [taskPopupObject](bool on) { taskPopupObject->SetActive(on); }},
         {"boards inactive", [this](bool on) { Manager().Boards->GetGameObject().SetActive(!on); }},
+        {"open social fold-out", [&foldout](bool on) { foldout.isExpanded = on; }},
     };
     for (const auto& [name, set] : conditions) {
         SCOPED_TRACE(name);

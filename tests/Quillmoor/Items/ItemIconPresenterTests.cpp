@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ItemScreensTestSupport.h"
+#include "Platform/Di/Container.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Button.h"
@@ -31,7 +32,8 @@ protected:
         Start();
         auto* scripts = Platform::Engine::GameObject::Create("Scripts");
         info_ = &scripts->AddComponent<Quillmoor::UI::InfoManager>();
-        info_->Setup(nullptr, discovery, controller, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        info_->Setup(*Platform::Di::Container::Create(), nullptr, discovery, controller, nullptr, nullptr,
+                     nullptr, nullptr, nullptr, nullptr,
                      std::make_shared<Platform::Async::CancellationToken>(cts.Token()));
 
         auto& card = UiFactory::CreateRect(Root(), "Wanted", Platform::Engine::Vector2(200, 240));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Di/Container.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Localization/Localize.h"
@@ -145,7 +146,8 @@ protected:
         meta = GameObject::Create("Meta");
         info->gridView = grid;
         info->metaView = meta;
-        info->Setup(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, ui);
+        info->Setup(*Platform::Di::Container::Create(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                    nullptr, nullptr, ui);
     }
 
     GameObject* exitPopup = nullptr;

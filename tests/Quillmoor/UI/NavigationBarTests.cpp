@@ -4,11 +4,18 @@
 #include <vector>
 
 #include "Platform/Engine/GameObject.h"
+#include "Quillmoor/Audio/IAudioController.h"
+#include "Quillmoor/Backpack/IBackpackController.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TasksButtonPresenter.h"
 #include "Quillmoor/Gifts/GiftHolderPresenter.h"
 #include "Quillmoor/Items/IItemDiscoveryController.h"
+#include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Items/IItemsController.h"
+#include "Quillmoor/Items/ItemSpriteCatalog.h"
+#include "Quillmoor/Settings/ISettingsController.h"
+#include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonController.h"
 #include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UI/InfoPresenter.h"
 #include "Quillmoor/UI/NavigationBarPresenter.h"
 #include "Quillmoor/UI/NavigationBarTestSupport.h"
 #include "Quillmoor/UI/SocialFoldoutPresenter.h"
