@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Di/Container.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Sprite.h"
 #include "Quillmoor/Audio/IAudioController.h"
@@ -82,8 +83,8 @@ protected:
         });
         info = InfoManager::instance;
         ASSERT_NE(info, nullptr);
-        info->Setup(nullptr, discovery, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                    nullptr, backpack, audio);
+        info->Setup(*Platform::Di::Container::Create(), nullptr, discovery, nullptr, nullptr, nullptr,
+                    nullptr, nullptr, nullptr, nullptr, nullptr, backpack, audio);
     }
 
     InfoManager* info = nullptr;

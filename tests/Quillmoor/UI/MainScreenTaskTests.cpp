@@ -127,7 +127,8 @@ protected:
             std::make_shared<Gameplay::Tasks::TaskChainAggregate>(chains, characters), nullptr,
             std::make_shared<Items::ItemSettingsAggregate>(world_->items), ui);
         info->taskInfo = &card->GetGameObject();
-        info->Setup(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, bus, nullptr, ui);
+        info->Setup(*Platform::Di::Container::Create(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                    bus, nullptr, ui);
 
         auto& backdrop = Platform::Ui::UiFactory::CreateImage(Root(), "Backdrop", {10, 10});
         background = &GameObject::Create("Background", &Root())->AddComponent<BackgroundPresenter>();
