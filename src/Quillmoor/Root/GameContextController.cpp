@@ -91,8 +91,6 @@
 #include "Quillmoor/Shop/ShopController.h"
 #include "Quillmoor/Shop/ShopInstaller.h"
 #include "Quillmoor/Shop/ShopManager.h"
-#include "Quillmoor/Shop/UI/ShopButtonPresenter.h"
-#include "Quillmoor/Shop/UI/ShopNotificationPresenter.h"
 #include "Quillmoor/Social/InvitesAdvertisementPopupHandler.h"
 #include "Quillmoor/Time/ITimeController.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
@@ -333,12 +331,6 @@ void GameContextController::SetupSceneBehaviours() {
     InjectIfPresent(container, VisualEffects::EffectSpawner::instance);
     for (auto* generator : Platform::Engine::Object::FindObjectsOfType<Board::ItemVisualGenerator>(true)) {
         container.Inject(*generator);
-    }
-    for (auto* shopButton : Platform::Engine::Object::FindObjectsOfType<Shop::ShopButtonPresenter>(true)) {
-        container.Inject(*shopButton);
-    }
-    for (auto* marker : Platform::Engine::Object::FindObjectsOfType<Shop::ShopNotificationPresenter>(true)) {
-        container.Inject(*marker);
     }
     InjectResolved<PlayerResources::OutOfEnergyPopup>(container);
     InjectResolved<VisualProgression::TaskPopup>(container);

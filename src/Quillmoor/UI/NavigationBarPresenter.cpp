@@ -14,6 +14,7 @@
 #include "Quillmoor/Gameplay/Tasks/UI/TasksButtonPresenter.h"
 #include "Quillmoor/Gifts/GiftHolderPresenter.h"
 #include "Quillmoor/ScriptedFlow/IScriptedFlowController.h"
+#include "Quillmoor/Shop/UI/ShopButtonPresenter.h"
 #include "Quillmoor/Social/SocialButtonPresenter.h"
 #include "Quillmoor/Teams/ITeamsController.h"
 #include "Quillmoor/Teams/ITeamsNotificationController.h"
@@ -130,8 +131,7 @@ std::string NavigationBarPresenter::DumpState() const {
     };
     const auto* slot = ShopAndPlayButtonPresenter.Get();
     dump["PlayButton"] = slot != nullptr && shown(slot->PlayButton.Get());
-    dump["ShopButton"] =
-        slot != nullptr && slot->ShopButton.Get() != nullptr && slot->ShopButton->ActiveInHierarchy();
+    dump["ShopButton"] = slot != nullptr && shown(slot->ShopButton.Get());
     const auto* events = EventButtonPresenter.Get();
     dump["EventButton"] = shown(events);
     dump["GiftHolder"] = shown(GiftHolderPresenter.Get());

@@ -14,6 +14,8 @@
 #include "Quillmoor/Gameplay/Tasks/UI/TasksButtonPresenter.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TasksButtonTemplate.h"
 #include "Quillmoor/Gifts/GiftHolderPresenter.h"
+#include "Quillmoor/Shop/UI/ShopButtonPresenter.h"
+#include "Quillmoor/Shop/UI/ShopNotificationPresenter.h"
 #include "Quillmoor/Social/SocialButtonPresenter.h"
 #include "Quillmoor/UI/Common/NotificationPresenter.h"
 #include "Quillmoor/UI/Common/NotificationWithCountPresenter.h"
@@ -112,10 +114,11 @@ ShopAndPlayButtonPresenter& BuildShopAndPlay(Transform& bar) {
     play.GetGameObject().SetActive(false);
     presenter.PlayButton = &play;
 
-    auto& shop = IconButton(slot.GetTransform(), "ShopButton", "Icons/Shop");
+    auto& shop = Shop::ShopButtonPresenter::Build(slot.GetTransform());
     RectOf(shop).Stretch();
-    Caption(shop.GetTransform(), "Navigation/Shop");
-    presenter.ShopButton = &shop.GetGameObject();
+    presenter.ShopButton = &shop;
+    presenter.ShopNotificationPresenter =
+        shop.GetGameObject().GetComponent<Shop::ShopNotificationPresenter>();
     return presenter;
 }
 

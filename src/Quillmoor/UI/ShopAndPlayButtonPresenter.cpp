@@ -2,14 +2,29 @@
 
 #include <utility>
 
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Di/Container.h"
+#include "Platform/Di/SignalBus.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Button.h"
+#include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/Shop/IShopFlowController.h"
+#include "Quillmoor/Shop/ShopAggregate.h"
+#include "Quillmoor/Shop/UI/ShopButtonPresenter.h"
+#include "Quillmoor/Shop/UI/ShopNotificationPresenter.h"
+#include "Quillmoor/Time/ITimeProvider.h"
 #include "Quillmoor/UI/InfoManager.h"
 
 namespace Tarnwick::Quillmoor::UI {
 
-void ShopAndPlayButtonPresenter::Setup(Platform::Di::Container& /*container*/,
+void ShopAndPlayButtonPresenter::Setup(Platform::Di::Container& container,
                                        std::shared_ptr<InfoManager> infoManager) {
+    if (auto* shop = ShopButton.Get()) {
+        container.Inject(*shop);
+    }
+    if (auto* marker = ShopNotificationPresenter.Get()) {
+        container.Inject(*marker);
+    }
     infoManager_ = Tarnwick::Common::Option<std::shared_ptr<InfoManager>>(std::move(infoManager));
 }
 
@@ -32,7 +47,7 @@ void ShopAndPlayButtonPresenter::SetPlayButtonVisibility(bool isVisible) {
 
 void ShopAndPlayButtonPresenter::SetShopButtonVisibility(bool isVisible) {
     if (auto* shop = ShopButton.Get()) {
-        shop->SetActive(isVisible);
+        shop->GetGameObject().SetActive(isVisible);
     }
 }
 

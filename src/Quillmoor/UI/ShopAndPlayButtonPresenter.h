@@ -21,6 +21,11 @@ namespace Platform::Ui {
 class Button;
 }
 
+namespace Tarnwick::Quillmoor::Shop {
+class ShopButtonPresenter;
+class ShopNotificationPresenter;
+}  // namespace Tarnwick::Quillmoor::Shop
+
 namespace Tarnwick::Quillmoor::UI {
 
 class InfoManager;
@@ -28,8 +33,8 @@ class InfoManager;
 // The navigation bar's shared slot: the play button in the town view, the shop button on the board.
 class ShopAndPlayButtonPresenter : public Platform::Engine::Component {
 public:
-    // Stand-in until the shop button lands: a plain button whose click does nothing.
-    Platform::Engine::ObjectRef<Platform::Engine::GameObject> ShopButton;
+    Platform::Engine::ObjectRef<Shop::ShopButtonPresenter> ShopButton;
+    Platform::Engine::ObjectRef<Shop::ShopNotificationPresenter> ShopNotificationPresenter;
     Platform::Engine::ObjectRef<Platform::Ui::Button> PlayButton;
 
     void Setup(Platform::Di::Container& container, std::shared_ptr<InfoManager> infoManager);

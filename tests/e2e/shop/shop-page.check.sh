@@ -4,7 +4,7 @@
 page='ShopUIRoot.prefab(Clone)/Content/ShopScrollView/Viewport/Content'
 node() { python3 -c "import json,sys; sys.exit(0 if any(o['path'] == sys.argv[2] for o in json.load(open(sys.argv[1]))['objects']) else 1)" "$1" "$2"; }
 text() { python3 -c "import json,sys; print(next((o.get('text','') for o in json.load(open(sys.argv[1]))['objects'] if o['path'] == sys.argv[2]), '<none>'))" "$1" "$2"; }
-node before.json MainCanvas/NavigationBar/ShopButton/Notification || fail "no marker on a fresh install"
+node before.json MainCanvas/NavigationBar/ShopAndPlay/ShopButton/Notification || fail "no marker on a fresh install"
 titles=$(python3 -c "
 import json
 objs = json.load(open('page.json'))['objects']
@@ -27,7 +27,7 @@ for path in [p for p in objs if p.startswith(page) and p.count('/') == 6]:
 PY
 [ -s shop-page.png ] || fail "no screenshot"
 ! grep -q 'ShopUIRoot.prefab' closed.json || fail "the back key left the shop page up"
-! node closed.json MainCanvas/NavigationBar/ShopButton/Notification || fail "the marker stayed after the shop was seen"
+! node closed.json MainCanvas/NavigationBar/ShopAndPlay/ShopButton/Notification || fail "the marker stayed after the shop was seen"
 
 # A flash sale sold for coins whose id no other section sells, so the save's record is that unit's.
 unit=$(python3 -c "
@@ -37,7 +37,7 @@ ids = [u['shopDataName'] for s in live for u in s['units']]
 print(next(u['shopDataName'] for s in live if s['Id'] == 'Flash Sales' for u in s['units']
            if u['CurrencyCode'] == 'SC' and 0 < u['cost'] <= 250 and ids.count(u['shopDataName']) == 1))")
 [ -n "$unit" ] || fail "no flash sale to buy"
-printf 'wait 120\ntap-node MainCanvas/NavigationBar/ShopButton\nwait 40\ntap-node "%s/Flash Sales/%s"\nwait 40\ntap-node ShopPurchaseUIRoot.prefab(Clone)/Content/PurchaseButton\nwait 60\ndump-save bought.json\ndump-tree bought-page.json\nkey Escape\nwait 30\nquit\n' "$page" "$unit" > buy.txt
+printf 'wait 120\ntap-node MainCanvas/NavigationBar/ShopAndPlay/ShopButton\nwait 40\ntap-node "%s/Flash Sales/%s"\nwait 40\ntap-node ShopPurchaseUIRoot.prefab(Clone)/Content/PurchaseButton\nwait 60\ndump-save bought.json\ndump-tree bought-page.json\nkey Escape\nwait 30\nquit\n' "$page" "$unit" > buy.txt
 "$exe" --headless --fixed-dt 16 --data-dir "$data/prefs" --script buy.txt 2> buy.err || fail "buying: $(cat buy.err)"
 ! grep -E '(^|[^a-z])(Error|Exception)' buy.err || fail "buying logged errors"
 record() { python3 -c "
