@@ -32,6 +32,10 @@ Tarnwick::Common::Option<std::shared_ptr<T>> OptionOf(std::shared_ptr<T> value) 
 template <class Signal>
 Platform::Subscription CountInto(Platform::Di::SignalBus& bus,
                                  Platform::Engine::ObjectRef<NotificationWithCountPresenter>& presenter) {
+    // A context without the signal (a bare test context) simply has nothing to count.
+    if (!bus.IsSignalDeclared<Signal>()) {
+        return {};
+    }
     return bus.Subscribe<Signal>([&presenter](const Signal& signal) {
         if (auto* dot = presenter.Get()) {
             dot->SetNotificationCount(signal.CompleteCount());
@@ -63,8 +67,10 @@ void EventButtonPresenter::PostSetup() {
     auto& subscriptions = *subscriptions_;
     subscriptions = Subscriptions{};
     for (const auto& bus : signalBus_) {
-        subscriptions.levelUp =
-            bus->Subscribe<PlayerLevel::PlayerLevelUpSignal>([this] { OnPlayerLevelUp(); });
+        if (bus->IsSignalDeclared<PlayerLevel::PlayerLevelUpSignal>()) {
+            subscriptions.levelUp =
+                bus->Subscribe<PlayerLevel::PlayerLevelUpSignal>([this] { OnPlayerLevelUp(); });
+        }
         subscriptions.dailyCount = CountInto<Gameplay::Signals::DailyTaskNotificationUpdateSignal>(
             *bus, DailyTaskNotificationCountPresenter);
         subscriptions.eventCount = CountInto<Gameplay::Signals::EventTaskNotificationUpdateSignal>(
