@@ -97,6 +97,7 @@ public:
 
 class FakeTeams final : public Teams::ITeamsController {
 public:
+    [[nodiscard]] bool IsFeatureEnabled() const override { return true; }
     [[nodiscard]] bool IsFeatureUnlocked() const override { return playerLevel >= 12; }
     int playerLevel = 1;
 };
