@@ -15,6 +15,7 @@
 #include "Quillmoor/Gameplay/Tasks/UI/ItemRequirementCollectionPresenter.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TaskCardTemplate.h"
 #include "Quillmoor/PlayerResources/UI/ResourceCollectionPresenter.h"
+#include "Quillmoor/UI/Core/TextColors.h"
 #include "Quillmoor/UI/InfoTaskCardPresenter.h"
 #include "Quillmoor/VisualProgression/TaskCard.h"
 
@@ -29,9 +30,9 @@ using Platform::Ui::Color;
 using Platform::Ui::Sprite;
 using Platform::Ui::TextAnchor;
 using Platform::Ui::UiFactory;
+using TextColors::Ink;
+using TextColors::SoftInk;
 
-const Color Ink(0.22F, 0.16F, 0.12F, 1.0F);
-const Color SoftInk(0.42F, 0.34F, 0.28F, 1.0F);
 const Color Orange(1.0F, 0.60F, 0.0F, 1.0F);
 
 Platform::Ui::Text& Label(Transform& parent, const char* name, float fontSize, Vector2 size, Vector2 position,

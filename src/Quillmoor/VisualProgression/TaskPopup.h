@@ -316,6 +316,15 @@ private:
     void RefreshAfterCompletion();
     // Level-ups, the queued post-completion steps, and back to the board when nothing is left to do here.
     Platform::Async::Task<> FinishCompletion(Platform::Async::CancellationToken ct);
+    // Where the flyers start (the card's place before the completion changes the list) and the completion.
+    struct PictureCompletion {
+        Platform::Engine::Vector3 From;
+        TaskCompletionHandle Handle;
+    };
+    // The renovation flows' start: the picture shown, the task completed and paid at once, then half a
+    // second for the picture before anything else.
+    Platform::Async::Task<PictureCompletion> CompleteUnderPicture(TaskPtr task,
+                                                                  Platform::Async::CancellationToken ct);
     // Presents the completion and its rewards after the flow has already completed the task.
     Platform::Async::Task<> PresentNextTaskAndRewards(TaskPtr task, TaskCompletionHandle handle,
                                                       Platform::Engine::Vector3 from, bool showRequest,

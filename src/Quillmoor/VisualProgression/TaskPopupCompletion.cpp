@@ -185,37 +185,41 @@ Platform::Async::Task<> TaskPopup::VisualBehaviourForNormalTasks(TaskPtr task,
     }
 }
 
-Platform::Async::Task<> TaskPopup::VisualBehaviourForNormalTasksWithVisualProgression(
+Platform::Async::Task<TaskPopup::PictureCompletion> TaskPopup::CompleteUnderPicture(
     TaskPtr task, Platform::Async::CancellationToken ct) {
     if (visualProgressionFlowController) {
         // The renovation screen's handle lands with it; until then it is shown without being awaited.
         static_cast<void>(visualProgressionFlowController->ShowVisualProgression(task->GetId()));
     }
-    const Vector3 from = GetTaskCardPositionOrCentre(*task);
-    TaskCompletionHandle handle = ExecuteSynchronousTaskCompletion(task);
-    if (!handle.Completed) {
+    PictureCompletion started;
+    started.From = GetTaskCardPositionOrCentre(*task);
+    started.Handle = ExecuteSynchronousTaskCompletion(task);
+    if (started.Handle.Completed) {
+        co_await Platform::Async::Delay(500, ct);
+    }
+    co_return started;
+}
+
+Platform::Async::Task<> TaskPopup::VisualBehaviourForNormalTasksWithVisualProgression(
+    TaskPtr task, Platform::Async::CancellationToken ct) {
+    PictureCompletion started = co_await CompleteUnderPicture(task, ct);
+    if (!started.Handle.Completed) {
         co_return;
     }
-    co_await Platform::Async::Delay(500, ct);
-    co_await PresentNextTaskAndRewards(task, std::move(handle), from, true, ct);
+    co_await PresentNextTaskAndRewards(task, std::move(started.Handle), started.From, true, ct);
 }
 
 Platform::Async::Task<> TaskPopup::VisualBehaviourForNewTildaRenovates(
     TaskPtr task, Platform::Async::CancellationToken ct) {
-    if (visualProgressionFlowController) {
-        static_cast<void>(visualProgressionFlowController->ShowVisualProgression(task->GetId()));
-    }
-    const Vector3 from = GetTaskCardPositionOrCentre(*task);
-    TaskCompletionHandle handle = ExecuteSynchronousTaskCompletion(task);
-    if (!handle.Completed) {
+    PictureCompletion started = co_await CompleteUnderPicture(task, ct);
+    if (!started.Handle.Completed) {
         co_return;
     }
-    co_await Platform::Async::Delay(500, ct);
     RefreshAfterCompletion();
-    if (handle.RewardsPendingHandle) {
-        handle.RewardsPendingHandle->Dispose();
+    if (started.Handle.RewardsPendingHandle) {
+        started.Handle.RewardsPendingHandle->Dispose();
     }
-    co_await PlayTaskRewardResourceGainAnimation(from, handle.ResourceRewards, ct);
+    co_await PlayTaskRewardResourceGainAnimation(started.From, started.Handle.ResourceRewards, ct);
     co_await FinishCompletion(ct);
 }
 

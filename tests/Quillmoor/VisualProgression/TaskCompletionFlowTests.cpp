@@ -34,20 +34,16 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Slider.h"
 #include "Platform/Ui/Text.h"
-#include "Quillmoor/Events/IEventsController.h"
 #include "Quillmoor/Gameplay/Tasks/ActiveTaskRemovedSignal.h"
 #include "Quillmoor/Gameplay/Tasks/TaskTestSupport.h"
-#include "Quillmoor/Gameplay/Tasks/UI/ITaskCardPresenterFactory.h"
-#include "Quillmoor/Teams/Gifting/ITeamsGiftingController.h"
-#include "Quillmoor/Teams/Gifting/ITeamsGiftingFlowController.h"
-#include "Quillmoor/Teams/ITeamsController.h"
-#include "Quillmoor/Teams/ITeamsFlowController.h"
 #include "Quillmoor/TownMap/MapZoomButtonPresenter.h"
 #include "Quillmoor/UI/NotificationHandler.h"
 #include "Quillmoor/UI/UnlockLevelIconPresenter.h"
 #include "Quillmoor/VisualProgression/TaskCard.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
 #include "Quillmoor/VisualProgression/TaskPopupTemplate.h"
+#include "Quillmoor/VisualProgression/TaskScreenTestSupport.h"
+#include "Support/FakeTeamsServices.h"
 #include "Support/UiFixture.h"
 
 namespace Tarnwick::Quillmoor::VisualProgression {
@@ -57,83 +53,12 @@ using Gameplay::Tasks::TaskData;
 using Gameplay::Tasks::Testing::TaskWorld;
 using Platform::Engine::GameObject;
 using Platform::Engine::Vector3;
-using Teams::Gifting::TeamsGiftingFlowRequestPopupResult;
-
-// Cards of a plain object with a task card and its claim button; the ids listed in `refused` get none.
-class FakeCardFactory final : public Gameplay::Tasks::UI::ITaskCardPresenterFactory {
-public:
-    Tarnwick::Common::Option<GameObject*> Instantiate(const std::shared_ptr<TaskData>& task,
-                                                      Platform::Engine::Transform& parent) override {
-        made.push_back(task->GetId());
-        if (refused == task->GetId()) {
-            return {};
-        }
-        auto* card = GameObject::Create("Task_" + task->GetId(), &parent);
-        card->AddComponent<Platform::Ui::RectTransform>().SetSizeDelta({980, 300});
-        auto& taskCard = card->AddComponent<TaskCard>();
-        taskCard.Data = task;
-        auto* claim = GameObject::Create("ClaimButton", &card->GetTransform());
-        claim->AddComponent<Platform::Ui::RectTransform>();
-        taskCard.claimButton = &claim->AddComponent<Platform::Ui::Button>();
-        return card;
-    }
-    std::vector<std::string> made;
-    std::string refused;
-};
-
-// Chains named here count as live-event chains, which the list puts before the others.
-class FakeEvents final : public Events::IEventsController {
-public:
-    void Initialize() override {}
-    [[nodiscard]] std::vector<std::shared_ptr<const GameSave::Events::EventSave>> GetActiveEvents()
-        const override {
-        return {};
-    }
-    [[nodiscard]] bool IsTaskPartOfActiveEvents(const TaskData& task) const override {
-        return task.Type() == eventChain;
-    }
-    std::string eventChain;
-};
-
-class FakeTeams final : public Teams::ITeamsController {
-public:
-    [[nodiscard]] bool IsFeatureEnabled() const override { return true; }
-    [[nodiscard]] bool IsFeatureUnlocked() const override { return playerLevel >= 12; }
-    int playerLevel = 1;
-};
-
-class FakeTeamsFlow final : public Teams::ITeamsFlowController {
-public:
-    Platform::Async::Task<> ShowTeamsUI(bool highlight, Platform::Async::CancellationToken /*ct*/) override {
-        shown.push_back(highlight);
-        return Platform::Async::Task<>::CompletedTask();
-    }
-    std::vector<bool> shown;
-};
-
-class FakeGifting final : public Teams::Gifting::ITeamsGiftingController {
-public:
-    [[nodiscard]] bool IsFeatureEnabled() const override { return enabled; }
-    Platform::Async::Task<bool> HasCurrentUserActiveHelpRequest(
-        Platform::Async::CancellationToken /*ct*/) override {
-        return Platform::Async::Task<bool>::FromResult(activeRequest);
-    }
-    bool enabled = true;
-    bool activeRequest = false;
-};
-
-class FakeGiftingFlow final : public Teams::Gifting::ITeamsGiftingFlowController {
-public:
-    Platform::Async::Task<TeamsGiftingFlowRequestPopupResult> ShowTeamsGiftingPopup(
-        Platform::Async::CancellationToken /*ct*/) override {
-        ++shown;
-        return Platform::Async::Task<TeamsGiftingFlowRequestPopupResult>::FromResult(result);
-    }
-    int shown = 0;
-    TeamsGiftingFlowRequestPopupResult result = TeamsGiftingFlowRequestPopupResult::None;
-};
-
-// The screen with its claim lock reachable.
+using Quillmoor::Testing::FakeGifting;
+using Quillmoor::Testing::FakeGiftingFlow;
+using Quillmoor::Testing::FakeTeams;
+using Quillmoor::Testing::FakeTeamsFlow;
+using Testing::FakeCardFactory;
+using Testing::FakeEvents;
 
 // A popup of the older layer that notes its showing and ends when the test says (or at once).
 class RecordingPresentable final : public Platform::Engine::Component, public UI::IPresentable<> {

@@ -19,6 +19,7 @@
 #include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Items/SimpleItemPresenter.h"
 #include "Quillmoor/PlayerLevel/StoreLevel/StoreLevelInfoUIRoot.h"
+#include "Quillmoor/UI/Core/TextColors.h"
 #include "Quillmoor/VIP/VIPStatusPresenter.h"
 
 namespace Tarnwick::Quillmoor::PlayerLevel::StoreLevel {
@@ -29,9 +30,9 @@ using Platform::Engine::Transform;
 using Platform::Engine::Vector2;
 using Platform::Ui::Color;
 using Platform::Ui::UiFactory;
+using Quillmoor::UI::TextColors::Ink;
 
 constexpr int UiLayer = 5;
-const Color Ink(0.22F, 0.16F, 0.12F, 1.0F);
 
 }  // namespace
 

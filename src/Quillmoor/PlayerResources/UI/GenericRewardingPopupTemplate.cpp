@@ -20,6 +20,7 @@
 #include "Quillmoor/PlayerResources/UI/RewardCollectionPresenter.h"
 #include "Quillmoor/PlayerResources/UI/RewardPresenter.h"
 #include "Quillmoor/UI/Core/SimplePopupAnimator.h"
+#include "Quillmoor/UI/Core/TextColors.h"
 
 namespace Tarnwick::Quillmoor::PlayerResources {
 
@@ -30,10 +31,10 @@ using Platform::Engine::Transform;
 using Platform::Engine::Vector2;
 using Platform::Ui::Color;
 using Platform::Ui::UiFactory;
+using Quillmoor::UI::TextColors::Ink;
 
 const Color Dimmer(0, 0, 0, 0.6F);
 const Color Panel(1.0F, 0.98F, 0.94F, 1.0F);
-const Color Ink(0.22F, 0.16F, 0.12F, 1.0F);
 const Color Green(0.36F, 0.7F, 0.38F, 1);
 
 // One reward of the row: its picture with the amount beneath.

@@ -22,6 +22,7 @@
 #include "Quillmoor/UI/Core/AndroidBackButton/ExitPopupPresentable.h"
 #include "Quillmoor/UI/Core/GenericPopupPresenter.h"
 #include "Quillmoor/UI/Core/SimplePopupAnimator.h"
+#include "Quillmoor/UI/Core/TextColors.h"
 
 namespace Tarnwick::Quillmoor::UI {
 
@@ -32,13 +33,13 @@ using Platform::Engine::Transform;
 using Platform::Engine::Vector2;
 using Platform::Ui::Color;
 using Platform::Ui::UiFactory;
+using TextColors::Ink;
 
 // Above the main screen and its screens, below the input-block overlay.
 constexpr int GenericPopupSortingOrder = 30000;
 
 const Color Dimmer(0, 0, 0, 0.6F);
 const Color Panel(1.0F, 0.98F, 0.94F, 1.0F);
-const Color Ink(0.22F, 0.16F, 0.12F, 1.0F);
 
 Platform::Ui::Text& Label(Transform& parent, const std::string& name, float fontSize, Vector2 size, float y) {
     auto& text = UiFactory::CreateText(parent, name, "", fontSize, size);

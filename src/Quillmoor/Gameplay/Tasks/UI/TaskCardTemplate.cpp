@@ -29,6 +29,7 @@
 #include "Quillmoor/PlayerResources/UI/ResourceCollectionPresenter.h"
 #include "Quillmoor/PlayerResources/UI/ResourceRewardPresenter.h"
 #include "Quillmoor/UI/Common/Layout/SelectableHelper.h"
+#include "Quillmoor/UI/Core/TextColors.h"
 #include "Quillmoor/VisualProgression/TaskCard.h"
 #include "Quillmoor/VisualProgression/TaskCardPresenter.h"
 #include "Quillmoor/VisualProgression/TaskCompleteButtonPresenter.h"
@@ -43,9 +44,9 @@ using Platform::Engine::Vector2;
 using Platform::Ui::Color;
 using Platform::Ui::Sprite;
 using Platform::Ui::UiFactory;
+using Quillmoor::UI::TextColors::Ink;
+using Quillmoor::UI::TextColors::SoftInk;
 
-const Color Ink(0.22F, 0.16F, 0.12F, 1.0F);
-const Color SoftInk(0.42F, 0.34F, 0.28F, 1.0F);
 const Color Green(0.30F, 0.69F, 0.31F, 1.0F);
 const Color Orange(1.0F, 0.60F, 0.0F, 1.0F);
 const Color Badge(0.36F, 0.25F, 0.20F, 1.0F);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Common/Option/Option.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Ui/Button.h"
+#include "Platform/Ui/RectTransform.h"
+#include "Quillmoor/Events/IEventsController.h"
+#include "Quillmoor/Gameplay/Tasks/TaskData.h"
+#include "Quillmoor/Gameplay/Tasks/UI/ITaskCardPresenterFactory.h"
+#include "Quillmoor/VisualProgression/TaskCard.h"
+
+namespace Tarnwick::Quillmoor::VisualProgression::Testing {
+
+// Cards of a plain object with a task card and its claim button; the ids listed in `refused` get none.
+class FakeCardFactory final : public Gameplay::Tasks::UI::ITaskCardPresenterFactory {
+public:
+    Tarnwick::Common::Option<Platform::Engine::GameObject*> Instantiate(
+        const std::shared_ptr<Gameplay::Tasks::TaskData>& task,
+        Platform::Engine::Transform& parent) override {
+        made.push_back(task->GetId());
+        if (refused == task->GetId()) {
+            return {};
+        }
+        auto* card = Platform::Engine::GameObject::Create("Task_" + task->GetId(), &parent);
+        card->AddComponent<Platform::Ui::RectTransform>().SetSizeDelta({980, 300});
+        auto& taskCard = card->AddComponent<TaskCard>();
+        taskCard.Data = task;
+        auto* claim = Platform::Engine::GameObject::Create("ClaimButton", &card->GetTransform());
+        claim->AddComponent<Platform::Ui::RectTransform>();
+        taskCard.claimButton = &claim->AddComponent<Platform::Ui::Button>();
+        return card;
+    }
+    std::vector<std::string> made;
+    std::string refused;
+};
+
+// Chains named here count as live-event chains, which the list puts before the others.
+class FakeEvents final : public Events::IEventsController {
+public:
+    void Initialize() override {}
+    [[nodiscard]] std::vector<std::shared_ptr<const GameSave::Events::EventSave>> GetActiveEvents()
+        const override {
+        return {};
+    }
+    [[nodiscard]] bool IsTaskPartOfActiveEvents(const Gameplay::Tasks::TaskData& task) const override {
+        return task.Type() == eventChain;
+    }
+    std::string eventChain;
+};
+
+}  // namespace Tarnwick::Quillmoor::VisualProgression::Testing
