@@ -40,6 +40,7 @@
 #include "Quillmoor/Gameplay/Data/RandomBubbleSpawnAttribute.h"
 #include "Quillmoor/Gameplay/Data/UnlimitedEnergyAttribute.h"
 #include "Quillmoor/Gameplay/GameplayEvents/IGameplayEventSender.h"
+#include "Quillmoor/Gameplay/PromptTutorial/IForcedSpawn.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialController.h"
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
@@ -556,14 +557,22 @@ Platform::Async::Task<> Item::PayCollected(std::string resourceId, int32_t amoun
     }
 }
 
+void Item::AddForcedSpawn(const Gameplay::PromptTutorial::IForcedSpawn& forced) {
+    forcedSpawns_.push_back(&forced);
+}
+
+void Item::RemoveForcedSpawn(const Gameplay::PromptTutorial::IForcedSpawn& forced) {
+    std::erase(forcedSpawns_, &forced);
+}
+
 Tarnwick::Common::Option<SpawnableData> Item::GetSpawnableRandomly() const {
     auto* manager = Manager();
     if (!itemData_ || manager == nullptr) {
         return {};
     }
     const auto& data = *itemData_;
-    if (!forcedSpawn_.empty()) {
-        return SpawnableData(forcedSpawn_, 1, ResourceTypeEnum::Item, 1.0F);
+    if (!forcedSpawns_.empty()) {
+        return SpawnableData(forcedSpawns_.back()->ItemID(), 1, ResourceTypeEnum::Item, 1.0F);
     }
     if (const auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance) {
         for (const auto& forced : tutorial->GetForceSpawn(*this)) {

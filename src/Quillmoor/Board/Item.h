@@ -19,6 +19,9 @@ namespace Tarnwick::Quillmoor::Gameplay::Data {
 class ItemData;
 class RandomBubbleSpawnAttribute;
 }  // namespace Tarnwick::Quillmoor::Gameplay::Data
+namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial {
+class IForcedSpawn;
+}
 namespace Tarnwick::Quillmoor::Items {
 class ItemPresenter;
 }
@@ -103,8 +106,11 @@ public:
     // The generator gave one output.
     void InformLinkedEffectsForSpawn();
     [[nodiscard]] bool ShouldDisplayMaxLevelIcon() const;
-    // Forces the next output (a tutorial's scripted spawn); the last one set wins, empty clears.
-    void SetForcedSpawn(std::string itemId) { forcedSpawn_ = std::move(itemId); }
+    // A tutorial's scripted outputs: while any is registered the generator gives the one added last. Not
+    // owned; each removes itself before it goes.
+    void AddForcedSpawn(const Gameplay::PromptTutorial::IForcedSpawn& forced);
+    // Nothing when it is not registered.
+    void RemoveForcedSpawn(const Gameplay::PromptTutorial::IForcedSpawn& forced);
     void VisualOrderReset() { UpdateData(false); }
     // Draws the icon above the board's other icons.
     void VisualsToFront();
@@ -138,7 +144,7 @@ private:
                                          std::shared_ptr<const Gameplay::Data::ItemData> data);
 
     std::shared_ptr<Gameplay::Data::ItemData> itemData_;
-    std::string forcedSpawn_;
+    std::vector<const Gameplay::PromptTutorial::IForcedSpawn*> forcedSpawns_;
     bool chestWasOpening_ = false;
     TileLook appliedLook_ = TileLook::None;
     bool replacementMissing_ = false;

@@ -9,6 +9,7 @@
 #include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Gameplay/Data/DecayAttribute.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Gameplay/PromptTutorial/IForcedSpawn.h"
 #include "Quillmoor/Items/IItemMergeOutputStrategyOverride.h"
 #include "Quillmoor/Items/IItemsController.h"
 #include "Support/BoardFixture.h"
@@ -25,6 +26,15 @@ int CountOf(const ItemManager& manager, const std::string& id) {
     }
     return count;
 }
+
+class Forced final : public Gameplay::PromptTutorial::IForcedSpawn {
+public:
+    explicit Forced(std::string id) : id_(std::move(id)) {}
+    [[nodiscard]] const std::string& ItemID() const override { return id_; }
+
+private:
+    std::string id_;
+};
 
 // Merge outputs by the next level of the same chain.
 class NextLevelOutputs final : public Items::IItemsController {
@@ -279,6 +289,26 @@ TEST_F(CellTimerTest, AWebbingGeneratorSpawnsWebbedItems) {
         webbed += data->GetId() == "Tool1" && data->itemDataVariables->webbed ? 1 : 0;
     }
     EXPECT_EQ(webbed, 1);
+}
+
+TEST_F(CellTimerTest, ForcedSpawnsOverrideTheTableAndTheOneAddedLastWins) {
+    auto& generator = Place(10, "ToolBox1");
+    const Forced two("Tool2");
+    const Forced three("Tool3");
+    generator.AddForcedSpawn(two);
+    generator.AddForcedSpawn(three);
+    ASSERT_TRUE(generator.SpawnItem());
+    ASSERT_TRUE(generator.SpawnItem());  // it holds while registered, not for one spawn only
+    EXPECT_EQ(CountOf(Manager(), "Tool3"), 2);
+
+    generator.RemoveForcedSpawn(three);
+    generator.RemoveForcedSpawn(three);  // a second removal changes nothing
+    ASSERT_TRUE(generator.SpawnItem());
+    EXPECT_EQ(CountOf(Manager(), "Tool2"), 1);
+
+    generator.RemoveForcedSpawn(two);
+    ASSERT_TRUE(generator.SpawnItem());
+    EXPECT_EQ(CountOf(Manager(), "Tool1"), 1);  // back to the generator's own table
 }
 
 }  // namespace
