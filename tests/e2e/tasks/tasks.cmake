@@ -4,3 +4,5 @@ quill_e2e_game(tasks_definitions SCRIPT tasks/definitions.txt CHECK tasks/defini
 # refuses a completion whose items are gone; a second start keeps all of it.
 quill_e2e_game(tasks_complete_first_tasks SCRIPT tasks/complete-first-tasks.txt
   CHECK tasks/complete-first-tasks.check.sh)
+# A script starts a task by its id; an unknown id is only a warning; a second start keeps the task.
+quill_e2e_game(tasks_start_task SCRIPT tasks/start-task.txt CHECK tasks/start-task.check.sh)

@@ -6,6 +6,7 @@
 #include "Quillmoor/Gameplay/Tasks/ActiveTaskRemovedSignal.h"
 #include "Quillmoor/Gameplay/Tasks/CompleteTaskScriptCommand.h"
 #include "Quillmoor/Gameplay/Tasks/EnsureEligibleTaskUnlocks.h"
+#include "Quillmoor/Gameplay/Tasks/StartTaskScriptCommand.h"
 #include "Quillmoor/Gameplay/Tasks/TaskCompletedSignal.h"
 #include "Quillmoor/Gameplay/Tasks/TaskController.h"
 #include "Quillmoor/Gameplay/Tasks/TasksAnalyticsController.h"
@@ -21,6 +22,7 @@ void TasksInstaller::InstallBindings(Platform::Di::Container& container) {
 
     container.BindInterfacesTo<AcceptChainCommand>().AsSingle().NonLazy();
     container.BindInterfacesTo<CompleteTaskScriptCommand>().AsSingle().NonLazy();
+    container.BindInterfacesTo<StartTaskScriptCommand>().AsSingle().NonLazy();
 }
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks
