@@ -279,6 +279,11 @@ public:
         Platform::Engine::Vector3 position,
         PlayerResources::Rewards::PlayerRewardDefinition::RewardWithId reward,
         Platform::Async::CancellationToken ct);
+    // The claimed task's level badge flies from its card to the chain bar, the bar moves on, the card
+    // shrinks and the rewards `handle` holds fly in from it. The task is completed and paid already.
+    Platform::Async::Task<> FlyLevelIconToVisualProgressionBar(TaskPtr task,
+                                                               Platform::Engine::GameObject* targetCard,
+                                                               TaskCompletionHandle handle);
     // The task's starting conversation; nothing for none or a task without one.
     Platform::Async::Task<> TryShowConversation(TaskPtr task, Platform::Async::CancellationToken ct);
     // Names of the task popups showing now.

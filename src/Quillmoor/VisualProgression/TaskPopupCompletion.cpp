@@ -12,6 +12,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Tween/TweenTask.h"
+#include "Platform/Tween/UiTweens.h"
 #include "Platform/Ui/Graphic.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/SpriteRenderer.h"
@@ -465,6 +467,48 @@ Platform::Async::Task<> TaskPopup::PlayTaskRewardResourceGainAnimation(
     if (flyer != nullptr) {
         co_await flyer->ToTask();
     }
+}
+
+Platform::Async::Task<> TaskPopup::FlyLevelIconToVisualProgressionBar(TaskPtr task, GameObject* targetCard,
+                                                                      TaskCompletionHandle handle) {
+    const auto ct = GetCancellationTokenOnDestroy();
+    const ObjectRef<TaskPopup> self(this);
+    const ObjectRef<GameObject> card(targetCard);
+    const ObjectRef<TaskCardPresenter> presenter(card ? card->GetComponent<TaskCardPresenter>() : nullptr);
+    if (presenter) {
+        co_await presenter->HandleTaskEnding();
+    }
+    co_await Platform::Async::Delay(150, ct);
+    auto* preview = visualPreviewParent.Get();
+    auto* flierParent =
+        preview != nullptr && preview->Parent() != nullptr ? preview->Parent()->Parent() : nullptr;
+    if (presenter && flierParent != nullptr && LevelFlierAnchor) {
+        co_await presenter->DoLevelFlight(LevelFlierAnchor->Position(), *flierParent);
+    }
+    if (!self) {
+        co_return;
+    }
+    // The task is recorded as completed already, so the count stands for the bar's new value.
+    if (auto* manager = TaskManager::instance; manager != nullptr && chainProgSlider && task) {
+        const auto [completed, all] = manager->GetCompletedAndAll(task->Type());
+        if (all > 0) {
+            auto tween =
+                Platform::Tween::SliderValue(*chainProgSlider,
+                                             static_cast<float>(completed) / static_cast<float>(all), 0.4158F)
+                    .SetLink(chainProgSlider->GetGameObject());
+            Platform::Async::Forget(Platform::Tween::ToTask(tween, ct));
+        }
+    }
+    co_await Platform::Async::Delay(31, ct);
+    if (card) {
+        AddBumpEffect(*card, 1.0F / transitionToPopupSpeed, shrinkCurve, -1);
+    }
+    const Vector3 from = card ? card->GetTransform().Position() : GetTaskCardPositionOrCentre(*task);
+    if (handle.RewardsPendingHandle) {
+        handle.RewardsPendingHandle->Dispose();
+    }
+    co_await PlayTaskRewardResourceGainAnimation(from, std::move(handle.ResourceRewards), ct);
+    co_await Platform::Async::Delay(static_cast<int>(transitionToPopupSpeed * 500.0F), ct);
 }
 
 Platform::Async::Task<> TaskPopup::TryShowConversation(TaskPtr task, Platform::Async::CancellationToken ct) {
