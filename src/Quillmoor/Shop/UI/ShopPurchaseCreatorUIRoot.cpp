@@ -1,15 +1,15 @@
 #include "Quillmoor/Shop/UI/ShopPurchaseCreatorUIRoot.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "Platform/Assets/AssetCatalog.h"
-#include "Platform/Async/CancellationTokenSource.h"
-#include "Platform/Async/WhenAny.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Ui/Button.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/HorizontalLayoutGroup.h"
+#include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/Text.h"
 #include "Platform/Ui/TextAnchor.h"
 #include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
@@ -17,7 +17,6 @@
 #include "Quillmoor/Items/SimpleItemPresenter.h"
 #include "Quillmoor/Items/UI/ItemCreatesPresenter.h"
 #include "Quillmoor/Shop/UI/ShopPopupLayout.h"
-#include "Quillmoor/Shop/UI/ShopPurchasePopupFill.h"
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
 
 namespace Tarnwick::Quillmoor::Shop {
@@ -42,11 +41,7 @@ Platform::Ui::HorizontalLayoutGroup& Row(Platform::Ui::RectTransform& parent, co
 }  // namespace
 
 ShopPurchaseCreatorUIRoot::ShopPurchaseCreatorUIRoot()
-    : AdPlaySprite(Platform::Ui::Sprite::Create("Icons/Ad")),
-      PurchasableResourceIconColor(Platform::Ui::Color::White()),
-      NotPurchasableResourceIconColor(Platform::Ui::Color::Grey()),
-      PurchasablePriceTextColor(Platform::Ui::Color::White()),
-      NotPurchasablePriceTextColor(Platform::Ui::Color::Grey()) {}
+    : AdPlaySprite(Platform::Ui::Sprite::Create("Icons/Ad")) {}
 
 void ShopPurchaseCreatorUIRoot::RegisterTemplate() {
     if (Platform::Assets::AssetCatalog::Contains(TemplateKey)) {
@@ -56,14 +51,7 @@ void ShopPurchaseCreatorUIRoot::RegisterTemplate() {
         std::string(TemplateKey), [](Platform::Engine::GameObject& root) {
             const auto parts = ShopPurchasePopupParts::Build(root, Vector2(900, 1300), 300, -480);
             auto& screen = root.AddComponent<ShopPurchaseCreatorUIRoot>();
-            screen.SetBackground(parts.background);
-            screen.SetContent(parts.content);
-            screen.HeaderLabel = parts.header;
-            screen.ItemIcon = parts.itemIcon;
-            screen.CancelButton = parts.cancel;
-            screen.PurchaseButton = parts.purchase;
-            screen.ResourceIcon = parts.resourceIcon;
-            screen.PriceText = parts.price;
+            screen.SetParts(parts);
 
             auto& panel = *parts.panel;
             auto& block = UiFactory::CreateRect(panel, "Creates", Vector2(820, 380));
@@ -84,7 +72,7 @@ void ShopPurchaseCreatorUIRoot::RegisterTemplate() {
 
 void ShopPurchaseCreatorUIRoot::Init() {
     const ShopPurchaseCreatorUIHandle& handle = *UIHandle();
-    ShopPurchasePopupFill::CatalogsAndPicture(*this, handle);
+    ShowPicture();
     if (handle.IsPurchasableByAd()) {
         if (Platform::Ui::Image* icon = ResourceIcon.Get()) {
             icon->GetGameObject().SetActive(true);
@@ -94,36 +82,12 @@ void ShopPurchaseCreatorUIRoot::Init() {
             price->GetGameObject().SetActive(false);
         }
     } else {
-        ShopPurchasePopupFill::Price(*this, handle);
+        ShowPrice();
     }
     if (Items::UI::ItemCreatesPresenter* creates = ItemCreatesPresenter.Get();
         creates != nullptr && handle.PurchaseItemData()) {
         creates->Setup(*handle.PurchaseItemData());
     }
-}
-
-void ShopPurchaseCreatorUIRoot::HandleAndroidBackButtonPressed() {
-    if (Platform::Ui::Button* cancel = CancelButton.Get()) {
-        cancel->Press();
-    }
-}
-
-Platform::Async::Task<const ShopPurchaseUIResult*> ShopPurchaseCreatorUIRoot::IdleWithResult(
-    Platform::Async::CancellationToken ct) {
-    Platform::Ui::Button* purchase = PurchaseButton.Get();
-    Platform::Ui::Button* cancel = CancelButton.Get();
-    if (purchase == nullptr || cancel == nullptr) {
-        throw std::logic_error("ShopPurchaseCreatorUIRoot needs its purchase and cancel buttons");
-    }
-    const Platform::Engine::ObjectRef<Platform::Engine::Component> self(this);
-    Platform::Async::CancellationTokenSource idle =
-        Platform::Async::CancellationTokenSource::CreateLinkedTokenSource(ct);
-    const int ended = co_await Platform::Async::WhenAny(purchase->OnClickAsync(idle.Token()),
-                                                        cancel->OnClickAsync(idle.Token()),
-                                                        OnBackgroundClickAsync(idle.Token()));
-    idle.Cancel();
-    ThrowIfDestroyed(self);
-    co_return ended == 0 ? ShopPurchaseUIResult::PURCHASE : ShopPurchaseUIResult::CANCEL;
 }
 
 }  // namespace Tarnwick::Quillmoor::Shop

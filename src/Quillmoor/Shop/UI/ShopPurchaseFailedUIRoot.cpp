@@ -1,11 +1,9 @@
 #include "Quillmoor/Shop/UI/ShopPurchaseFailedUIRoot.h"
 
-#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "Platform/Assets/AssetCatalog.h"
-#include "Platform/Async/CancellationTokenSource.h"
-#include "Platform/Async/WhenAny.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Localization/Localize.h"
 #include "Platform/Ui/Button.h"
@@ -53,16 +51,7 @@ void ShopPurchaseFailedUIRoot::Init() {
 }
 
 Platform::Async::Task<> ShopPurchaseFailedUIRoot::Idle(Platform::Async::CancellationToken ct) {
-    Platform::Ui::Button* ok = OkButton.Get();
-    Platform::Ui::Button* close = CloseButton.Get();
-    if (ok == nullptr || close == nullptr) {
-        throw std::logic_error("ShopPurchaseFailedUIRoot needs its OK and close buttons");
-    }
-    Platform::Async::CancellationTokenSource idle =
-        Platform::Async::CancellationTokenSource::CreateLinkedTokenSource(ct);
-    co_await Platform::Async::WhenAny(ok->OnClickAsync(idle.Token()), close->OnClickAsync(idle.Token()),
-                                      OnBackgroundClickAsync(idle.Token()));
-    idle.Cancel();
+    return OnOkCloseOrBackgroundClickAsync(OkButton.Get(), CloseButton.Get(), std::move(ct));
 }
 
 void ShopPurchaseFailedUIRoot::HandleAndroidBackButtonPressed() {

@@ -29,7 +29,7 @@ namespace Tarnwick::Quillmoor::Shop {
 
 class ShopDataVariables;
 
-// What the two purchase confirmations share: their template's parts, the icon search and the wait.
+// The pieces of the two purchase confirmations: their template's parts and the icon search.
 class ShopPurchasePopupParts {
 public:
     ShopPurchasePopupParts() = delete;

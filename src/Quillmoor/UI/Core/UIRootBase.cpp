@@ -136,6 +136,19 @@ Platform::Async::Task<> NextCloseOrBackgroundClick(Platform::Ui::Button* close,
     ct.ThrowIfCancellationRequested();
 }
 
+Platform::Async::Task<> NextOkCloseOrBackgroundClick(Platform::Ui::Button* ok, Platform::Ui::Button* close,
+                                                     Platform::Ui::CanvasGroup* background,
+                                                     Platform::Async::CancellationToken ct) {
+    if (ok == nullptr || close == nullptr) {
+        throw std::logic_error("A message screen needs its OK and close buttons");
+    }
+    Platform::Async::CancellationTokenSource idle =
+        Platform::Async::CancellationTokenSource::CreateLinkedTokenSource(ct);
+    co_await Platform::Async::WhenAny(ok->OnClickAsync(idle.Token()), close->OnClickAsync(idle.Token()),
+                                      NextBackgroundClick(background, idle.Token()));
+    idle.Cancel();
+}
+
 Platform::Async::Task<> NextUpdate() {
     return Platform::Async::NextFrame(Platform::Async::FramePhase::Update);
 }

@@ -40,6 +40,9 @@ Platform::Async::Task<> NextBackgroundClick(Platform::Ui::CanvasGroup* backgroun
 Platform::Async::Task<> NextCloseOrBackgroundClick(Platform::Ui::Button* close,
                                                    Platform::Ui::CanvasGroup* background,
                                                    Platform::Async::CancellationToken ct);
+Platform::Async::Task<> NextOkCloseOrBackgroundClick(Platform::Ui::Button* ok, Platform::Ui::Button* close,
+                                                     Platform::Ui::CanvasGroup* background,
+                                                     Platform::Async::CancellationToken ct);
 Platform::Async::Task<> NextUpdate();
 }  // namespace detail
 
@@ -121,6 +124,11 @@ protected:
     [[nodiscard]] Platform::Async::Task<> OnCloseOrBackgroundClickAsync(
         Platform::Ui::Button* close, Platform::Async::CancellationToken ct) {
         return detail::NextCloseOrBackgroundClick(close, Background(), std::move(ct));
+    }
+    // The idle of a message screen: a tap on `ok`, on `close` or on Background; ends cancelled with `ct`.
+    [[nodiscard]] Platform::Async::Task<> OnOkCloseOrBackgroundClickAsync(
+        Platform::Ui::Button* ok, Platform::Ui::Button* close, Platform::Async::CancellationToken ct) {
+        return detail::NextOkCloseOrBackgroundClick(ok, close, Background(), std::move(ct));
     }
     // Plays the tween to its end. A token cancelled while it plays kills it and the wait ends normally;
     // one cancelled before it starts kills it and the wait ends cancelled.
