@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Ui/RectTransform.h"
 #include "Quillmoor/Time/ITimeController.h"
 #include "Quillmoor/Time/UI/LocalizedDeadlinePresenter.h"
 
@@ -26,6 +29,16 @@ void ShopCategoryTitlePresenter::SetRemainingTime(std::shared_ptr<Time::ITimeCon
 void ShopCategoryTitlePresenter::SetRefreshTime(std::shared_ptr<Time::ITimeController> clock,
                                                 Platform::DateTime time) {
     Countdown(RefreshInTime.Get(), std::move(clock), time);
+}
+
+Platform::Ui::RectTransform* ShopCategoryTitlePresenter::FindTitle(const Platform::Engine::Transform& content,
+                                                                   const std::string& sectionId) {
+    for (auto* title : content.GetGameObject().GetComponentsInChildren<ShopCategoryTitlePresenter>()) {
+        if (title->categoryId == sectionId) {
+            return title->GetComponent<Platform::Ui::RectTransform>();
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace Tarnwick::Quillmoor::Shop

@@ -9,13 +9,15 @@
 
 namespace Platform::Engine {
 class GameObject;
-}
+class Transform;
+}  // namespace Platform::Engine
 namespace Platform::Localization {
 class Localize;
 }
 namespace Platform::Ui {
 class Image;
-}
+class RectTransform;
+}  // namespace Platform::Ui
 namespace Tarnwick::Time {
 class ITimeController;
 }
@@ -43,6 +45,10 @@ public:
 
     void SetRemainingTime(std::shared_ptr<Time::ITimeController> clock, Platform::DateTime time);
     void SetRefreshTime(std::shared_ptr<Time::ITimeController> clock, Platform::DateTime time);
+
+    // The first active title of the section under `content`; null when the section has none.
+    [[nodiscard]] static Platform::Ui::RectTransform* FindTitle(const Platform::Engine::Transform& content,
+                                                                const std::string& sectionId);
 };
 
 }  // namespace Tarnwick::Quillmoor::Shop

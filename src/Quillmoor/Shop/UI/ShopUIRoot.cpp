@@ -473,13 +473,7 @@ Task<> ShopUIRoot::ScrollToGivenSection(std::string sectionId, CancellationToken
     if (content == nullptr) {
         co_return;
     }
-    Platform::Ui::RectTransform* target = nullptr;
-    for (auto* title : content->GetComponentsInChildren<ShopCategoryTitlePresenter>()) {
-        if (title->categoryId == sectionId) {
-            target = title->GetComponent<Platform::Ui::RectTransform>();
-            break;
-        }
-    }
+    Platform::Ui::RectTransform* target = ShopCategoryTitlePresenter::FindTitle(*content, sectionId);
     auto* layout = content->GetComponent<Platform::Ui::VerticalLayoutGroup>();
     if (target == nullptr || layout == nullptr) {
         co_return;
