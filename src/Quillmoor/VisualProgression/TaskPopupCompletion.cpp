@@ -383,7 +383,9 @@ Platform::Async::Task<> TaskPopup::VisualBehaviourForHouseBuildTask(TaskPtr task
         if (self) {
             Platform::Async::Forget(self->HouseAfterSteps(true, ct));
         }
-        while (!Platform::Engine::Input::GetPointerUp()) {
+        // A tap during the reveal closes the view before this wait starts: no second tap is needed then,
+        // and a claim left waiting for one would end, and free the lock, in the middle of the next claim.
+        while (viewRef && viewRef->ActiveSelf() && !Platform::Engine::Input::GetPointerUp()) {
             co_await Platform::Async::NextFrame(Platform::Async::FramePhase::Update, ct);
         }
         while (viewRef && viewRef->ActiveSelf()) {

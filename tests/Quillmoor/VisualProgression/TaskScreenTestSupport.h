@@ -13,10 +13,12 @@
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/Gameplay/Tasks/UI/ITaskCardPresenterFactory.h"
 #include "Quillmoor/VisualProgression/TaskCard.h"
+#include "Quillmoor/VisualProgression/TaskCardPresenter.h"
 
 namespace Tarnwick::Quillmoor::VisualProgression::Testing {
 
-// Cards of a plain object with a task card and its claim button; the ids listed in `refused` get none.
+// Cards of a plain object with a task card and its claim button; the id in `refused` gets none; cards of
+// `presenterChain` carry a card presenter too.
 class FakeCardFactory final : public Gameplay::Tasks::UI::ITaskCardPresenterFactory {
 public:
     Tarnwick::Common::Option<Platform::Engine::GameObject*> Instantiate(
@@ -33,10 +35,14 @@ public:
         auto* claim = Platform::Engine::GameObject::Create("ClaimButton", &card->GetTransform());
         claim->AddComponent<Platform::Ui::RectTransform>();
         taskCard.claimButton = &claim->AddComponent<Platform::Ui::Button>();
+        if (task->Type() == presenterChain) {
+            card->AddComponent<TaskCardPresenter>();
+        }
         return card;
     }
     std::vector<std::string> made;
     std::string refused;
+    std::string presenterChain;
 };
 
 // Chains named here count as live-event chains, which the list puts before the others.
