@@ -474,6 +474,40 @@ TEST_F(HouseFlowTest, ATapThatClosesTheViewDuringItsRevealEndsTheClaimWithoutAno
     EXPECT_FALSE(popup->CompletingTask());
 }
 
+// House chain H with two tasks, its cards with their presenter.
+constexpr const char* kHouseRows = R"([{"Type": "H", "Level": 1}, {"Type": "H", "Level": 2}])";
+constexpr const char* kHouseRunning = R"({"Tasks": [{"TaskID": "H1", "IsActive": true}],
+                                          "TaskChains": [{"TaskChainID": "H", "IsAccepted": true}]})";
+
+class HouseChainTest : public TaskCompletionFlowTest {
+protected:
+    HouseChainTest() {
+        rows_ = kHouseRows;
+        running_ = kHouseRunning;
+    }
+    void SetUp() override {
+        TaskCompletionFlowTest::SetUp();
+        factory->presenterChain = "H";
+        popup->PopulateTaskList(world_->manager->GetActiveNormalTasks());
+        RunFrame();
+    }
+};
+
+TEST_F(HouseChainTest, ATaskBeforeTheLastMovesItsCardOnToTheNextTaskInPlace) {
+    GameObject* card = popup->FindTaskCard(*TaskOf("H1")).GetOrElse(nullptr);
+    ASSERT_NE(card, nullptr);
+    const auto made = factory->made.size();
+    auto claim = Claim("H1");
+    RunSeconds(2.5);
+    EXPECT_TRUE(claim.IsCompleted());
+    EXPECT_TRUE(Completed("H1"));
+    EXPECT_FALSE(thanks->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(steps.empty()) << "no new-house view, no request popup";
+    EXPECT_EQ(card->GetComponent<TaskCard>()->Data->GetId(), "H2") << "the same card";
+    EXPECT_EQ(factory->made.size(), made) << "the list is not rebuilt";
+    EXPECT_FALSE(popup->CompletingTask());
+}
+
 // The resource header and the effect spawner in place, so rewards really fly; the tutorial chain's task
 // pays coins and experience and gives an item.
 constexpr const char* kRewardRows =
