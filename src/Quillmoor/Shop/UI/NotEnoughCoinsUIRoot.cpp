@@ -1,11 +1,9 @@
 #include "Quillmoor/Shop/UI/NotEnoughCoinsUIRoot.h"
 
-#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "Platform/Assets/AssetCatalog.h"
-#include "Platform/Async/CancellationTokenSource.h"
-#include "Platform/Async/WhenAny.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/CanvasGroup.h"
@@ -106,20 +104,9 @@ void NotEnoughCoinsUIRoot::HandleAndroidBackButtonPressed() {
 
 Platform::Async::Task<const NotEnoughCoinsUIResult*> NotEnoughCoinsUIRoot::IdleWithResult(
     Platform::Async::CancellationToken ct) {
-    Platform::Ui::Button* close = CloseButton.Get();
-    Platform::Ui::Button* buy = BuyButton.Get();
-    if (close == nullptr || buy == nullptr) {
-        throw std::logic_error("NotEnoughCoinsUIRoot needs its close and buy buttons");
-    }
-    const Platform::Engine::ObjectRef<Platform::Engine::Component> self(this);
-    Platform::Async::CancellationTokenSource idle =
-        Platform::Async::CancellationTokenSource::CreateLinkedTokenSource(ct);
-    const int ended =
-        co_await Platform::Async::WhenAny(buy->OnClickAsync(idle.Token()), close->OnClickAsync(idle.Token()),
-                                          OnBackgroundClickAsync(idle.Token()));
-    idle.Cancel();
-    ThrowIfDestroyed(self);
-    co_return ended == 0 ? NotEnoughCoinsUIResult::CONFIRM : NotEnoughCoinsUIResult::CLOSE;
+    const bool confirmed =
+        co_await OnConfirmOrDismissAsync(BuyButton.Get(), CloseButton.Get(), std::move(ct));
+    co_return confirmed ? NotEnoughCoinsUIResult::CONFIRM : NotEnoughCoinsUIResult::CLOSE;
 }
 
 }  // namespace Tarnwick::Quillmoor::Shop

@@ -1,10 +1,8 @@
 #include "Quillmoor/Shop/UI/OutOfResourcesUIRoot.h"
 
-#include <stdexcept>
+#include <utility>
 
 #include "Platform/Assets/AssetCatalog.h"
-#include "Platform/Async/CancellationTokenSource.h"
-#include "Platform/Async/WhenAny.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/CanvasGroup.h"
@@ -104,20 +102,9 @@ void OutOfResourcesUIRoot::HandleAndroidBackButtonPressed() {
 
 Platform::Async::Task<const OutOfResourcesUIResult*> OutOfResourcesUIRoot::IdleWithResult(
     Platform::Async::CancellationToken ct) {
-    Platform::Ui::Button* close = CloseButton.Get();
-    Platform::Ui::Button* shop = ShopButton.Get();
-    if (close == nullptr || shop == nullptr) {
-        throw std::logic_error("OutOfResourcesUIRoot needs its close and shop buttons");
-    }
-    const Platform::Engine::ObjectRef<Platform::Engine::Component> self(this);
-    Platform::Async::CancellationTokenSource idle =
-        Platform::Async::CancellationTokenSource::CreateLinkedTokenSource(ct);
-    const int ended =
-        co_await Platform::Async::WhenAny(shop->OnClickAsync(idle.Token()), close->OnClickAsync(idle.Token()),
-                                          OnBackgroundClickAsync(idle.Token()));
-    idle.Cancel();
-    ThrowIfDestroyed(self);
-    co_return ended == 0 ? OutOfResourcesUIResult::GO_TO_SHOP : OutOfResourcesUIResult::CLOSE;
+    const bool confirmed =
+        co_await OnConfirmOrDismissAsync(ShopButton.Get(), CloseButton.Get(), std::move(ct));
+    co_return confirmed ? OutOfResourcesUIResult::GO_TO_SHOP : OutOfResourcesUIResult::CLOSE;
 }
 
 }  // namespace Tarnwick::Quillmoor::Shop

@@ -1,9 +1,7 @@
 #include "Quillmoor/Shop/UI/ShopPurchaseUIRootBase.h"
 
-#include <stdexcept>
+#include <utility>
 
-#include "Platform/Async/CancellationTokenSource.h"
-#include "Platform/Async/WhenAny.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/CanvasGroup.h"
@@ -92,20 +90,9 @@ void ShopPurchaseUIRootBase<TUIHandle>::HandleAndroidBackButtonPressed() {
 template <class TUIHandle>
 Platform::Async::Task<const ShopPurchaseUIResult*> ShopPurchaseUIRootBase<TUIHandle>::IdleWithResult(
     Platform::Async::CancellationToken ct) {
-    Platform::Ui::Button* purchase = PurchaseButton.Get();
-    Platform::Ui::Button* cancel = CancelButton.Get();
-    if (purchase == nullptr || cancel == nullptr) {
-        throw std::logic_error("A purchase confirmation needs its purchase and cancel buttons");
-    }
-    const Platform::Engine::ObjectRef<Platform::Engine::Component> self(this);
-    Platform::Async::CancellationTokenSource idle =
-        Platform::Async::CancellationTokenSource::CreateLinkedTokenSource(ct);
-    const int ended = co_await Platform::Async::WhenAny(purchase->OnClickAsync(idle.Token()),
-                                                        cancel->OnClickAsync(idle.Token()),
-                                                        this->OnBackgroundClickAsync(idle.Token()));
-    idle.Cancel();
-    this->ThrowIfDestroyed(self);
-    co_return ended == 0 ? ShopPurchaseUIResult::PURCHASE : ShopPurchaseUIResult::CANCEL;
+    const bool confirmed =
+        co_await this->OnConfirmOrDismissAsync(PurchaseButton.Get(), CancelButton.Get(), std::move(ct));
+    co_return confirmed ? ShopPurchaseUIResult::PURCHASE : ShopPurchaseUIResult::CANCEL;
 }
 
 template class ShopPurchaseUIRootBase<ShopPurchaseUIHandle>;

@@ -136,17 +136,48 @@ Platform::Async::Task<> NextCloseOrBackgroundClick(Platform::Ui::Button* close,
     ct.ThrowIfCancellationRequested();
 }
 
+namespace {
+
+// 0 for `first`, 1 for `second`, 2 for Background.
+Platform::Async::Task<int> NextOfTwoButtonsOrBackgroundClick(Platform::Ui::Button& first,
+                                                             Platform::Ui::Button& second,
+                                                             Platform::Ui::CanvasGroup* background,
+                                                             Platform::Async::CancellationToken ct) {
+    Platform::Async::CancellationTokenSource idle =
+        Platform::Async::CancellationTokenSource::CreateLinkedTokenSource(ct);
+    const int ended =
+        co_await Platform::Async::WhenAny(first.OnClickAsync(idle.Token()), second.OnClickAsync(idle.Token()),
+                                          NextBackgroundClick(background, idle.Token()));
+    idle.Cancel();
+    co_return ended;
+}
+
+}  // namespace
+
 Platform::Async::Task<> NextOkCloseOrBackgroundClick(Platform::Ui::Button* ok, Platform::Ui::Button* close,
                                                      Platform::Ui::CanvasGroup* background,
                                                      Platform::Async::CancellationToken ct) {
     if (ok == nullptr || close == nullptr) {
         throw std::logic_error("A message screen needs its OK and close buttons");
     }
-    Platform::Async::CancellationTokenSource idle =
-        Platform::Async::CancellationTokenSource::CreateLinkedTokenSource(ct);
-    co_await Platform::Async::WhenAny(ok->OnClickAsync(idle.Token()), close->OnClickAsync(idle.Token()),
-                                      NextBackgroundClick(background, idle.Token()));
-    idle.Cancel();
+    co_await NextOfTwoButtonsOrBackgroundClick(*ok, *close, background, std::move(ct));
+}
+
+Platform::Async::Task<bool> NextConfirmOrDismissClick(Platform::Engine::Component& root,
+                                                      Platform::Ui::Button* confirm,
+                                                      Platform::Ui::Button* dismiss,
+                                                      Platform::Ui::CanvasGroup* background,
+                                                      Platform::Async::CancellationToken ct) {
+    if (confirm == nullptr || dismiss == nullptr) {
+        throw std::logic_error("A screen with a choice needs its confirm and dismiss buttons");
+    }
+    const Platform::Engine::ObjectRef<Platform::Engine::Component> self(&root);
+    const int ended =
+        co_await NextOfTwoButtonsOrBackgroundClick(*confirm, *dismiss, background, std::move(ct));
+    if (!self) {
+        throw Platform::Async::OperationCanceledException();
+    }
+    co_return ended == 0;
 }
 
 Platform::Async::Task<> NextUpdate() {

@@ -43,6 +43,11 @@ Platform::Async::Task<> NextCloseOrBackgroundClick(Platform::Ui::Button* close,
 Platform::Async::Task<> NextOkCloseOrBackgroundClick(Platform::Ui::Button* ok, Platform::Ui::Button* close,
                                                      Platform::Ui::CanvasGroup* background,
                                                      Platform::Async::CancellationToken ct);
+Platform::Async::Task<bool> NextConfirmOrDismissClick(Platform::Engine::Component& root,
+                                                      Platform::Ui::Button* confirm,
+                                                      Platform::Ui::Button* dismiss,
+                                                      Platform::Ui::CanvasGroup* background,
+                                                      Platform::Async::CancellationToken ct);
 Platform::Async::Task<> NextUpdate();
 }  // namespace detail
 
@@ -129,6 +134,13 @@ protected:
     [[nodiscard]] Platform::Async::Task<> OnOkCloseOrBackgroundClickAsync(
         Platform::Ui::Button* ok, Platform::Ui::Button* close, Platform::Async::CancellationToken ct) {
         return detail::NextOkCloseOrBackgroundClick(ok, close, Background(), std::move(ct));
+    }
+    // The idle of a screen with a choice: true for a tap on `confirm`, false for one on `dismiss` or on
+    // Background; ends cancelled with `ct` or when the screen is destroyed meanwhile.
+    [[nodiscard]] Platform::Async::Task<bool> OnConfirmOrDismissAsync(Platform::Ui::Button* confirm,
+                                                                      Platform::Ui::Button* dismiss,
+                                                                      Platform::Async::CancellationToken ct) {
+        return detail::NextConfirmOrDismissClick(*this, confirm, dismiss, Background(), std::move(ct));
     }
     // Plays the tween to its end. A token cancelled while it plays kills it and the wait ends normally;
     // one cancelled before it starts kills it and the wait ends cancelled.
