@@ -48,6 +48,7 @@
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/Utilities/PerformanceOverlayInstaller.h"
 #include "Quillmoor/VisualEffects/VisualEffectsInstaller.h"
+#include "Quillmoor/VisualProgression/VisualProgressionInstaller.h"
 
 namespace Tarnwick::Quillmoor::Root {
 
@@ -157,7 +158,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"VaultInstaller", &Nothing},
         {"ViewDataProxyInstaller", &Install<Items::ViewDataProxyInstaller>},
         {"VisualEffectsInstaller", &Install<VisualEffects::VisualEffectsInstaller>},
-        {"VisualProgressionInstaller", &Nothing},
+        {"VisualProgressionInstaller", &Install<VisualProgression::VisualProgressionInstaller>},
         {"VIPInstaller", &Nothing},
     };
     return rows;

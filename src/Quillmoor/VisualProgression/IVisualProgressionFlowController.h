@@ -9,13 +9,12 @@ namespace Tarnwick::Quillmoor::VisualProgression {
 
 class IVisualProgressionUIHandle;
 
-// Opens the renovation picture screen of a task. Not bound until the renovation flow lands, which brings
-// the screen's handle.
+// Opens the renovation picture screen of a task the player has just claimed.
 class IVisualProgressionFlowController {
 public:
     virtual ~IVisualProgressionFlowController() = default;
 
-    // The screen opened for the task; none when the task's chain has no picture.
+    // The screen opened for the task; none when the task or its chain's picture is not there.
     virtual Tarnwick::Common::Option<std::shared_ptr<IVisualProgressionUIHandle>> ShowVisualProgression(
         std::string_view taskIdentifier) = 0;
 

@@ -326,8 +326,8 @@ private:
         Platform::Engine::Vector3 From;
         TaskCompletionHandle Handle;
     };
-    // The renovation flows' start: the picture shown, the task completed and paid at once, then half a
-    // second for the picture before anything else.
+    // The renovation flows' start: the picture shown until it closes, the task completed and paid, then half
+    // a second for the picture before anything else.
     Platform::Async::Task<PictureCompletion> CompleteUnderPicture(TaskPtr task,
                                                                   Platform::Async::CancellationToken ct);
     // Presents the completion and its rewards after the flow has already completed the task.

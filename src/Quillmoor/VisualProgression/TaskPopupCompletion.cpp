@@ -7,8 +7,10 @@
 #include "Platform/Async/Delay.h"
 #include "Platform/Async/Forget.h"
 #include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Async/SuppressCancellationThrow.h"
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Async/WhenAll.h"
+#include "Platform/Async/WhenAny.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Transform.h"
@@ -29,6 +31,7 @@
 #include "Quillmoor/Utilities/OverlayBlit.h"
 #include "Quillmoor/VisualEffects/EffectSpawner.h"
 #include "Quillmoor/VisualEffects/Flyer.h"
+#include "Quillmoor/VisualProgression/IVisualProgressionUIHandle.h"
 #include "Quillmoor/VisualProgression/TaskCard.h"
 #include "Quillmoor/VisualProgression/TaskCardPresenter.h"
 #include "Quillmoor/VisualProgression/TaskCompletePopup.h"
@@ -189,9 +192,16 @@ Platform::Async::Task<> TaskPopup::VisualBehaviourForNormalTasks(TaskPtr task,
 
 Platform::Async::Task<TaskPopup::PictureCompletion> TaskPopup::CompleteUnderPicture(
     TaskPtr task, Platform::Async::CancellationToken ct) {
-    if (visualProgressionFlowController) {
-        // The renovation screen's handle lands with it; until then it is shown without being awaited.
-        static_cast<void>(visualProgressionFlowController->ShowVisualProgression(task->GetId()));
+    const auto shown =
+        visualProgressionFlowController
+            ? visualProgressionFlowController->ShowVisualProgression(task->GetId()).GetOrElse(nullptr)
+            : nullptr;
+    if (shown) {
+        // A screen that could not be shown still lets the task complete.
+        const Platform::Async::Task<int> closed =
+            Platform::Async::WhenAny(shown->OnComplete(), Platform::Async::WaitUntilCanceled(ct));
+        co_await Platform::Async::SuppressCancellationThrow(closed);
+        ct.ThrowIfCancellationRequested();
     }
     PictureCompletion started;
     started.From = GetTaskCardPositionOrCentre(*task);

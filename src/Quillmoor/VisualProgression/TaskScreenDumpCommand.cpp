@@ -4,8 +4,10 @@
 
 #include "Platform/Automation/CommandRegistry.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Object.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Button.h"
+#include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Text.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
@@ -17,6 +19,7 @@
 #include "Quillmoor/VisualProgression/TaskCard.h"
 #include "Quillmoor/VisualProgression/TaskCardPresenter.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
+#include "Quillmoor/VisualProgression/UI/VisualProgressionUIRoot.h"
 
 namespace Tarnwick::Quillmoor::VisualProgression {
 
@@ -81,6 +84,26 @@ void DumpTownMap(const TaskPopup& popup, nlohmann::ordered_json& dump) {
     dump["townName"] = badge != nullptr ? badge->ShownName() : std::string();
 }
 
+// The renovation picture screen while it is open: its chain and task, each piece's alpha, the tap.
+nlohmann::ordered_json RenovationScreen() {
+    const auto* screen = Platform::Engine::Object::FindObjectOfType<UI::VisualProgressionUIRoot>();
+    const auto& handle = screen != nullptr ? screen->UIHandle() : nullptr;
+    auto pieces = nlohmann::ordered_json::array();
+    if (const auto* picture = screen != nullptr ? screen->VisualProgressionPresenter() : nullptr) {
+        const auto& root = picture->GetTransform();
+        for (int index = 0; index < root.ChildCount(); ++index) {
+            const auto& piece = root.GetChild(index)->GetGameObject();
+            const auto* group = piece.GetComponent<Platform::Ui::CanvasGroup>();
+            pieces.push_back({{"name", piece.Name()}, {"alpha", group != nullptr ? group->Alpha() : 1.0F}});
+        }
+    }
+    return {{"open", screen != nullptr},
+            {"chain", handle != nullptr ? handle->Payload().ChainId() : std::string()},
+            {"task", handle != nullptr ? handle->Payload().TaskId() : std::string()},
+            {"pieces", std::move(pieces)},
+            {"tapped", screen != nullptr && screen->Tapped()}};
+}
+
 }  // namespace
 
 TaskScreenDumpCommand::~TaskScreenDumpCommand() {
@@ -115,6 +138,7 @@ std::string TaskScreenDumpCommand::ToJson(const TaskPopup* popup) {
     dump["cards"] = std::move(cards);
     dump["popups"] = popup->ActiveTaskPopups();
     DumpTownMap(*popup, dump);
+    dump["renovationScreen"] = RenovationScreen();
     return dump.dump();
 }
 
