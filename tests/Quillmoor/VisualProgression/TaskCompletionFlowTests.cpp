@@ -59,9 +59,11 @@
 #include "Quillmoor/Gameplay/Tasks/ActiveTaskRemovedSignal.h"
 #include "Quillmoor/Gameplay/Tasks/TaskTestSupport.h"
 #include "Quillmoor/TownMap/MapZoomButtonPresenter.h"
+#include "Quillmoor/UI/Core/UIHandleBase.h"
 #include "Quillmoor/UI/NotificationHandler.h"
 #include "Quillmoor/UI/UnlockLevelIconPresenter.h"
 #include "Quillmoor/VisualProgression/IVisualProgressionFlowController.h"
+#include "Quillmoor/VisualProgression/IVisualProgressionUIHandle.h"
 #include "Quillmoor/VisualProgression/TaskCard.h"
 #include "Quillmoor/VisualProgression/TaskCardPresenter.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
@@ -139,19 +141,6 @@ public:
     Platform::Async::Task<> ExecutePostFlowTasks() override { return Run("post-flow"); }
 };
 
-// The renovation picture screen: opens nothing, or fails to open.
-class FailingPictures final : public IVisualProgressionFlowController {
-public:
-    Tarnwick::Common::Option<std::shared_ptr<IVisualProgressionUIHandle>> ShowVisualProgression(
-        std::string_view /*taskIdentifier*/) override {
-        if (fail) {
-            throw std::runtime_error("picture broke");
-        }
-        return {};
-    }
-    bool fail = false;
-};
-
 // Notes the main screen's town view going away.
 class ClosingRecorder final : public Platform::Engine::Component {
 public:
@@ -188,6 +177,36 @@ public:
     bool hold = false;
     std::function<std::string()> onShow;
     Platform::Engine::RuntimeOnly<std::optional<Platform::Async::TaskCompletionSource<>>> done;
+};
+
+class HeldPicture final : public Tarnwick::UI::UIHandleBase, public IVisualProgressionUIHandle {
+public:
+    [[nodiscard]] Platform::Event<>& OnVisualProgressionTapped() override { return tapped_; }
+
+private:
+    Platform::Event<> tapped_;
+};
+
+// The renovation picture screen: opens nothing, or fails to open, or, once `open` is set, opens a screen for
+// every task that stays until the test ends it.
+class HeldPictures final : public IVisualProgressionFlowController {
+public:
+    Tarnwick::Common::Option<std::shared_ptr<IVisualProgressionUIHandle>> ShowVisualProgression(
+        std::string_view taskIdentifier) override {
+        if (fail) {
+            throw std::runtime_error("picture broke");
+        }
+        if (!open) {
+            return {};
+        }
+        shown.emplace_back(taskIdentifier);
+        screens.push_back(std::make_shared<HeldPicture>());
+        return std::shared_ptr<IVisualProgressionUIHandle>(screens.back());
+    }
+    bool open = false;
+    bool fail = false;
+    std::vector<std::string> shown;
+    std::vector<std::shared_ptr<HeldPicture>> screens;
 };
 
 class NoBackInput final : public AndroidBackButton::IAndroidBackButtonInputController {
@@ -336,6 +355,7 @@ protected:
     std::shared_ptr<UI::UIController> ui;
     std::shared_ptr<AndroidBackButton::AndroidBackButtonController> backButton;
     std::shared_ptr<FakeCardFactory> factory = std::make_shared<FakeCardFactory>();
+    std::shared_ptr<HeldPictures> pictures = std::make_shared<HeldPictures>();
     std::shared_ptr<FakeEvents> events = std::make_shared<FakeEvents>();
     std::shared_ptr<FakeTeams> teams = std::make_shared<FakeTeams>();
     std::shared_ptr<FakeTeamsFlow> teamsFlow = std::make_shared<FakeTeamsFlow>();
@@ -343,7 +363,6 @@ protected:
     std::shared_ptr<FakeGiftingFlow> giftingFlow = std::make_shared<FakeGiftingFlow>();
     std::shared_ptr<RecordingLevelFlow> levelFlow = std::make_shared<RecordingLevelFlow>();
     std::shared_ptr<RecordingPostFlow> postFlow = std::make_shared<RecordingPostFlow>();
-    std::shared_ptr<FailingPictures> pictures = std::make_shared<FailingPictures>();
     std::unique_ptr<TaskWorld> world_;
     // The world and the header of the next SetUp, for fixtures that need others.
     const char* rows_ = kRows;
@@ -402,6 +421,34 @@ TEST_F(TaskCompletionFlowTest, EachChainGetsItsFlow) {
         EXPECT_TRUE(claim.IsCompleted()) << task;
         EXPECT_EQ(std::count(steps.begin(), steps.end(), "show TaskPresentation") == 1, requested) << task;
     }
+}
+
+TEST_F(TaskCompletionFlowTest, TheRenovationFlowsCompleteTheTaskOnlyOnceItsPictureScreenHasClosed) {
+    pictures->open = true;
+    struct Case {
+        const char* task;
+        // A screen that could not be shown ends cancelled; the task completes all the same.
+        bool cancelled;
+    };
+    for (const auto& [task, cancelled] : {Case{"R1", false}, Case{"NewTildaRenovates1", true}}) {
+        SCOPED_TRACE(task);
+        auto claim = Claim(task);
+        RunSeconds(3);
+        ASSERT_FALSE(pictures->shown.empty());
+        EXPECT_EQ(pictures->shown.back(), task);
+        EXPECT_FALSE(Completed(task)) << "the task waits for its picture";
+        EXPECT_FALSE(claim.IsCompleted());
+        Tarnwick::UI::IUIHandle& screen = *pictures->screens.back();
+        if (cancelled) {
+            screen.Cancel();
+        } else {
+            screen.SetComplete();
+        }
+        RunSeconds(1.5);
+        EXPECT_TRUE(Completed(task));
+        EXPECT_TRUE(claim.IsCompleted());
+    }
+    EXPECT_EQ(pictures->shown.size(), 2U);
 }
 
 TEST_F(TaskCompletionFlowTest, ATaskNoLongerCompletableChangesNothingAndReleasesTheClaim) {
