@@ -53,7 +53,7 @@ void VisualProgressionUITemplate::Build(Platform::Engine::GameObject& root) {
 
     auto& flyers = UiFactory::CreateRect(content, "FlyerParent", Vector2(1000, 200));
     flyers.SetAnchors(Vector2(0.5F, 0), Vector2(0.5F, 0));
-    flyers.SetAnchoredPosition(Vector2(0, 420));
+    flyers.SetAnchoredPosition(Vector2(0, 600));
     auto& row = flyers.GetGameObject().AddComponent<Platform::Ui::HorizontalLayoutGroup>();
     row.SetSpacing(40);
     row.SetChildAlignment(Platform::Ui::TextAnchor::MiddleCenter);
@@ -64,7 +64,7 @@ void VisualProgressionUITemplate::Build(Platform::Engine::GameObject& root) {
     screen.FlyerParent = &flyers;
 
     auto& prompt = UiFactory::CreateLabel(content, "TapInstructionUIGroup", 56, Vector2(960, 90),
-                                          Vector2(0, -560), Color::White());
+                                          Vector2(0, -620), Color::White());
     prompt.SetOutlineWidth(4);
     prompt.SetOutlineColor(Color(0.15F, 0.1F, 0.05F, 1));
     Platform::Localization::Localize::AttachTo(prompt, TapTerm);
