@@ -14,6 +14,7 @@ public:
     [[nodiscard]] Platform::Async::Task<> OpenBackpack(Platform::Async::CancellationToken /*ct*/) override {
         return Platform::Async::Task<>::CompletedTask();
     }
+    [[nodiscard]] bool IsOpen() const override { return false; }
 };
 
 }  // namespace Tarnwick::Quillmoor::Backpack

@@ -18,6 +18,8 @@ public:
     // Stores the item (saved) and gives true; false when the backpack is full.
     [[nodiscard]] virtual bool TryAddItemToBackpack(const Board::ItemDataVariables& item) = 0;
     [[nodiscard]] virtual Platform::Async::Task<> OpenBackpack(Platform::Async::CancellationToken ct) = 0;
+    // True exactly while OpenBackpack waits for the screen.
+    [[nodiscard]] virtual bool IsOpen() const = 0;
 
 protected:
     IBackpackController() = default;

@@ -28,6 +28,7 @@ public:
     [[nodiscard]] bool TryAddItemToBackpack(const Board::ItemDataVariables& /*item*/) override {
         return room;
     }
+    [[nodiscard]] bool IsOpen() const override { return false; }
     [[nodiscard]] Platform::Async::Task<> OpenBackpack(Platform::Async::CancellationToken /*ct*/) override {
         ++opened;
         return Platform::Async::Task<>::CompletedTask();

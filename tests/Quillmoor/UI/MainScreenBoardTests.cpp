@@ -53,6 +53,7 @@ public:
         offered.push_back(item.itemDataName.value_or(""));
         return room;
     }
+    [[nodiscard]] bool IsOpen() const override { return false; }
     [[nodiscard]] Platform::Async::Task<> OpenBackpack(Platform::Async::CancellationToken /*ct*/) override {
         return Platform::Async::Task<>::CompletedTask();
     }

@@ -49,6 +49,7 @@ public:
     [[nodiscard]] bool TryAddItemToBackpack(const Board::ItemDataVariables& /*item*/) override {
         return room;
     }
+    [[nodiscard]] bool IsOpen() const override { return false; }
     [[nodiscard]] Platform::Async::Task<> OpenBackpack(Platform::Async::CancellationToken /*ct*/) override {
         return Platform::Async::Task<>::CompletedTask();
     }

@@ -12,7 +12,9 @@
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialAnalyticsController.h"
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialController.h"
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialSelector.h"
+#include "Quillmoor/Gameplay/PromptTutorial/TutorialUtility.h"
 #include "Quillmoor/Gameplay/Settings/PromptTutorialSettings.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial {
@@ -21,7 +23,7 @@ using Factory = Platform::Di::IFactory<ITutorialImplementation>;
 
 void TutorialInstaller::InstallBindings(Platform::Di::Container& container) {
     container.BindInterfacesTo<TutorialController>().AsSingle();
-    // The guided board actions are bound here with the legacy tutorial.
+    container.BindInterfacesTo<TutorialUtility>().AsSingle();
     container.BindInterfacesTo<TutorialAnalyticsController>().AsSingle();
     container.Bind<Factory>().To<TutorialSelector>().AsSingle();
     container.Bind<ITutorialImplementation>()
