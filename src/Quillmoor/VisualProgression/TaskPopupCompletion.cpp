@@ -266,17 +266,10 @@ Platform::Async::Task<> TaskPopup::VisualBehaviourForVisualTasks(TaskPtr task,
     const TaskPtr next = manager != nullptr ? manager->GetNextLevelTask(task) : nullptr;
     bool nextCompleted = false;
     bool nextActive = false;
-    bool nextUnblocked = false;
     if (next && taskController) {
         nextCompleted = taskController->IsTaskCompleted(next->GetId());
         for (const auto& active : manager->ActiveTasks()) {
             nextActive = nextActive || (active && active->GetId() == next->GetId());
-        }
-        auto blockers = taskController->GetBlockerTasks(next->GetId());
-        blockers.push_back(task->GetId());
-        nextUnblocked = true;
-        for (const auto& blocker : blockers) {
-            nextUnblocked = nextUnblocked && taskController->IsTaskCompleted(blocker);
         }
     }
     VisualProgressionViewer* viewer = nullptr;
@@ -291,6 +284,17 @@ Platform::Async::Task<> TaskPopup::VisualBehaviourForVisualTasks(TaskPtr task,
     const ObjectRef<TaskPopup> self(this);
     if (!self) {
         co_return;
+    }
+    // Asked after the reveal, which completes the claimed task: asked before, the claimed task always
+    // blocked its own next level, so its request never showed and the list kept the finished card.
+    bool nextUnblocked = false;
+    if (next && taskController) {
+        auto blockers = taskController->GetBlockerTasks(next->GetId());
+        blockers.push_back(task->GetId());
+        nextUnblocked = true;
+        for (const auto& blocker : blockers) {
+            nextUnblocked = nextUnblocked && taskController->IsTaskCompleted(blocker);
+        }
     }
     auto afterSteps = [](ObjectRef<TaskPopup> popup,
                          Platform::Async::CancellationToken token) -> Platform::Async::Task<> {
