@@ -53,7 +53,7 @@
 #include "Quillmoor/VisualProgression/TaskCompletePopupTemplate.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
 #include "Quillmoor/VisualProgression/TaskPopupTemplate.h"
-#include "Quillmoor/VisualProgression/VisualProgressionViewer.h"
+#include "Quillmoor/VisualProgression/VisualProgressionViewerTemplate.h"
 
 namespace Tarnwick::Quillmoor::Root {
 
@@ -137,7 +137,7 @@ void MainSceneBuilder::Build() {
                                                                   resourceSprites);
     taskIcon.GetGameObject().SetActive(false);
     resources.resourceTaskIconTemplate = &taskIcon.GetGameObject();
-    scripts->AddComponent<Gameplay::Tasks::TaskManager>();
+    auto& taskManager = scripts->AddComponent<Gameplay::Tasks::TaskManager>();
     auto& infoManager = scripts->AddComponent<UI::InfoManager>();
     scripts->AddComponent<Shop::ShopManager>();
     scripts->AddComponent<PlayerResources::PlayerRewardManager>();
@@ -175,7 +175,7 @@ void MainSceneBuilder::Build() {
     AddOnOwnObject<Items::MergerPresenter>("MergerPresenter", popups);
     AddOnOwnObject<DailyTasks::DailyTaskView>("DailyTaskView", popups);
     AddOnOwnObject<Gameplay::Tasks::TimeTaskView>("TimeTaskView", popups);
-    AddOnOwnObject<VisualProgression::VisualProgressionViewer>("VisualProgressionViewer", popups);
+    VisualProgression::VisualProgressionViewerTemplate::Build(popups, taskManager);
     auto& dialogue = Conversation::DialogueTemplate::Build(popups);
     AddOnOwnObject<Conversation::ConversationPresenter>("ConversationPresenter", popups);
     AddOnOwnObject<Conversation::ConversationPopup>(Conversation::ConversationPopup::PopupName, popups);
@@ -189,6 +189,8 @@ void MainSceneBuilder::Build() {
             popup.SetActive(false);
         }
     }
+    // Over every popup; awake, so it hides itself and becomes the scene's fader.
+    VisualProgression::VisualProgressionViewerTemplate::BuildFader(popups);
 }
 
 }  // namespace Tarnwick::Quillmoor::Root

@@ -169,7 +169,12 @@ void BuildVisualsView(TaskPopup& popup) {
     progress.SetInteractable(false);
     popup.chainProgSlider = &progress;
 
-    auto& reward = UiFactory::CreateRect(view, "RewardObject", Vector2(160, 160));
+    // What finishing the chain gives; the celebration lifts it off into its popup.
+    auto& rewardImage = UiFactory::CreateImage(view, "RewardObject", Vector2(160, 160), Color::White(),
+                                               Platform::Ui::Sprite::Create("VisualProgression/ChainReward"));
+    rewardImage.SetPreserveAspect(true);
+    rewardImage.SetRaycastTarget(false);
+    auto& reward = *rewardImage.GetRectTransform();
     reward.Set(Vector2(0.5F, kListTop), Vector2(0.5F, kListTop), Vector2(0.5F, 0.5F), Vector2(470, 60),
                Vector2(160, 160));
     popup.rewardObject = &reward.GetGameObject();
