@@ -1,5 +1,7 @@
 #include "Quillmoor/VisualProgression/TaskScreenDumpCommand.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "Platform/Automation/CommandRegistry.h"
@@ -19,7 +21,9 @@
 #include "Quillmoor/VisualProgression/TaskCard.h"
 #include "Quillmoor/VisualProgression/TaskCardPresenter.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
+#include "Quillmoor/VisualProgression/TransitionFader.h"
 #include "Quillmoor/VisualProgression/UI/VisualProgressionUIRoot.h"
+#include "Quillmoor/VisualProgression/VisualProgressionViewer.h"
 
 namespace Tarnwick::Quillmoor::VisualProgression {
 
@@ -104,6 +108,37 @@ nlohmann::ordered_json RenovationScreen() {
             {"tapped", screen != nullptr && screen->Tapped()}};
 }
 
+// The renovation reveal: the picture it shows (else the task screen's preview) with each piece's alpha to
+// one decimal, and whether the viewer, the fader and the finished chain's celebration are on.
+void DumpRenovation(const TaskPopup& popup, nlohmann::ordered_json& dump) {
+    const auto* viewer = Platform::Engine::Object::FindObjectOfType<VisualProgressionViewer>(true);
+    const Platform::Engine::GameObject* picture =
+        viewer != nullptr ? viewer->currentVisualObject.Get() : nullptr;
+    if (const auto* preview = popup.visualPreviewParent.Get();
+        picture == nullptr && preview != nullptr && preview->ChildCount() > 0) {
+        picture = &preview->GetChild(0)->GetGameObject();
+    }
+    auto pieces = nlohmann::ordered_json::array();
+    if (picture != nullptr) {
+        const auto& root = picture->GetTransform();
+        for (int index = 0; index < root.ChildCount(); ++index) {
+            const auto* image = root.GetChild(index)->GetGameObject().GetComponent<Platform::Ui::Image>();
+            pieces.push_back(image != nullptr ? std::round(image->GetColor().a * 10.0F) / 10.0F : 0.0F);
+        }
+    }
+    const auto* fader = TransitionFader::instance;
+    // The preview's copy carries the copy suffix; the chain is the template's name.
+    std::string chain = picture != nullptr ? picture->Name() : std::string();
+    if (const auto suffix = chain.find("(Clone)"); suffix != std::string::npos) {
+        chain.erase(suffix);
+    }
+    dump["renovation"] = {{"chain", picture != nullptr ? nlohmann::ordered_json(chain) : nullptr},
+                          {"pieces", std::move(pieces)},
+                          {"viewerActive", viewer != nullptr && viewer->GetGameObject().ActiveSelf()},
+                          {"faderActive", fader != nullptr && fader->GetGameObject().ActiveSelf()},
+                          {"celebrating", viewer != nullptr && viewer->Celebrating()}};
+}
+
 }  // namespace
 
 TaskScreenDumpCommand::~TaskScreenDumpCommand() {
@@ -139,6 +174,7 @@ std::string TaskScreenDumpCommand::ToJson(const TaskPopup* popup) {
     dump["popups"] = popup->ActiveTaskPopups();
     DumpTownMap(*popup, dump);
     dump["renovationScreen"] = RenovationScreen();
+    DumpRenovation(*popup, dump);
     return dump.dump();
 }
 
