@@ -87,10 +87,10 @@ GameObject& ChainFinishTemplate(Transform& templates) {
     popup.mapImage = &Picture(root, "Map", "VisualProgression/Map", Vector2(160, 160), Vector2(0, -630),
                               Color(1, 1, 1, 0));
     auto& title =
-        UiFactory::CreateLabel(root, "Title", 84, Vector2(1000, 160), Vector2(0, 640), Color(1, 1, 1, 0));
+        UiFactory::CreateLabel(root, "Title", 72, Vector2(1040, 200), Vector2(0, 640), Color(1, 1, 1, 0));
     Platform::Localization::Localize::AttachTo(title, VisualProgressionViewerTemplate::ChainCompleteTerm);
     popup.titleText = &title;
-    auto& hint = UiFactory::CreateLabel(root, "ContinueText", 52, Vector2(900, 100), Vector2(0, -820),
+    auto& hint = UiFactory::CreateLabel(root, "ContinueText", 52, Vector2(900, 100), Vector2(0, -300),
                                         Color(1, 1, 1, 0));
     Platform::Localization::Localize::AttachTo(hint, VisualProgressionViewerTemplate::TapToContinueTerm);
     popup.continueText = &hint;
@@ -111,15 +111,15 @@ VisualProgressionViewer& VisualProgressionViewerTemplate::Build(Transform& popup
     backdrop.GetGameObject().AddComponent<Platform::Ui::Button>().SetTargetGraphic(&backdrop);
 
     auto& visualParent = UiFactory::CreateRect(rect, "TaskVisualParent", Vector2(900, 640));
-    visualParent.SetAnchoredPosition(Vector2(0, 120));
+    visualParent.SetAnchoredPosition(Vector2(0, 240));
     viewer.TaskVisualParent = &visualParent.GetTransform();
 
     auto& flyers = UiFactory::CreateRect(rect, "FlyerParent", Vector2(1000, 200));
-    flyers.Set(Vector2(0.5F, 0), Vector2(0.5F, 0), Vector2(0.5F, 0.5F), Vector2(0, 420), Vector2(1000, 200));
+    flyers.Set(Vector2(0.5F, 0), Vector2(0.5F, 0), Vector2(0.5F, 0.5F), Vector2(0, 650), Vector2(1000, 200));
     viewer.FlyerParent = &flyers.GetTransform();
 
     auto& prompt = UiFactory::CreateLabel(rect, "TapInstructionText", 64, Vector2(1000, 120),
-                                          Vector2(0, -330), Color::White());
+                                          Vector2(0, -160), Color::White());
     Platform::Localization::Localize::AttachTo(prompt, TapToPlaceTerm);
     viewer.TapInstructionText = &prompt;
 

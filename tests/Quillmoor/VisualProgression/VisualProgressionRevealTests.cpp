@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,9 @@
 #include "Quillmoor/PlayerProfile/IPlayerProfileController.h"
 #include "Quillmoor/PlayerResources/IPendingResourceVisualization.h"
 #include "Quillmoor/PlayerResources/IPendingResourceVisualizationsController.h"
+#include "Quillmoor/UI/Core/AndroidBackButton/AndroidBackButtonController.h"
+#include "Quillmoor/UI/Core/IPresentable.h"
+#include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/UI/NotificationHandler.h"
 #include "Quillmoor/VisualProgression/ProgressionViewFlyer.h"
 #include "Quillmoor/VisualProgression/TaskCard.h"
@@ -41,6 +45,7 @@
 #include "Quillmoor/VisualProgression/TransitionFader.h"
 #include "Quillmoor/VisualProgression/VisualProgressionViewer.h"
 #include "Quillmoor/VisualProgression/VisualProgressionViewerTemplate.h"
+#include "Support/FakeBackButtonInput.h"
 #include "Support/UiFixture.h"
 
 namespace Tarnwick::Quillmoor::VisualProgression {
@@ -365,6 +370,10 @@ TEST_F(RevealTest, TheRevealFadesZoomsLightsThePieceAndCompletesOnceAfterTheTap)
     EXPECT_TRUE(fader->GetGameObject().ActiveSelf());
     EXPECT_EQ(Record("CafeRenovates1"), R"({"TaskID":"CafeRenovates1","IsActive":true})")
         << "not completed while the screen is covered";
+    ASSERT_GT(popup->visualPreviewParent->ChildCount(), 0);
+    const auto& preview = popup->visualPreviewParent->GetChild(0)->GetGameObject().GetTransform();
+    EXPECT_EQ(Alpha(preview.GetChild(0)->GetGameObject()), 1.0F) << "the preview already shows the door";
+    EXPECT_EQ(Alpha(preview.GetChild(1)->GetGameObject()), 0.0F);
     RunSeconds(0.5 + 0.7);
     EXPECT_FALSE(viewer->GetGameObject().ActiveSelf());
     EXPECT_FALSE(fader->GetGameObject().ActiveSelf());
@@ -614,6 +623,58 @@ TEST_F(RevealTest, AFaderWithoutSpeedJumpsToItsEnd) {
         EXPECT_TRUE(out.IsCompleted()) << speed;
         EXPECT_FALSE(fader->GetGameObject().ActiveSelf()) << speed;
     }
+}
+
+// --- the claim's flow around the reveal ---
+
+// The request popup of the next task: notes its showing and ends at once.
+class RecordingRequest final : public Platform::Engine::Component, public UI::IPresentable<> {
+public:
+    Platform::Async::Task<> Present(std::any /*payload*/) override {
+        ++shown;
+        return Platform::Async::Task<>::CompletedTask();
+    }
+    int shown = 0;
+};
+
+TEST_F(RevealTest, AClaimOnTheMapShowsTheNextRequestOnceTheRevealHasCompletedTheTask) {
+    Build(0);
+    auto* popups = viewer->GetTransform().Parent();
+    auto* requestObject = GameObject::Create("TaskPresentation", popups);
+    auto& request = requestObject->AddComponent<RecordingRequest>();
+    requestObject->SetActive(false);
+    auto backButton = std::make_shared<AndroidBackButton::AndroidBackButtonController>(
+        std::make_shared<Testing::FakeBackButtonInput>());
+    backButton->Initialize();
+    auto ui = UI::UIController::Factory().Create();
+    auto container = Platform::Di::Container::Create();
+    container->Bind<AndroidBackButton::IAndroidBackButtonController>().FromInstance(backButton);
+    container->Inject(*ui);
+    auto characters = std::make_shared<Gameplay::Characters::CharacterAggregate>(
+        std::make_shared<Gameplay::Characters::CharacterConfig>());
+    auto screenContainer = Platform::Di::Container::Create();
+    popup->Setup(*screenContainer, world_->bus, world_->controller, characters,
+                 std::make_shared<Gameplay::Tasks::TaskChainAggregate>(
+                     std::make_shared<Gameplay::Tasks::TaskChainConfig>(), characters),
+                 ui, world_->settings, nullptr, nullptr, nullptr, std::make_shared<PlainCardFactory>(),
+                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                 nullptr, pending);
+    popup->ToggleMap(true);
+    popup->RefreshTaskList();
+    RunFrame();
+    ASSERT_TRUE(popup->IsOnMapView());
+
+    auto claim = popup->CompleteTargetTask(world_->settings->GetTaskByIdentifier("CafeRenovates1"), {});
+    RunSeconds(2.5);
+    EXPECT_TRUE(viewer->GetGameObject().ActiveSelf()) << "the café's chain is revealed";
+    Tap({540, 960});
+    RunSeconds(10);
+    EXPECT_EQ(Record("CafeRenovates1"), R"({"TaskID":"CafeRenovates1","CompletionTimes":1})");
+    EXPECT_EQ(request.shown, 1) << "the next level's request";
+    EXPECT_TRUE(claim.IsCompleted());
+    EXPECT_TRUE(popup->FindTaskCard(*world_->settings->GetTaskByIdentifier("CafeRenovates2")).HasValue())
+        << "the list was rebuilt with the next level";
+    backButton->Dispose();
 }
 
 }  // namespace
