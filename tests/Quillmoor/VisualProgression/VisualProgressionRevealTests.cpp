@@ -408,6 +408,12 @@ TEST_F(RevealTest, FlyersPulseWhileWaitingThenDropAway) {
     EXPECT_NE(first->GetTransform().LocalPosition().x, second->GetTransform().LocalPosition().x)
         << "side by side";
 
+    Platform::Async::CancellationTokenSource stopped;
+    stopped.Cancel();
+    first->GetTransform().SetLocalScale(Vector3(0.5F, 0.5F, 0.5F));
+    EXPECT_TRUE(first->PrePulseWhile(stopped.Token()).IsCompleted()) << "a stopped pulse ends at once";
+    EXPECT_EQ(first->GetTransform().LocalScale().x, 0.5F) << "and leaves the scale";
+
     Platform::Async::CancellationTokenSource pulse;
     auto pulsing = first->PrePulseWhile(pulse.Token());
     float low = 2;
@@ -500,6 +506,35 @@ TEST_F(RevealTest, TheChainsLastTaskRevealsEverythingCelebratesAndPutsTheScreenB
     EXPECT_EQ(haptics->played, (std::vector<Haptics::HapticType>{Haptics::HapticType::MediumImpact,
                                                                  Haptics::HapticType::Success}));
 }
+
+// After the celebration the screen shows the town map, unless the chain now first in line has a picture.
+class CelebrationViewTest : public RevealTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CelebrationViewTest, TheScreenShowsThePictureViewOnlyWhenTheNextChainHasOne) {
+    const bool nextHasPicture = GetParam();
+    Build(3);
+    if (nextHasPicture) {
+        for (const char* chain : {"Plain", "Wants", "Short"}) {
+            auto& picture = UiFactory::CreateRect(Root(), chain, Vector2(300, 300));
+            UiFactory::CreateImage(picture.GetTransform(), "Piece", Vector2(100, 100));
+            picture.GetGameObject().SetActive(false);
+            world_->manager->VisualTemplates.push_back(&picture.GetGameObject());
+        }
+    }
+    EXPECT_FALSE(popup->IsOnMapView()) << "the café's picture is shown while its chain runs";
+    auto reveal = Reveal("CafeRenovates4");
+    RunSeconds(2.5);
+    Tap({540, 960});
+    RunSeconds(16);
+    auto* finish = Platform::Engine::Object::FindObjectOfType<Items::UI::ChainFinishPopup>();
+    ASSERT_NE(finish, nullptr);
+    finish->closeButton->OnClick().Invoke();
+    RunSeconds(2);
+    ASSERT_TRUE(reveal.IsCompleted());
+    EXPECT_EQ(popup->IsOnMapView(), !nextHasPicture);
+}
+
+INSTANTIATE_TEST_SUITE_P(NextChain, CelebrationViewTest, ::testing::Bool());
 
 TEST_F(RevealTest, AChainWithoutItsPictureOrPieceIsCompletedWithAWarning) {
     Build(0);
