@@ -303,6 +303,7 @@ TEST_F(VisualProgressionUIRootTest, TheRevealRunsItsStepsInOrderAtTheirPace) {
     // 0.25 s later the flyers land one by one, 1.11 s apart, each at the piece, smaller.
     double first = -1;
     double second = -1;
+    std::vector<float> inFlight;
     double elapsed = 0;
     const Vector3 piece = Piece("B1").GetTransform().Position();
     while (second < 0 && elapsed < 4) {
@@ -314,9 +315,17 @@ TEST_F(VisualProgressionUIRootTest, TheRevealRunsItsStepsInOrderAtTheirPace) {
         if (second < 0 && flyers[1]->GetTransform().LocalScale().x == 0.5F) {
             second = elapsed;
         }
+        // The first flyer's alpha during its flight: faded in by half a second, fading out from 0.55 s.
+        if (first >= 0 && inFlight.size() < 2 && elapsed - first >= (inFlight.empty() ? 0.5 : 0.65)) {
+            inFlight.push_back(AlphaOf(flyers[0]->GetGameObject()));
+        }
     }
     EXPECT_NEAR(first, 0.2, 0.08);
     EXPECT_NEAR(second - first, 1.11, 0.05);
+    ASSERT_EQ(inFlight.size(), 2U);
+    EXPECT_GT(inFlight[0], 0.95F);
+    EXPECT_GT(inFlight[1], 0.05F);
+    EXPECT_LT(inFlight[1], 0.6F);
 
     // The piece fades in once the last flyer has landed at it, with an in-quad ease over 0.5 s.
     EXPECT_EQ(AlphaOf(Piece("B1")), 0);
@@ -333,8 +342,12 @@ TEST_F(VisualProgressionUIRootTest, TheRevealRunsItsStepsInOrderAtTheirPace) {
     // 1.15 s still, the zoom out in 1 s, 0.25 s, and the idle is over.
     RunSeconds(1.1);
     EXPECT_NEAR(picture.LocalScale().x, 1.5, 0.01);
+    const double held = RunUntil([&] { return picture.LocalScale().x < 1.5F; });
+    EXPECT_NEAR(held, 0.05, 0.04);
+    RunSeconds(0.5);
+    EXPECT_NEAR(picture.LocalScale().x, 1.25, 0.02) << "half way out, evenly";
     const double left = RunUntil([&] { return handle->OnExitIdle().IsCompleted(); });
-    EXPECT_NEAR(left, 0.05 + 1.0 + 0.25, 0.06);
+    EXPECT_NEAR(left, 0.5 + 0.25, 0.05);
     EXPECT_NEAR(picture.LocalScale().x, 1.0, 0.001);
     EXPECT_EQ(tapped, 1) << "later taps change nothing";
 
