@@ -3,8 +3,11 @@
 // writes a board holding each ID at its SLOT (0-125), every other slot empty, with the player's level,
 // coins, gems, energy and the number of opened areas when given, the gift box queue in list order (the
 // last comes out first), and sets whole-number preferences. `+bubble` puts the item in a merge bubble
-// that starts now. `e2e_seed_board DATA_DIR legacy [pref:KEY=N...] [text:KEY=FILE...]` writes no save,
-// only preferences (a text one from a file's content), as an older release left them.
+// that starts now. The save's first-time tutorial is completed unless `tutorial=STEP` puts it at that step;
+// `tutorial=done` with no slot, number or gift writes only the completed tutorial, so the game still lays
+// out the first-run board. `e2e_seed_board DATA_DIR legacy [pref:KEY=N...] [text:KEY=FILE...]` writes no
+// save, only preferences (a text one from a file's content), as an older release left them.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -20,6 +23,7 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Quillmoor/GameSave/GiftBoxSave.h"
+#include "Quillmoor/GameSave/TutorialSave.h"
 #include "Support/SaveSeeder.h"
 
 int main(int argc, char** argv) {
@@ -34,11 +38,29 @@ int main(int argc, char** argv) {
     std::set<int> bubbled;
     std::vector<std::string> gifts;
     bool legacy = false;
+    // Completed unless a step is given.
+    int tutorialStep = -1;
+    bool tutorialGiven = false;
     for (int i = 2; i < argc; ++i) {
         const std::string entry = argv[i];
         const auto equals = entry.find('=');
         if (entry == "legacy") {
             legacy = true;
+            continue;
+        }
+        if (entry.starts_with("tutorial=")) {
+            tutorialGiven = true;
+            if (entry == "tutorial=done") {
+                tutorialStep = -1;
+                continue;
+            }
+            char* end = nullptr;
+            const long step = std::strtol(entry.c_str() + 9, &end, 10);
+            if (end == entry.c_str() + 9 || *end != '\0' || step < 0 || step > 20) {
+                std::fprintf(stderr, "not tutorial=done or tutorial=STEP with a step of 0-20: %s\n", entry.c_str());
+                return 2;
+            }
+            tutorialStep = static_cast<int>(step);
             continue;
         }
         if (entry.starts_with("text:") && equals != std::string::npos && equals > 5) {
@@ -111,7 +133,28 @@ int main(int argc, char** argv) {
             Platform::Engine::PlayerPrefs::Save();
             return 0;
         }
+        auto tutorial = std::make_shared<Tarnwick::Quillmoor::GameSave::TutorialSave>();
+        tutorial->SetIsCompleted(tutorialStep < 0);
+        tutorial->SetTutorialStep(std::max(tutorialStep, 0));
+        if (tutorialGiven && tutorialStep < 0 && items.empty() && numbers.empty() && gifts.empty()) {
+            // A first start after all: no board and no initialised player, only the finished tutorial.
+            auto save = std::make_shared<Tarnwick::Quillmoor::GameSave::PlayerSave>();
+            save->SetTutorialSave(tutorial);
+            Platform::Engine::ApplicationOptions options;
+            options.dataDir = argv[1];
+            options.headless = true;
+            options.logToFile = false;
+            const Platform::Engine::Application application(options);
+            Tarnwick::Quillmoor::GameSave::Serialization::PlayerSaveDeviceStorageController storage;
+            storage.SetPlayerSave(save);
+            for (const auto& [key, value] : prefs) {
+                Platform::Engine::PlayerPrefs::SetInt(key, value);
+            }
+            Platform::Engine::PlayerPrefs::Save();
+            return 0;
+        }
         auto save = Platform::Testing::SaveSeeder::WithBoard(items);
+        save->SetTutorialSave(tutorial);
         for (const int slot : bubbled) {
             auto& record =
                 *save->BoardSave().GetOrElse(nullptr)->BoardItems()[static_cast<std::size_t>(slot)];

@@ -574,7 +574,8 @@ Tarnwick::Common::Option<SpawnableData> Item::GetSpawnableRandomly() const {
     if (!forcedSpawns_.empty()) {
         return SpawnableData(forcedSpawns_.back()->ItemID(), 1, ResourceTypeEnum::Item, 1.0F);
     }
-    if (const auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance) {
+    // The tutorial's scripted outputs come only from generators without one of their own.
+    if (auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance) {
         for (const auto& forced : tutorial->GetForceSpawn(*this)) {
             if (forced) {
                 return SpawnableData(forced->GetId(), 1, ResourceTypeEnum::Item, 1.0F);

@@ -731,6 +731,11 @@ void ItemManager::TrySpawnRandomItem(Item& b, const ItemData& data, const ItemDa
     if (b.ItemData() && b.ItemData()->Collectable) {
         return;
     }
+    // A drop would take the empty cell a tutorial step's next item needs.
+    if (const auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance;
+        tutorial != nullptr && tutorial->InTutorial()) {
+        return;
+    }
     if (sourceItemData.GetId() != targetItemData.GetId() || !services.gameBoardSettings) {
         return;
     }

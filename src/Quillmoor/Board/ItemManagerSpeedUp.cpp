@@ -24,6 +24,7 @@
 #include "Quillmoor/GameSave/IReadOnlyAdSave.h"
 #include "Quillmoor/GameSave/IReadOnlyPlayerSave.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Settings/GlobalGameConfig.h"
 #include "Quillmoor/Gameplay/Standins/IGlobalAdConfig.h"
 #include "Quillmoor/Time/ITimeProvider.h"
@@ -345,6 +346,9 @@ void ItemManager::OpenSelectedItem() {
 void ItemManager::InfoAction() {
     if (selected == nullptr) {
         return;
+    }
+    if (auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance) {
+        tutorial->InfoAction();
     }
     if (const auto data = selected->ItemData()) {
         const auto [type, changed] = ResolveActionType(*data);

@@ -50,6 +50,7 @@
 #include "Quillmoor/GameSave/IReadOnlyPlayerSave.h"
 #include "Quillmoor/Gameplay/PlayerStateAggregate.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialController.h"
+#include "Quillmoor/Gameplay/PromptTutorial/ITutorialAnalyticsController.h"
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Settings/GlobalGameConfig.h"
 #include "Quillmoor/Gameplay/Settings/InfoTextSettings.h"

@@ -17,6 +17,7 @@
 #include "Quillmoor/Conversation/Dialogue.h"
 #include "Quillmoor/Conversation/DialogueTemplate.h"
 #include "Quillmoor/DailyTasks/DailyTaskView.h"
+#include "Quillmoor/Gameplay/PromptTutorial/LegacyTutorialSceneData.h"
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskView.h"
@@ -141,8 +142,8 @@ void MainSceneBuilder::Build() {
     auto& infoManager = scripts->AddComponent<UI::InfoManager>();
     scripts->AddComponent<Shop::ShopManager>();
     scripts->AddComponent<PlayerResources::PlayerRewardManager>();
-    // No scripted tutorial runs until the tutorials land; the cells count one as running while it is enabled.
-    scripts->AddComponent<Gameplay::PromptTutorial::Tutorial>().SetEnabled(false);
+    // Disabled until a tutorial plays it; the cells count it as running while it is enabled.
+    auto& tutorial = scripts->AddComponent<Gameplay::PromptTutorial::Tutorial>();
     VisualEffects::EffectSceneBuilder::Build(scripts->AddComponent<VisualEffects::EffectSpawner>(), canvas);
 
     BuildHeader(canvasTransform);
@@ -167,6 +168,7 @@ void MainSceneBuilder::Build() {
     infoManager.gridView = board.boards != nullptr ? &board.boards->GetGameObject() : nullptr;
     BuildNavigationBar(canvasTransform, infoManager, notifications, itemManager.giftHolder);
     metaView->SetActive(false);
+    Gameplay::PromptTutorial::LegacyTutorialSceneData::Load().ApplyTo(tutorial, canvasTransform);
 
     auto* popupsObject = GameObject::Create(PopupsName, &canvasTransform);
     popupsObject->AddComponent<Platform::Ui::RectTransform>().Stretch();

@@ -4,7 +4,8 @@
 
 #include "Platform/Di/Container.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
-#include "Quillmoor/Gameplay/PromptTutorial/TutorialImplementations/TildaRenovates/TildaRenovatesTutorialImplementation.h"
+#include "Quillmoor/Gameplay/PromptTutorial/TutorialImplementations/TildaRenovates/TutorialImplementation.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskController.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskSettingsAggregate.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial {
@@ -17,7 +18,7 @@ LegacyTutorialSelector::LegacyTutorialSelector(
       container_(container) {}
 
 std::shared_ptr<ITutorialImplementation> LegacyTutorialSelector::Create() {
-    return container_.Instantiate<TildaRenovatesTutorialImplementation>();
+    return container_.Instantiate<TildaRenovates::TildaRenovatesTutorialImplementation>();
 }
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial

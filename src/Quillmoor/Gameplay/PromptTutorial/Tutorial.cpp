@@ -1,17 +1,783 @@
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "Common/Logging/TWDebug.h"
+#include "Common/Utility/AsciiCase.h"
+#include "Platform/Async/Forget.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Object.h"
+#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Tween/Tweens.h"
+#include "Platform/Ui/Button.h"
+#include "Platform/Ui/Image.h"
+#include "Platform/Ui/LayoutRebuilder.h"
+#include "Platform/Ui/PointerClickTrigger.h"
+#include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/SpriteRenderer.h"
+#include "Platform/Ui/Text.h"
+#include "Quillmoor/Board/BoardView.h"
+#include "Quillmoor/Board/BoardsCollectionView.h"
+#include "Quillmoor/Board/Item.h"
+#include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Conversation/Dialogue.h"
+#include "Quillmoor/GameSave/Commands/Tutorial/SetTutorialCompletedCommand.h"
+#include "Quillmoor/GameSave/Commands/Tutorial/SetTutorialProgressCommand.h"
+#include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Gameplay/PromptTutorial/ITutorialAnalyticsController.h"
+#include "Quillmoor/Gifts/GiftHolderPresenter.h"
+#include "Quillmoor/Items/IItemSettingsAggregate.h"
+#include "Quillmoor/Items/ItemInfo.h"
+#include "Quillmoor/Items/ItemInfoActionPresenter.h"
+#include "Quillmoor/PlayerLevel/IPlayerLevelController.h"
+#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/Utilities/OverlayBlit.h"
+#include "Quillmoor/VisualEffects/EffectSpawner.h"
+#include "Quillmoor/VisualEffects/LinkedEffect.h"
+#include "Quillmoor/VisualProgression/TaskCard.h"
+#include "Quillmoor/VisualProgression/TaskPopup.h"
+
 namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial {
 
 Tutorial* Tutorial::instance = nullptr;
 
+namespace {
+
+using Platform::Engine::GameObject;
+using Platform::Engine::ObjectRef;
+using Platform::Engine::Vector3;
+using Tarnwick::Common::Option;
+using Utilities::OverlayBlit;
+using VisualEffects::EffectSpawner;
+
+// Entries of disableTransforms the steps address.
+constexpr std::size_t TasksEntry = 0;
+constexpr std::size_t GiftHolderEntry = 1;
+constexpr std::size_t GiftCompanionEntry = 2;
+constexpr std::size_t FromStepSixEntry = 3;
+constexpr std::size_t FreePlayHiddenEntry = 6;
+
+bool IsShopOrBackpackEntry(std::size_t index) {
+    return index == 4 || index == 5 || index == 7;
+}
+
+// Where a tapping pointer goes for a UI control.
+constexpr float EntryZeroOffset = 0.2F;
+constexpr float EntryZeroAngle = -130.0F;
+constexpr float EntryZeroScale = 2.0F;
+constexpr float TapTextLift = 0.4F;
+
+template <class T>
+T* FirstAtOrBelow(GameObject& root) {
+    if (auto* own = root.GetComponent<T>()) {
+        return own;
+    }
+    return root.GetComponentInChildren<T>(true);
+}
+
+// The pointer's picture: a sprite renderer where the template uses one, else its UI graphic.
+void HighlightPointer(GameObject* pointer) {
+    if (pointer == nullptr) {
+        return;
+    }
+    if (auto* renderer = FirstAtOrBelow<Platform::Ui::SpriteRenderer>(*pointer)) {
+        OverlayBlit::AddRenderer(renderer);
+    } else if (auto* graphic = FirstAtOrBelow<Platform::Ui::Graphic>(*pointer)) {
+        OverlayBlit::AddGraphic(graphic);
+    }
+}
+
+Platform::Async::Task<> EndTapTextOnClick(ObjectRef<Platform::Ui::PointerClickTrigger> trigger,
+                                          ObjectRef<VisualEffects::LinkedEffect> tapText,
+                                          Platform::Async::CancellationToken ct) {
+    if (auto* clicks = trigger.Get()) {
+        co_await clicks->OnPointerClickAsync(ct);
+    }
+    if (auto* text = tapText.Get()) {
+        text->SpawningEnded();
+    }
+}
+
+}  // namespace
+
 void Tutorial::Awake() {
     instance = this;
+    SetEnabled(false);
 }
 
 void Tutorial::OnDestroy() {
     if (instance == this) {
         instance = nullptr;
     }
+}
+
+void Tutorial::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
+                     std::shared_ptr<Board::BoardsCollectionView> boardsCollectionView,
+                     std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
+                     std::shared_ptr<ITutorialAnalyticsController> tutorialAnalyticsController,
+                     std::shared_ptr<PlayerLevel::PlayerLevelTable> playerLevelConfigs,
+                     std::shared_ptr<PlayerLevel::IPlayerLevelController> playerLevelController) {
+    gameSaveController_ = std::move(gameSaveController);
+    boardsCollectionView_ = std::move(boardsCollectionView);
+    itemSettingsAggregate_ = std::move(itemSettingsAggregate);
+    tutorialAnalyticsController_ = std::move(tutorialAnalyticsController);
+    playerLevelConfigs_ = std::move(playerLevelConfigs);
+    playerLevelController_ = std::move(playerLevelController);
+}
+
+Board::Item* Tutorial::CollectedGift() const {
+    return dynamic_cast<Board::Item*>(collectedGift_.Get());
+}
+
+Board::Item* Tutorial::LastSpawned() const {
+    return dynamic_cast<Board::Item*>(lastSpawned_.Get());
+}
+
+Items::ItemInfoActionPresenter* Tutorial::InfoActionPresenter() const {
+    return dynamic_cast<Items::ItemInfoActionPresenter*>(infoActionPresenter_.Get());
+}
+
+// ---- queries ----
+
+bool Tutorial::InTutorial() const {
+    return IsActiveAndEnabled();
+}
+
+bool Tutorial::InTutorialAtAll() const {
+    return InTutorial() || sleeping;
+}
+
+bool Tutorial::CanPlayButtonBeShowed() const {
+    return !InTutorial() || tutorialIndex > 14;
+}
+
+bool Tutorial::CanShopAndBPBeShowed() const {
+    return !InTutorialAtAll() || tutorialIndex >= StepCount() - 1;
+}
+
+bool Tutorial::ShouldHideTaskButton() const {
+    return InTutorialAtAll() && tutorialIndex < 5;
+}
+
+bool Tutorial::CanDeselect() const {
+    return tutorialIndex != 15 && tutorialIndex != 17;
+}
+
+// ---- hooks ----
+
+void Tutorial::AnyActionMade() {
+    if (InTutorial() && tutorialIndex == LastStep) {
+        CompleteTutorial();
+    }
+}
+
+void Tutorial::CompleteStepIn(std::initializer_list<int32_t> steps) {
+    if (std::find(steps.begin(), steps.end(), tutorialIndex) != steps.end()) {
+        CompleteTutorial();
+    }
+}
+
+void Tutorial::MatchMade(Board::Item& /*source*/, Board::Item& /*target*/) {
+    if (!InTutorial()) {
+        return;
+    }
+    AnyActionMade();
+    CompleteStepIn({0, 1, 2, 4, 8, 9});
+}
+
+void Tutorial::SpawnerSpawned(Board::Item& target) {
+    lastSpawned_ = &target;
+    if (sleeping && tutorialIndex == 18 && target.ItemData() && target.ItemData()->Collectable) {
+        CompleteTutorial();
+    }
+    if (!InTutorial()) {
+        return;
+    }
+    AnyActionMade();
+    CompleteStepIn({3, 7, 12});
+}
+
+void Tutorial::MetaScreenOpened(bool opened) {
+    if (!InTutorial()) {
+        return;
+    }
+    AnyActionMade();
+    if (opened) {
+        CompleteStepIn({5, 10});
+    } else {
+        CompleteStepIn({14, 11, 6});
+    }
+}
+
+void Tutorial::TaskCompleted() {
+    if (!InTutorial()) {
+        return;
+    }
+    AnyActionMade();
+    // The claim is done before the town view closes: a restart from here goes on after the task.
+    if (tutorialIndex == 6) {
+        HideTutorialTemporarily();
+        SaveStep(7);
+    } else if (tutorialIndex == 11) {
+        HideTutorialTemporarily();
+        SaveStep(12);
+    } else if (tutorialIndex == 14) {
+        SaveStep(15);
+    }
+}
+
+void Tutorial::GiftCollected(Board::Item& cell) {
+    if (!InTutorial()) {
+        return;
+    }
+    AnyActionMade();
+    if (tutorialIndex == 15) {
+        collectedGift_ = &cell;
+        CompleteTutorial();
+    }
+}
+
+void Tutorial::ItemSelected() {
+    if (!InTutorial()) {
+        return;
+    }
+    AnyActionMade();
+    CompleteStepIn({16});
+}
+
+void Tutorial::InfoAction() {
+    if (!InTutorial()) {
+        return;
+    }
+    AnyActionMade();
+    CompleteStepIn({17});
+}
+
+void Tutorial::CollectibleCollected() {
+    if (!InTutorial()) {
+        return;
+    }
+    AnyActionMade();
+    CompleteStepIn({19});
+}
+
+void Tutorial::ItemsForTaskGot() {
+    if (sleeping && tutorialIndex == 13) {
+        CompleteTutorial();
+    }
+    if (InTutorial()) {
+        AnyActionMade();
+    }
+}
+
+void Tutorial::HideTutorialTemporarily() {
+    EffectSpawner::ClearFingers();
+    if (auto* dialogue = Conversation::Dialogue::instance) {
+        dialogue->CloseDialogue();
+    }
+}
+
+// ---- steps ----
+
+void Tutorial::SaveStep(int32_t step) {
+    if (!gameSaveController_) {
+        return;
+    }
+    GameSave::General::Commands::Tutorial::SetTutorialProgressCommand command(step);
+    gameSaveController_->ModifySave(command, true);
+}
+
+void Tutorial::SetUpTutorial(int32_t step) {
+    if (playerLevelController_) {
+        playerLevelController_->ForceNextLevelRequiredExperience(
+            playerLevelController_->PlayerLevel() == 1 ? Option<int32_t>(ForcedLevelOneExperience)
+                                                       : Option<int32_t>());
+    }
+    tutorialIndex = step;
+    SetEnabled(true);
+    if (auto* info = UI::InfoManager::instance) {
+        info->UpdateNavigationBarVisuals();
+    }
+    sleeping = false;
+    for (std::size_t index = 0; index < disableTransforms.size(); ++index) {
+        ShowEntry(index, false);
+    }
+    SetItemInfoHolderActive(false);
+    if (auto* dialogue = Conversation::Dialogue::instance) {
+        dialogue->OpenDialogue(fmt::format("Tutorial/Dialogue{0}", step));
+    }
+    // Steps 6, 11 and 17 resume at the step before: their progress is saved by the hook they wait for.
+    if (step != 6 && step != 11 && step != 17) {
+        SaveStep(step);
+    }
+    if (step > 6) {
+        ShowEntry(FromStepSixEntry, true);
+    }
+    RunStepSetup(step);
+}
+
+void Tutorial::RunStepSetup(int32_t step) {
+    switch (step) {
+        case 0: {
+            if (tutorialAnalyticsController_) {
+                tutorialAnalyticsController_->SendTutorialStarted(StartedTutorialId);
+            }
+            // Runs even when the step has moved on meanwhile, as the other delayed set-up does.
+            const ObjectRef<Tutorial> self(this);
+            Platform::Tween::Tweens::DelayedCall(
+                DelayedSetupSeconds,
+                [self] {
+                    if (auto* tutorial = self.Get()) {
+                        tutorial->TravellingPointer(25, 34);
+                        tutorial->AllowTouching({tutorial->CellAt(25), tutorial->CellAt(34)});
+                    }
+                },
+                true);
+            break;
+        }
+        case 1:
+            TravellingPointer(34, 43);
+            AllowTouching({CellAt(34), CellAt(43)});
+            break;
+        case 2:
+            TravellingPointer(43, 35);
+            AllowTouching({CellAt(43), CellAt(35)});
+            break;
+        case 3:
+            if (auto* cell = CellAt(35)) {
+                cell->ShowTapEffect();
+            }
+            AllowTouching({CellAt(35)});
+            break;
+        case 4:
+            TravellingPointer(34, 26);
+            AllowTouching({CellAt(34), CellAt(26)});
+            break;
+        case 5:
+        case 10:
+        case 14:
+            ShowEntry(TasksEntry, true);
+            PointAtEntryZero();
+            AllowNoTouching();
+            break;
+        case 6:
+            PointAtClaimButton();
+            ShowEntry(FromStepSixEntry, true);
+            break;
+        case 7:
+            if (auto* cell = CellAt(35)) {
+                TappingPointer(*cell);
+                cell->ShowTapEffect();
+            }
+            ResetTouching();
+            break;
+        case 8: {
+            auto* source = LastSpawned();
+            if (source == nullptr) {
+                source = RequireTile(step, "Tool1");
+            }
+            auto* target = CellAt(33);
+            if (source == nullptr || target == nullptr) {
+                ResetTouching();
+                break;
+            }
+            TravellingPointer(*source, *target);
+            AllowTouching({source, target});
+            break;
+        }
+        case 9:
+            TravellingPointer(33, 24);
+            AllowTouching({CellAt(33), CellAt(24)});
+            break;
+        case 11:
+            PointAtClaimButton();
+            break;
+        case 12:
+            if (auto* cell = RequireTile(step, "ToolBox4")) {
+                if (auto* effects = EffectSpawner::instance) {
+                    effects->SpawnTapItemEffect(*cell);
+                }
+                AllowTouching({cell});
+            } else {
+                ResetTouching();
+            }
+            break;
+        case 13:
+            GoToSleep();
+            ShowEntry(TasksEntry, false);
+            ShowEntry(FreePlayHiddenEntry, false);
+            break;
+        case 15:
+            GiftSequence();
+            break;
+        case 16: {
+            auto* cell = CollectedGift();
+            if (cell == nullptr) {
+                cell = RequireTile(step, "PurpleMysteryBox1");
+            }
+            if (cell == nullptr) {
+                ResetTouching();
+                break;
+            }
+            AllowTouching({cell});
+            TappingPointer(*cell);
+            break;
+        }
+        case 17:
+            InfoActionSequence();
+            break;
+        case 18:
+            GoToSleep();
+            break;
+        case 19: {
+            if (LastSpawned() == nullptr) {
+                lastSpawned_ = RequireTile(step, "Gems1");
+            }
+            auto* cell = LastSpawned();
+            if (cell == nullptr) {
+                ResetTouching();
+                break;
+            }
+            AllowTouching({cell});
+            TappingPointer(*cell);
+            break;
+        }
+        case 20: {
+            auto* cell = FindTileForItemID("ToolBox4").cell;
+            if (cell == nullptr) {
+                cell = RequireTile(step, "ToolBox5");
+            }
+            if (cell != nullptr) {
+                cell->ShowTapEffect();
+            }
+            ResetTouching();
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void Tutorial::GiftSequence() {
+    if (playerLevelController_ && playerLevelController_->HasReachedRequiredExperienceToLevelUp()) {
+        const int32_t before = playerLevelController_->PlayerLevel();
+        const bool levelledUp = playerLevelController_->TryLevelUp();
+        // A level-up from level 1 has just put the level-2 rewards into the gift box itself.
+        const bool grantedLevelTwo = levelledUp && before == 1;
+        auto* board = Board::ItemManager::instance;
+        if (!grantedLevelTwo && board != nullptr && playerLevelConfigs_) {
+            for (const auto& itemId : PlayerLevel::PlayerLevelConfigExtensions::GetRewardsForLevel(
+                     *playerLevelConfigs_, 2)) {
+                board->AddToGifts(itemId, false, false);
+            }
+        }
+    }
+    ShowEntry(GiftHolderEntry, true);
+    ShowEntry(GiftCompanionEntry, true);
+    auto* holder = Entry(GiftHolderEntry);
+    GameObject* pointer = holder != nullptr ? TappingPointerAt(holder->GetTransform()) : nullptr;
+    VisualEffects::LinkedEffect* tapText = nullptr;
+    if (auto* effects = EffectSpawner::instance; effects != nullptr && holder != nullptr) {
+        tapText = effects->SpawnTapTextEffect(*holder, -1, 0, Vector3(0, TapTextLift, 0), true);
+        auto* trigger = holder->GetComponent<Platform::Ui::PointerClickTrigger>();
+        if (trigger == nullptr) {
+            trigger = &holder->AddComponent<Platform::Ui::PointerClickTrigger>();
+        }
+        Platform::Async::Forget(EndTapTextOnClick(trigger, tapText, GetCancellationTokenOnDestroy()));
+    }
+    OverlayBlit::SetOverlayActive(true);
+    if (auto* giftHolder = Platform::Engine::Object::FindObjectOfType<Gifts::GiftHolderPresenter>()) {
+        OverlayBlit::AddGraphic(FirstAtOrBelow<Platform::Ui::Image>(giftHolder->GetGameObject()));
+    }
+    HighlightPointer(pointer);
+    if (tapText != nullptr) {
+        OverlayBlit::AddText(FirstAtOrBelow<Platform::Ui::Text>(tapText->GetGameObject()));
+    }
+}
+
+void Tutorial::InfoActionSequence() {
+    AllowNoTouching();
+    infoActionPresenter_ = Platform::Engine::Object::FindObjectOfType<Items::ItemInfoActionPresenter>(true);
+    SetItemInfoHolderActive(true);
+    if (auto* info = UI::InfoManager::instance; info != nullptr && info->itemInfo) {
+        auto* holder = info->itemInfo->GetTransform().Parent();
+        auto* above = holder != nullptr ? holder->Parent() : nullptr;
+        if (auto* rect = above != nullptr ? dynamic_cast<Platform::Ui::RectTransform*>(above) : nullptr) {
+            Platform::Ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+        }
+    }
+    const ObjectRef<Tutorial> self(this);
+    Platform::Tween::Tweens::DelayedCall(
+        DelayedSetupSeconds,
+        [self] {
+            auto* tutorial = self.Get();
+            auto* presenter = tutorial != nullptr ? tutorial->InfoActionPresenter() : nullptr;
+            auto* effects = EffectSpawner::instance;
+            if (presenter == nullptr || effects == nullptr) {
+                return;
+            }
+            HighlightPointer(effects->SpawnPointer(presenter->GetActionButtonPosition(), Vector3(), true, nullptr));
+        },
+        true);
+    OverlayBlit::SetOverlayActive(true);
+    if (auto* presenter = InfoActionPresenter()) {
+        for (auto* image : presenter->GetGameObject().GetComponentsInChildren<Platform::Ui::Image>(true)) {
+            OverlayBlit::AddGraphic(image);
+        }
+    }
+}
+
+void Tutorial::CompleteTutorial() {
+    const int32_t step = tutorialIndex;
+    if (tutorialAnalyticsController_) {
+        const std::string description =
+            step >= 0 && step < StepCount() ? tutorialTexts[static_cast<std::size_t>(step)] : std::string();
+        tutorialAnalyticsController_->SendTutorialStepCompleted(TutorialId, step, description);
+    }
+    if (step == 17) {
+        if (auto* presenter = InfoActionPresenter()) {
+            for (auto* image : presenter->GetGameObject().GetComponentsInChildren<Platform::Ui::Image>(true)) {
+                OverlayBlit::RemoveGraphic(image);
+            }
+        }
+        OverlayBlit::SetOverlayActive(false);
+    } else if (step == 15) {
+        if (auto* giftHolder = Platform::Engine::Object::FindObjectOfType<Gifts::GiftHolderPresenter>()) {
+            if (auto* image = FirstAtOrBelow<Platform::Ui::Image>(giftHolder->GetGameObject())) {
+                OverlayBlit::RemoveGraphic(image);
+            }
+        }
+        OverlayBlit::SetOverlayActive(false);
+    }
+    EffectSpawner::ClearFingers();
+    ++tutorialIndex;
+    if (tutorialIndex == StepCount()) {
+        FinishTutorial();
+        return;
+    }
+    try {
+        SetUpTutorial(tutorialIndex);
+    } catch (const std::exception& exception) {
+        TWDebug::LogException(exception);
+    }
+}
+
+void Tutorial::FinishTutorial() {
+    Platform::Engine::PlayerPrefs::SetInt(CompletedPrefKey, 1);
+    Platform::Engine::PlayerPrefs::Save();
+    if (gameSaveController_) {
+        GameSave::General::Commands::Tutorial::SetTutorialCompletedCommand command;
+        gameSaveController_->ModifySave(command, true);
+    }
+    OverlayBlit::Clear();
+    OverlayBlit::SetOverlayActive(false);
+    if (auto* dialogue = Conversation::Dialogue::instance) {
+        dialogue->CloseDialogue();
+    }
+    ResetTouching();
+    SetEnabled(false);
+    SetItemInfoHolderActive(true);
+    if (auto* info = UI::InfoManager::instance) {
+        info->UpdateNavigationBarVisuals();
+    }
+    ActivateAll();
+    if (tutorialAnalyticsController_) {
+        tutorialAnalyticsController_->SendTutorialCompleted(TutorialId);
+    }
+}
+
+void Tutorial::GoToSleep() {
+    sleeping = true;
+    if (auto* dialogue = Conversation::Dialogue::instance) {
+        dialogue->CloseDialogue();
+    }
+    ResetTouchingEverywhere();
+    SetEnabled(false);
+    SetItemInfoHolderActive(true);
+    ActivateAll();
+}
+
+void Tutorial::ActivateAll() {
+    const bool shopAndBackpack = CanShopAndBPBeShowed();
+    for (std::size_t index = 0; index < disableTransforms.size(); ++index) {
+        if (!IsShopOrBackpackEntry(index) || shopAndBackpack) {
+            ShowEntry(index, true);
+        }
+    }
+}
+
+Tarnwick::Common::Option<std::shared_ptr<const Data::ItemData>> Tutorial::GetForceSpawn(
+    const Board::Item& cell) {
+    if (!InTutorialAtAll() || ForceSpawns.empty() || !itemSettingsAggregate_) {
+        return {};
+    }
+    if (const auto& generator = cell.ItemData(); generator == nullptr || generator->IsChest()) {
+        return {};
+    }
+    const std::string id = ForceSpawns.front();
+    ForceSpawns.erase(ForceSpawns.begin());
+    const auto settings = itemSettingsAggregate_->GetItemSettings(id).GetOrElse(nullptr);
+    if (!settings) {
+        TWDebug::LogWarning(fmt::format("The tutorial's forced spawn '{0}' names no item.", id));
+        return {};
+    }
+    auto definition = std::make_shared<Data::ItemData>();
+    definition->CopyData(settings.get());
+    definition->Init();
+    return std::shared_ptr<const Data::ItemData>(std::move(definition));
+}
+
+// ---- cells ----
+
+std::vector<Board::Item*> Tutorial::AllCells() const {
+    if (boardsCollectionView_) {
+        return boardsCollectionView_->GetItems();
+    }
+    const auto* board = Board::ItemManager::instance;
+    return board != nullptr ? board->GetItems() : std::vector<Board::Item*>();
+}
+
+std::vector<Board::Item*> Tutorial::FirstBoardCells() const {
+    const Board::BoardsCollectionView* boards = boardsCollectionView_.get();
+    if (boards == nullptr && Board::ItemManager::instance != nullptr) {
+        boards = Board::ItemManager::instance->Boards;
+    }
+    if (boards == nullptr || boards->Boards.empty() || boards->Boards.front() == nullptr) {
+        return {};
+    }
+    return boards->Boards.front()->GetItems();
+}
+
+Board::Item* Tutorial::CellAt(int32_t index) const {
+    const auto cells = FirstBoardCells();
+    return index >= 0 && static_cast<std::size_t>(index) < cells.size() ? cells[static_cast<std::size_t>(index)]
+                                                                         : nullptr;
+}
+
+Tutorial::Tile Tutorial::FindTileForItemID(std::string_view itemId) const {
+    const auto cells = AllCells();
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        auto* cell = cells[index];
+        if (cell == nullptr || cell->locked || !cell->ItemData()) {
+            continue;
+        }
+        if (Tarnwick::Utility::EqualsIgnoreCase(cell->ItemData()->GetId(), itemId)) {
+            return {cell, static_cast<int32_t>(index)};
+        }
+    }
+    return {};
+}
+
+Board::Item* Tutorial::RequireTile(int32_t step, std::string_view itemId) {
+    auto* cell = FindTileForItemID(itemId).cell;
+    if (cell == nullptr && missingLogged_->insert(step).second) {
+        TWDebug::LogWarning(fmt::format("Tutorial step {0}: no cell holds '{1}'", step, itemId));
+    }
+    return cell;
+}
+
+void Tutorial::AllowTouching(std::initializer_list<const Board::Item*> cells) {
+    for (auto* cell : FirstBoardCells()) {
+        cell->touchingLock = std::find(cells.begin(), cells.end(), cell) == cells.end();
+    }
+}
+
+void Tutorial::AllowNoTouching() {
+    for (auto* cell : FirstBoardCells()) {
+        cell->touchingLock = true;
+    }
+}
+
+void Tutorial::ResetTouching() {
+    for (auto* cell : FirstBoardCells()) {
+        cell->touchingLock = false;
+    }
+}
+
+void Tutorial::ResetTouchingEverywhere() {
+    for (auto* cell : AllCells()) {
+        cell->touchingLock = false;
+    }
+}
+
+// ---- scene controls and pointers ----
+
+GameObject* Tutorial::Entry(std::size_t index) const {
+    return index < disableTransforms.size() ? disableTransforms[index].Get() : nullptr;
+}
+
+void Tutorial::ShowEntry(std::size_t index, bool active) {
+    if (auto* entry = Entry(index)) {
+        entry->SetActive(active);
+    }
+}
+
+void Tutorial::SetItemInfoHolderActive(bool active) {
+    auto* info = UI::InfoManager::instance;
+    if (info == nullptr || !info->itemInfo) {
+        return;
+    }
+    if (auto* holder = info->itemInfo->GetTransform().Parent()) {
+        holder->GetGameObject().SetActive(active);
+    }
+}
+
+void Tutorial::PointAtEntryZero() {
+    auto* entry = Entry(TasksEntry);
+    auto* effects = EffectSpawner::instance;
+    if (entry == nullptr || effects == nullptr) {
+        return;
+    }
+    const Vector3 at = EffectSpawner::CanvasToWorld(entry->GetTransform().Position()) +
+                       Vector3(-EntryZeroOffset, EntryZeroOffset, 0);
+    if (auto* pointer = effects->SpawnPointer(at, Vector3(), true, nullptr)) {
+        pointer->GetTransform().SetRotationZ(EntryZeroAngle);
+        pointer->GetTransform().SetLocalScale(Vector3(EntryZeroScale, EntryZeroScale, EntryZeroScale));
+    }
+}
+
+void Tutorial::PointAtClaimButton() {
+    auto* popup = VisualProgression::TaskPopup::instance;
+    auto* content = popup != nullptr ? popup->content.Get() : nullptr;
+    if (content == nullptr || content->ChildCount() == 0) {
+        TWDebug::LogWarning("The tutorial finds no task card to point at.");
+        return;
+    }
+    const auto* card = content->GetChild(0)->GetGameObject().GetComponent<VisualProgression::TaskCard>();
+    if (card == nullptr || !card->claimButton) {
+        TWDebug::LogWarning("The tutorial finds no claim button on the first task card.");
+        return;
+    }
+    TappingPointerAt(card->claimButton->GetTransform());
+}
+
+GameObject* Tutorial::TravellingPointer(int32_t from, int32_t to) {
+    auto* source = CellAt(from);
+    auto* target = CellAt(to);
+    return source != nullptr && target != nullptr ? TravellingPointer(*source, *target) : nullptr;
+}
+
+GameObject* Tutorial::TravellingPointer(const Board::Item& from, const Board::Item& to) {
+    auto* effects = EffectSpawner::instance;
+    return effects != nullptr ? effects->SpawnPointer(from, to, false) : nullptr;
+}
+
+GameObject* Tutorial::TappingPointer(const Board::Item& cell) {
+    auto* effects = EffectSpawner::instance;
+    return effects != nullptr ? effects->SpawnPointer(cell.WorldPosition(), Vector3(), true, nullptr) : nullptr;
+}
+
+GameObject* Tutorial::TappingPointerAt(Platform::Engine::Transform& target) {
+    auto* effects = EffectSpawner::instance;
+    return effects != nullptr
+               ? effects->SpawnPointer(EffectSpawner::CanvasToWorld(target.Position()), Vector3(), true, nullptr)
+               : nullptr;
 }
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial

@@ -1,62 +1,179 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "Common/Option/Option.h"
+#include "Platform/Di/Inject.h"
+#include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/ObjectRef.h"
+#include "Platform/Engine/RuntimeOnly.h"
+#include "Quillmoor/PlayerLevel/PlayerLevelConfigExtensions.h"
 
+namespace Platform::Engine {
+class GameObject;
+}
 namespace Tarnwick::Quillmoor::Board {
+class BoardsCollectionView;
 class Item;
+}  // namespace Tarnwick::Quillmoor::Board
+namespace Tarnwick::Quillmoor::GameSave {
+class IGameSaveController;
 }
 namespace Tarnwick::Quillmoor::Gameplay::Data {
 class ItemData;
 }
+namespace Tarnwick::Quillmoor::Items {
+class IItemSettingsAggregate;
+class ItemInfoActionPresenter;
+}  // namespace Tarnwick::Quillmoor::Items
+namespace Tarnwick::Quillmoor::PlayerLevel {
+class IPlayerLevelController;
+}
 
 namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial {
 
-// The older tutorial object of the scene, and the hooks the board calls on it. A scene placeholder until
-// its feature lands: every hook does nothing and it never holds the board back.
+class ITutorialAnalyticsController;
+
+// The first-time tutorial of the main scene: 21 steps that lead a new player through merges, generator
+// taps, the first three tasks, a gift and its opening. The board, the task code and the main screen call
+// its hooks when the player acts; a step completes on the hook it waits for. Its component being enabled
+// is the tutorial running; `sleeping` is a paused tutorial (free play until a hook wakes it).
 class Tutorial : public Platform::Engine::Component {
 public:
     static Tutorial* instance;
 
-    virtual void ItemSelected() {}
-    // False while a scripted step forbids clearing the selection.
-    [[nodiscard]] virtual bool CanDeselect() const { return true; }
-    // A merge of `source` into `target`.
-    virtual void MatchMade(Board::Item& /*source*/, Board::Item& /*target*/) {}
-    virtual void CollectibleCollected() {}
-    // A generator placed an item on `target`.
-    virtual void SpawnerSpawned(Board::Item& /*target*/) {}
-    // The board holds the items of a task the player can claim.
-    virtual void ItemsForTaskGot() {}
-    // A task was completed.
-    virtual void TaskCompleted() {}
-    // A gift from the gift box landed on `cell`.
-    virtual void GiftCollected(Board::Item& /*cell*/) {}
-    // Stand-in until the tutorials: the play button may always show.
-    [[nodiscard]] virtual bool CanPlayButtonBeShowed() const { return true; }
-    // Stand-in until the legacy tutorial: its object is never running a step.
-    [[nodiscard]] virtual bool InTutorial() const { return false; }
-    // Stand-in until the legacy tutorial: it never runs at all.
-    [[nodiscard]] virtual bool InTutorialAtAll() const { return false; }
-    // Stand-in until the legacy tutorial: the shop and backpack buttons may always show.
-    [[nodiscard]] virtual bool CanShopAndBPBeShowed() const { return true; }
-    // Stand-in until the legacy tutorial: the tasks button always shows.
-    [[nodiscard]] virtual bool ShouldHideTaskButton() const { return false; }
-    // Stand-in until the legacy tutorial: the town view opened (true) or closed.
-    virtual void MetaScreenOpened(bool /*opened*/) {}
-    // Stand-in until the task completion flows: clears the tutorial's pointers and dialogue for a while.
-    virtual void HideTutorialTemporarily() {}
-    // What a scripted step wants the generator on `cell` to give; none leaves the choice to the generator.
+    static constexpr const char* StartedTutorialId = "Tutorial1";
+    static constexpr const char* TutorialId = "Tutorial";
+    static constexpr const char* CompletedPrefKey = "tutorial_completed";
+    static constexpr int32_t LastStep = 20;
+    static constexpr float DelayedSetupSeconds = 0.5F;
+    static constexpr int32_t ForcedLevelOneExperience = 8;
+
+    // Scene data: one description per step (its count is the number of steps), the items generators
+    // must give while the tutorial runs (taken from the front), and the main-screen controls the steps
+    // hide and show, addressed by position (an unset entry is skipped).
+    std::vector<std::string> tutorialTexts;
+    std::vector<std::string> ForceSpawns;
+    std::vector<Platform::Engine::ObjectRef<Platform::Engine::GameObject>> disableTransforms;
+
+    int32_t tutorialIndex = 0;
+    bool sleeping = false;
+    // The cell of the gift taken at step 15, and the one that got the latest generator output.
+    [[nodiscard]] Board::Item* CollectedGift() const;
+    [[nodiscard]] Board::Item* LastSpawned() const;
+
+    void Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
+               std::shared_ptr<Board::BoardsCollectionView> boardsCollectionView,
+               std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
+               std::shared_ptr<ITutorialAnalyticsController> tutorialAnalyticsController,
+               std::shared_ptr<PlayerLevel::PlayerLevelTable> playerLevelConfigs,
+               std::shared_ptr<PlayerLevel::IPlayerLevelController> playerLevelController);
+    using InjectMethod = Platform::Di::InjectMethod<
+        &Tutorial::Setup, Platform::Di::Optional<GameSave::IGameSaveController>,
+        Platform::Di::Optional<Board::BoardsCollectionView>, Platform::Di::Optional<Items::IItemSettingsAggregate>,
+        Platform::Di::Optional<ITutorialAnalyticsController>, Platform::Di::Optional<PlayerLevel::PlayerLevelTable>,
+        Platform::Di::Optional<PlayerLevel::IPlayerLevelController>>;
+
+    void SetUpTutorial(int32_t step);
+    // Completes the current step and sets up the next, or finishes after the last.
+    void CompleteTutorial();
+    // Takes the pointers and the dialogue away for a while; the step stays.
+    virtual void HideTutorialTemporarily();
+    // The next item the tutorial wants from the generator on `cell`; none leaves the choice to it.
     [[nodiscard]] virtual Tarnwick::Common::Option<std::shared_ptr<const Data::ItemData>> GetForceSpawn(
-        const Board::Item& /*cell*/) const {
-        return {};
-    }
+        const Board::Item& cell);
+    void GoToSleep();
+    // Shows every entry of disableTransforms (the shop-and-backpack ones only while allowed).
+    void ActivateAll();
+
+    // The first unlocked cell over all boards holding `itemId` (any case); null when there is none.
+    struct Tile {
+        Board::Item* cell = nullptr;
+        int32_t index = -1;
+    };
+    [[nodiscard]] Tile FindTileForItemID(std::string_view itemId) const;
+
+    [[nodiscard]] virtual bool InTutorial() const;
+    [[nodiscard]] virtual bool InTutorialAtAll() const;
+    [[nodiscard]] virtual bool CanPlayButtonBeShowed() const;
+    [[nodiscard]] virtual bool CanShopAndBPBeShowed() const;
+    [[nodiscard]] virtual bool ShouldHideTaskButton() const;
+    // False while a step speaks about the selected item.
+    [[nodiscard]] virtual bool CanDeselect() const;
+
+    // Hooks: a merge of `source` into `target`.
+    virtual void MatchMade(Board::Item& source, Board::Item& target);
+    // A generator placed an item on `target`.
+    virtual void SpawnerSpawned(Board::Item& target);
+    // The town view opened (true, after its opening delay) or closed.
+    virtual void MetaScreenOpened(bool opened);
+    virtual void TaskCompleted();
+    // A gift from the gift box landed on `cell`.
+    virtual void GiftCollected(Board::Item& cell);
+    virtual void ItemSelected();
+    // The item bar's action button was pressed.
+    virtual void InfoAction();
+    virtual void CollectibleCollected();
+    // At least one active task can be completed now.
+    virtual void ItemsForTaskGot();
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // Missing descriptions leave the steps as they are: the tutorial still ends after its last step.
+    [[nodiscard]] int32_t StepCount() const {
+        return std::max(static_cast<int32_t>(tutorialTexts.size()), LastStep + 1);
+    }
+    void AnyActionMade();
+    void CompleteStepIn(std::initializer_list<int32_t> steps);
+    void SaveStep(int32_t step);
+    void RunStepSetup(int32_t step);
+    void FinishTutorial();
+    void GiftSequence();
+    void InfoActionSequence();
+
+    [[nodiscard]] std::vector<Board::Item*> FirstBoardCells() const;
+    [[nodiscard]] std::vector<Board::Item*> AllCells() const;
+    [[nodiscard]] Board::Item* CellAt(int32_t index) const;
+    void AllowTouching(std::initializer_list<const Board::Item*> cells);
+    void AllowNoTouching();
+    void ResetTouching();
+    void ResetTouchingEverywhere();
+    // The cell holding `itemId`, or null after logging the step's missing item once.
+    [[nodiscard]] Board::Item* RequireTile(int32_t step, std::string_view itemId);
+
+    [[nodiscard]] Platform::Engine::GameObject* Entry(std::size_t index) const;
+    void ShowEntry(std::size_t index, bool active);
+    void SetItemInfoHolderActive(bool active);
+    void PointAtEntryZero();
+    void PointAtClaimButton();
+    Platform::Engine::GameObject* TravellingPointer(int32_t from, int32_t to);
+    Platform::Engine::GameObject* TravellingPointer(const Board::Item& from, const Board::Item& to);
+    Platform::Engine::GameObject* TappingPointer(const Board::Item& cell);
+    static Platform::Engine::GameObject* TappingPointerAt(Platform::Engine::Transform& target);
+
+    std::shared_ptr<GameSave::IGameSaveController> gameSaveController_;
+    std::shared_ptr<Board::BoardsCollectionView> boardsCollectionView_;
+    std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate_;
+    std::shared_ptr<ITutorialAnalyticsController> tutorialAnalyticsController_;
+    std::shared_ptr<PlayerLevel::PlayerLevelTable> playerLevelConfigs_;
+    std::shared_ptr<PlayerLevel::IPlayerLevelController> playerLevelController_;
+    // Held as components so this header needs only their declarations.
+    Platform::Engine::ObjectRef<Platform::Engine::Component> collectedGift_;
+    Platform::Engine::ObjectRef<Platform::Engine::Component> lastSpawned_;
+    Platform::Engine::ObjectRef<Platform::Engine::Component> infoActionPresenter_;
+    [[nodiscard]] Items::ItemInfoActionPresenter* InfoActionPresenter() const;
+    Platform::Engine::RuntimeOnly<std::set<int32_t>> missingLogged_;
 };
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial

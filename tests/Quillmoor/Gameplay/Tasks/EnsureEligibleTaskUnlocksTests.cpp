@@ -6,7 +6,7 @@
 
 #include "Platform/Engine/Object.h"
 #include "Quillmoor/Gameplay/PromptTutorial/IInitialTaskSelector.h"
-#include "Quillmoor/Gameplay/PromptTutorial/TutorialImplementations/TildaRenovates/TildaRenovatesTutorialImplementation.h"
+#include "Quillmoor/Gameplay/PromptTutorial/TutorialImplementations/TildaRenovates/TutorialImplementation.h"
 #include "Quillmoor/Gameplay/Tasks/EnsureEligibleTaskUnlocks.h"
 #include "Support/EngineFixture.h"
 #include "TaskTestSupport.h"
@@ -125,10 +125,10 @@ TEST_F(EnsureEligibleTaskUnlocksTest, TheFirstTaskIsTheLegacyTutorialsAndNoneWit
     const auto with = std::make_shared<TaskSettingsAggregate>(
         Testing::Catalogue(R"([{"Type": "TildaRenovates", "Level": 1}])"));
     EXPECT_EQ(
-        PromptTutorial::TildaRenovatesTutorialImplementation(with, nullptr).GetInitialTask().GetOrElse(nullptr)->ID(),
+        PromptTutorial::TildaRenovates::TildaRenovatesTutorialImplementation(nullptr, nullptr, with).GetInitialTask().GetOrElse(nullptr)->ID(),
         "TildaRenovates1");
     const auto without = std::make_shared<TaskSettingsAggregate>(Testing::Catalogue("[]"));
-    EXPECT_FALSE(PromptTutorial::TildaRenovatesTutorialImplementation(without, nullptr).GetInitialTask().HasValue());
+    EXPECT_FALSE(PromptTutorial::TildaRenovates::TildaRenovatesTutorialImplementation(nullptr, nullptr, without).GetInitialTask().HasValue());
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#include "Quillmoor/Gameplay/PromptTutorial/TutorialImplementations/TildaRenovates/TutorialImplementation.h"
+
+#include <string>
+#include <utility>
+
+#include "Common/Logging/TWDebug.h"
+#include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/GameSave/IReadOnlyPlayerSave.h"
+#include "Quillmoor/GameSave/IReadOnlyTutorialSave.h"
+#include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskController.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskSettingsAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/TaskData.h"
+#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
+
+namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial::TildaRenovates {
+
+TildaRenovatesTutorialImplementation::TildaRenovatesTutorialImplementation(
+    std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
+    std::shared_ptr<Tasks::ITaskController> taskController,
+    std::shared_ptr<const Tasks::ITaskSettingsAggregate> taskSettings)
+    : gameSaveController_(std::move(gameSaveController)), taskController_(std::move(taskController)) {
+    if (taskSettings) {
+        initialTask_ = taskSettings->GetTaskConfig(InitialTaskId).GetOrElse(nullptr);
+    }
+    if (!initialTask_) {
+        TWDebug::LogError("Failed to get task config with given id: '" + std::string(InitialTaskId) + "'");
+    }
+}
+
+void TildaRenovatesTutorialImplementation::PlayTutorial() {
+    if (initialTask_ && taskController_) {
+        if (taskController_->GetActiveTasks().empty()) {
+            if (Tasks::ITaskManager* tasks = Tasks::TaskManager::instance) {
+                tasks->StartTask(initialTask_->ID());
+            }
+        }
+        taskController_->AcceptTaskChain(initialTask_->Type());
+    }
+    auto* tutorial = Tutorial::instance;
+    if (tutorial == nullptr) {
+        TWDebug::LogError("The main scene has no tutorial object to play.");
+        return;
+    }
+    const auto save = gameSaveController_ ? gameSaveController_->GetReadOnlySave() : nullptr;
+    const auto progress = save ? save->TutorialSave().GetOrElse(nullptr) : nullptr;
+    tutorial->SetEnabled(true);
+    tutorial->SetUpTutorial(progress ? progress->TutorialStep() : 0);
+}
+
+Tarnwick::Common::Option<std::shared_ptr<const Tasks::ITaskData>>
+TildaRenovatesTutorialImplementation::GetInitialTask() const {
+    if (!initialTask_) {
+        return {};
+    }
+    return initialTask_;
+}
+
+}  // namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial::TildaRenovates
