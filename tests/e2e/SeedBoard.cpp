@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
             char* end = nullptr;
             const long step = std::strtol(entry.c_str() + 9, &end, 10);
             if (end == entry.c_str() + 9 || *end != '\0' || step < 0 || step > 20) {
-                std::fprintf(stderr, "not tutorial=done or tutorial=STEP with a step of 0-20: %s\n", entry.c_str());
+                std::fprintf(stderr, "not tutorial=done or tutorial=STEP with a step of 0-20: %s\n",
+                             entry.c_str());
                 return 2;
             }
             tutorialStep = static_cast<int>(step);

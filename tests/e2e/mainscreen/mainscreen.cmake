@@ -1,5 +1,5 @@
 # The main screen on a fresh install: the info bar's task card, the town view and back, the exit question.
-quill_e2e_game(mainscreen_main_screen SCRIPT mainscreen/main-screen.txt CHECK mainscreen/main-screen.check.sh)
+quill_e2e_game(mainscreen_main_screen SCRIPT mainscreen/main-screen.txt CHECK mainscreen/main-screen.check.sh SEED tutorial=done)
 # The info bar's card accepts the first chain, kept across a restart.
 quill_e2e_game(mainscreen_info_bar_accept SCRIPT mainscreen/info-bar-accept.txt
-  CHECK mainscreen/info-bar-accept.check.sh)
+  CHECK mainscreen/info-bar-accept.check.sh SEED tutorial=done)

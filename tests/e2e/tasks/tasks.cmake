@@ -1,8 +1,8 @@
 # The task definitions in the running game, read from the shipped configuration.
-quill_e2e_game(tasks_definitions SCRIPT tasks/definitions.txt CHECK tasks/definitions.check.sh)
+quill_e2e_game(tasks_definitions SCRIPT tasks/definitions.txt CHECK tasks/definitions.check.sh SEED tutorial=done)
 # Completing Tilda's first two tasks in the running game pays their rewards at once, moves her chain on and
 # refuses a completion whose items are gone; a second start keeps all of it.
 quill_e2e_game(tasks_complete_first_tasks SCRIPT tasks/complete-first-tasks.txt
-  CHECK tasks/complete-first-tasks.check.sh)
+  CHECK tasks/complete-first-tasks.check.sh SEED tutorial=done)
 # A script starts a task by its id; an unknown id is only a warning; a second start keeps the task.
-quill_e2e_game(tasks_start_task SCRIPT tasks/start-task.txt CHECK tasks/start-task.check.sh)
+quill_e2e_game(tasks_start_task SCRIPT tasks/start-task.txt CHECK tasks/start-task.check.sh SEED tutorial=done)

@@ -25,6 +25,7 @@
 #include "Quillmoor/Board/BoardsCollectionView.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Board/SelectedItemActionType.h"
 #include "Quillmoor/Conversation/Dialogue.h"
 #include "Quillmoor/GameSave/Commands/Tutorial/SetTutorialCompletedCommand.h"
 #include "Quillmoor/GameSave/Commands/Tutorial/SetTutorialProgressCommand.h"
@@ -472,8 +473,8 @@ void Tutorial::GiftSequence() {
         const bool grantedLevelTwo = levelledUp && before == 1;
         auto* board = Board::ItemManager::instance;
         if (!grantedLevelTwo && board != nullptr && playerLevelConfigs_) {
-            for (const auto& itemId : PlayerLevel::PlayerLevelConfigExtensions::GetRewardsForLevel(
-                     *playerLevelConfigs_, 2)) {
+            for (const auto& itemId :
+                 PlayerLevel::PlayerLevelConfigExtensions::GetRewardsForLevel(*playerLevelConfigs_, 2)) {
                 board->AddToGifts(itemId, false, false);
             }
         }
@@ -502,9 +503,20 @@ void Tutorial::GiftSequence() {
 }
 
 void Tutorial::InfoActionSequence() {
-    AllowNoTouching();
     infoActionPresenter_ = Platform::Engine::Object::FindObjectOfType<Items::ItemInfoActionPresenter>(true);
     SetItemInfoHolderActive(true);
+    // A gift without an action (a plain item) would leave nothing to press on a locked board: the player
+    // picks another item that has one.
+    if (auto* presenter = InfoActionPresenter();
+        presenter != nullptr &&
+        !presenter->Action().Exists([](auto type) { return type != Board::SelectedItemActionType::None; })) {
+        if (missingLogged_->insert(17).second) {
+            TWDebug::LogWarning("Tutorial step 17: the selected item has no action to point at");
+        }
+        ResetTouching();
+        return;
+    }
+    AllowNoTouching();
     if (auto* info = UI::InfoManager::instance; info != nullptr && info->itemInfo) {
         auto* holder = info->itemInfo->GetTransform().Parent();
         auto* above = holder != nullptr ? holder->Parent() : nullptr;
@@ -522,7 +534,8 @@ void Tutorial::InfoActionSequence() {
             if (presenter == nullptr || effects == nullptr) {
                 return;
             }
-            HighlightPointer(effects->SpawnPointer(presenter->GetActionButtonPosition(), Vector3(), true, nullptr));
+            HighlightPointer(
+                effects->SpawnPointer(presenter->GetActionButtonPosition(), Vector3(), true, nullptr));
         },
         true);
     OverlayBlit::SetOverlayActive(true);
@@ -542,7 +555,8 @@ void Tutorial::CompleteTutorial() {
     }
     if (step == 17) {
         if (auto* presenter = InfoActionPresenter()) {
-            for (auto* image : presenter->GetGameObject().GetComponentsInChildren<Platform::Ui::Image>(true)) {
+            for (auto* image :
+                 presenter->GetGameObject().GetComponentsInChildren<Platform::Ui::Image>(true)) {
                 OverlayBlit::RemoveGraphic(image);
             }
         }
@@ -656,8 +670,9 @@ std::vector<Board::Item*> Tutorial::FirstBoardCells() const {
 
 Board::Item* Tutorial::CellAt(int32_t index) const {
     const auto cells = FirstBoardCells();
-    return index >= 0 && static_cast<std::size_t>(index) < cells.size() ? cells[static_cast<std::size_t>(index)]
-                                                                         : nullptr;
+    return index >= 0 && static_cast<std::size_t>(index) < cells.size()
+               ? cells[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 
 Tutorial::Tile Tutorial::FindTileForItemID(std::string_view itemId) const {
@@ -770,14 +785,15 @@ GameObject* Tutorial::TravellingPointer(const Board::Item& from, const Board::It
 
 GameObject* Tutorial::TappingPointer(const Board::Item& cell) {
     auto* effects = EffectSpawner::instance;
-    return effects != nullptr ? effects->SpawnPointer(cell.WorldPosition(), Vector3(), true, nullptr) : nullptr;
+    return effects != nullptr ? effects->SpawnPointer(cell.WorldPosition(), Vector3(), true, nullptr)
+                              : nullptr;
 }
 
 GameObject* Tutorial::TappingPointerAt(Platform::Engine::Transform& target) {
     auto* effects = EffectSpawner::instance;
-    return effects != nullptr
-               ? effects->SpawnPointer(EffectSpawner::CanvasToWorld(target.Position()), Vector3(), true, nullptr)
-               : nullptr;
+    return effects != nullptr ? effects->SpawnPointer(EffectSpawner::CanvasToWorld(target.Position()),
+                                                      Vector3(), true, nullptr)
+                              : nullptr;
 }
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial

@@ -76,11 +76,13 @@ public:
                std::shared_ptr<ITutorialAnalyticsController> tutorialAnalyticsController,
                std::shared_ptr<PlayerLevel::PlayerLevelTable> playerLevelConfigs,
                std::shared_ptr<PlayerLevel::IPlayerLevelController> playerLevelController);
-    using InjectMethod = Platform::Di::InjectMethod<
-        &Tutorial::Setup, Platform::Di::Optional<GameSave::IGameSaveController>,
-        Platform::Di::Optional<Board::BoardsCollectionView>, Platform::Di::Optional<Items::IItemSettingsAggregate>,
-        Platform::Di::Optional<ITutorialAnalyticsController>, Platform::Di::Optional<PlayerLevel::PlayerLevelTable>,
-        Platform::Di::Optional<PlayerLevel::IPlayerLevelController>>;
+    using InjectMethod =
+        Platform::Di::InjectMethod<&Tutorial::Setup, Platform::Di::Optional<GameSave::IGameSaveController>,
+                                   Platform::Di::Optional<Board::BoardsCollectionView>,
+                                   Platform::Di::Optional<Items::IItemSettingsAggregate>,
+                                   Platform::Di::Optional<ITutorialAnalyticsController>,
+                                   Platform::Di::Optional<PlayerLevel::PlayerLevelTable>,
+                                   Platform::Di::Optional<PlayerLevel::IPlayerLevelController>>;
 
     void SetUpTutorial(int32_t step);
     // Completes the current step and sets up the next, or finishes after the last.

@@ -6,6 +6,7 @@
 
 #include "Platform/Di/Container.h"
 #include "Quillmoor/Analytics/AnalyticsController.h"
+#include "Quillmoor/GameSave/Commands/Tutorial/SetTutorialCompletedCommand.h"
 #include "Quillmoor/GameSave/IReadOnlyTutorialSave.h"
 #include "Quillmoor/GameSave/SaveConverter.h"
 #include "Quillmoor/GameSave/TutorialSave.h"
@@ -17,7 +18,7 @@
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialStartedAnalyticsEvent.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialStepCompletedAnalyticsEvent.h"
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialController.h"
-#include "Quillmoor/Gameplay/PromptTutorial/TutorialImplementations/TildaRenovates/TildaRenovatesTutorialImplementation.h"
+#include "Quillmoor/Gameplay/PromptTutorial/TutorialImplementations/TildaRenovates/TutorialImplementation.h"
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialInstaller.h"
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialVisibleUIElementsFlagsExtensions.h"
 #include "Quillmoor/Gameplay/Settings/PromptTutorialSettings.h"
@@ -105,9 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PromptCase{"AtTheHighestLevel", 5, 5, 3, R"({"LowLevelCollectionTutorialPromptCount":0})", true},
         PromptCase{"OneLevelAbove", 6, 5, 3, "", false},
-        PromptCase{"OneLevelAboveWithPromptsLeft", 6, 5, 100, R"({"LowLevelCollectionTutorialPromptCount":0})",
+        PromptCase{"OneLevelAboveWithPromptsLeft", 6, 5, 100,
+                   R"({"LowLevelCollectionTutorialPromptCount":0})", false},
+        PromptCase{"CountReachedTheMaximum", 1, 5, 3, R"({"LowLevelCollectionTutorialPromptCount":3})",
                    false},
-        PromptCase{"CountReachedTheMaximum", 1, 5, 3, R"({"LowLevelCollectionTutorialPromptCount":3})", false},
         PromptCase{"OneShowingLeft", 1, 5, 3, R"({"LowLevelCollectionTutorialPromptCount":2})", true},
         PromptCase{"NoSubSaveCountsZero", 1, 5, 1, "", true},
         PromptCase{"NoShowingsAllowed", 1, 5, 0, "", false}),
@@ -137,7 +139,8 @@ TEST(TutorialControllerTest, TheBackpackPromptIsRememberedInTheBackpackSave) {
 
     EXPECT_TRUE(context.controller.HasBackpackTutorialBeenPrompted());
     EXPECT_EQ(context.saves->saveRequests, 1);
-    EXPECT_NE(GameSave::SaveConverter::ToJson(*context.saves->save).find("\"backpackSave\""), std::string::npos);
+    EXPECT_NE(GameSave::SaveConverter::ToJson(*context.saves->save).find("\"backpackSave\""),
+              std::string::npos);
 }
 
 TEST(TutorialVisibleUIElementsFlagsTest, OnlyTheNavigationBarsButtonsPassToTheBar) {
@@ -160,20 +163,26 @@ protected:
         container->Bind<GameSave::IGameSaveController>().FromInstance(saves);
         container->Bind<PromptTutorialSettings>().FromInstance(std::make_shared<PromptTutorialSettings>());
         container->Bind<PlayerLevel::IPlayerLevelAggregate>().FromInstance(std::make_shared<FixedLevel>());
-        container->Bind<Tasks::ITaskSettingsAggregate>().FromInstance(std::make_shared<Tasks::TaskSettingsAggregate>(
-            Tasks::Testing::Catalogue(R"([{"Type": "TildaRenovates", "Level": 1}])")));
+        container->Bind<Tasks::ITaskSettingsAggregate>().FromInstance(
+            std::make_shared<Tasks::TaskSettingsAggregate>(
+                Tasks::Testing::Catalogue(R"([{"Type": "TildaRenovates", "Level": 1}])")));
         container->Bind<Analytics::IAnalyticsController>().FromInstance(analytics);
+        container->Bind<Tasks::ITaskController>().FromInstance(world.controller);
         container->Install<TutorialInstaller>();
     }
 
+    Tasks::Testing::TaskWorld world{R"([{"Type": "TildaRenovates", "Level": 1}])"};
+
     std::shared_ptr<TaskSaveController> saves = Saves();
-    std::shared_ptr<Analytics::AnalyticsController> analytics = std::make_shared<Analytics::AnalyticsController>();
+    std::shared_ptr<Analytics::AnalyticsController> analytics =
+        std::make_shared<Analytics::AnalyticsController>();
     std::shared_ptr<Platform::Di::Container> container = Platform::Di::Container::Create();
 };
 
 TEST_F(TutorialInstallerTest, TheLegacyTutorialPlaysAndChoosesTheFirstTask) {
     const auto tutorial = container->Resolve<ITutorialImplementation>();
-    EXPECT_NE(std::dynamic_pointer_cast<TildaRenovatesTutorialImplementation>(tutorial), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<TildaRenovates::TildaRenovatesTutorialImplementation>(tutorial),
+              nullptr);
     EXPECT_EQ(container->Resolve<ITutorialImplementation>(), tutorial);
 
     const auto selector = container->Resolve<IInitialTaskSelector>();
@@ -181,16 +190,16 @@ TEST_F(TutorialInstallerTest, TheLegacyTutorialPlaysAndChoosesTheFirstTask) {
     const auto first = selector->GetInitialTask().GetOrElse(nullptr);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->ID(), "TildaRenovates1");
-
 }
 
-TEST_F(TutorialInstallerTest, TheLegacyTutorialHasNoStepsYetSoPlayingItCompletesIt) {
+TEST_F(TutorialInstallerTest, ACompletedTutorialIsNotPlayedAgain) {
+    GameSave::General::Commands::Tutorial::SetTutorialCompletedCommand completed;
+    saves->ModifySave(completed, true);
     const auto controller = container->Resolve<ITutorialController>();
-    controller->TryPlayTutorial();
-    EXPECT_TRUE(controller->IsTutorialCompleted());
-    EXPECT_EQ(saves->saveRequests, 1);
 
     controller->TryPlayTutorial();
+
+    EXPECT_TRUE(world.controller->GetActiveTasks().empty()) << "the first task was not started";
     EXPECT_EQ(saves->commands, 1);
 }
 

@@ -124,11 +124,16 @@ TEST_F(EnsureEligibleTaskUnlocksTest, WithoutAFirstTaskTheLevelsAreStillChecked)
 TEST_F(EnsureEligibleTaskUnlocksTest, TheFirstTaskIsTheLegacyTutorialsAndNoneWithoutIt) {
     const auto with = std::make_shared<TaskSettingsAggregate>(
         Testing::Catalogue(R"([{"Type": "TildaRenovates", "Level": 1}])"));
-    EXPECT_EQ(
-        PromptTutorial::TildaRenovates::TildaRenovatesTutorialImplementation(nullptr, nullptr, with).GetInitialTask().GetOrElse(nullptr)->ID(),
-        "TildaRenovates1");
+    EXPECT_EQ(PromptTutorial::TildaRenovates::TildaRenovatesTutorialImplementation(nullptr, nullptr, with)
+                  .GetInitialTask()
+                  .GetOrElse(nullptr)
+                  ->ID(),
+              "TildaRenovates1");
     const auto without = std::make_shared<TaskSettingsAggregate>(Testing::Catalogue("[]"));
-    EXPECT_FALSE(PromptTutorial::TildaRenovates::TildaRenovatesTutorialImplementation(nullptr, nullptr, without).GetInitialTask().HasValue());
+    EXPECT_FALSE(
+        PromptTutorial::TildaRenovates::TildaRenovatesTutorialImplementation(nullptr, nullptr, without)
+            .GetInitialTask()
+            .HasValue());
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include "Quillmoor/GameSave/IReadOnlyTutorialSave.h"
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskController.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskSettingsAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
-#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial::TildaRenovates {
 
@@ -31,7 +31,8 @@ TildaRenovatesTutorialImplementation::TildaRenovatesTutorialImplementation(
 void TildaRenovatesTutorialImplementation::PlayTutorial() {
     if (initialTask_ && taskController_) {
         if (taskController_->GetActiveTasks().empty()) {
-            if (Tasks::ITaskManager* tasks = Tasks::TaskManager::instance) {
+            // The task controller is bound as the task manager too and forwards to the scene's.
+            if (auto* tasks = dynamic_cast<Tasks::ITaskManager*>(taskController_.get())) {
                 tasks->StartTask(initialTask_->ID());
             }
         }

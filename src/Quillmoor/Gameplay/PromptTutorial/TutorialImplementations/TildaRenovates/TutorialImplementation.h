@@ -18,10 +18,11 @@ namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial::TildaRenovates {
 
 // The shipped first-time tutorial: it starts the story's first task, accepts its chain and hands the saved
 // step to the scene's tutorial object.
-class TildaRenovatesTutorialImplementation final : public ITutorialImplementation, public IInitialTaskSelector {
+class TildaRenovatesTutorialImplementation final : public ITutorialImplementation,
+                                                   public IInitialTaskSelector {
 public:
-    using Inject =
-        Platform::Di::Inject<GameSave::IGameSaveController, Tasks::ITaskController, Tasks::ITaskSettingsAggregate>;
+    using Inject = Platform::Di::Inject<GameSave::IGameSaveController, Tasks::ITaskController,
+                                        Tasks::ITaskSettingsAggregate>;
 
     static constexpr const char* InitialTaskId = "TildaRenovates1";
 
