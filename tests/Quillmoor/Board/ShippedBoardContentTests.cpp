@@ -76,7 +76,7 @@ TEST_F(ShippedBoardContentTest, EveryFirstRunEntryNamesAnItemAndAFreeCell) {
 
     const auto entries = Table<BoardItemsSetupConfig>("BoardItemsSetupConfig");
 
-    ASSERT_EQ(entries.size(), 9U);
+    ASSERT_EQ(entries.size(), 17U);
     for (const auto& entry : entries) {
         EXPECT_TRUE(ids.contains(entry.ItemIdentifier())) << entry.ItemIdentifier();
         EXPECT_FALSE(BoardSwitchingController::IsSwitchCell(entry.BoardPosition())) << entry.ItemIdentifier();

@@ -21,6 +21,7 @@
 #include "Platform/Engine/ObjectLookupException.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Quillmoor/Analytics/AnalyticsController.h"
 #include "Quillmoor/Board/BoardException.h"
 #include "Quillmoor/Board/BoardsCollectionView.h"
 #include "Quillmoor/Board/GameBoardVisualSettings.h"
@@ -266,6 +267,9 @@ protected:
                 container.BindInterfacesTo<Facebook::FacebookLogInRewardController>().AsSingle();
                 container.Bind<Gameplay::PromptTutorialSettings>().FromInstance(
                     std::make_shared<Gameplay::PromptTutorialSettings>());
+                // The tutorial's analytics reach the dispatcher.
+                container.Bind<Analytics::IAnalyticsController>().FromInstance(
+                    std::make_shared<Analytics::AnalyticsController>());
                 container.Install<Gameplay::PromptTutorial::TutorialInstaller>();
                 container.BindInterfacesTo<Gifts::GiftsController>().AsSingle();
                 container.Bind<UI::UIController>().FromFactory<UI::UIController::Factory>().AsSingle();

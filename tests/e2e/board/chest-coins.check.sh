@@ -2,7 +2,7 @@
 # collects each with two taps (select, collect) and closes the tip that follows, then coins and gems must have grown by what was collected
 # and the save must hold no coins under a resource key.
 balance() { sed -n "s/.*\"$2\": *\([0-9-]*\).*/\1/p" "$1"; }
-[ -z "$(slot opened.json 33 | grep Chest1)" ] || fail "the chest is still there: $(slot opened.json 33)"
+[ -z "$(slot opened.json 15 | grep Chest1)" ] || fail "the chest is still there: $(slot opened.json 15)"
 coins=0 gems=0
 {
   echo "wait 240"

@@ -2,9 +2,11 @@
 # The game is killed (SIGKILL) while its quit upload waits for the server's answer, and the server stores
 # that write afterwards: the acknowledgement is lost. The next start finds its upload refused as stale,
 # recognises the cloud copy as its own last write, and comes up in the main scene without the selector.
-# usage: killed-during-quit-upload.sh GAME SERVER CONTENT DATA_DIR SCRIPTS_DIR
-exe="$1" server="$2" content="$3" data="$4" scripts="$5"
+# usage: killed-during-quit-upload.sh GAME SERVER CONTENT DATA_DIR SCRIPTS_DIR SEEDER
+exe="$1" server="$2" content="$3" data="$4" scripts="$5" seeder="$6"
 source "$(dirname "$0")/../sessions.sh"
+# A first start with the first-time tutorial already done, so the merge is the player's own.
+"$seeder" "$data/prefs" tutorial=done || fail "seeding failed"
 # The conflict is expected: the game's client logs every refused request.
 allowed='version check failed|NakamaTWDebugLogger\.ErrorFormat'
 

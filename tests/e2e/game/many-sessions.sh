@@ -2,9 +2,11 @@
 # Ten starts in a row on one data folder, each playing a merge and quitting: every start reaches the main
 # scene without an error and without the save selector, and the tenth session's save holds its session
 # count and the merge of the first.
-# usage: many-sessions.sh GAME DATA_DIR SCRIPTS_DIR
-exe="$1" data="$2" scripts="$3"
+# usage: many-sessions.sh GAME DATA_DIR SCRIPTS_DIR SEEDER
+exe="$1" data="$2" scripts="$3" seeder="$4"
 source "$(dirname "$0")/../sessions.sh"
+# A first start with the first-time tutorial already done, so the merge is the player's own.
+"$seeder" "$data/prefs" tutorial=done || fail "seeding failed"
 
 for run in $(seq 1 10); do
   session "session$run" one-session.txt

@@ -1,6 +1,6 @@
 # Before accepting, the one card waits for acceptance; with Tool2 on the board it is active and claimable;
-# the claim completes the first task once and starts the second, whose card replaces it; back on the board
-# the screen is closed. A second start brings the main scene, the completion and the new card back.
+# the claim completes the first task once and starts the second, whose card replaces it, claimable at once
+# with the board's spare Cleaning2, so the screen stays open. A second start brings the main scene, the completion and the new card back.
 has before.json '"open":true,"view":"map"'
 has before.json '"cards":\[{"id":"TildaRenovates1","state":"NotAccepted","level":"!"'
 has screen.json '"open":true,"view":"map","completingTask":false,"mapZoomLevel":1'
@@ -8,7 +8,8 @@ has screen.json '"cards":\[{"id":"TildaRenovates1","state":"Active","level":"1",
 [ -s task-screen.png ] || fail "no screenshot"
 has save.json '"Tasks":\[{"TaskID":"TildaRenovates1","CompletionTimes":1},{"TaskID":"TildaRenovates2","IsActive":true}'
 has claimed.json '"cards":\[{"id":"TildaRenovates2","state":"Active"'
-has closed.json '"open":false'
+has closed.json '"open":true,"view":"map"'
+has closed.json '"cards":\[{"id":"TildaRenovates2","state":"Active","level":"2","progress":"25%","claimInteractable":true}\]'
 
 cat > again.txt <<'SCRIPT'
 wait 720

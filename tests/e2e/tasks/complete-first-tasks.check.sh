@@ -8,7 +8,9 @@ check_save() {
     fail "$1 tasks: $(compact "$1" | grep -o '"taskSave":{[^]]*\]')"
   compact "$1" | grep -q '"giftBoxSave":{"ItemIDs":\["Tool1","Bucket1"\]}' ||
     fail "$1 gifts: $(compact "$1" | grep -o '"giftBoxSave":{[^}]*}')"
-  ! slots "$1" | grep -q '"itemDataName":"\(Tool2\|Cleaning2\)"' || fail "$1: a wanted item is still on the board"
+  # A webbed item is no task's: the board's webbed Tool2 stays.
+  ! slots "$1" | grep -v '"webbed":true' | grep -q '"itemDataName":"\(Tool2\|Cleaning2\)"' ||
+    fail "$1: a wanted item is still on the board"
 }
 check_balances() {
   [ "$(balance "$1" SC)" = 275 ] || fail "$1 coins: $(cat "$1")"

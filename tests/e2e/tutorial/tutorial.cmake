@@ -2,3 +2,8 @@
 # a tap closes it, and the count survives a restart.
 quill_e2e_game(tutorial_collection_prompt SCRIPT tutorial/collection-prompt.txt
   CHECK tutorial/collection-prompt.check.sh SEED level=1 21=Gems1)
+# The first-time tutorial on a fresh install: its first steps, and a restart resuming the saved step.
+quill_e2e_game(tutorial_first_steps SCRIPT tutorial/first-steps.txt CHECK tutorial/first-steps.check.sh)
+# A save at the tutorial's step 19: collecting the gem and one more action finish it for good.
+quill_e2e_game(tutorial_last_steps SCRIPT tutorial/last-steps.txt CHECK tutorial/last-steps.check.sh
+  SEED tutorial=19 level=2 energy=100 coins=250 gems=30 30=Gems1 35=ToolBox4)

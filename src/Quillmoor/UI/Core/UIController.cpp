@@ -12,6 +12,7 @@
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/ObjectLookupException.h"
 #include "Platform/Engine/Transform.h"
+#include "Quillmoor/Conversation/Dialogue.h"
 #include "Quillmoor/UI/Core/PopupDeactivationTrigger.h"
 
 namespace Tarnwick::Quillmoor::UI {
@@ -102,7 +103,14 @@ bool UIController::IsAnyPopupActive() const {
     }
     const Platform::Engine::Transform& children = parent->GetTransform();
     for (int index = 0; index < children.ChildCount(); ++index) {
-        if (children.GetChild(index)->GetGameObject().ActiveSelf()) {
+        const GameObject& child = children.GetChild(index)->GetGameObject();
+        // The tutorial's dialogue box shares this layer: a step's text leaves the board to the player, only
+        // an instruction waiting for its tap holds it.
+        if (const auto* dialogue = child.GetComponent<Conversation::Dialogue>();
+            dialogue != nullptr && !dialogue->IsShowingInstructionalDialogue) {
+            continue;
+        }
+        if (child.ActiveSelf()) {
             return true;
         }
     }
