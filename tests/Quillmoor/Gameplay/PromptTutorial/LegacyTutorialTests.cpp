@@ -26,6 +26,7 @@
 #include "Quillmoor/GameSave/Commands/GiftBox/AddGiftCommand.h"
 #include "Quillmoor/GameSave/GiftBoxSave.h"
 #include "Quillmoor/GameSave/TutorialSave.h"
+#include "Quillmoor/Gameplay/PromptTutorial/IForcedSpawn.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialAnalyticsController.h"
 #include "Quillmoor/Gameplay/PromptTutorial/LegacyTutorialSceneData.h"
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
@@ -447,8 +448,13 @@ TEST_F(LegacyTutorialTest, AForcedSpawnIsTheListsFrontForAnyGeneratorButAChestWh
 TEST_F(LegacyTutorialTest, AGeneratorsOwnForcedSpawnComesBeforeTheTutorialsList) {
     legacy->SetUpTutorial(3);
     Empty(34);
-    Cell(35).SetForcedSpawn("Tool3");
+    struct Forced final : IForcedSpawn {
+        std::string id = "Tool3";
+        [[nodiscard]] const std::string& ItemID() const override { return id; }
+    } forced;
+    Cell(35).AddForcedSpawn(forced);
     ASSERT_TRUE(Cell(35).SpawnItem());
+    Cell(35).RemoveForcedSpawn(forced);
     EXPECT_EQ(IdAt(34), "Tool3");
     EXPECT_EQ(legacy->ForceSpawns.size(), 2U);
 }
