@@ -4,11 +4,10 @@
 #include "Quillmoor/Analytics/IAnalyticsController.h"
 #include "Quillmoor/Gameplay/Tasks/AcceptChainCommand.h"
 #include "Quillmoor/Gameplay/Tasks/ActiveTaskRemovedSignal.h"
-#include "Quillmoor/Gameplay/Tasks/CompleteTaskScriptCommand.h"
 #include "Quillmoor/Gameplay/Tasks/EnsureEligibleTaskUnlocks.h"
-#include "Quillmoor/Gameplay/Tasks/StartTaskScriptCommand.h"
 #include "Quillmoor/Gameplay/Tasks/TaskCompletedSignal.h"
 #include "Quillmoor/Gameplay/Tasks/TaskController.h"
+#include "Quillmoor/Gameplay/Tasks/TaskScriptCommands.h"
 #include "Quillmoor/Gameplay/Tasks/TasksAnalyticsController.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
@@ -21,8 +20,7 @@ void TasksInstaller::InstallBindings(Platform::Di::Container& container) {
     container.DeclareSignal<TaskCompletedSignal>();
 
     container.BindInterfacesTo<AcceptChainCommand>().AsSingle().NonLazy();
-    container.BindInterfacesTo<CompleteTaskScriptCommand>().AsSingle().NonLazy();
-    container.BindInterfacesTo<StartTaskScriptCommand>().AsSingle().NonLazy();
+    container.BindInterfacesTo<TaskScriptCommands>().AsSingle().NonLazy();
 }
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks
