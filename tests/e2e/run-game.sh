@@ -33,6 +33,11 @@ has() { compact "$1" | grep -q "$2" || fail "$1: $(cat "$1")"; }
 run_again() {
   "$exe" --headless --fixed-dt 16 --data-dir "$data/prefs" --script "$1" 2>> "$err" || fail "second run: $(tail -5 "$err")"
 }
+# Starts the game again, waits for the main scene and dumps the save to FILE.
+restart_and_dump_save() {
+  printf 'wait 720\nexpect-node MainCanvas/SceneScripts\ndump-save %s\nquit\n' "$1" > again.txt
+  run_again again.txt
+}
 
 rm -rf "$data"; mkdir -p "$data"; cd "$data" || exit 1
 err="$data/err"

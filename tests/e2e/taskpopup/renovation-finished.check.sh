@@ -8,11 +8,5 @@ has celebrated.json '"celebrating":false'
 for n in 1 2 3 4; do has save.json "{\"TaskID\":\"CafeRenovates$n\",\"CompletionTimes\":1}"; done
 [ -s celebration.png ] && [ -s celebrated.png ] || fail "a screenshot is missing"
 
-cat > again.txt <<'SCRIPT'
-wait 720
-expect-node MainCanvas/SceneScripts
-dump-save again.json
-quit
-SCRIPT
-run_again again.txt
+restart_and_dump_save again.json
 for n in 1 2 3 4; do has again.json "{\"TaskID\":\"CafeRenovates$n\",\"CompletionTimes\":1}"; done

@@ -7,11 +7,5 @@ has closed.json '"renovationScreen":{"open":false'
 has save.json '{"TaskID":"GardenRenovates2","CompletionTimes":1},{"TaskID":"GardenRenovates3","IsActive":true}'
 [ -s garden-second.png ] || fail "no screenshot"
 
-cat > again.txt <<'SCRIPT'
-wait 720
-expect-node MainCanvas/SceneScripts
-dump-save again.json
-quit
-SCRIPT
-run_again again.txt
+restart_and_dump_save again.json
 has again.json '{"TaskID":"GardenRenovates2","CompletionTimes":1},{"TaskID":"GardenRenovates3","IsActive":true}'

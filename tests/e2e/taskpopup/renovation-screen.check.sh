@@ -10,11 +10,5 @@ has save.json '{"TaskID":"GardenRenovates1","CompletionTimes":1},{"TaskID":"Gard
 [ "$(balance balances.json experience)" = "$(( $(balance start.json experience) + 5 ))" ] || fail "experience: $(cat balances.json)"
 [ -s garden-wait.png ] || fail "no screenshot"
 
-cat > again.txt <<'SCRIPT'
-wait 720
-expect-node MainCanvas/SceneScripts
-dump-save again.json
-quit
-SCRIPT
-run_again again.txt
+restart_and_dump_save again.json
 has again.json '{"TaskID":"GardenRenovates1","CompletionTimes":1},{"TaskID":"GardenRenovates2","IsActive":true}'

@@ -15,12 +15,6 @@ has save.json '{"TaskID":"CafeRenovates2","IsActive":true}'
 [ "$(balance balances.json experience)" = "$(( $(balance start.json experience) + 5 ))" ] || fail "experience: $(cat balances.json)"
 [ -s reveal-wait.png ] && [ -s reveal-lit.png ] || fail "a screenshot is missing"
 
-cat > again.txt <<'SCRIPT'
-wait 720
-expect-node MainCanvas/SceneScripts
-dump-save again.json
-quit
-SCRIPT
-run_again again.txt
+restart_and_dump_save again.json
 has again.json '{"TaskID":"CafeRenovates1","CompletionTimes":1}'
 has again.json '{"TaskID":"CafeRenovates2","IsActive":true}'
