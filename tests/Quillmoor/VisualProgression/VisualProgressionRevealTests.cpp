@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Async/CancellationTokenSource.h"
@@ -104,29 +105,30 @@ constexpr const char* kRows =
 constexpr const char* kRunning = R"({"Tasks": [{"TaskID": "C1", "IsActive": true}],
                                     "TaskChains": [{"TaskChainID": "C", "IsAccepted": true}]})";
 
-class TaskLevelFlightTest : public Platform::Testing::UiFixture {
+// The task screen over a task world of `rows` and `save`, with plain cards and recording reward handles
+// and no other neighbours.
+class TaskScreenTest : public Platform::Testing::UiFixture {
 protected:
-    void SetUp() override {
-        UiFixture::SetUp();
-        world_ = std::make_unique<TaskWorld>(kRows, kRunning);
+    GameObject& BuildScreen(const char* rows, const std::string& save) {
+        world_ = std::make_unique<TaskWorld>(rows, save);
         owned_.push_back(&world_->Build().GetGameObject());
-        auto characters = std::make_shared<Gameplay::Characters::CharacterAggregate>(
-            std::make_shared<Gameplay::Characters::CharacterConfig>());
         auto* object = GameObject::Create("MetaView", &Root());
         object->AddComponent<Platform::Ui::RectTransform>().Stretch();
         auto& notifications = object->AddComponent<UI::NotificationHandler>();
         popup = &object->AddComponent<TaskPopup>();
         TaskPopupTemplate::Build(*popup, notifications);
+        return *object;
+    }
+    void SetupPopup(std::shared_ptr<UI::UIController> ui = nullptr) {
+        auto characters = std::make_shared<Gameplay::Characters::CharacterAggregate>(
+            std::make_shared<Gameplay::Characters::CharacterConfig>());
         auto screenContainer = Platform::Di::Container::Create();
         popup->Setup(*screenContainer, world_->bus, world_->controller, characters,
                      std::make_shared<Gameplay::Tasks::TaskChainAggregate>(
                          std::make_shared<Gameplay::Tasks::TaskChainConfig>(), characters),
-                     nullptr, world_->settings, nullptr, nullptr, nullptr,
+                     std::move(ui), world_->settings, nullptr, nullptr, nullptr,
                      std::make_shared<PlainCardFactory>(), nullptr, nullptr, nullptr, nullptr, nullptr,
                      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pending);
-        object->SetActive(true);
-        popup->RefreshTaskList();
-        RunFrame();
     }
     void TearDown() override {
         for (auto* object : owned_) {
@@ -142,6 +144,18 @@ protected:
 
 private:
     std::vector<GameObject*> owned_;
+};
+
+class TaskLevelFlightTest : public TaskScreenTest {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        GameObject& object = BuildScreen(kRows, kRunning);
+        SetupPopup();
+        object.SetActive(true);
+        popup->RefreshTaskList();
+        RunFrame();
+    }
 };
 
 TEST_F(TaskLevelFlightTest, TheBarMovesToTheChainsShareAndTheHeldRewardsAreLetGoAtTheEnd) {
@@ -265,43 +279,22 @@ std::string CafeSave(int completed) {
 }
 
 // The task screen and the viewer with its fader and templates as the scene builds them.
-class RevealTest : public Platform::Testing::UiFixture {
+class RevealTest : public TaskScreenTest {
 protected:
     void Build(int completed) {
-        world_ = std::make_unique<TaskWorld>(kCafeRows, CafeSave(completed));
-        owned_.push_back(&world_->Build().GetGameObject());
-        auto characters = std::make_shared<Gameplay::Characters::CharacterAggregate>(
-            std::make_shared<Gameplay::Characters::CharacterConfig>());
-        auto* object = GameObject::Create("MetaView", &Root());
-        object->AddComponent<Platform::Ui::RectTransform>().Stretch();
-        auto& notifications = object->AddComponent<UI::NotificationHandler>();
-        popup = &object->AddComponent<TaskPopup>();
-        TaskPopupTemplate::Build(*popup, notifications);
+        GameObject& object = BuildScreen(kCafeRows, CafeSave(completed));
         auto* popups = GameObject::Create("Popups", &Root());
         popups->AddComponent<Platform::Ui::RectTransform>().Stretch();
         viewer = &VisualProgressionViewerTemplate::Build(popups->GetTransform(), *world_->manager);
         viewer->GetGameObject().SetActive(false);
         fader = &VisualProgressionViewerTemplate::BuildFader(popups->GetTransform());
-        auto screenContainer = Platform::Di::Container::Create();
-        popup->Setup(*screenContainer, world_->bus, world_->controller, characters,
-                     std::make_shared<Gameplay::Tasks::TaskChainAggregate>(
-                         std::make_shared<Gameplay::Tasks::TaskChainConfig>(), characters),
-                     nullptr, world_->settings, nullptr, nullptr, nullptr,
-                     std::make_shared<PlainCardFactory>(), nullptr, nullptr, nullptr, nullptr, nullptr,
-                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pending);
+        SetupPopup();
         naming->steps = levels->steps = postFlow->steps = &steps;
         viewer->Setup(haptics, naming, world_->controller, analytics, nullptr, levels, postFlow);
-        object->SetActive(true);
+        object.SetActive(true);
         popup->InitializeVisualization();
         RunFrame();
     }
-    void TearDown() override {
-        for (auto* object : owned_) {
-            Platform::Engine::Object::DestroyImmediate(object);
-        }
-        UiFixture::TearDown();
-    }
-    void RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds * 1000 / kFrameMs + 0.5)); }
     Platform::Async::Task<> Reveal(const char* id) {
         return viewer->SetupAndLaunch(world_->settings->GetTaskByIdentifier(id), {});
     }
@@ -311,20 +304,14 @@ protected:
     }
     [[nodiscard]] std::string Record(const char* id) const { return world_->Record(id); }
 
-    TaskPopup* popup = nullptr;
     VisualProgressionViewer* viewer = nullptr;
     TransitionFader* fader = nullptr;
     std::vector<std::string> steps;
-    std::shared_ptr<RecordingPending> pending = std::make_shared<RecordingPending>();
     std::shared_ptr<RecordingHaptics> haptics = std::make_shared<RecordingHaptics>();
     std::shared_ptr<FailingNaming> naming = std::make_shared<FailingNaming>();
     std::shared_ptr<RecordingLevelFlow> levels = std::make_shared<RecordingLevelFlow>();
     std::shared_ptr<RecordingPostFlow> postFlow = std::make_shared<RecordingPostFlow>();
     std::shared_ptr<RecordingTapped> analytics = std::make_shared<RecordingTapped>();
-    std::unique_ptr<TaskWorld> world_;
-
-private:
-    std::vector<GameObject*> owned_;
 };
 
 float Alpha(const GameObject& object) {
@@ -685,15 +672,7 @@ TEST_F(RevealTest, AClaimOnTheMapShowsTheNextRequestOnceTheRevealHasCompletedThe
     auto container = Platform::Di::Container::Create();
     container->Bind<AndroidBackButton::IAndroidBackButtonController>().FromInstance(backButton);
     container->Inject(*ui);
-    auto characters = std::make_shared<Gameplay::Characters::CharacterAggregate>(
-        std::make_shared<Gameplay::Characters::CharacterConfig>());
-    auto screenContainer = Platform::Di::Container::Create();
-    popup->Setup(*screenContainer, world_->bus, world_->controller, characters,
-                 std::make_shared<Gameplay::Tasks::TaskChainAggregate>(
-                     std::make_shared<Gameplay::Tasks::TaskChainConfig>(), characters),
-                 ui, world_->settings, nullptr, nullptr, nullptr, std::make_shared<PlainCardFactory>(),
-                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                 nullptr, pending);
+    SetupPopup(ui);
     popup->ToggleMap(true);
     popup->RefreshTaskList();
     RunFrame();
