@@ -12,6 +12,7 @@
 #include "Platform/Tween/TransformTweens.h"
 #include "Platform/Tween/Tween.h"
 #include "Platform/Tween/Tweens.h"
+#include "Platform/Ui/Image.h"
 #include "Platform/Ui/Text.h"
 #include "Quillmoor/Conversation/TextFader.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialController.h"
@@ -61,6 +62,12 @@ std::string Dialogue::Localized(const std::string& term) const {
                                                    : std::string();
 }
 
+void Dialogue::CatchTaps(bool on) {
+    if (auto* box = backgroundImage.Get()) {
+        box->SetRaycastTarget(on);
+    }
+}
+
 void Dialogue::OpenDialogue(const std::string& term) {
     CompleteTweens();
     if (Localized(term).empty()) {
@@ -106,6 +113,7 @@ Platform::Async::Task<> Dialogue::SetTutorialDialogue(std::string term, Platform
 
     IsShowingInstructionalDialogue = true;
     lockDialogue = lockOn;
+    CatchTaps(true);
     Platform::Engine::ObjectRef<Platform::Engine::Transform> panel;
     if (const auto* info = UI::InfoManager::instance) {
         panel = info->InfoPanelTransform;
@@ -146,6 +154,7 @@ Platform::Async::Task<> Dialogue::SetTutorialDialogue(std::string term, Platform
     if (self.Get() != nullptr) {
         IsShowingInstructionalDialogue = false;
         lockDialogue = false;
+        CatchTaps(false);
         if (completed) {
             if (tutorialController_) {
                 tutorialController_->CollectionTutorialPrompted();

@@ -75,6 +75,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Whether the box takes the taps that land on it.
+    void CatchTaps(bool on);
     void CompleteTweens();
     [[nodiscard]] bool IsTweening() const;
     [[nodiscard]] std::string Localized(const std::string& term) const;

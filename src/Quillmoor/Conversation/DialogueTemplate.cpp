@@ -24,6 +24,8 @@ Dialogue& DialogueTemplate::Build(Platform::Engine::Transform& parent) {
                                                             Color(1.0F, 0.97F, 0.9F, 1.0F));
     background.GetRectTransform()->Set(Vector2(0.5F, 0), Vector2(0.5F, 0), Vector2(0.5F, 0),
                                        Vector2(0, Bottom), Vector2(Width, Height));
+    // A tutorial step's text lets taps reach the controls under it; an instruction catches them (Dialogue).
+    background.SetRaycastTarget(false);
     auto& root = background.GetGameObject();
 
     auto& text = Platform::Ui::UiFactory::CreateText(root.GetTransform(), "Description", "", FontSize,

@@ -10,6 +10,7 @@
 #include "Platform/Localization/LanguageSource.h"
 #include "Platform/Localization/LocalizationManager.h"
 #include "Platform/Tween/Tweens.h"
+#include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiFactory.h"
@@ -39,10 +40,11 @@ protected:
         UiFixture::SetUp();
         LocalizationManager::Reset();
         auto source = std::make_shared<Platform::Localization::LanguageSource>();
-        source->ImportCsv("Key,Type,Desc,English [en]\n"
-                          "Language/Name,Text,,English\n"
-                          "Tutorial/Prompt/LevelOneCollect,Text,,Merge first!\n"
-                          "Tutorial/Other,Text,,Another tip.\n");
+        source->ImportCsv(
+            "Key,Type,Desc,English [en]\n"
+            "Language/Name,Text,,English\n"
+            "Tutorial/Prompt/LevelOneCollect,Text,,Merge first!\n"
+            "Tutorial/Other,Text,,Another tip.\n");
         LocalizationManager::AddSource(source);
         LocalizationManager::SetCurrentLanguageCode("en");
 
@@ -62,7 +64,9 @@ protected:
 
     [[nodiscard]] bool Shown() const { return dialogue->GetGameObject().ActiveSelf(); }
     [[nodiscard]] float Scale() const { return dialogue->GetTransform().LocalScale().x; }
-    [[nodiscard]] bool Animating() const { return Platform::Tween::Tweens::IsTweening(&dialogue->GetTransform()); }
+    [[nodiscard]] bool Animating() const {
+        return Platform::Tween::Tweens::IsTweening(&dialogue->GetTransform());
+    }
     void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 1000 / kFrameMs) + 1); }
     void TapAnywhere() { Tap(Vector2(540, 1500)); }
     [[nodiscard]] std::string ShownText() const { return dialogue->descriptionTextComponent->GetText(); }
@@ -141,6 +145,18 @@ TEST_F(DialogueTest, AnEmptyOrUntranslatedTermClosesTheBox) {
         RunSeconds(0.4F);
         EXPECT_FALSE(Shown()) << "term '" << term << "'";
     }
+}
+
+TEST_F(DialogueTest, AStepTextLetsTapsThroughAndOnlyAnInstructionCatchesThem) {
+    dialogue->OpenDialogue(kPrompt);
+    EXPECT_FALSE(dialogue->backgroundImage->RaycastTarget());
+    const auto flow = dialogue->SetTutorialDialogue(kOther, cts.Token(), false);
+    EXPECT_TRUE(dialogue->backgroundImage->RaycastTarget());
+    RunSeconds(1.5F);
+    TapAnywhere();
+    RunSeconds(0.5F);
+    ASSERT_TRUE(flow.IsCompleted());
+    EXPECT_FALSE(dialogue->backgroundImage->RaycastTarget());
 }
 
 TEST_F(DialogueTest, AnInstructionIgnoresTapsDuringItsPopInAndFirstSecondAndClosesOnTheNext) {

@@ -7,3 +7,5 @@ quill_e2e_game(tutorial_first_steps SCRIPT tutorial/first-steps.txt CHECK tutori
 # A save at the tutorial's step 19: collecting the gem and one more action finish it for good.
 quill_e2e_game(tutorial_last_steps SCRIPT tutorial/last-steps.txt CHECK tutorial/last-steps.check.sh
   SEED tutorial=19 level=2 energy=100 coins=250 gems=30 30=Gems1 35=ToolBox4)
+# On a fresh install the tutorial leads through the first task's claim in the town view and back.
+quill_e2e_game(tutorial_first_task SCRIPT tutorial/first-task.txt CHECK tutorial/first-task.check.sh)
