@@ -29,8 +29,11 @@ Dialogue& DialogueTemplate::Build(Platform::Engine::Transform& parent) {
     auto& root = background.GetGameObject();
 
     auto& text = Platform::Ui::UiFactory::CreateText(root.GetTransform(), "Description", "", FontSize,
-                                                     Vector2(Width - 80, Height - 60));
-    text.GetRectTransform()->Stretch(40, 30, 40, 30);
+                                                     Vector2(Width - 80, Height - 40));
+    text.GetRectTransform()->Stretch(40, 20, 40, 20);
+    text.SetResizeTextForBestFit(true);
+    text.SetResizeTextMinSize(MinFontSize);
+    text.SetResizeTextMaxSize(FontSize);
     text.SetColor(Color(0.2F, 0.15F, 0.11F, 1.0F));
     text.SetAlignment(Platform::Ui::TextAnchor::MiddleCenter);
     text.SetRaycastTarget(false);
