@@ -9,3 +9,5 @@ quill_e2e_game(tutorial_last_steps SCRIPT tutorial/last-steps.txt CHECK tutorial
   SEED tutorial=19 level=2 energy=100 coins=250 gems=30 30=Gems1 35=ToolBox4)
 # On a fresh install the tutorial leads through the first task's claim in the town view and back.
 quill_e2e_game(tutorial_first_task SCRIPT tutorial/first-task.txt CHECK tutorial/first-task.check.sh)
+# On a fresh install the tutorial leads through its first three tasks to the gift.
+quill_e2e_game(tutorial_to_the_gift SCRIPT tutorial/to-the-gift.txt CHECK tutorial/to-the-gift.check.sh)
