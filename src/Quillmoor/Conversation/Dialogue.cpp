@@ -8,11 +8,13 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Engine/Vector2.h"
 #include "Platform/Localization/Localize.h"
 #include "Platform/Tween/TransformTweens.h"
 #include "Platform/Tween/Tween.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/Ui/Image.h"
+#include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Text.h"
 #include "Quillmoor/Conversation/TextFader.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialController.h"
@@ -29,6 +31,13 @@ void Dialogue::Awake() {
     instance = this;
     textFader = GetComponentInChildren<TextFader>(true);
     GetGameObject().SetActive(false);
+}
+
+void Dialogue::SetRaised(bool raised) {
+    if (auto* rect = GetGameObject().GetComponent<Platform::Ui::RectTransform>()) {
+        rect->SetAnchoredPosition(
+            Platform::Engine::Vector2(rect->AnchoredPosition().x, raised ? raisedBottom : loweredBottom));
+    }
 }
 
 void Dialogue::OnDestroy() {

@@ -44,6 +44,10 @@ public:
     Platform::Engine::ObjectRef<Platform::Localization::Localize> descriptionText;
     Platform::Engine::ObjectRef<Platform::Ui::Text> descriptionTextComponent;
     Platform::Engine::ObjectRef<Platform::Ui::Image> backgroundImage;
+    // The box's distance from the screen's bottom edge: lowered it stands over the navigation bar, raised
+    // in the band between the header and the board where the item bar stands.
+    float loweredBottom = 0;
+    float raisedBottom = 0;
 
     // True while a SetTutorialDialogue flow runs: the board starts no second prompt and keeps its selection.
     bool IsShowingInstructionalDialogue = false;
@@ -63,6 +67,9 @@ public:
     void CloseDialogue();
     // Empties the shown text.
     void ResetDialogue();
+    // Raised while the item bar is hidden, so the box covers neither the board nor the navigation bar's
+    // buttons a tutorial points at.
+    void SetRaised(bool raised);
     // Shows an instruction until the player taps (or, with `lockOn`, until lockDialogue is released), then
     // closes the box and counts one collection prompt. Cancelled, it still gives the info panel back and
     // clears the flags, but counts nothing.

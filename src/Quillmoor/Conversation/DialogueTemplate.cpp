@@ -44,6 +44,8 @@ Dialogue& DialogueTemplate::Build(Platform::Engine::Transform& parent) {
     dialogue.descriptionText = &localize;
     dialogue.descriptionTextComponent = &text;
     dialogue.backgroundImage = &background;
+    dialogue.loweredBottom = Bottom;
+    dialogue.raisedBottom = Bottom;
     return dialogue;
 }
 

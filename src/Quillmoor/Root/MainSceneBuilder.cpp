@@ -179,6 +179,7 @@ void MainSceneBuilder::Build() {
     AddOnOwnObject<Gameplay::Tasks::TimeTaskView>("TimeTaskView", popups);
     VisualProgression::VisualProgressionViewerTemplate::Build(popups, taskManager);
     auto& dialogue = Conversation::DialogueTemplate::Build(popups);
+    dialogue.raisedBottom = MainSceneBuilder::InfoBarBottom;
     AddOnOwnObject<Conversation::ConversationPresenter>("ConversationPresenter", popups);
     AddOnOwnObject<Conversation::ConversationPopup>(Conversation::ConversationPopup::PopupName, popups);
     Gameplay::Tasks::UI::DeliveryRequestPopupTemplate::Build(popups);

@@ -734,6 +734,9 @@ void Tutorial::ShowEntry(std::size_t index, bool active) {
 }
 
 void Tutorial::SetItemInfoHolderActive(bool active) {
+    if (auto* dialogue = Conversation::Dialogue::instance) {
+        dialogue->SetRaised(!active);
+    }
     auto* info = UI::InfoManager::instance;
     if (info == nullptr || !info->itemInfo) {
         return;

@@ -549,6 +549,22 @@ TEST_F(LegacyTutorialTest, TheInfoBarsActionCompletesStepSeventeen) {
     EXPECT_EQ(legacy->tutorialIndex, 18);
 }
 
+TEST_F(LegacyTutorialTest, TheDialogueStandsAboveTheBoardWhileTheItemBarIsHiddenAndBelowItWhenTheBarShows) {
+    dialogue->raisedBottom = 1500;
+    auto bottom = [this] {
+        return dialogue->GetGameObject().GetComponent<Platform::Ui::RectTransform>()->AnchoredPosition().y;
+    };
+    legacy->SetUpTutorial(0);
+    RunSeconds(0.6);
+    EXPECT_FLOAT_EQ(bottom(), 1500) << "the board's last row and the navigation bar stay uncovered";
+    Place(40, "PurpleMysteryBox1");
+    Manager().SelectItem(&Cell(40));
+    legacy->SetUpTutorial(17);
+    RunSeconds(0.6);
+    EXPECT_FLOAT_EQ(bottom(), Conversation::DialogueTemplate::Bottom)
+        << "the item bar's action is pointed at";
+}
+
 class LegacyTutorialSceneDataTest : public Platform::Testing::EngineFixture {};
 
 TEST_F(LegacyTutorialSceneDataTest, BadDataGivesNothingAndAMissingControlKeepsTheOthersPositions) {
