@@ -178,6 +178,14 @@ void Tutorial::AnyActionMade() {
     }
 }
 
+bool Tutorial::TakeAction() {
+    if (!InTutorial()) {
+        return false;
+    }
+    AnyActionMade();
+    return true;
+}
+
 void Tutorial::CompleteStepIn(std::initializer_list<int32_t> steps) {
     if (std::find(steps.begin(), steps.end(), tutorialIndex) != steps.end()) {
         CompleteTutorial();
@@ -185,11 +193,9 @@ void Tutorial::CompleteStepIn(std::initializer_list<int32_t> steps) {
 }
 
 void Tutorial::MatchMade(Board::Item& /*source*/, Board::Item& /*target*/) {
-    if (!InTutorial()) {
-        return;
+    if (TakeAction()) {
+        CompleteStepIn({0, 1, 2, 4, 8, 9});
     }
-    AnyActionMade();
-    CompleteStepIn({0, 1, 2, 4, 8, 9});
 }
 
 void Tutorial::SpawnerSpawned(Board::Item& target) {
@@ -197,18 +203,15 @@ void Tutorial::SpawnerSpawned(Board::Item& target) {
     if (sleeping && tutorialIndex == 18 && target.ItemData() && target.ItemData()->Collectable) {
         CompleteTutorial();
     }
-    if (!InTutorial()) {
-        return;
+    if (TakeAction()) {
+        CompleteStepIn({3, 7, 12});
     }
-    AnyActionMade();
-    CompleteStepIn({3, 7, 12});
 }
 
 void Tutorial::MetaScreenOpened(bool opened) {
-    if (!InTutorial()) {
+    if (!TakeAction()) {
         return;
     }
-    AnyActionMade();
     if (opened) {
         CompleteStepIn({5, 10});
     } else {
@@ -217,10 +220,9 @@ void Tutorial::MetaScreenOpened(bool opened) {
 }
 
 void Tutorial::TaskCompleted() {
-    if (!InTutorial()) {
+    if (!TakeAction()) {
         return;
     }
-    AnyActionMade();
     // The claim is done before the town view closes: a restart from here goes on after the task.
     if (tutorialIndex == 6) {
         HideTutorialTemporarily();
@@ -234,10 +236,9 @@ void Tutorial::TaskCompleted() {
 }
 
 void Tutorial::GiftCollected(Board::Item& cell) {
-    if (!InTutorial()) {
+    if (!TakeAction()) {
         return;
     }
-    AnyActionMade();
     if (tutorialIndex == 15) {
         collectedGift_ = &cell;
         CompleteTutorial();
@@ -245,27 +246,21 @@ void Tutorial::GiftCollected(Board::Item& cell) {
 }
 
 void Tutorial::ItemSelected() {
-    if (!InTutorial()) {
-        return;
+    if (TakeAction()) {
+        CompleteStepIn({16});
     }
-    AnyActionMade();
-    CompleteStepIn({16});
 }
 
 void Tutorial::InfoAction() {
-    if (!InTutorial()) {
-        return;
+    if (TakeAction()) {
+        CompleteStepIn({17});
     }
-    AnyActionMade();
-    CompleteStepIn({17});
 }
 
 void Tutorial::CollectibleCollected() {
-    if (!InTutorial()) {
-        return;
+    if (TakeAction()) {
+        CompleteStepIn({19});
     }
-    AnyActionMade();
-    CompleteStepIn({19});
 }
 
 void Tutorial::ItemsForTaskGot() {

@@ -137,6 +137,8 @@ private:
         return std::max(static_cast<int32_t>(tutorialTexts.size()), LastStep + 1);
     }
     void AnyActionMade();
+    // Where every hook starts: false outside the tutorial; inside, the action may end the last step.
+    bool TakeAction();
     void CompleteStepIn(std::initializer_list<int32_t> steps);
     void SaveStep(int32_t step);
     void RunStepSetup(int32_t step);
