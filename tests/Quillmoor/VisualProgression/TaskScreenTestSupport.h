@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Common/Option/Option.h"
@@ -10,6 +11,7 @@
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Quillmoor/Events/IEventsController.h"
+#include "Quillmoor/Gameplay/Tasks/ITasksAnalyticsController.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/Gameplay/Tasks/UI/ITaskCardPresenterFactory.h"
 #include "Quillmoor/VisualProgression/TaskCard.h"
@@ -57,6 +59,18 @@ public:
         return task.Type() == eventChain;
     }
     std::string eventChain;
+};
+
+// Notes the ids of the tasks whose renovation picture was tapped.
+class RecordingTapAnalytics final : public Gameplay::Tasks::ITasksAnalyticsController {
+public:
+    void SendTaskStarted(const Gameplay::Tasks::TaskData& /*taskData*/) override {}
+    void SendTaskCompleted(const Gameplay::Tasks::TaskData& /*taskData*/) override {}
+    void SendTaskVisualProgressionTapped(const Gameplay::Tasks::TaskData& taskData) override {
+        tapped.push_back(taskData.GetId());
+    }
+    void SendDailyTaskCompleted(std::string_view /*id*/) override {}
+    std::vector<std::string> tapped;
 };
 
 }  // namespace Tarnwick::Quillmoor::VisualProgression::Testing

@@ -18,6 +18,7 @@
 #include "Quillmoor/Gameplay/Tasks/TaskTestSupport.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
 #include "Quillmoor/VisualProgression/IVisualProgressionUIHandle.h"
+#include "Quillmoor/VisualProgression/TaskScreenTestSupport.h"
 #include "Quillmoor/VisualProgression/UI/VisualProgressionUIRoot.h"
 #include "Quillmoor/VisualProgression/VisualProgressionFlowControllerController.h"
 #include "Quillmoor/VisualProgression/VisualProgressionInstaller.h"
@@ -68,17 +69,6 @@ public:
     mutable int asked = 0;
 };
 
-class RecordingTapAnalytics final : public Gameplay::Tasks::ITasksAnalyticsController {
-public:
-    void SendTaskStarted(const TaskData& /*taskData*/) override {}
-    void SendTaskCompleted(const TaskData& /*taskData*/) override {}
-    void SendTaskVisualProgressionTapped(const TaskData& taskData) override {
-        tapped.push_back(taskData.GetId());
-    }
-    void SendDailyTaskCompleted(std::string_view /*id*/) override {}
-    std::vector<std::string> tapped;
-};
-
 constexpr char Rows[] = R"([
     {"Type": "Garden", "Level": 1, "WantedItems": ["Tool2"]},
     {"Type": "Garden", "Level": 2, "WantedItems": ["Plant2", "Tool3"]},
@@ -104,7 +94,8 @@ protected:
         EngineFixture::TearDown();
     }
 
-    std::shared_ptr<RecordingTapAnalytics> analytics = std::make_shared<RecordingTapAnalytics>();
+    std::shared_ptr<Testing::RecordingTapAnalytics> analytics =
+        std::make_shared<Testing::RecordingTapAnalytics>();
     std::shared_ptr<RecordingUIRoots> uiRoots = std::make_shared<RecordingUIRoots>();
     std::shared_ptr<Gameplay::Tasks::TaskSettingsAggregate> settings =
         std::make_shared<Gameplay::Tasks::TaskSettingsAggregate>(Gameplay::Tasks::Testing::Catalogue(Rows));

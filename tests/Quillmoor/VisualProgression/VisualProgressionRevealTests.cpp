@@ -43,6 +43,7 @@
 #include "Quillmoor/VisualProgression/TaskCard.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
 #include "Quillmoor/VisualProgression/TaskPopupTemplate.h"
+#include "Quillmoor/VisualProgression/TaskScreenTestSupport.h"
 #include "Quillmoor/VisualProgression/TransitionFader.h"
 #include "Quillmoor/VisualProgression/VisualProgressionViewer.h"
 #include "Quillmoor/VisualProgression/VisualProgressionViewerTemplate.h"
@@ -246,17 +247,6 @@ public:
     std::vector<std::string>* steps = nullptr;
 };
 
-class RecordingTapped final : public Gameplay::Tasks::ITasksAnalyticsController {
-public:
-    void SendTaskStarted(const TaskData& /*taskData*/) override {}
-    void SendTaskCompleted(const TaskData& /*taskData*/) override {}
-    void SendTaskVisualProgressionTapped(const TaskData& taskData) override {
-        tapped.push_back(taskData.GetId());
-    }
-    void SendDailyTaskCompleted(std::string_view /*id*/) override {}
-    std::vector<std::string> tapped;
-};
-
 // The café chain of four renovation stages and a chain without a picture; the save says how far it is.
 constexpr const char* kCafeRows =
     R"([{"Type": "CafeRenovates", "Level": 1}, {"Type": "CafeRenovates", "Level": 2},
@@ -311,7 +301,8 @@ protected:
     std::shared_ptr<FailingNaming> naming = std::make_shared<FailingNaming>();
     std::shared_ptr<RecordingLevelFlow> levels = std::make_shared<RecordingLevelFlow>();
     std::shared_ptr<RecordingPostFlow> postFlow = std::make_shared<RecordingPostFlow>();
-    std::shared_ptr<RecordingTapped> analytics = std::make_shared<RecordingTapped>();
+    std::shared_ptr<Testing::RecordingTapAnalytics> analytics =
+        std::make_shared<Testing::RecordingTapAnalytics>();
 };
 
 float Alpha(const GameObject& object) {
@@ -666,7 +657,7 @@ TEST_F(RevealTest, AClaimOnTheMapShowsTheNextRequestOnceTheRevealHasCompletedThe
     auto& request = requestObject->AddComponent<RecordingRequest>();
     requestObject->SetActive(false);
     auto backButton = std::make_shared<AndroidBackButton::AndroidBackButtonController>(
-        std::make_shared<Testing::FakeBackButtonInput>());
+        std::make_shared<Quillmoor::Testing::FakeBackButtonInput>());
     backButton->Initialize();
     auto ui = UI::UIController::Factory().Create();
     auto container = Platform::Di::Container::Create();
