@@ -330,20 +330,17 @@ void Tutorial::RunStepSetup(int32_t step) {
                 DelayedSetupSeconds,
                 [self] {
                     if (auto* tutorial = self.Get()) {
-                        tutorial->TravellingPointer(25, 34);
-                        tutorial->AllowTouching({tutorial->CellAt(25), tutorial->CellAt(34)});
+                        tutorial->GuideMerge(25, 34);
                     }
                 },
                 true);
             break;
         }
         case 1:
-            TravellingPointer(34, 43);
-            AllowTouching({CellAt(34), CellAt(43)});
+            GuideMerge(34, 43);
             break;
         case 2:
-            TravellingPointer(43, 35);
-            AllowTouching({CellAt(43), CellAt(35)});
+            GuideMerge(43, 35);
             break;
         case 3:
             if (auto* cell = CellAt(35)) {
@@ -352,8 +349,7 @@ void Tutorial::RunStepSetup(int32_t step) {
             AllowTouching({CellAt(35)});
             break;
         case 4:
-            TravellingPointer(34, 26);
-            AllowTouching({CellAt(34), CellAt(26)});
+            GuideMerge(34, 26);
             break;
         case 5:
         case 10:
@@ -388,8 +384,7 @@ void Tutorial::RunStepSetup(int32_t step) {
             break;
         }
         case 9:
-            TravellingPointer(33, 24);
-            AllowTouching({CellAt(33), CellAt(24)});
+            GuideMerge(33, 24);
             break;
         case 11:
             PointAtClaimButton();
@@ -768,6 +763,11 @@ void Tutorial::PointAtClaimButton() {
         return;
     }
     TappingPointerAt(card->claimButton->GetTransform());
+}
+
+void Tutorial::GuideMerge(int32_t from, int32_t to) {
+    TravellingPointer(from, to);
+    AllowTouching({CellAt(from), CellAt(to)});
 }
 
 GameObject* Tutorial::TravellingPointer(int32_t from, int32_t to) {

@@ -161,6 +161,8 @@ private:
     void SetItemInfoHolderActive(bool active);
     void PointAtEntryZero();
     void PointAtClaimButton();
+    // A pointer travelling from cell `from` to cell `to`, only those two touchable.
+    void GuideMerge(int32_t from, int32_t to);
     Platform::Engine::GameObject* TravellingPointer(int32_t from, int32_t to);
     Platform::Engine::GameObject* TravellingPointer(const Board::Item& from, const Board::Item& to);
     Platform::Engine::GameObject* TappingPointer(const Board::Item& cell);
