@@ -33,9 +33,11 @@ has() { compact "$1" | grep -q "$2" || fail "$1: $(cat "$1")"; }
 run_again() {
   "$exe" --headless --fixed-dt 16 --data-dir "$data/prefs" --script "$1" 2>> "$err" || fail "second run: $(tail -5 "$err")"
 }
-# Starts the game again, waits for the main scene and dumps the save to FILE.
+# Starts the game again, waits for the main scene, dumps the save to FILE, runs the further script lines
+# given, and quits.
 restart_and_dump_save() {
-  printf 'wait 720\nexpect-node MainCanvas/SceneScripts\ndump-save %s\nquit\n' "$1" > again.txt
+  { printf 'wait 720\nexpect-node MainCanvas/SceneScripts\ndump-save %s\n' "$1"; shift
+    [ $# -gt 0 ] && printf '%s\n' "$@"; echo quit; } > again.txt
   run_again again.txt
 }
 

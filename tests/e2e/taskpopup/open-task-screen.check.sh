@@ -11,16 +11,10 @@ has claimed.json '"cards":\[{"id":"TildaRenovates2","state":"Active"'
 has closed.json '"open":true,"view":"map"'
 has closed.json '"cards":\[{"id":"TildaRenovates2","state":"Active","level":"2","progress":"25%","claimInteractable":true}\]'
 
-cat > again.txt <<'SCRIPT'
-wait 720
-expect-node MainCanvas/SceneScripts
-dump-save again.json
-tap-node MainCanvas/NavigationBar/TasksButton
-wait 30
-dump-task-screen again-screen.json
-quit
-SCRIPT
-run_again again.txt
+restart_and_dump_save again.json \
+  "tap-node MainCanvas/NavigationBar/TasksButton" \
+  "wait 30" \
+  "dump-task-screen again-screen.json"
 has again.json '"Tasks":\[{"TaskID":"TildaRenovates1","CompletionTimes":1},{"TaskID":"TildaRenovates2","IsActive":true}'
 has again-screen.json '"open":true'
 has again-screen.json '"cards":\[{"id":"TildaRenovates2","state":"Active"'
