@@ -20,6 +20,7 @@
 #include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonInputController.h"
 #include "Quillmoor/UI/Core/UIRootController.h"
 #include "Quillmoor/UI/Core/UIRootProvider.h"
+#include "Support/FakeBackButtonInput.h"
 #include "Support/FakeUIBlockController.h"
 #include "Support/UiFixture.h"
 
@@ -28,11 +29,7 @@ namespace {
 
 constexpr const char* Offer = "NotEnoughCoinsUIRoot.prefab(Clone)/Content/";
 
-class BackKey final : public AndroidBackButton::IAndroidBackButtonInputController {
-public:
-    [[nodiscard]] Platform::Event<>& OnBackButtonPressed() override { return pressed; }
-    Platform::Event<> pressed;
-};
+using BackKey = Tarnwick::Quillmoor::Testing::FakeBackButtonInput;
 
 // The real screen framework headless with the offer's template and the game context's resource icons.
 class NotEnoughCoinsScreenTest : public Platform::Testing::UiFixture {

@@ -30,6 +30,7 @@
 #include "Quillmoor/VisualEffects/EffectSceneBuilder.h"
 #include "Quillmoor/VisualEffects/EffectSpawner.h"
 #include "Quillmoor/VisualEffects/Flyer.h"
+#include "Support/FakeBackButtonInput.h"
 #include "Support/FakeOutOfEnergyServices.h"
 #include "Support/UiFixture.h"
 
@@ -40,11 +41,7 @@ using AdStatus = UI::OutOfEnergyPopupAdStatus;
 using Shop::ShopPurchaseResult;
 using Text = Tarnwick::Common::Option<std::string>;
 
-class BackKey final : public AndroidBackButton::IAndroidBackButtonInputController {
-public:
-    [[nodiscard]] Platform::Event<>& OnBackButtonPressed() override { return pressed; }
-    Platform::Event<> pressed;
-};
+using BackKey = Tarnwick::Quillmoor::Testing::FakeBackButtonInput;
 
 class RecordingAnalytics final : public UI::IOutOfResourcesPopupAnalyticsController {
 public:

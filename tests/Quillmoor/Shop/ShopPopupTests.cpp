@@ -37,17 +37,14 @@
 #include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonInputController.h"
 #include "Quillmoor/UI/Core/UIRootController.h"
 #include "Quillmoor/UI/Core/UIRootProvider.h"
+#include "Support/FakeBackButtonInput.h"
 #include "Support/FakeUIBlockController.h"
 #include "Support/UiFixture.h"
 
 namespace Tarnwick::Quillmoor::Shop {
 namespace {
 
-class BackKey final : public AndroidBackButton::IAndroidBackButtonInputController {
-public:
-    [[nodiscard]] Platform::Event<>& OnBackButtonPressed() override { return pressed; }
-    Platform::Event<> pressed;
-};
+using BackKey = Tarnwick::Quillmoor::Testing::FakeBackButtonInput;
 
 // The real screen framework headless, the shop's popup templates, English terms and sprite catalogs in a
 // game context of the test's own.

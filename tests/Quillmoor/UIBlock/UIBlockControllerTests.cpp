@@ -31,6 +31,7 @@
 #include "Quillmoor/UIBlock/UIBlockController.h"
 #include "Quillmoor/UIBlock/UIBlockInstaller.h"
 #include "Quillmoor/UIBlock/UIBlockOverlayProvider.h"
+#include "Support/FakeBackButtonInput.h"
 #include "Support/UiFixture.h"
 
 namespace {
@@ -52,13 +53,8 @@ std::shared_ptr<UIBlock> TakeBlock(IUIBlockController& controller, UIBlockState 
     return controller.SetState(state);
 }
 
-class NoInput final : public IAndroidBackButtonInputController {
-public:
-    [[nodiscard]] Platform::Event<>& OnBackButtonPressed() override { return pressed_; }
-
-private:
-    Platform::Event<> pressed_;
-};
+// Nobody presses it.
+using NoInput = Tarnwick::Quillmoor::Testing::FakeBackButtonInput;
 
 class CountingHandler final : public IAndroidBackButtonHandler {
 public:

@@ -29,6 +29,7 @@
 #include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/VisualProgression/TaskCompletePopup.h"
 #include "Quillmoor/VisualProgression/TaskCompletePopupTemplate.h"
+#include "Support/FakeBackButtonInput.h"
 #include "Support/UiFixture.h"
 
 namespace Tarnwick::Quillmoor::VisualProgression {
@@ -37,13 +38,8 @@ namespace {
 using Platform::Engine::GameObject;
 using Platform::Engine::LogType;
 
-class NoBackInput final : public AndroidBackButton::IAndroidBackButtonInputController {
-public:
-    [[nodiscard]] Platform::Event<>& OnBackButtonPressed() override { return pressed_; }
-
-private:
-    Platform::Event<> pressed_;
-};
+// Nobody presses it.
+using NoBackInput = Tarnwick::Quillmoor::Testing::FakeBackButtonInput;
 
 std::shared_ptr<Gameplay::Data::ItemData> Item(const std::string& id) {
     auto item = std::make_shared<Gameplay::Data::ItemData>();

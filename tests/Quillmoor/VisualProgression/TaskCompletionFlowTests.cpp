@@ -69,6 +69,7 @@
 #include "Quillmoor/VisualProgression/TaskPopup.h"
 #include "Quillmoor/VisualProgression/TaskPopupTemplate.h"
 #include "Quillmoor/VisualProgression/TaskScreenTestSupport.h"
+#include "Support/FakeBackButtonInput.h"
 #include "Support/FakeTeamsServices.h"
 #include "Support/UiFixture.h"
 
@@ -209,13 +210,8 @@ public:
     std::vector<std::shared_ptr<HeldPicture>> screens;
 };
 
-class NoBackInput final : public AndroidBackButton::IAndroidBackButtonInputController {
-public:
-    [[nodiscard]] Platform::Event<>& OnBackButtonPressed() override { return pressed_; }
-
-private:
-    Platform::Event<> pressed_;
-};
+// Nobody presses it.
+using NoBackInput = Tarnwick::Quillmoor::Testing::FakeBackButtonInput;
 
 // Chain A (two levels, a conversation to start A2), chain "NewTildaRenovates", chain R whose task carries the
 // renovation attribute, house chain H; all running.

@@ -42,6 +42,7 @@
 #include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonInputController.h"
 #include "Quillmoor/UI/Core/UIRootController.h"
 #include "Quillmoor/UI/Core/UIRootProvider.h"
+#include "Support/FakeBackButtonInput.h"
 #include "Support/FakeDynamicBundles.h"
 #include "Support/FakeUIBlockController.h"
 #include "Support/ShopFlowStub.h"
@@ -56,11 +57,7 @@ using UnitPtr = std::shared_ptr<ShopDataVariables>;
 constexpr const char* Page = "ShopUIRoot.prefab(Clone)/Content/ShopScrollView/Viewport/Content";
 constexpr int64_t Noon = 1741608000;  // 2025-03-10 12:00 UTC, the shop world's clock
 
-class BackKey final : public AndroidBackButton::IAndroidBackButtonInputController {
-public:
-    [[nodiscard]] Platform::Event<>& OnBackButtonPressed() override { return pressed; }
-    Platform::Event<> pressed;
-};
+using BackKey = Tarnwick::Quillmoor::Testing::FakeBackButtonInput;
 
 // The product popup as the test answers it.
 class PageFlow final : public Quillmoor::Testing::ShopFlowStub {

@@ -26,6 +26,7 @@
 #include "Quillmoor/UI/Core/AndroidBackButton/AndroidBackButtonController.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonInputController.h"
 #include "Quillmoor/UI/Core/UIController.h"
+#include "Support/FakeBackButtonInput.h"
 #include "Support/UiFixture.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI {
@@ -33,13 +34,8 @@ namespace {
 
 using Platform::Engine::GameObject;
 
-class NoBackInput final : public AndroidBackButton::IAndroidBackButtonInputController {
-public:
-    [[nodiscard]] Platform::Event<>& OnBackButtonPressed() override { return pressed_; }
-
-private:
-    Platform::Event<> pressed_;
-};
+// Nobody presses it.
+using NoBackInput = Tarnwick::Quillmoor::Testing::FakeBackButtonInput;
 
 // The request popup as the scene builds it, with a house-build chain "Build" and a catalogue of one item.
 class DeliveryRequestPopupTest : public Platform::Testing::UiFixture {
