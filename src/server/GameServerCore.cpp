@@ -15,6 +15,7 @@
 #include "server/GameServerContext.h"
 #include "server/GameServerDatabase.h"
 #include "server/JsonInput.h"
+#include "server/PublicProfileRecord.h"
 #include "server/RpcRegistry.h"
 #include "server/SeedStore.h"
 #include "server/StoreReceiptCheck.h"
@@ -255,9 +256,10 @@ struct GameServerCore::Impl {
         return table.Read(body.Value());
     }
 
+    // `sessionId`: the login a refresh continues; empty for a new one.
     AnswerWriter NewSession(const UserRecord& user, const std::map<std::string, std::string>& vars,
-                            bool created) const {
-        const IssuedSession session = context.tokens.Issue(user.Id, user.Username, vars);
+                            bool created, const std::string& sessionId = {}) const {
+        const IssuedSession session = context.tokens.Issue(user.Id, user.Username, vars, sessionId);
         return Writes(Wire::SessionTable(), Wire::Session{created, session.Token, session.RefreshToken});
     }
 
@@ -310,7 +312,7 @@ struct GameServerCore::Impl {
             if (!user) {
                 return Errors::Unauthenticated("Refresh token invalid or expired.");
             }
-            return NewSession(*user, vars.empty() ? claims.Vars : vars, false);
+            return NewSession(*user, vars.empty() ? claims.Vars : vars, false, claims.TokenId);
         });
     }
 
@@ -336,6 +338,14 @@ struct GameServerCore::Impl {
         auto update = BodyMessage(in, Wire::UpdateAccountRequestTable());
         if (!update) {
             return MakeUnexpected(update.Error());
+        }
+        // Other players see the display name; it follows the text rules of a town name.
+        if (auto& name = update.Value().DisplayName) {
+            auto checked = TownNameRules::CheckText(*name);
+            if (!checked) {
+                return Errors::InvalidArgument("The display name is refused: " + checked.Error() + ".");
+            }
+            name = std::move(checked).Value();
         }
         return Work([this, update = std::move(update).Value()](
                         const SessionClaims* caller) -> ApiResult<AnswerWriter> {
@@ -400,8 +410,9 @@ struct GameServerCore::Impl {
             return MakeUnexpected(request.Error());
         }
         std::vector<StorageWrite> writes = std::move(request.Value().Objects);
-        // Other players see a player's public profile in the account metadata, copied from each cloud save.
-        std::optional<json> profile;
+        // Other players see a player's public profile in the account metadata, copied from each cloud save
+        // once it is checked; a record that does not fit leaves the last good one in place.
+        std::optional<Expected<json, std::string>> profile;
         for (auto& write : writes) {
             auto value = StorageStore::CheckValue(write.Value, context.storage.Limits());
             if (!value) {
@@ -412,7 +423,11 @@ struct GameServerCore::Impl {
                 write.Version.reset();
             }
             if (write.Collection == "gamestate" && write.Key == "mainstate") {
-                profile = PublicProfileOf(value.Value());
+                const json published = PublicProfileOf(value.Value());
+                profile.reset();
+                if (!published.is_null()) {
+                    profile = PublicProfileRecord::Check(published, context.townNames);
+                }
             }
         }
         return Work([this, writes = std::move(writes),
@@ -421,8 +436,11 @@ struct GameServerCore::Impl {
             if (!acks) {
                 return MakeUnexpected(acks.Error());
             }
-            if (profile && profile->is_object()) {
-                context.accounts.SetMetadataMember(caller->UserId, "publicProfile", *profile);
+            if (profile && *profile) {
+                context.accounts.SetMetadataMember(caller->UserId, "publicProfile", profile->Value());
+            } else if (profile) {
+                Log("warning: the public profile of user " + caller->UserId +
+                    " was not published: " + profile->Error());
             }
             return Writes(Wire::StorageObjectAcksTable(), Wire::StorageObjectAcks{std::move(acks).Value()});
         });
@@ -478,7 +496,8 @@ struct GameServerCore::Impl {
         }
         return Work([this, function, id,
                      payload = std::move(payload)](const SessionClaims* caller) -> ApiResult<AnswerWriter> {
-            auto answer = (*function)(RpcContext{caller->UserId, caller->Username, caller->Vars}, payload);
+            auto answer = (*function)(
+                RpcContext{caller->UserId, caller->Username, caller->Vars, caller->TokenId}, payload);
             if (!answer) {
                 return MakeUnexpected(answer.Error());
             }

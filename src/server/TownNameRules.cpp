@@ -70,4 +70,17 @@ std::optional<std::string> TownNameRules::Check(std::string_view name) const {
     return std::nullopt;
 }
 
+Expected<std::string, std::string> TownNameRules::CheckText(std::string_view name) {
+    if (TextRules::HasHiddenCharacters(name)) {
+        return MakeUnexpected(std::string("it holds control or format characters"));
+    }
+    const std::string_view trimmed = TextRules::TrimSpaces(name);
+    const size_t length = TextRules::Utf16Length(trimmed);
+    if (length < MinLength || length > MaxLength) {
+        return MakeUnexpected("it must be " + std::to_string(MinLength) + " to " + std::to_string(MaxLength) +
+                              " characters long");
+    }
+    return std::string(trimmed);
+}
+
 }  // namespace Quillmoor::Server
