@@ -21,13 +21,21 @@ ApiResult<const nlohmann::json*> PayloadObject(const nlohmann::json& payload) {
     return &payload;
 }
 
+std::string GiftList(const std::vector<Gift>& gifts) {
+    nlohmann::json items = nlohmann::json::array();
+    for (const auto& gift : gifts) {
+        items.push_back({{"id", gift.Id}, {"amount", gift.Amount}, {"type", gift.Type}});
+    }
+    return nlohmann::json{{"items", items}}.dump();
+}
+
 }  // namespace
 
 void RegisterGameRpcs(RpcRegistry& registry, GameServerContext& context) {
     registry.Register("renew-access-token",
                       [&context](const RpcContext& caller, const nlohmann::json&) -> ApiResult<std::string> {
-                          const std::string token =
-                              context.tokens.IssueAccessToken(caller.UserId, caller.Username, caller.Vars);
+                          const std::string token = context.tokens.IssueAccessToken(
+                              caller.UserId, caller.Username, caller.Vars, caller.SessionId);
                           return nlohmann::json{{"accessToken", token}}.dump();
                       });
 
@@ -54,19 +62,15 @@ void RegisterGameRpcs(RpcRegistry& registry, GameServerContext& context) {
                           return context.configs.Get(hash);
                       });
 
-    registry.Register(
-        "get-gift", [&context](const RpcContext& caller, const nlohmann::json&) -> ApiResult<std::string> {
-            nlohmann::json items = nlohmann::json::array();
-            for (const auto& gift : context.gifts.List(caller.UserId)) {
-                items.push_back({{"id", gift.Id}, {"amount", gift.Amount}, {"type", gift.Type}});
-            }
-            return nlohmann::json{{"items", items}}.dump();
-        });
+    // Both answer the gifts in one form: what is there to take, and what this call took.
+    registry.Register("get-gift",
+                      [&context](const RpcContext& caller, const nlohmann::json&) -> ApiResult<std::string> {
+                          return GiftList(context.gifts.List(caller.UserId, caller.SessionId));
+                      });
 
     registry.Register("consume-gift",
                       [&context](const RpcContext& caller, const nlohmann::json&) -> ApiResult<std::string> {
-                          context.gifts.ConsumeListed(caller.UserId);
-                          return std::string();
+                          return GiftList(context.gifts.ConsumeListed(caller.UserId, caller.SessionId));
                       });
 
     registry.Register(

@@ -50,10 +50,15 @@ CREATE TABLE IF NOT EXISTS gifts (
     user_id TEXT NOT NULL,
     item_id TEXT NOT NULL,
     amount INTEGER NOT NULL,
-    type TEXT NOT NULL,
-    listed INTEGER NOT NULL DEFAULT 0
+    type TEXT NOT NULL
 );
 CREATE INDEX IF NOT EXISTS gifts_by_user ON gifts(user_id);
+CREATE TABLE IF NOT EXISTS gift_listings (
+    gift_id INTEGER NOT NULL,
+    session_id TEXT NOT NULL,
+    PRIMARY KEY (gift_id, session_id)
+);
+CREATE INDEX IF NOT EXISTS gift_listings_by_session ON gift_listings(session_id);
 CREATE TABLE IF NOT EXISTS device_seeds (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     device_id TEXT NOT NULL,

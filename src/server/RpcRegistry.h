@@ -16,6 +16,8 @@ struct RpcContext {
     std::string UserId;
     std::string Username;
     std::map<std::string, std::string> Vars;
+    // The same for every token of one login, renewed or refreshed.
+    std::string SessionId;
 };
 
 // Takes the payload, parsed before the server's lock is taken: null when the client sent none, discarded when

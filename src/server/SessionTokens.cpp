@@ -18,16 +18,18 @@ SessionTokens::SessionTokens(std::string_view secret, int64_t accessLifetimeSeco
       clock_(std::move(clock)) {}
 
 IssuedSession SessionTokens::Issue(const std::string& userId, const std::string& username,
-                                   const std::map<std::string, std::string>& vars) const {
+                                   const std::map<std::string, std::string>& vars,
+                                   const std::string& sessionId) const {
     const int64_t now = clock_->NowUnixSeconds();
-    const std::string tokenId = Crypto::NewUuid();
+    const std::string tokenId = sessionId.empty() ? Crypto::NewUuid() : sessionId;
     return {Sign(Kind::Access, tokenId, userId, username, vars, now),
             Sign(Kind::Refresh, tokenId, userId, username, vars, now)};
 }
 
 std::string SessionTokens::IssueAccessToken(const std::string& userId, const std::string& username,
-                                            const std::map<std::string, std::string>& vars) const {
-    return Sign(Kind::Access, Crypto::NewUuid(), userId, username, vars, clock_->NowUnixSeconds());
+                                            const std::map<std::string, std::string>& vars,
+                                            const std::string& sessionId) const {
+    return Sign(Kind::Access, sessionId, userId, username, vars, clock_->NowUnixSeconds());
 }
 
 std::string SessionTokens::Sign(Kind kind, const std::string& tokenId, const std::string& userId,

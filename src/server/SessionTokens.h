@@ -35,10 +35,13 @@ public:
     SessionTokens(std::string_view secret, int64_t accessLifetimeSeconds, int64_t refreshLifetimeSeconds,
                   std::shared_ptr<const IServerClock> clock);
 
+    // "tid" names the login: `sessionId` when a session goes on, a new one when it is empty.
     [[nodiscard]] IssuedSession Issue(const std::string& userId, const std::string& username,
-                                      const std::map<std::string, std::string>& vars) const;
+                                      const std::map<std::string, std::string>& vars,
+                                      const std::string& sessionId = {}) const;
     [[nodiscard]] std::string IssueAccessToken(const std::string& userId, const std::string& username,
-                                               const std::map<std::string, std::string>& vars) const;
+                                               const std::map<std::string, std::string>& vars,
+                                               const std::string& sessionId) const;
 
     // The claims of a token of that kind with a valid signature that has not expired yet, else none.
     [[nodiscard]] std::optional<SessionClaims> Verify(Kind kind, std::string_view token) const;

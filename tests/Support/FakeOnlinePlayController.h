@@ -126,7 +126,9 @@ public:
     GetGifts(Ct) override {
         return NotScripted<Tarnwick::Common::Option<std::shared_ptr<const OnlinePlay::IGiftResponse>>>();
     }
-    Platform::Async::Task<> ConsumeGifts(Ct) override { return NotScripted<void>(); }
+    Platform::Async::Task<std::vector<OnlinePlay::GiftModel>> ConsumeGifts(Ct) override {
+        return NotScripted<std::vector<OnlinePlay::GiftModel>>();
+    }
     Platform::Async::Task<Tarnwick::Common::Option<std::string>> GetLegacyPlayerState(Ct) override {
         return NotScripted<Tarnwick::Common::Option<std::string>>();
     }

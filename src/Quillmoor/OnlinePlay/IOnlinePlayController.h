@@ -66,7 +66,9 @@ public:
     // None without a connection or when the answer is empty or null.
     virtual Platform::Async::Task<Tarnwick::Common::Option<std::shared_ptr<const IGiftResponse>>> GetGifts(
         Ct ct) = 0;
-    virtual Platform::Async::Task<> ConsumeGifts(Ct ct) = 0;
+    // Takes the gifts this session listed and nobody took since: the answer names what was taken, the only
+    // gifts to credit (none without a connection or when another session took them first).
+    virtual Platform::Async::Task<std::vector<GiftModel>> ConsumeGifts(Ct ct) = 0;
     // The previous game generation's cloud save; none when there is none.
     virtual Platform::Async::Task<Tarnwick::Common::Option<std::string>> GetLegacyPlayerState(Ct ct) = 0;
     virtual Platform::Async::Task<> DeleteLegacyPlayerState(Ct ct) = 0;

@@ -122,6 +122,28 @@ OnlinePlayController::RunningVersionSource VersionOf(
     return [provider = std::move(provider)] { return ReadBuildVersion(provider); };
 }
 
+// A gift list as "get-gift" and "consume-gift" answer it; none for an empty or null answer.
+Option<std::shared_ptr<const IGiftResponse>> ReadGifts(const std::string& payload) {
+    if (payload.find_first_not_of(" \t\r\n") == std::string::npos) {
+        return Option<std::shared_ptr<const IGiftResponse>>();
+    }
+    auto document = Platform::Json::Parse(payload);
+    if (!document) {
+        throw Tarnwick::Interfaces::SerializationException("The gifts could not be read: " +
+                                                           document.Error().ToString());
+    }
+    if (document->is_null()) {
+        return Option<std::shared_ptr<const IGiftResponse>>();
+    }
+    auto response = Platform::Json::FromJsonValue<GiftResponse>(*document);
+    if (!response) {
+        throw Tarnwick::Interfaces::SerializationException("The gifts could not be read: " +
+                                                           response.Error().ToString());
+    }
+    return std::shared_ptr<const IGiftResponse>(
+        std::make_shared<const GiftResponse>(std::move(response).Value()));
+}
+
 }  // namespace
 
 OnlinePlayController::OnlinePlayController(
@@ -194,33 +216,20 @@ Task<Option<std::shared_ptr<const IGiftResponse>>> OnlinePlayController::GetGift
         co_return Option<std::shared_ptr<const IGiftResponse>>();
     }
     const GameServer::ApiRpc answer = co_await connection.client->RpcAsync(*connection.session, GetGiftRpc);
-    if (answer.Payload.find_first_not_of(" \t\r\n") == std::string::npos) {
-        co_return Option<std::shared_ptr<const IGiftResponse>>();
-    }
-    auto document = Platform::Json::Parse(answer.Payload);
-    if (!document) {
-        throw Tarnwick::Interfaces::SerializationException("The gifts could not be read: " +
-                                                           document.Error().ToString());
-    }
-    if (document->is_null()) {
-        co_return Option<std::shared_ptr<const IGiftResponse>>();
-    }
-    auto response = Platform::Json::FromJsonValue<GiftResponse>(*document);
-    if (!response) {
-        throw Tarnwick::Interfaces::SerializationException("The gifts could not be read: " +
-                                                           response.Error().ToString());
-    }
-    co_return std::shared_ptr<const IGiftResponse>(
-        std::make_shared<const GiftResponse>(std::move(response).Value()));
+    co_return ReadGifts(answer.Payload);
 }
 
-Task<> OnlinePlayController::ConsumeGifts(Ct ct) {
+Task<std::vector<GiftModel>> OnlinePlayController::ConsumeGifts(Ct ct) {
     (void)co_await service_->VerifySession(ct);
     const Connection connection = Current(*model_);
     if (!connection) {
-        co_return;
+        co_return std::vector<GiftModel>();
     }
-    (void)co_await connection.client->RpcAsync(*connection.session, ConsumeGiftRpc);
+    const GameServer::ApiRpc answer =
+        co_await connection.client->RpcAsync(*connection.session, ConsumeGiftRpc);
+    co_return ReadGifts(answer.Payload)
+        .Map([](const std::shared_ptr<const IGiftResponse>& taken) { return taken->Gifts(); })
+        .GetOrElse(std::vector<GiftModel>());
 }
 
 Task<Option<std::string>> OnlinePlayController::GetLegacyPlayerState(Ct ct) {

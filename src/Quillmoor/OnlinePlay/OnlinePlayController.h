@@ -67,7 +67,7 @@ public:
     [[nodiscard]] Tarnwick::Common::Option<std::string> GetPlayerUsername() const override;
     Platform::Async::Task<Tarnwick::Common::Option<std::shared_ptr<const IGiftResponse>>> GetGifts(
         Ct ct) override;
-    Platform::Async::Task<> ConsumeGifts(Ct ct) override;
+    Platform::Async::Task<std::vector<GiftModel>> ConsumeGifts(Ct ct) override;
     Platform::Async::Task<Tarnwick::Common::Option<std::string>> GetLegacyPlayerState(Ct ct) override;
     Platform::Async::Task<> DeleteLegacyPlayerState(Ct ct) override;
     Platform::Async::Task<SetTownNameResponse> SetTownName(std::string name, Ct ct) override;

@@ -45,7 +45,7 @@ public:
     Task<Tarnwick::Common::Option<std::shared_ptr<const IGiftResponse>>> GetGifts(Ct) override {
         return Unused<Tarnwick::Common::Option<std::shared_ptr<const IGiftResponse>>>();
     }
-    Task<> ConsumeGifts(Ct) override { return Unused<void>(); }
+    Task<std::vector<GiftModel>> ConsumeGifts(Ct) override { return Unused<std::vector<GiftModel>>(); }
     Task<Tarnwick::Common::Option<std::string>> GetLegacyPlayerState(Ct) override {
         ++reads;
         if (failure) {

@@ -119,8 +119,36 @@ TEST_F(OnlinePlayControllerTest, GiftsAnswersAreReadTolerantly) {
     const auto none = h.Await(h.controller->GetGifts({}));
     ASSERT_TRUE(none.HasValue());
     none.MatchSome([](const std::shared_ptr<const IGiftResponse>& r) { EXPECT_TRUE(r->Gifts().empty()); });
-    h.Await(h.controller->ConsumeGifts({}));
+    EXPECT_TRUE(h.Await(h.controller->ConsumeGifts({})).empty());
     EXPECT_EQ(h.RequestCount("/v2/rpc/consume-gift"), 1);
+}
+
+// What consuming answers is all there is to credit: the gifts it names, nothing for an empty or null answer
+// (an older server's), an error for one that does not read.
+TEST_F(OnlinePlayControllerTest, ConsumingGiftsGivesWhatTheAnswerNames) {
+    Connect();
+    const struct {
+        const char* payload;
+        std::size_t gifts;
+    } cases[] = {
+        {R"({"items":[{"id":"coins","amount":25,"type":"resource"}]})", 1},
+        {R"({"items":[]})", 0},
+        {"{}", 0},
+        {"null", 0},
+        {"", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.payload);
+        h.faults->AnswerNext(1, OnlinePlayHarness::RpcAnswer(c.payload));
+        const auto taken = h.Await(h.controller->ConsumeGifts({}));
+        ASSERT_EQ(taken.size(), c.gifts);
+        if (c.gifts == 1) {
+            EXPECT_EQ(taken[0].Id, "coins");
+            EXPECT_EQ(taken[0].Amount, 25);
+        }
+    }
+    h.faults->AnswerNext(1, OnlinePlayHarness::RpcAnswer("not json"));
+    EXPECT_ANY_THROW(h.Await(h.controller->ConsumeGifts({})));
 }
 
 TEST_F(OnlinePlayControllerTest, AMissingLegacySaveIsNoneAndDeletingItCompletes) {

@@ -217,7 +217,9 @@ public:
     Task<Tarnwick::Common::Option<std::shared_ptr<const OnlinePlay::IGiftResponse>>> GetGifts(Ct) override {
         return Fail<Tarnwick::Common::Option<std::shared_ptr<const OnlinePlay::IGiftResponse>>>();
     }
-    Task<> ConsumeGifts(Ct) override { return Task<>::FromException(Failure()); }
+    Task<std::vector<OnlinePlay::GiftModel>> ConsumeGifts(Ct) override {
+        return Fail<std::vector<OnlinePlay::GiftModel>>();
+    }
     Task<Tarnwick::Common::Option<std::string>> GetLegacyPlayerState(Ct) override {
         return Fail<Tarnwick::Common::Option<std::string>>();
     }
