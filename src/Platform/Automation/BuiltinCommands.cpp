@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Async/Delay.h"
+#include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Async/WhenAny.h"
 #include "Platform/Automation/CommandRegistry.h"
 #include "Platform/Automation/OffsetDeviceClock.h"
 #include "Platform/Automation/Script.h"
@@ -15,6 +17,7 @@
 #include "Platform/Automation/ScriptFailure.h"
 #include "Platform/Automation/TreeDump.h"
 #include "Platform/Core/DeviceClock.h"
+#include "Platform/Engine/Application.h"
 #include "Platform/Engine/ApplicationEvents.h"
 #include "Platform/Engine/FrameStats.h"
 #include "Platform/Engine/GameObject.h"
@@ -153,16 +156,30 @@ Async::Task<> Focus(ScriptContext& context, const ScriptLine& line) {
     co_await NextFrame(context);
 }
 
+// The picture is taken once this frame is drawn, so it holds what the late phases add (a dim scheduled in
+// LateUpdate, layout done before rendering). The script goes on from there, still in this frame.
 Async::Task<> Screenshot(ScriptContext& context, const ScriptLine& line) {
     if (!context.GetOptions().screenshot) {
         throw ScriptFailure::Error("screenshot: this run cannot draw");
     }
-    Ui::Canvas::ForceUpdateCanvases();
-    std::string error;
-    if (!context.GetOptions().screenshot(context.ResolvePath(line.args[0]), error)) {
+    const std::filesystem::path path = context.ResolvePath(line.args[0]);
+    const Async::TaskCompletionSource<std::string> drawn;
+    const Platform::Subscription hook =
+        Engine::Application::AddFrameHook(Engine::HookPhase::PostRender, [&context, path, drawn] {
+            std::string error;
+            if (context.GetOptions().screenshot(path, error)) {
+                error.clear();
+            } else if (error.empty()) {
+                error = "could not draw";
+            }
+            drawn.TrySetResult(std::move(error));
+        });
+    const Async::Task<std::string> taken = drawn.GetTask();
+    co_await Async::WhenAny(taken, Async::WaitUntilCanceled(context.Token()));
+    context.Token().ThrowIfCancellationRequested();
+    if (const std::string error = taken.Result(); !error.empty()) {
         throw ScriptFailure::Error("screenshot: " + error);
     }
-    co_return;
 }
 
 Async::Task<> DumpTree(ScriptContext& context, const ScriptLine& line) {

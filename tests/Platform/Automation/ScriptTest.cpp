@@ -19,6 +19,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/Time.h"
+#include "Platform/Render/DimPass.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Text.h"
@@ -96,11 +97,11 @@ protected:
     }
 
     // Runs the script to its end (or failure) and returns the runner.
-    ScriptRunner& Run(const std::string& text, int maxFrames = 2000) {
+    ScriptRunner& Run(const std::string& text, int maxFrames = 2000) { return Run(text, {}, maxFrames); }
+    ScriptRunner& Run(const std::string& text, ScriptContext::Options options, int maxFrames = 2000) {
         std::string error;
         auto script = Script::Parse(text, "test.txt", error);
         EXPECT_TRUE(script) << error;
-        ScriptContext::Options options;
         options.baseDir = DataDir();
         runner_ = std::make_unique<ScriptRunner>(std::move(*script), options, CommandRegistry::Global());
         runner_->Start(false);
@@ -220,6 +221,40 @@ TEST_F(ScriptRunTest, ScriptErrorsExitTwoNamingTheLine) {
         EXPECT_EQ(runner.ExitCode(), ScriptFailure::kScriptError) << c.script;
         EXPECT_NE(runner.Error().find(c.mentions), std::string::npos) << runner.Error();
     }
+}
+
+// Schedules a dim in LateUpdate of every frame, as the tutorial's overlay does.
+class LateDim : public Engine::Component {
+protected:
+    void LateUpdate() override { Render::DimPass::Schedule({}); }
+};
+
+TEST_F(ScriptRunTest, AScreenshotShowsTheFrameAsDrawnWithItsLateDim) {
+    Engine::GameObject::Create("Dim")->AddComponent<LateDim>();
+    ScriptContext::Options options;
+    std::vector<std::string> shots;
+    options.screenshot = [&shots](const std::filesystem::path& path, std::string& /*error*/) {
+        shots.push_back(path.filename().string() + (Render::DimPass::Current().enabled ? " dimmed" : ""));
+        return true;
+    };
+    // The taps before and after the picture still land in the frames they would without it.
+    auto& runner =
+        Run("wait 2\ntap 310 390\nscreenshot a.png\ntap 310 390\nwait 1\n"
+            "expect-text Canvas/Counter Taps: 2\n",
+            options);
+    EXPECT_EQ(runner.ExitCode(), 0) << runner.Error();
+    EXPECT_EQ(shots, std::vector<std::string>{"a.png dimmed"});
+}
+
+TEST_F(ScriptRunTest, AScreenshotThatCannotBeWrittenIsAScriptError) {
+    ScriptContext::Options options;
+    options.screenshot = [](const std::filesystem::path& /*path*/, std::string& error) {
+        error = "disk full";
+        return false;
+    };
+    auto& runner = Run("screenshot a.png\nexpect-text Canvas/Counter never\n", options);
+    EXPECT_EQ(runner.ExitCode(), ScriptFailure::kScriptError);
+    EXPECT_NE(runner.Error().find("test.txt:1: screenshot: disk full"), std::string::npos) << runner.Error();
 }
 
 TEST_F(ScriptRunTest, CoveredNodesCannotBeTapped) {
