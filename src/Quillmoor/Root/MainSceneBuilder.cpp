@@ -144,7 +144,8 @@ void MainSceneBuilder::Build() {
     scripts->AddComponent<PlayerResources::PlayerRewardManager>();
     // Disabled until a tutorial plays it; the cells count it as running while it is enabled.
     auto& tutorial = scripts->AddComponent<Gameplay::PromptTutorial::Tutorial>();
-    VisualEffects::EffectSceneBuilder::Build(scripts->AddComponent<VisualEffects::EffectSpawner>(), canvas);
+    auto& effects = scripts->AddComponent<VisualEffects::EffectSpawner>();
+    VisualEffects::EffectSceneBuilder::Build(effects, canvas);
 
     BuildHeader(canvasTransform);
     // Off until a tutorial or a presentation dims the screen.
@@ -169,6 +170,10 @@ void MainSceneBuilder::Build() {
     BuildNavigationBar(canvasTransform, infoManager, notifications, itemManager.giftHolder);
     metaView->SetActive(false);
     Gameplay::PromptTutorial::LegacyTutorialSceneData::Load().ApplyTo(tutorial, canvasTransform);
+
+    auto& effectsLayer = Platform::Ui::UiFactory::CreateRect(canvasTransform, EffectsName);
+    effectsLayer.Stretch();
+    effects.EffectsLayer = &effectsLayer;
 
     auto* popupsObject = GameObject::Create(PopupsName, &canvasTransform);
     popupsObject->AddComponent<Platform::Ui::RectTransform>().Stretch();

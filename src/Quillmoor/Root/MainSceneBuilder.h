@@ -9,6 +9,8 @@ public:
     static constexpr const char* SceneScriptsName = "SceneScripts";
     static constexpr const char* MetaViewName = "MetaView";
     static constexpr const char* PopupsName = "Popups";
+    // Under the popups: the board's effects and the tutorial's hands, so a popup covers them.
+    static constexpr const char* EffectsName = "Effects";
     // The info bar's panel in the band between the header and the board; the navigation bar has the screen's
     // bottom edge (canvas units from the bottom left).
     static constexpr float InfoBarLeft = 40;

@@ -272,6 +272,8 @@ NavigationBarPresenter& NavigationBarTemplate::Build(Transform& canvas,
         RectOf(*giftHolder)
             .Set(Vector2(0.5F, 0), Vector2(0.5F, 0), Vector2(0.5F, 0.5F), Vector2(0, Height / 2),
                  Vector2(side, side));
+        // Drawn over the bar's band, not under it (it stays a child of the canvas beside the bar).
+        giftHolder->GetTransform().SetAsLastSibling();
         presenter.GiftHolderPresenter = giftHolder;
     }
 

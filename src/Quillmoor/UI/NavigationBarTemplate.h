@@ -13,8 +13,9 @@ class NavigationBarPresenter;
 
 // The navigation bar "NavigationBar" along the safe area's bottom edge, full width and `Height` units high,
 // with its slots from left to right: "ShopAndPlay" ("PlayButton", "ShopButton"), "EventButton", the gift
-// holder (which keeps its own place in the tree and is only moved into the middle slot), "SocialButton" and
-// "SocialFoldout" sharing the fourth slot, and "TasksButton". Each button carries its label underneath.
+// holder (a child of the canvas beside the bar, moved into the middle slot and drawn over the band),
+// "SocialButton" and "SocialFoldout" sharing the fourth slot, and "TasksButton". Each button carries its
+// label underneath.
 class NavigationBarTemplate {
 public:
     static constexpr const char* Name = "NavigationBar";

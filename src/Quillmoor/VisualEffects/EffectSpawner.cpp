@@ -61,6 +61,9 @@ Vector3 EffectSpawner::CanvasToWorld(Vector3 canvas) {
 }
 
 Platform::Engine::Transform& EffectSpawner::EffectsParent() const {
+    if (auto* layer = EffectsLayer.Get(); layer != nullptr) {
+        return *layer;
+    }
     if (auto* canvas = UICanvas.Get(); canvas != nullptr) {
         return canvas->GetTransform();
     }

@@ -41,8 +41,10 @@ class EffectSpawner : public Platform::Engine::Component {
 public:
     static EffectSpawner* instance;
 
-    // The screen canvas the effects are drawn on (the spawner's own object when unset).
+    // The screen canvas the effects are drawn on (the spawner's own object when unset), and the layer of
+    // it that holds them, under the popups (the canvas itself when unset).
     Platform::Engine::ObjectRef<Platform::Ui::Canvas> UICanvas;
+    Platform::Engine::ObjectRef<Platform::Ui::RectTransform> EffectsLayer;
     // Effect templates; unset ones take the registered defaults (EffectTemplates) when the spawner wakes.
     Platform::Engine::ObjectRef<Platform::Engine::GameObject> consumeDestroy;
     Platform::Engine::ObjectRef<Platform::Engine::GameObject> spawnerGlow;

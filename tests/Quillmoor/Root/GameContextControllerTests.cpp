@@ -69,6 +69,7 @@
 #include "Quillmoor/UI/Core/PopupsController.h"
 #include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/UI/NotificationHandler.h"
+#include "Quillmoor/VisualEffects/EffectSpawner.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
 #include "Support/EngineFixture.h"
 #include "Support/SaveSeeder.h"
@@ -485,6 +486,26 @@ TEST_F(GameContextStartTest, BindsTheSceneScriptsAndPointsTheMetaViewSingletonsA
     EXPECT_EQ(UI::NotificationHandler::instance, metaView->GetComponent<UI::NotificationHandler>());
     EXPECT_EQ(container.Resolve<VisualProgression::TaskPopup>().get(),
               VisualProgression::TaskPopup::instance);
+}
+
+TEST_F(GameContextStartTest, TheBoardsEffectsAndTheTutorialsHandsAreDrawnUnderThePopups) {
+    const auto controller = Build();
+    const auto start = Start(*controller);
+    Pump(start);
+    ASSERT_TRUE(start.IsCompleted());
+
+    auto* spawner = VisualEffects::EffectSpawner::instance;
+    ASSERT_NE(spawner, nullptr);
+    auto* hand =
+        spawner->SpawnPointer(Platform::Engine::Vector3(1, 1, 0), Platform::Engine::Vector3(), true, nullptr);
+    ASSERT_NE(hand, nullptr);
+    auto* layer = hand->GetTransform().Parent();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->GetGameObject().Name(), Root::MainSceneBuilder::EffectsName);
+    auto* popups = layer->Parent()->Find(Root::MainSceneBuilder::PopupsName);
+    ASSERT_NE(popups, nullptr);
+    EXPECT_LT(layer->GetSiblingIndex(), popups->GetSiblingIndex())
+        << "a popup must cover the board's effects";
 }
 
 TEST_F(GameContextStartTest, AMissingSingletonObjectIsNotBoundAndItsResolveNamesTheType) {

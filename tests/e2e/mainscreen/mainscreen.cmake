@@ -3,3 +3,6 @@ quill_e2e_game(mainscreen_main_screen SCRIPT mainscreen/main-screen.txt CHECK ma
 # The info bar's card accepts the first chain, kept across a restart.
 quill_e2e_game(mainscreen_info_bar_accept SCRIPT mainscreen/info-bar-accept.txt
   CHECK mainscreen/info-bar-accept.check.sh SEED tutorial=done)
+# The main screen's layers: the gift holder over the bar's band, the board's tap hints under a popup.
+quill_e2e_game(mainscreen_draw_order SCRIPT mainscreen/draw-order.txt CHECK mainscreen/draw-order.check.sh
+  SEED level=3 energy=50 gifts=Tool1,Chest1 29=ToolBox1 30=ToolBox2 21=Tool1 22=Tool1)

@@ -3,7 +3,7 @@
 # with its text, the board as it was.
 step() { python3 -c "import json,sys; print(json.load(open(sys.argv[1])).get('tutorialSave', {}).get('TutorialStep', -1))" "$1"; }
 [ -s step0.png ] || fail "no step0.png"
-has step0.json '"path":"MainCanvas/HandPointer(Clone)"'
+has step0.json '"path":"MainCanvas/Effects/HandPointer(Clone)"'
 has step0.json '"text":"Dragatoolboxontotheotheronetomergethem!"'
 [ "$(step step1.json)" = 1 ] || fail "after the first merge the saved step is $(step step1.json)"
 slot step1.json 34 | grep -q '"itemDataName":"ToolBox2"' || fail "slot 34: $(slot step1.json 34)"
