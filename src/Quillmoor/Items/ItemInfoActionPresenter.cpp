@@ -7,6 +7,7 @@
 #include "Platform/Localization/LocalizationManager.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Image.h"
+#include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Text.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Items/IItemAggregate.h"
@@ -177,6 +178,10 @@ void ItemInfoActionPresenter::Show(SpritePtr titleIcon, const std::string& title
     }
     if (auto* text = ActionButtonText.Get()) {
         text->SetText(buttonText);
+        if (auto* rect = text->GetRectTransform()) {
+            rect->SetOffsetMin(
+                Platform::Engine::Vector2(hasButtonIcon ? TextBesideIcon : TextInset, rect->OffsetMin().y));
+        }
     }
     SetShown(ActionButtonIcon, hasButtonIcon);
     SetShown(ActionButtonText, !buttonText.empty());

@@ -48,6 +48,10 @@ public:
         std::shared_ptr<Platform::Ui::Material> FontMaterial;
     };
 
+    // The button's label starts right of the icon while one shows, else near the button's left edge.
+    static constexpr float TextBesideIcon = 72;
+    static constexpr float TextInset = 12;
+
     ItemInfoActionPresenter();
     ItemInfoActionPresenter(const ItemInfoActionPresenter& other);
     ~ItemInfoActionPresenter() override;

@@ -41,6 +41,9 @@ constexpr Color kInk{0.23F, 0.17F, 0.12F, 1};
 constexpr float kIconSide = 150;
 constexpr float kTextLeft = 186;
 constexpr float kActionWidth = 210;
+constexpr float kActionRight = 16;
+constexpr float kGap = 12;
+constexpr float kButtonInset = 12;
 
 // Placed from the parent's top left corner.
 RectTransform& TopLeft(RectTransform& rect, float left, float top, float width, float height) {
@@ -86,7 +89,7 @@ Platform::Ui::Button& PictureButton(Transform& parent, const char* name, float s
 
 ItemInfoActionPresenter& BuildActionArea(RectTransform& bar, ItemInfo& info) {
     auto& area = UiFactory::CreateRect(bar, "ItemInfoActionPresenter");
-    TopRight(area, 16, 0, kActionWidth, 200);
+    TopRight(area, kActionRight, 0, kActionWidth, 200);
     auto& actions = area.GetGameObject().AddComponent<ItemInfoActionPresenter>();
 
     auto& title = UiFactory::CreateRect(area, "ActionTitle");
@@ -114,7 +117,12 @@ ItemInfoActionPresenter& BuildActionArea(RectTransform& bar, ItemInfo& info) {
     actions.ActionButtonIcon = &buttonIcon;
     auto& buttonText =
         Label(button.GetTransform(), "ActionButtonText", 40, TextAnchor::MiddleCenter, Color::White());
-    TopLeft(*buttonText.GetRectTransform(), 72, 0, kActionWidth - 20 - 84, 96);
+    // Across the button, right of the icon while one shows; one line that shrinks to fit.
+    buttonText.GetRectTransform()->Stretch(ItemInfoActionPresenter::TextBesideIcon, 0, kButtonInset, 0);
+    buttonText.SetHorizontalOverflow(Platform::Ui::HorizontalWrapMode::Overflow);
+    buttonText.SetResizeTextForBestFit(true);
+    buttonText.SetResizeTextMinSize(20);
+    buttonText.SetResizeTextMaxSize(40);
     buttonText.SetFontStyle(Platform::Ui::FontStyle::Bold);
     buttonText.SetOutlineWidth(2);
     buttonText.SetOutlineColor(Color(0.15F, 0.3F, 0.12F, 1));
@@ -187,18 +195,22 @@ ItemInfo& ItemInfoTemplate::Build(Transform& parent) {
                                             Vector2(54, 54));
     info.StarLevel = &star;
 
+    // The title runs up to the action area: one line, smaller for a long name.
+    const float titleWidth = bar.GetRect().width - kTextLeft - kActionRight - kActionWidth - kGap;
     auto& title = Label(bar, "Title", 42, TextAnchor::MiddleLeft);
-    TopLeft(*title.GetRectTransform(), kTextLeft, 14, textWidth - 66, 60);
+    TopLeft(*title.GetRectTransform(), kTextLeft, 14, std::max(200.0F, titleWidth), 60);
     title.SetFontStyle(Platform::Ui::FontStyle::Bold);
-    // One line, smaller for a long name.
     title.SetHorizontalOverflow(Platform::Ui::HorizontalWrapMode::Overflow);
     title.SetResizeTextForBestFit(true);
-    title.SetResizeTextMinSize(26);
+    title.SetResizeTextMinSize(20);
     title.SetResizeTextMaxSize(42);
     info.titleText = &title;
 
-    auto& chain = PictureButton(bar, "ItemChainInfoButton", 60, "Icons/Info");
-    TopLeft(*chain.GetGameObject().GetComponent<RectTransform>(), kTextLeft + textWidth - 60, 14, 60, 60);
+    // On the icon's top right corner, clear of the title however long it is.
+    constexpr float chainSide = 60;
+    auto& chain = PictureButton(bar, "ItemChainInfoButton", chainSide, "Icons/Info");
+    TopLeft(*chain.GetGameObject().GetComponent<RectTransform>(), kTextLeft - kGap - chainSide + 10, 8,
+            chainSide, chainSide);
     info.ItemChainInfoButton = &chain;
 
     auto& description = Label(bar, "Description", 29, TextAnchor::UpperLeft, Color(0.35F, 0.28F, 0.22F, 1));

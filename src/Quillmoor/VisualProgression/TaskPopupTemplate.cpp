@@ -16,6 +16,7 @@
 #include "Quillmoor/TownMap/TownMapTemplate.h"
 #include "Quillmoor/UI/Common/NotificationPresenter.h"
 #include "Quillmoor/UI/Common/NotificationWithCountPresenter.h"
+#include "Quillmoor/UI/NavigationBarTemplate.h"
 #include "Quillmoor/UI/NotificationHandler.h"
 #include "Quillmoor/UI/UnlockLevelIconPresenter.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
@@ -34,6 +35,7 @@ const Color kSky(0.733F, 0.871F, 0.984F, 1);  // #BBDEFB
 const Color kRed(0.898F, 0.224F, 0.208F, 1);
 const Color kYellow(0.992F, 0.847F, 0.208F, 1);
 constexpr float kMargin = 30;
+constexpr float kListBottomClearance = UI::NavigationBarTemplate::Height - kMargin + 20;
 // The list takes the lower part of the view; the upper part shows the map or the picture.
 constexpr float kListTop = 0.55F;
 constexpr float kDot = 64;
@@ -83,7 +85,8 @@ Transform& TaskList(Transform& view, UI::NotificationHandler* notifications) {
     scroll.SetMovementType(Platform::Ui::ScrollRect::MovementType::Clamped);
     auto& content = *scroll.GetGameObject().GetTransform().Find("Viewport/Content");
     auto& layout = content.GetGameObject().AddComponent<Platform::Ui::VerticalLayoutGroup>();
-    layout.SetPadding(Platform::Ui::RectOffset{10, 10, 20, 20});
+    // The last card scrolls up clear of the navigation bar's band, which lies over the list's bottom.
+    layout.SetPadding(Platform::Ui::RectOffset{10, 10, 20, static_cast<int>(kListBottomClearance)});
     layout.SetSpacing(20);
     layout.SetChildAlignment(Platform::Ui::TextAnchor::UpperCenter);
     layout.SetChildForceExpandWidth(false);

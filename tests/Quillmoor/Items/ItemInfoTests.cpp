@@ -55,6 +55,7 @@ constexpr const char* kTable =
     "General/Undo,Text,,Undo,Rückgängig\n"
     "General/Upgrade,Text,,Upgrade,Verbessern\n"
     "General/Open,Text,,Open,Öffnen\n"
+    "Items/Workshop/Workshop1/Name,Text,,Master Workshop,Kleiner Werkzeugkasten\n"
     "InfoTexts/ItemInfos/Normal,Text,,Merge two.,Kombiniere zwei.\n"
     "InfoTexts/ItemInfos/CollectableMax,Text,,Collect {[COLLECTABLEAMOUNT]}.,Sammle {[COLLECTABLEAMOUNT]}.\n"
     "InfoTexts/ItemInfos/UnlimitedEnergyMax,Text,,{[UNLIMITEDENERGYSECONDS]} s "
@@ -90,6 +91,13 @@ protected:
         Define("Tool1", "Tool", 1, [](ItemData& d) { d.SellPrice = 4; });
         Define("Tool2", "Tool", 2);
         Define("Lonely1", "lonely", 1);
+        // A chest with a long name, in a chain of two.
+        for (const int32_t level : {1, 2}) {
+            Define("Workshop" + std::to_string(level), "Workshop", level, [](ItemData& d) {
+                d.SetIsChest(true);
+                d.OpeningTime = 600;
+            });
+        }
         Define("ToolBox1", "ToolBox", 1, [](ItemData& d) {
             d.SetIsSpawner(true);
             d.SetItemCount(4);
@@ -294,6 +302,36 @@ TEST_F(ItemInfoTest, ALanguageChangeRetitlesTheBar) {
     RunFrames(1);
     EXPECT_EQ(Title(), "Hammer Stufe 1");
     EXPECT_EQ(Description(), "Kombiniere zwei.");
+}
+
+// Whether two components' rectangles share any of the canvas.
+bool Overlap(const Platform::Engine::Component& a, const Platform::Engine::Component& b) {
+    const auto corners = [](const Platform::Engine::Component& c) {
+        return c.GetGameObject().GetComponent<Platform::Ui::RectTransform>()->GetWorldCorners();
+    };
+    const auto one = corners(a);
+    const auto two = corners(b);
+    return one[0].x < two[2].x && two[0].x < one[2].x && one[0].y < two[2].y && two[0].y < one[2].y;
+}
+
+TEST_F(ItemInfoTest, ALongTitleAndTheOpenLabelFitOnOneLineInEitherLanguage) {
+    Place(10, "Workshop1");
+    aggregate->action = SelectedItemActionType::OpenChest;
+    for (const char* language : {"en", "de"}) {
+        Platform::Localization::LocalizationManager::SetCurrentLanguageCode(language);
+        Show(10);
+        RunFrames(1);
+        const auto& title = *info->titleText;
+        ASSERT_NE(title.GetText().find(" 1"), std::string::npos) << title.GetText();
+        EXPECT_EQ(title.Layout().lines.size(), 1U) << language;
+        EXPECT_LE(title.Layout().contentWidth, title.GetRectTransform()->GetRect().width + 0.5F) << language;
+        EXPECT_FALSE(Overlap(title, *info->ItemChainInfoButton)) << language;
+        const auto& label = *Actions().ActionButtonText;
+        EXPECT_EQ(label.Layout().lines.size(), 1U) << label.GetText();
+        EXPECT_FALSE(label.Layout().brokeWords) << label.GetText();
+        EXPECT_LE(label.Layout().contentWidth, label.GetRectTransform()->GetRect().width + 0.5F)
+            << label.GetText();
+    }
 }
 
 TEST_F(ItemInfoTest, ABoxedItemShowsTheBoxOfItsCellAndNoChainButton) {

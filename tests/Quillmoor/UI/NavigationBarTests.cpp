@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Ui/RectTransform.h"
 #include "Quillmoor/Audio/IAudioController.h"
 #include "Quillmoor/Backpack/IBackpackController.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TasksButtonPresenter.h"
@@ -190,6 +193,27 @@ TEST_F(NavigationBarTest, ThePlayButtonAndTheGiftHolderCanBeSwitchedOnTheirOwn) 
     EXPECT_TRUE(Visible("ShopAndPlay/PlayButton"));
     EXPECT_TRUE(Visible("ShopAndPlay/ShopButton"));
     EXPECT_FALSE(giftHolder->GetGameObject().ActiveSelf());
+}
+
+// The lower and upper edge of an object's rectangle on the canvas.
+std::pair<float, float> VerticalSpan(const Platform::Engine::Transform& object) {
+    const auto corners =
+        object.GetGameObject().GetComponent<Platform::Ui::RectTransform>()->GetWorldCorners();
+    return {corners[0].y, corners[1].y};
+}
+
+TEST_F(NavigationBarTest, TheGiftHolderIsDrawnOverTheBandAndTheShopCaptionHangsUnderItsButton) {
+    EXPECT_GT(giftHolder->GetTransform().GetSiblingIndex(), bar->GetTransform().GetSiblingIndex())
+        << "drawn before the bar, the holder sits under its band";
+
+    for (const char* button : {"ShopAndPlay/ShopButton", "TasksButton"}) {
+        auto* object = bar->GetTransform().Find(button);
+        ASSERT_NE(object, nullptr) << button;
+        auto* label = object->Find("Label");
+        ASSERT_NE(label, nullptr) << button;
+        EXPECT_LE(VerticalSpan(*label).second, VerticalSpan(*object).first + 4) << button;
+        EXPECT_GE(VerticalSpan(*label).first, VerticalSpan(bar->GetTransform()).first) << button;
+    }
 }
 
 TEST_F(NavigationBarTest, TheBarCoversTheBoardExactlyWhileItsFoldOutIsOpen) {

@@ -22,15 +22,23 @@ using Platform::Engine::Vector2;
 using Platform::Ui::Color;
 using Platform::Ui::UiFactory;
 
+namespace {
+constexpr float CaptionWidth = 216;
+constexpr float CaptionHeight = 44;
+constexpr Color CaptionInk{0.24F, 0.2F, 0.16F, 1};
+}  // namespace
+
 ShopButtonPresenter& ShopButtonPresenter::Build(Platform::Engine::Transform& parent) {
     const float Side = Size;
     auto& button = UiFactory::CreateButton(parent, "ShopButton", "Shop", Vector2(Side, Side));
     auto& object = button.GetGameObject();
     object.SetActive(false);
+    // The caption hangs under the button, as the navigation bar's other captions do.
     if (auto* label = object.GetComponentInChildren<Platform::Ui::Text>(true)) {
-        label->GetRectTransform()->Set(Vector2(0, 0), Vector2(1, 0), Vector2(0.5F, 0), Vector2(0, 8),
-                                       Vector2(0, 50));
+        label->GetRectTransform()->Set(Vector2(0.5F, 0), Vector2(0.5F, 0), Vector2(0.5F, 1), Vector2(0, 2),
+                                       Vector2(CaptionWidth, CaptionHeight));
         label->SetFontSize(34);
+        label->SetColor(CaptionInk);
         label->GetGameObject().AddComponent<Platform::Localization::Localize>(
             std::string(ShopUIRoot::TitleTerm));
     }
@@ -38,7 +46,7 @@ ShopButtonPresenter& ShopButtonPresenter::Build(Platform::Engine::Transform& par
                                         Platform::Ui::Sprite::Create("Icons/Shop"));
     icon.SetPreserveAspect(true);
     icon.SetRaycastTarget(false);
-    icon.GetRectTransform()->SetAnchoredPosition(Vector2(0, 18));
+    icon.GetRectTransform()->Stretch(12, 12, 12, 12);
     auto& marker =
         UiFactory::CreateImage(object.GetTransform(), "Notification", Vector2(56, 56),
                                Color(0.9F, 0.2F, 0.15F, 1), Platform::Ui::Sprite::Create("Icons/Disc"));
