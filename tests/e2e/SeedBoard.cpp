@@ -96,10 +96,12 @@ int main(int argc, char** argv) {
         if (const auto key = entry.substr(0, equals);
             equals != std::string::npos && (key == "level" || key == "areas" || key == "coins" ||
                                             key == "gems" || key == "energy" || key == "experience")) {
+            // Balances reach the seven digits the header shows; a level or an area count stays small.
+            const long most = key == "level" || key == "areas" ? 1000 : 9999999;
             char* end = nullptr;
             const long value = std::strtol(entry.c_str() + equals + 1, &end, 10);
-            if (end == entry.c_str() + equals + 1 || *end != '\0' || value < 0 || value > 1000) {
-                std::fprintf(stderr, "not a number of 0-1000: %s\n", entry.c_str());
+            if (end == entry.c_str() + equals + 1 || *end != '\0' || value < 0 || value > most) {
+                std::fprintf(stderr, "not a number of 0-%ld: %s\n", most, entry.c_str());
                 return 2;
             }
             numbers[key] = static_cast<int>(value);

@@ -42,6 +42,7 @@ const Color Band(0.24F, 0.42F, 0.36F, 1.0F);
 const Color Pill(0.12F, 0.22F, 0.19F, 0.85F);
 const Color Ink = Color::White();
 constexpr float WidgetHeight = 110;
+constexpr float MinAmountSize = 20;
 
 // A rounded-looking pill that is the widget's button, with the icon hanging over its left end.
 GameObject& Widget(Transform& content, const std::string& name, float width) {
@@ -72,6 +73,11 @@ SimpleResourcePresenter& ResourceWidget(Transform& content, const std::string& n
     // The amount first: it is the first text of the widget.
     presenter.Amount = &UiFactory::CreateLabel(widget.GetTransform(), "Amount", 52, Vector2(width - 110, 70),
                                                Vector2(36, 0), Ink);
+    // One line: a big balance shrinks to fit, seven digits and more.
+    presenter.Amount->SetHorizontalOverflow(Platform::Ui::HorizontalWrapMode::Overflow);
+    presenter.Amount->SetResizeTextForBestFit(true);
+    presenter.Amount->SetResizeTextMinSize(MinAmountSize);
+    presenter.Amount->SetResizeTextMaxSize(52);
     presenter.Icon = &Icon(widget.GetTransform(), width, catalog, code);
     return presenter;
 }
