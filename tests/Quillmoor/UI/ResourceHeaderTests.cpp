@@ -109,6 +109,20 @@ TEST_F(ResourceHeaderTest, TheBuiltInWidgetsAreRegisteredAndAnchorFlyers) {
     EXPECT_EQ(&header->ResourcesParent(), header->Content.Get());
 }
 
+TEST_F(ResourceHeaderTest, ASevenDigitBalanceShowsWholeOnOneLine) {
+    for (const char* name : {"Energy", "Money", "Gems"}) {
+        auto* amount = Widget(name).GetComponent<SimpleResourcePresenter>()->Amount.Get();
+        ASSERT_NE(amount, nullptr) << name;
+        amount->SetText("1234567");
+        LayOut();
+        const auto& layout = amount->Layout();
+        EXPECT_EQ(layout.lines.size(), 1U) << name;
+        EXPECT_FALSE(layout.truncated || layout.brokeWords) << name;
+        EXPECT_LE(layout.contentWidth, amount->GetRectTransform()->GetRect().width + 0.5F) << name;
+        EXPECT_GE(layout.fontSize, 20.0F) << name << ": too small to read";
+    }
+}
+
 TEST_F(ResourceHeaderTest, PresentResourcesShowsTheListedWidgetsInTheListedPlaces) {
     ASSERT_TRUE(header->PresentResources({"gems", "RES_BingoBalls", "money"}).IsCompleted());
 
