@@ -36,6 +36,7 @@
 #include "Quillmoor/Social/GetSocialInstaller.h"
 #include "Quillmoor/Time/ITimeController.h"
 #include "Quillmoor/Time/TimeInstaller.h"
+#include "Quillmoor/UI/Common/Samples/UiSampleInstaller.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/AndroidBackButtonInstaller.h"
 #include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/UI/Core/UIRootInstaller.h"
@@ -102,7 +103,12 @@ const std::vector<ApplicationContextInstaller::Row>& ApplicationContextInstaller
         {"SignalBusInstaller", &Install<Platform::Di::SignalBusInstaller>},
         {"TimeInstaller", &Install<Tarnwick::Time::TimeInstaller>},
         {"UIBlockInstaller", &Install<UIBlock::UIBlockInstaller>},
-        {"UIRootInstaller", &Install<Tarnwick::UI::UIRootInstaller>},
+        {"UIRootInstaller",
+         [](Container& container) {
+             container.Install<Tarnwick::UI::UIRootInstaller>();
+             // The developer's sample of the UI kit opens through the screen controller bound here.
+             container.Install<UI::Samples::UiSampleInstaller>();
+         }},
         {"UserWiseInstaller", &Install<UserWise::UserWiseInstaller>},
     };
     return rows;
