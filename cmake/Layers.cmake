@@ -22,7 +22,7 @@ quill_library(PlatformAutomation DIR ${S}/Platform/Automation ALIAS Platform::Au
   DEPS Platform::Engine Platform::Ui Platform::Render Platform::Json)
 
 quill_library(QuillServer    DIR ${S}/server          ALIAS Quill::Server
-  DEPS Platform::Core nlohmann_json::nlohmann_json SQLite::SQLite3 PkgConfig::HTTPLIB OpenSSL::Crypto Threads::Threads)
+  DEPS Platform::Core nlohmann_json::nlohmann_json SQLite::SQLite3 Boost::headers OpenSSL::Crypto Threads::Threads)
 quill_library(TarnwickCommon DIR ${S}/Common          ALIAS Tarnwick::Common DEPS Platform::Core Platform::Async Platform::Engine)
 quill_library(QuillmoorGame  DIR ${S}/Quillmoor       ALIAS Quill::Game
   DEPS Tarnwick::Common Platform::Di Platform::Json Platform::Reactive Platform::Tween Platform::Ui Platform::Render

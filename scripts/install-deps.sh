@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev librsvg2-dev
   libsdl2-mixer-dev  # sound: clips are synthesised in the game and mixed by SDL2_mixer
   libcpp-httplib-dev libssl-dev libfmt-dev zlib1g-dev
+  libboost-dev  # the game-server stand-in's HTTP layer (Beast on Asio, headers only)
   fonts-dejavu-core ccache
   libpcre2-dev  # validation patterns from the configuration: a dialect near theirs, with a match limit
 )

@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
     }
     settings.Value().Log = [](std::string_view line) { std::cerr << "quillmoor-server: " << line << "\n"; };
 
-    const size_t maxBodyBytes = settings.Value().MaxRequestBodyBytes;
+    const Quillmoor::Server::HttpLimits limits = settings.Value().Http();
     auto core = GameServerCore::Open(std::move(settings).Value());
     if (!core) {
         std::cerr << "quillmoor-server: " << core.Error() << "\n";
@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    HttpServerBinding binding(core.Value(), maxBodyBytes);
+    HttpServerBinding binding(core.Value(), limits);
     const auto port = binding.Bind(options->bind, options->port);
     if (!port) {
         std::cerr << "quillmoor-server: " << port.Error() << "\n";

@@ -140,6 +140,10 @@ Expected<std::unique_ptr<Database>, std::string> GameServerDatabase::Open(
                               opened.Error().Message);
     }
     try {
+        // A commit waits for no disk flush of its own; the log is flushed at each checkpoint. A power cut can
+        // then undo the last few commits, never break the file, and the players' own devices still hold what
+        // they sent: without it every write waits for the disk, and a few hundred players queue behind it.
+        opened.Value()->Execute("PRAGMA synchronous=NORMAL");
         CreateSchema(*opened.Value());
     } catch (const DatabaseError& e) {
         return MakeUnexpected("cannot prepare the game server database " + file.string() + ": " + e.what());

@@ -1,265 +1,443 @@
 #include "server/HttpServerBinding.h"
 
-#include <httplib.h>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http.hpp>
 
-#include <atomic>
-#include <charconv>
+#include <algorithm>
+#include <array>
 #include <mutex>
 #include <optional>
-#include <thread>
-#include <vector>
+#include <unordered_set>
 
 #include "Platform/Core/Gzip.h"
 #include "server/ApiError.h"
 #include "server/IRequestHandler.h"
+#include "server/RequestMessage.h"
 #include "server/TextRules.h"
 #include "server/WireMessages.h"
 
 namespace Quillmoor::Server {
 namespace {
 
-// The gRPC-style code and message of a status the web library answers on its own.
-ApiError LibraryError(int status) {
-    switch (status) {
-        case 400:
-            return {status, 3, "Bad request."};
-        case 404:
-            return {status, 5, "Not found."};
-        case 413:
-            return {status, 3, "The request is too large."};
-        case 414:
-            return {status, 3, "The request address is too long."};
-        case 415:
-            return {status, 3, "Unsupported media type."};
-        case 416:
-            return {status, 11, "Range not satisfiable."};
-        case 503:
-            return {status, 14, "Unavailable."};
-        default:
-            return {status, status >= 500 ? 13 : 3, "Request failed."};
-    }
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using Request = http::request<http::string_body>;
+using Response = http::response<http::string_body>;
+
+// The request line and the header fields together.
+constexpr uint32_t kHeadLimit = 16 * 1024;
+constexpr size_t kReadPiece = 16 * 1024;
+
+std::string Lowered(beast::string_view text) {
+    return TextRules::Lower(std::string_view(text.data(), text.size()));
 }
 
-// `close`: the body was left unread, so the connection cannot carry another request.
-void Refuse(httplib::Response& response, const ApiError& error, bool close) {
-    response.status = error.HttpStatus;
-    response.set_content(Wire::ErrorBody(error), "application/json");
-    if (close) {
-        response.set_header("Connection", "close");
-    }
+std::string BodyLimitMessage(size_t limit) {
+    return "The request body must be at most " + std::to_string(limit) + " bytes.";
 }
 
-bool IsChunked(const httplib::Request& request) {
-    return TextRules::Lower(request.get_header_value("Transfer-Encoding")).find("chunked") !=
-           std::string::npos;
+Response ErrorResponse(const ApiError& error, unsigned version) {
+    Response response(http::status(error.HttpStatus), version);
+    response.set(http::field::content_type, "application/json");
+    response.body() = Wire::ErrorBody(error);
+    return response;
 }
 
-bool HasBody(const httplib::Request& request) {
-    return IsChunked(request) ||
-           (request.has_header("Content-Length") && request.get_header_value("Content-Length") != "0");
-}
-
-std::optional<uint64_t> ContentLength(const httplib::Request& request) {
-    const std::string text = request.get_header_value("Content-Length");
-    uint64_t length = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), length);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+// What the head alone says is wrong with a request, before a byte of its body is read.
+std::optional<ApiError> CheckHead(const http::request_parser<http::string_body>& parser,
+                                  size_t maxBodyBytes) {
+    const Request& request = parser.get();
+    const bool hasBody = parser.chunked() || parser.content_length().value_or(0) > 0;
+    const http::verb method = request.method();
+    const bool takesBody =
+        method == http::verb::post || method == http::verb::put || method == http::verb::delete_;
+    if (!takesBody) {
+        if (hasBody) {
+            return ApiError{400, 3,
+                            "A " + std::string(request.method_string()) + " request carries no body."};
+        }
+        if (method != http::verb::get && method != http::verb::head) {
+            return ApiError{404, 5, "Not found."};
+        }
         return std::nullopt;
     }
-    return length;
+    if (!hasBody) {
+        return std::nullopt;
+    }
+    if (!IsJsonContentType(std::string(request[http::field::content_type]))) {
+        return ApiError{400, 3, "The request body must be sent as application/json."};
+    }
+    if (parser.content_length().value_or(0) > maxBodyBytes) {
+        return Errors::TooLarge(BodyLimitMessage(maxBodyBytes)).error;
+    }
+    const std::string encoding = Lowered(request[http::field::content_encoding]);
+    if (!encoding.empty() && encoding != "identity" && encoding != "gzip" && encoding != "x-gzip") {
+        return ApiError{400, 3, "The content encoding \"" + encoding + "\" is not supported."};
+    }
+    return std::nullopt;
 }
 
-// Takes the body as it arrives. Once it is refused the rest is still read and dropped (it is never more than
-// the limit on the wire), so that the client hears the refusal instead of a reset connection. An inflated
-// body is kept in pieces and joined only when it is whole, so a refused one never costs more than the limit.
-class BodyReader {
+// The body as the handler takes it: inflated, but never beyond the limit.
+Expected<std::string, ApiError> InflatedBody(Request& request, size_t limit) {
+    const std::string encoding = Lowered(request[http::field::content_encoding]);
+    if ((encoding != "gzip" && encoding != "x-gzip") || request.body().empty()) {
+        return std::move(request.body());
+    }
+    Platform::GzipInflater inflater(limit);
+    std::string body;
+    switch (inflater.Feed(request.body(), body)) {
+        case Platform::GzipInflater::Result::Ok:
+            if (inflater.Finished()) {
+                return body;
+            }
+            [[fallthrough]];
+        case Platform::GzipInflater::Result::Invalid:
+            return MakeUnexpected(ApiError{400, 3, "The request body is not valid gzip."});
+        case Platform::GzipInflater::Result::TooLarge:
+            break;
+    }
+    return MakeUnexpected(Errors::TooLarge(BodyLimitMessage(limit)).error);
+}
+
+// The parser's verdict on what was sent, as opposed to a client that hung up or a read that timed out.
+bool IsMalformed(const beast::error_code& ec) {
+    return ec && ec.category() == beast::error_code(http::error::bad_target).category() &&
+           ec != http::error::end_of_stream && ec != http::error::partial_message;
+}
+
+bool AcceptsGzip(const Request& request) {
+    return Lowered(request[http::field::accept_encoding]).find("gzip") != std::string::npos;
+}
+
+class Connection;
+
+// Everything the connections share. Connections and the acceptor are touched on the I/O thread alone.
+struct Server {
+    Server(std::shared_ptr<IRequestHandler> requestHandler, HttpLimits httpLimits)
+        : handler(std::move(requestHandler)),
+          limits(httpLimits),
+          workers(std::max<size_t>(1, limits.WorkerThreads)) {}
+
+    // Runs on a worker: the handler's answer to one request, ready to send.
+    Response Answer(Request& request) const;
+    void Accept();
+    void Shut();
+
+    std::shared_ptr<IRequestHandler> handler;
+    HttpLimits limits;
+    // Before the I/O context: connections that go with its last handlers take themselves out of it.
+    std::unordered_set<Connection*> open;
+    bool shutting = false;
+    asio::io_context io{1};
+    tcp::acceptor acceptor{io};
+    asio::steady_timer acceptPause{io};
+    asio::thread_pool workers;
+};
+
+// One client connection: wait for a request, read its head, check it, read its body, let a worker answer it,
+// write the answer, and again, each step with its deadline.
+class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    BodyReader(size_t limit, bool gzip, std::optional<uint64_t> length) : limit_(limit) {
-        if (gzip) {
-            inflater_.emplace(limit);
-        } else if (length) {
-            body_.reserve(*length);
+    Connection(Server& server, tcp::socket socket) : server_(server), stream_(std::move(socket)) {
+        server_.open.insert(this);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() { server_.open.erase(this); }
+
+    void Start(bool overCapacity) {
+        // Answers go out whole at once; without this every answer after the first on a connection would wait
+        // for the client's delayed acknowledgement.
+        beast::error_code ignored;
+        stream_.socket().set_option(tcp::no_delay(true), ignored);
+        if (overCapacity) {
+            return Refuse({503, 14, "The server is busy."}, 11);
         }
+        WaitForRequest();
     }
 
-    bool Take(const char* data, size_t size) {
-        received_ += size;
-        if (received_ > limit_) {
-            // Only a body of unknown length gets here; it is not worth reading to its end.
-            tooLarge_ = true;
-            return false;
-        }
-        if (tooLarge_ || invalid_) {
-            return true;
-        }
-        if (!inflater_) {
-            body_.append(data, size);
-            return true;
-        }
-        const auto keep = [this](std::string_view inflated) {
-            if (pieces_.empty() || pieces_.back().size() + inflated.size() > kPiece) {
-                pieces_.emplace_back().reserve(kPiece);
-            }
-            pieces_.back().append(inflated);
-        };
-        switch (inflater_->Feed(std::string_view(data, size), keep)) {
-            case Platform::GzipInflater::Result::Ok:
-                break;
-            case Platform::GzipInflater::Result::TooLarge:
-                tooLarge_ = true;
-                pieces_.clear();
-                break;
-            case Platform::GzipInflater::Result::Invalid:
-                invalid_ = true;
-                break;
-        }
-        return true;
-    }
-
-    [[nodiscard]] bool TooLarge() const { return tooLarge_; }
-    [[nodiscard]] bool Invalid() const {
-        return invalid_ || (inflater_ && received_ > 0 && !inflater_->Finished());
-    }
-    std::string TakeBody() {
-        if (inflater_) {
-            body_.reserve(inflater_->Inflated());
-            for (auto& piece : pieces_) {
-                body_.append(piece);
-                std::string().swap(piece);
-            }
-        }
-        return std::move(body_);
+    void Close() {
+        beast::error_code ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
+        stream_.close();
     }
 
 private:
-    static constexpr size_t kPiece = 1024 * 1024;
+    void WaitForRequest() {
+        if (buffer_.size() > 0) {
+            return ReadHead();
+        }
+        stream_.expires_after(server_.limits.KeepAliveIdle);
+        stream_.async_read_some(buffer_.prepare(kReadPiece),
+                                [self = shared_from_this()](beast::error_code ec, size_t read) {
+                                    if (ec) {
+                                        return self->Close();
+                                    }
+                                    self->buffer_.commit(read);
+                                    self->ReadHead();
+                                });
+    }
 
-    size_t limit_;
-    size_t received_ = 0;
-    std::optional<Platform::GzipInflater> inflater_;
-    std::string body_;
-    std::vector<std::string> pieces_;
-    bool tooLarge_ = false;
-    bool invalid_ = false;
+    void ReadHead() {
+        parser_.emplace();
+        parser_->header_limit(kHeadLimit);
+        // Measured on the wire; an inflated body is held to the same limit on the worker.
+        parser_->body_limit(server_.limits.MaxBodyBytes);
+        stream_.expires_after(server_.limits.HeadTimeout);
+        http::async_read_header(
+            stream_, buffer_, *parser_,
+            [self = shared_from_this()](beast::error_code ec, size_t) { self->OnHead(ec); });
+    }
+
+    void OnHead(beast::error_code ec) {
+        if (ec == http::error::header_limit) {
+            return Refuse({431, 3, "The request head is too large."}, 11);
+        }
+        if (ec == http::error::body_limit) {
+            return Refuse(Errors::TooLarge(BodyLimitMessage(server_.limits.MaxBodyBytes)).error, 11);
+        }
+        if (IsMalformed(ec)) {
+            return Refuse({400, 3, "Bad request."}, 11);
+        }
+        if (ec) {
+            // Hung up, timed out (the stream is closed then) or shut down.
+            return Close();
+        }
+        const unsigned version = parser_->get().version();
+        if (auto refusal = CheckHead(*parser_, server_.limits.MaxBodyBytes)) {
+            return Refuse(*refusal, version);
+        }
+        if (parser_->is_done()) {
+            return Dispatch();
+        }
+        if (Lowered(parser_->get()[http::field::expect]) == "100-continue") {
+            static constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
+            return asio::async_write(stream_, asio::buffer(goOn.data(), goOn.size()),
+                                     [self = shared_from_this()](beast::error_code ec, size_t) {
+                                         if (ec) {
+                                             return self->Close();
+                                         }
+                                         self->ReadBody();
+                                     });
+        }
+        ReadBody();
+    }
+
+    void ReadBody() {
+        stream_.expires_after(server_.limits.BodyTimeout);
+        http::async_read(
+            stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, size_t) {
+                if (ec == http::error::body_limit) {
+                    return self->Refuse(
+                        Errors::TooLarge(BodyLimitMessage(self->server_.limits.MaxBodyBytes)).error,
+                        self->parser_->get().version());
+                }
+                if (IsMalformed(ec)) {
+                    return self->Refuse({400, 3, "The request body could not be read."},
+                                        self->parser_->get().version());
+                }
+                if (ec) {
+                    return self->Close();
+                }
+                self->Dispatch();
+            });
+    }
+
+    // The server's own work has no deadline: the client waits for it.
+    void Dispatch() {
+        stream_.expires_never();
+        const bool keepAlive = parser_->keep_alive() && ++served_ < server_.limits.MaxRequestsPerConnection;
+        asio::post(
+            server_.workers, [self = shared_from_this(), request = parser_->release(), keepAlive]() mutable {
+                Response response = self->server_.Answer(request);
+                response.keep_alive(keepAlive);
+                asio::post(self->stream_.get_executor(), [self, response = std::move(response)]() mutable {
+                    self->Write(std::move(response));
+                });
+            });
+        parser_.reset();
+    }
+
+    void Write(Response response) {
+        response_ = std::move(response);
+        if (server_.shutting) {
+            response_.keep_alive(false);
+        }
+        stream_.expires_after(server_.limits.BodyTimeout);
+        http::async_write(stream_, response_, [self = shared_from_this()](beast::error_code ec, size_t) {
+            if (ec) {
+                return self->Close();
+            }
+            if (!self->response_.keep_alive()) {
+                return self->Linger();
+            }
+            self->response_ = {};
+            self->WaitForRequest();
+        });
+    }
+
+    // Answers a request whose body is left unread, then closes the connection.
+    void Refuse(const ApiError& error, unsigned version) {
+        parser_.reset();
+        Response response = ErrorResponse(error, version);
+        response.keep_alive(false);
+        response.prepare_payload();
+        Write(std::move(response));
+    }
+
+    // Closes for sending and reads what the client still sends for a moment, so it hears the answer before
+    // the connection goes, instead of a reset that would swallow it.
+    void Linger() {
+        beast::error_code ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        stream_.expires_after(server_.limits.KeepAliveIdle);
+        Drain();
+    }
+
+    void Drain() {
+        stream_.async_read_some(asio::buffer(drain_),
+                                [self = shared_from_this()](beast::error_code ec, size_t) {
+                                    if (ec) {
+                                        return self->Close();
+                                    }
+                                    self->Drain();
+                                });
+    }
+
+    Server& server_;
+    beast::tcp_stream stream_;
+    beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    Response response_;
+    size_t served_ = 0;
+    std::array<char, 4096> drain_{};
 };
+
+Response Server::Answer(Request& request) const {
+    const unsigned version = request.version();
+    try {
+        auto body = InflatedBody(request, limits.MaxBodyBytes);
+        if (!body) {
+            Response refused = ErrorResponse(body.Error(), version);
+            refused.prepare_payload();
+            return refused;
+        }
+        RequestMessage message;
+        const bool head = request.method() == http::verb::head;
+        message.Method = head ? "GET" : std::string(request.method_string());
+        message.Target = std::string(request.target());
+        message.Body = std::move(body).Value();
+        for (const auto& field : request) {
+            // The body is handed over inflated.
+            if (field.name() != http::field::content_encoding) {
+                message.SetHeader(std::string(field.name_string()), std::string(field.value()));
+            }
+        }
+        const ResponseMessage answer = handler->Handle(message);
+        Response response(http::status(answer.Status), version);
+        response.set(http::field::content_type, "application/json");
+        if (!answer.Body.empty() && AcceptsGzip(request)) {
+            response.set(http::field::content_encoding, "gzip");
+            response.body() = Platform::GzipCompress(answer.Body);
+        } else {
+            response.body() = answer.Body;
+        }
+        response.prepare_payload();
+        if (head) {
+            // The length of the answer a GET would get, without it.
+            const size_t length = response.body().size();
+            response.body().clear();
+            response.content_length(length);
+        }
+        return response;
+    } catch (const std::exception&) {
+        Response failed = ErrorResponse({500, 13, "Internal error."}, version);
+        failed.prepare_payload();
+        return failed;
+    }
+}
+
+void Server::Accept() {
+    acceptor.async_accept(io, [this](beast::error_code ec, tcp::socket socket) {
+        if (shutting || !acceptor.is_open()) {
+            return;
+        }
+        if (ec) {
+            // Out of file descriptors, most likely: try again in a moment rather than spin.
+            acceptPause.expires_after(std::chrono::milliseconds(100));
+            acceptPause.async_wait([this](beast::error_code waited) {
+                if (!waited) {
+                    Accept();
+                }
+            });
+            return;
+        }
+        auto connection = std::make_shared<Connection>(*this, std::move(socket));
+        connection->Start(open.size() > limits.MaxConnections);
+        Accept();
+    });
+}
+
+void Server::Shut() {
+    shutting = true;
+    beast::error_code ignored;
+    acceptor.close(ignored);
+    acceptPause.cancel();
+    // Closing may let a connection go, which takes it out of the set.
+    const std::vector<Connection*> connections(open.begin(), open.end());
+    for (Connection* connection : connections) {
+        if (open.count(connection) > 0) {
+            connection->Close();
+        }
+    }
+}
 
 }  // namespace
 
 struct HttpServerBinding::Impl {
-    std::shared_ptr<IRequestHandler> handler;
-    size_t maxBodyBytes = DefaultMaxBodyBytes;
-    httplib::Server server;
+    Impl(std::shared_ptr<IRequestHandler> handler, HttpLimits limits) : server(std::move(handler), limits) {}
+
+    Server server;
     std::mutex mutex;
     bool stopRequested = false;
     bool started = false;
-    std::atomic<bool> finished{false};
-
-    void Serve(const httplib::Request& request, std::string body, httplib::Response& response) const {
-        RequestMessage message;
-        message.Method = request.method;
-        message.Target = request.target;
-        message.Body = std::move(body);
-        for (const auto& [name, value] : request.headers) {
-            message.SetHeader(name, value);
-        }
-        const ResponseMessage answer = handler->Handle(message);
-        response.status = answer.Status;
-        response.set_content(answer.Body, "application/json");
-    }
-
-    void ServeWithBody(const httplib::Request& request, httplib::Response& response,
-                       const httplib::ContentReader& reader) const {
-        // Checked before a byte of the body is read: the web library would otherwise parse a form upload
-        // itself, and a body without a length would hold the connection until the client hangs up.
-        if (!IsJsonContentType(request.get_header_value("Content-Type"))) {
-            return Refuse(response, {400, 3, "The request body must be sent as application/json."}, true);
-        }
-        std::optional<uint64_t> length;
-        if (!IsChunked(request)) {
-            length = ContentLength(request);
-            if (!length) {
-                return Refuse(response, {400, 3, "The request needs a Content-Length."}, true);
-            }
-            if (*length > maxBodyBytes) {
-                return Refuse(response, Errors::TooLarge(BodyLimitMessage()).error, true);
-            }
-        }
-        const std::string encoding = TextRules::Lower(request.get_header_value("Content-Encoding"));
-        const bool gzip = encoding == "gzip" || encoding == "x-gzip";
-        if (!gzip && !encoding.empty() && encoding != "identity") {
-            return Refuse(response, {400, 3, "The content encoding \"" + encoding + "\" is not supported."},
-                          true);
-        }
-        // The web library would inflate a gzip body whole, however large it grows, before handing over a byte
-        // of it; taking the encoding away from it lets the body be inflated here, only as far as the limit.
-        const_cast<httplib::Headers&>(request.headers).erase("Content-Encoding");
-        BodyReader body(maxBodyBytes, gzip, length);
-        const bool read = reader([&body](const char* data, size_t size) { return body.Take(data, size); });
-        if (body.TooLarge()) {
-            return Refuse(response, Errors::TooLarge(BodyLimitMessage()).error, !read);
-        }
-        if (!read) {
-            return Refuse(response, {400, 3, "The request body could not be read."}, true);
-        }
-        if (body.Invalid()) {
-            return Refuse(response, {400, 3, "The request body is not valid gzip."}, false);
-        }
-        Serve(request, body.TakeBody(), response);
-    }
-
-    [[nodiscard]] std::string BodyLimitMessage() const {
-        return "The request body must be at most " + std::to_string(maxBodyBytes) + " bytes.";
-    }
 };
 
-HttpServerBinding::HttpServerBinding(std::shared_ptr<IRequestHandler> handler, size_t maxBodyBytes)
-    : impl_(std::make_unique<Impl>()) {
-    impl_->handler = std::move(handler);
-    impl_->maxBodyBytes = maxBodyBytes;
-    impl_->server.set_payload_max_length(maxBodyBytes);
-    impl_->server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-        // Only these read a body; the web library would read (and inflate) one for any other method too.
-        const bool takesBody =
-            request.method == "POST" || request.method == "PUT" || request.method == "DELETE";
-        if (!takesBody && HasBody(request)) {
-            Refuse(response, {400, 3, "A " + request.method + " request carries no body."}, true);
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-    impl_->server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
-        if (response.body.empty()) {
-            response.set_content(Wire::ErrorBody(LibraryError(response.status)), "application/json");
-        }
-    });
-    const Impl& impl = *impl_;
-    const auto withBody = [&impl](const httplib::Request& request, httplib::Response& response,
-                                  const httplib::ContentReader& reader) {
-        impl.ServeWithBody(request, response, reader);
-    };
-    impl_->server.Get(".*", [&impl](const httplib::Request& request, httplib::Response& response) {
-        impl.Serve(request, {}, response);
-    });
-    impl_->server.Post(".*", withBody);
-    impl_->server.Put(".*", withBody);
-    impl_->server.Delete(".*", withBody);
-}
+HttpServerBinding::HttpServerBinding(std::shared_ptr<IRequestHandler> handler, HttpLimits limits)
+    : impl_(std::make_unique<Impl>(std::move(handler), limits)) {}
 
 HttpServerBinding::~HttpServerBinding() {
     Stop();
 }
 
 Expected<int, std::string> HttpServerBinding::Bind(const std::string& host, int port) {
-    int bound = -1;
-    if (port == 0) {
-        bound = impl_->server.bind_to_any_port(host);
-    } else if (impl_->server.bind_to_port(host, port)) {
-        bound = port;
+    auto& acceptor = impl_->server.acceptor;
+    const auto failed = [&](const beast::error_code& ec) {
+        return MakeUnexpected("cannot listen on " + host + ":" + std::to_string(port) + ": " + ec.message());
+    };
+    beast::error_code ec;
+    tcp::resolver resolver(impl_->server.io);
+    const auto endpoints = resolver.resolve(host, std::to_string(port),
+                                            tcp::resolver::passive | tcp::resolver::numeric_service, ec);
+    if (ec || endpoints.empty()) {
+        return failed(ec);
     }
-    if (bound <= 0) {
-        return MakeUnexpected("cannot listen on " + host + ":" + std::to_string(port));
+    const tcp::endpoint endpoint = endpoints.begin()->endpoint();
+    if (acceptor.open(endpoint.protocol(), ec) ||
+        acceptor.set_option(tcp::acceptor::reuse_address(true), ec) || acceptor.bind(endpoint, ec) ||
+        acceptor.listen(asio::socket_base::max_listen_connections, ec)) {
+        acceptor.close();
+        return failed(ec);
     }
-    return bound;
+    return int(acceptor.local_endpoint().port());
 }
 
 void HttpServerBinding::Run() {
@@ -270,25 +448,27 @@ void HttpServerBinding::Run() {
         }
         impl_->started = true;
     }
-    impl_->server.listen_after_bind();
-    impl_->finished = true;
+    Server& server = impl_->server;
+    server.Accept();
+    server.io.run();
+    // Requests still on the pool answer into closed connections; those last handlers run once more here.
+    server.workers.join();
+    server.io.restart();
+    server.io.run();
 }
 
 void HttpServerBinding::Stop() {
-    bool started = false;
     {
         const std::scoped_lock lock(impl_->mutex);
+        if (impl_->stopRequested) {
+            return;
+        }
         impl_->stopRequested = true;
-        started = impl_->started;
+        if (!impl_->started) {
+            return;
+        }
     }
-    if (!started) {
-        return;
-    }
-    // Run may not have reached its accept loop yet, and a stop before that point would be lost.
-    while (!impl_->server.is_running() && !impl_->finished) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    impl_->server.stop();
+    asio::post(impl_->server.io, [&server = impl_->server] { server.Shut(); });
 }
 
 }  // namespace Quillmoor::Server

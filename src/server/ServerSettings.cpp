@@ -115,12 +115,29 @@ Expected<void, std::string> ServerSettings::ReadSettingsFile(const std::filesyst
                         number("RefreshTokenLifetimeSeconds", RefreshTokenLifetimeSeconds),
                         number("MaxRequestBodyBytes", MaxRequestBodyBytes),
                         number("MaxStorageValueBytes", MaxStorageValueBytes),
-                        number("MaxStorageObjectsPerUser", MaxStorageObjectsPerUser)}) {
+                        number("MaxStorageObjectsPerUser", MaxStorageObjectsPerUser),
+                        number("RequestHeadTimeoutSeconds", RequestHeadTimeoutSeconds),
+                        number("RequestBodyTimeoutSeconds", RequestBodyTimeoutSeconds),
+                        number("KeepAliveIdleSeconds", KeepAliveIdleSeconds),
+                        number("MaxRequestsPerConnection", MaxRequestsPerConnection),
+                        number("MaxConnections", MaxConnections), number("WorkerThreads", WorkerThreads)}) {
         if (!result) {
             return result;
         }
     }
     return {};
+}
+
+HttpLimits ServerSettings::Http() const {
+    HttpLimits limits;
+    limits.MaxBodyBytes = MaxRequestBodyBytes;
+    limits.HeadTimeout = std::chrono::seconds(RequestHeadTimeoutSeconds);
+    limits.BodyTimeout = std::chrono::seconds(RequestBodyTimeoutSeconds);
+    limits.KeepAliveIdle = std::chrono::seconds(KeepAliveIdleSeconds);
+    limits.MaxRequestsPerConnection = MaxRequestsPerConnection;
+    limits.MaxConnections = MaxConnections;
+    limits.WorkerThreads = WorkerThreads;
+    return limits;
 }
 
 }  // namespace Quillmoor::Server

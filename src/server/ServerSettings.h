@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "server/Expected.h"
+#include "server/HttpLimits.h"
 
 namespace Quillmoor::Server {
 
@@ -31,6 +32,13 @@ struct ServerSettings {
     size_t MaxRequestBodyBytes = 32 * 1024 * 1024;
     size_t MaxStorageValueBytes = 1024 * 1024;
     size_t MaxStorageObjectsPerUser = 1000;
+    // What the HTTP layer allows one connection (see HttpLimits).
+    int64_t RequestHeadTimeoutSeconds = 10;
+    int64_t RequestBodyTimeoutSeconds = 60;
+    int64_t KeepAliveIdleSeconds = 5;
+    size_t MaxRequestsPerConnection = 100;
+    size_t MaxConnections = 512;
+    size_t WorkerThreads = 8;
     // Null: the system clock.
     std::shared_ptr<const IServerClock> Clock;
     // Receives one line per notable event, one call at a time; null: silent.
@@ -62,6 +70,8 @@ struct ServerSettings {
     // Takes the limits and lifetimes the file gives; the others keep their values. Each must be a positive
     // whole number.
     Expected<void, std::string> ReadSettingsFile(const std::filesystem::path& file);
+
+    [[nodiscard]] HttpLimits Http() const;
 };
 
 }  // namespace Quillmoor::Server

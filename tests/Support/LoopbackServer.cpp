@@ -5,8 +5,8 @@
 namespace Platform::Testing {
 
 LoopbackServer::LoopbackServer(std::shared_ptr<Quillmoor::Server::IRequestHandler> handler,
-                               size_t maxBodyBytes)
-    : binding_(std::move(handler), maxBodyBytes) {
+                               Quillmoor::Server::HttpLimits limits)
+    : binding_(std::move(handler), limits) {
     const auto port = binding_.Bind("127.0.0.1", 0);
     if (!port) {
         ADD_FAILURE() << port.Error();

@@ -13,7 +13,7 @@ namespace Platform::Testing {
 class LoopbackServer {
 public:
     explicit LoopbackServer(std::shared_ptr<Quillmoor::Server::IRequestHandler> handler,
-                            size_t maxBodyBytes = Quillmoor::Server::HttpServerBinding::DefaultMaxBodyBytes);
+                            Quillmoor::Server::HttpLimits limits = {});
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
     ~LoopbackServer();

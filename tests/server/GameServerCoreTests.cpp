@@ -351,6 +351,14 @@ TEST(ServerSettings, LimitsComeFromTheSettingsFile) {
     EXPECT_EQ(shipped.MaxStorageValueBytes, 1024u * 1024u);
     EXPECT_EQ(shipped.MaxStorageObjectsPerUser, 1000u);
     EXPECT_EQ(shipped.MaxRequestBodyBytes, 32u * 1024u * 1024u);
+    const HttpLimits http = shipped.Http();
+    EXPECT_EQ(http.MaxBodyBytes, shipped.MaxRequestBodyBytes);
+    EXPECT_EQ(http.HeadTimeout, std::chrono::seconds(10));
+    EXPECT_EQ(http.BodyTimeout, std::chrono::seconds(60));
+    EXPECT_EQ(http.KeepAliveIdle, std::chrono::seconds(5));
+    EXPECT_EQ(http.MaxRequestsPerConnection, 100u);
+    EXPECT_EQ(http.MaxConnections, 512u);
+    EXPECT_EQ(http.WorkerThreads, 8u);
 
     Testing::ScratchFolder folder;
     std::filesystem::create_directories(folder.Path() / "server");
@@ -359,14 +367,16 @@ TEST(ServerSettings, LimitsComeFromTheSettingsFile) {
         std::ofstream(folder.Path() / ServerSettings::SettingsFile) << text;
         return ServerSettings::FromContent(folder.Path(), folder.Path());
     };
-    const auto changed = withSettings(R"({"MaxStorageObjectsPerUser": 5, "AccessTokenLifetimeSeconds": 60})");
+    const auto changed = withSettings(
+        R"({"MaxStorageObjectsPerUser": 5, "AccessTokenLifetimeSeconds": 60, "KeepAliveIdleSeconds": 2})");
     ASSERT_TRUE(changed) << changed.Error();
     EXPECT_EQ(changed.Value().MaxStorageObjectsPerUser, 5u);
+    EXPECT_EQ(changed.Value().Http().KeepAliveIdle, std::chrono::seconds(2));
     EXPECT_EQ(changed.Value().AccessTokenLifetimeSeconds, 60);
     EXPECT_EQ(changed.Value().MaxStorageValueBytes, 1024u * 1024u);
-    for (const char* bad :
-         {R"({"MaxStorageValueBytes": 0})", R"({"MaxStorageValueBytes": -5})",
-          R"({"MaxRequestBodyBytes": "big"})", R"({"MaxStorageObjectsPerUser": 1.5})", "[]", "{"}) {
+    for (const char* bad : {R"({"MaxStorageValueBytes": 0})", R"({"MaxStorageValueBytes": -5})",
+                            R"({"MaxRequestBodyBytes": "big"})", R"({"MaxStorageObjectsPerUser": 1.5})",
+                            R"({"WorkerThreads": 0})", "[]", "{"}) {
         const auto refused = withSettings(bad);
         ASSERT_FALSE(refused) << bad;
         EXPECT_NE(refused.Error().find("server-settings.json"), std::string::npos) << refused.Error();

@@ -77,6 +77,30 @@ RawAnswer RawConnection::Receive(int timeoutSeconds) {
     }
 }
 
+bool SaysClose(const RawAnswer& answer) {
+    std::string head = answer.Head;
+    for (char& c : head) {
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return head.find("\r\nconnection: close") != std::string::npos;
+}
+
+bool RawConnection::WaitUntilClosed(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd ready{fd_, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&ready, 1, int(left.count())) <= 0) {
+            return false;
+        }
+        char chunk[65536];
+        if (::recv(fd_, chunk, sizeof chunk, 0) <= 0) {
+            return true;
+        }
+    }
+}
+
 std::string RawRequest(const std::string& method, const std::string& target, const std::string& headers,
                        const std::string& body) {
     return method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "\r\n" + body;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ struct RawAnswer {
     std::string Head;
     std::string Body;
 };
+
+// The answer says the server closes the connection after it.
+bool SaysClose(const RawAnswer& answer);
 
 // A connection to 127.0.0.1 spoken to byte by byte, for requests no well-behaved client would send.
 class RawConnection {
@@ -25,6 +29,8 @@ public:
     // Reads one answer (status line, headers, a Content-Length body); status 0 when none came within
     // `timeoutSeconds`.
     RawAnswer Receive(int timeoutSeconds = 30);
+    // True once the server has closed the connection, within `timeout`; what it sent is dropped.
+    bool WaitUntilClosed(std::chrono::milliseconds timeout);
 
 private:
     int fd_ = -1;

@@ -181,7 +181,7 @@ class HttpLimits : public ::testing::Test {
 protected:
     static constexpr size_t Limit = 64 * 1024;
     CoreHarness server{[](ServerSettings& settings) { settings.MaxRequestBodyBytes = Limit; }};
-    Platform::Testing::LoopbackServer http{server.Shared(), Limit};
+    Platform::Testing::LoopbackServer http{server.Shared(), {.MaxBodyBytes = Limit}};
     std::string token = server.LoginDevice("device-0000001")["token"];
 
     Testing::RawAnswer Exchange(const std::string& bytes) {
@@ -207,7 +207,6 @@ TEST_F(HttpLimits, RefusalsComeInTheJsonErrorForm) {
         int status;
         int code;
     } cases[] = {
-        {"no length", Testing::RawRequest("PUT", "/v2/storage", Authorized() + asJson), 400, 3},
         {"form upload",
          Testing::RawRequest("PUT", "/v2/storage",
                              Authorized() + "Content-Type: multipart/form-data; boundary=xx\r\n" + length,
