@@ -25,6 +25,7 @@
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Screen.h"
+#include "Platform/Engine/StorageHealth.h"
 #include "Platform/Engine/Time.h"
 
 namespace Platform::Engine {
@@ -130,6 +131,17 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
                 std::vector<std::shared_ptr<IEngineLogHandler>>{state.previousLogHandler, file}));
         }
     }
+    StorageHealth::Reset();
+    retryOnPause_ = ApplicationEvents::PauseChanged().Subscribe([](bool paused) {
+        if (paused) {
+            StorageHealth::RetryNow();
+        }
+    });
+    retryOnFocusLoss_ = ApplicationEvents::FocusChanged().Subscribe([](bool focused) {
+        if (!focused) {
+            StorageHealth::RetryNow();
+        }
+    });
     PlayerPrefs::Open(state.dataPath / PlayerPrefs::kFileName);
 
     if (options_.handleSignals) {
@@ -164,6 +176,7 @@ void Application::Shutdown() {
     Resources::UnloadAll();
     DeviceInfo::Reset();
     PlayerPrefs::Close();
+    StorageHealth::Reset();
     Platform::Async::Scheduler::Main().Reset();
     SceneManager::Reset();
     ApplicationEvents::Reset();
@@ -209,6 +222,7 @@ bool Application::RunFrame() {
     RunHooks(HookPhase::PollEvents);
     Input::BeginFrame();
     ApplicationEvents::DeliverQueued();
+    StorageHealth::RetryIfDue();
     if (gSignalQuit.exchange(false)) {
         Quit(0);
     }
@@ -302,6 +316,7 @@ void Application::RunQuit() {
     }
     FinishWorkersBeforeQuit();
     PlayerPrefs::Save();
+    StorageHealth::RetryNow();
 }
 
 // What the quit handlers started on the workers (the forced upload of the save) gets a bounded time to

@@ -93,6 +93,9 @@ private:
     bool shutDown_ = false;
     int64_t framesRun_ = 0;
     double lastFrameSeconds_ = 0;
+    // Failed writes are tried again when the application is paused or loses focus.
+    Platform::Subscription retryOnPause_;
+    Platform::Subscription retryOnFocusLoss_;
 };
 
 }  // namespace Platform::Engine

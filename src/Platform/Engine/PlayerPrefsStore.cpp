@@ -3,17 +3,24 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <chrono>
+#include <array>
 #include <ctime>
+#include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/StorageHealth.h"
 
 namespace Platform::Engine {
 
 namespace {
 
 enum class Kind : int { Int = 0, Float = 1, String = 2 };
+
+constexpr int kBusyTimeoutMs = 2000;
+// A reader only waits a little for a writer elsewhere: the start must go on.
+constexpr int kReadOnlyBusyTimeoutMs = 500;
 
 // Owns one prepared statement.
 class Statement {
@@ -36,14 +43,36 @@ private:
     int rc_ = SQLITE_ERROR;
 };
 
-bool IsDamage(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+// Owns a connection until it is handed on.
+class Connection {
+public:
+    Connection() = default;
+    ~Connection() { sqlite3_close_v2(db_); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    sqlite3** Out() { return &db_; }
+    [[nodiscard]] sqlite3* Get() const { return db_; }
+    sqlite3* Release() { return std::exchange(db_, nullptr); }
+    void Close() { sqlite3_close_v2(Release()); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+int Primary(int code) {
+    return code & 0xff;
 }
 
-bool IsBusy(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+bool IsDamage(int code) {
+    return Primary(code) == SQLITE_CORRUPT || Primary(code) == SQLITE_NOTADB;
+}
+
+// After these a connection is still sound; anything else (an I/O error above all) is closed and opened
+// afresh by the next attempt.
+bool KeepsConnection(int code) {
+    const int primary = Primary(code);
+    return primary == SQLITE_FULL || primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 int Exec(sqlite3* db, const char* sql) {
@@ -59,18 +88,54 @@ std::string Stamp() {
     return text;
 }
 
+// A URI naming the file, every byte outside the unreserved set escaped.
+std::string UriFor(const std::filesystem::path& file, std::string_view query) {
+    std::error_code ec;
+    const std::string path = std::filesystem::absolute(file, ec).string();
+    std::string uri = "file:";
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
+            c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xF];
+        }
+    }
+    uri += '?';
+    uri += query;
+    return uri;
+}
+
+// Bytes 18 and 19 of a database header are 2 in write-ahead-log mode.
+bool IsWalModeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<char, 20> header{};
+    if (!in.read(header.data(), header.size())) {
+        return false;
+    }
+    return header[18] == 2 && header[19] == 2;
+}
+
+bool IsMissingOrEmpty(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    return ec || size == 0;
+}
+
 }  // namespace
 
 PlayerPrefsStore::PlayerPrefsStore(std::filesystem::path file) : file_(std::move(file)) {
-    if (!Open()) {
-        Debug::LogError("Preferences are kept in memory only this run: " + file_.string() +
-                        " cannot be used");
-    }
+    Open();
 }
 
 PlayerPrefsStore::~PlayerPrefsStore() {
     Save();
     CloseDatabase();
+    StorageHealth::Forget(*this);
 }
 
 void PlayerPrefsStore::CloseDatabase() {
@@ -93,108 +158,212 @@ void PlayerPrefsStore::MoveAside() {
         Debug::LogError("The preferences file " + file_.string() + " was damaged; it was moved to " +
                         target.string() + " and the game starts with fresh preferences");
     }
-    std::filesystem::rename(file_.string() + "-wal", target.string() + "-wal", error);
+    // Its journal belongs to it, not to the fresh file.
+    for (const char* suffix : {"-journal", "-wal"}) {
+        if (std::filesystem::exists(file_.string() + suffix, error)) {
+            std::filesystem::rename(file_.string() + suffix, target.string() + suffix, error);
+        }
+    }
     std::filesystem::remove(file_.string() + "-shm", error);
 }
 
-// Opens, checks and loads the database; a damaged one is moved aside once and replaced.
-bool PlayerPrefsStore::Open() {
+void PlayerPrefsStore::ReportFailure(const Outcome& outcome) {
+    const StorageFailure failure = Primary(outcome.code) == SQLITE_FULL
+                                       ? StorageFailure::Full
+                                       : StorageHealth::FromErrno(outcome.systemError, file_.parent_path());
+    StorageHealth::ReportFailure(*this, failure, file_.string() + ": " + outcome.message);
+}
+
+// A damaged file is moved aside once and replaced; any other failure leaves it in place, read when it
+// can be, and the store runs on memory.
+void PlayerPrefsStore::Open() {
     std::error_code error;
     if (file_.has_parent_path()) {
         std::filesystem::create_directories(file_.parent_path(), error);
     }
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        int code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (code == SQLITE_OK) {
-            sqlite3_busy_timeout(db_, 2000);
-            code = Exec(db_, "PRAGMA journal_mode=WAL");
-        }
-        if (code == SQLITE_OK) {
-            code = Exec(db_, "PRAGMA synchronous=FULL");
-        }
-        if (code == SQLITE_OK) {
-            Statement check(db_, "PRAGMA quick_check");
-            code = check.PrepareCode();
-            if (check.Ok()) {
-                const int step = sqlite3_step(check.Get());
-                if (step != SQLITE_ROW) {
-                    code = step;
-                } else {
-                    const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
-                    if (result == nullptr || std::string(result) != "ok") {
-                        code = SQLITE_CORRUPT;
-                    }
-                }
-            }
-        }
-        if (code == SQLITE_OK) {
-            code = Exec(db_,
-                        "CREATE TABLE IF NOT EXISTS prefs ("
-                        "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
-        }
-        if (code == SQLITE_OK && Load()) {
-            return true;
-        }
-        if (code == SQLITE_OK) {
-            code = SQLITE_CORRUPT;  // the table could not be read
-        }
-        const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-        CloseDatabase();
-        if (IsBusy(code)) {
-            // Another process holds it: the file is fine and must not be moved.
-            Debug::LogError("The preferences file " + file_.string() + " is in use: " + message);
-            return false;
-        }
-        if (attempt == 0) {
-            Debug::LogError("The preferences file " + file_.string() + " cannot be opened: " + message);
-            MoveAside();
-        } else {
-            Debug::LogError("A fresh preferences file " + file_.string() + " cannot be created: " + message);
-        }
+    const bool existed = std::filesystem::exists(file_, error);
+    Outcome opened = OpenReadWrite();
+    if (opened.code == SQLITE_OK) {
+        return;
     }
-    return false;
+    if (IsDamage(opened.code)) {
+        Debug::LogError("The preferences file " + file_.string() + " cannot be opened: " + opened.message);
+        MoveAside();
+        opened = OpenReadWrite();
+        if (opened.code != SQLITE_OK) {
+            loaded_ = true;  // nothing of the damaged file is kept to be written over
+            ReportFailure(opened);
+        }
+        return;
+    }
+    if (!existed) {
+        loaded_ = true;
+        ReportFailure(opened);
+        return;
+    }
+    const Outcome read = ReadReadOnly();
+    if (IsDamage(read.code)) {
+        Debug::LogError("The preferences file " + file_.string() + " cannot be read: " + read.message);
+        MoveAside();
+        loaded_ = true;
+    } else if (read.code != SQLITE_OK) {
+        Debug::LogWarning("The preferences file " + file_.string() + " cannot be read (" + read.message +
+                          "); it is left as it is and nothing is written over it this run");
+    }
+    ReportFailure(opened);
 }
 
-bool PlayerPrefsStore::Load() {
-    Statement select(db_, "SELECT key, kind, value FROM prefs");
-    if (!select.Ok()) {
-        return false;
+PlayerPrefsStore::Outcome PlayerPrefsStore::OpenReadWrite() {
+    Connection db;
+    int code = sqlite3_open_v2(file_.c_str(), db.Out(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (db.Get() != nullptr) {
+        sqlite3_extended_result_codes(db.Get(), 1);
+    }
+    if (code == SQLITE_OK) {
+        sqlite3_busy_timeout(db.Get(), kBusyTimeoutMs);
+        // A rollback journal: reading needs no file beside the database, so a full device still reads,
+        // and a write whose sync fails is rolled back rather than half kept.
+        code = Exec(db.Get(), "PRAGMA journal_mode=DELETE");
+    }
+    if (code == SQLITE_OK) {
+        code = Exec(db.Get(), "PRAGMA synchronous=FULL");
+    }
+    Outcome outcome;
+    if (code == SQLITE_OK) {
+        outcome = LoadFrom(db.Get());
+    } else {
+        outcome = Outcome{code, sqlite3_errmsg(db.Get()), sqlite3_system_errno(db.Get())};
+    }
+    if (outcome.code == SQLITE_OK && sqlite3_db_readonly(db.Get(), "main") == 1) {
+        outcome = Outcome{SQLITE_READONLY, "the file is read-only", 0};
+    }
+    if (outcome.code == SQLITE_OK) {
+        db_ = db.Release();
+    }
+    return outcome;
+}
+
+// Reads the rows without opening for writing; a database in write-ahead-log mode whose log is empty is
+// read as an immutable file, which needs no shared memory beside it.
+PlayerPrefsStore::Outcome PlayerPrefsStore::ReadReadOnly() {
+    Outcome outcome;
+    {
+        Connection db;
+        const int code = sqlite3_open_v2(file_.c_str(), db.Out(), SQLITE_OPEN_READONLY, nullptr);
+        if (db.Get() != nullptr) {
+            sqlite3_extended_result_codes(db.Get(), 1);
+            sqlite3_busy_timeout(db.Get(), kReadOnlyBusyTimeoutMs);
+        }
+        outcome = code == SQLITE_OK ? LoadFrom(db.Get())
+                                    : Outcome{code, sqlite3_errmsg(db.Get()), sqlite3_system_errno(db.Get())};
+    }
+    if (outcome.code == SQLITE_OK || IsDamage(outcome.code) || !IsWalModeFile(file_) ||
+        !IsMissingOrEmpty(file_.string() + "-wal")) {
+        return outcome;
+    }
+    Connection db;
+    const std::string uri = UriFor(file_, "immutable=1");
+    const int code = sqlite3_open_v2(uri.c_str(), db.Out(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (db.Get() != nullptr) {
+        sqlite3_extended_result_codes(db.Get(), 1);
+    }
+    return code == SQLITE_OK ? LoadFrom(db.Get())
+                             : Outcome{code, sqlite3_errmsg(db.Get()), sqlite3_system_errno(db.Get())};
+}
+
+// Checks the file and reads its rows. Keys changed here since the last save keep their new values; every
+// other key takes the file's.
+PlayerPrefsStore::Outcome PlayerPrefsStore::LoadFrom(sqlite3* db) {
+    const auto failed = [db](int code) {
+        return Outcome{code, sqlite3_errmsg(db), sqlite3_system_errno(db)};
+    };
+    {
+        Statement check(db, "PRAGMA quick_check");
+        if (!check.Ok()) {
+            return failed(check.PrepareCode());
+        }
+        const int step = sqlite3_step(check.Get());
+        if (step != SQLITE_ROW) {
+            return failed(step);
+        }
+        const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
+        if (result == nullptr || std::string_view(result) != "ok") {
+            return Outcome{SQLITE_CORRUPT,
+                           "its quick check failed: " + std::string(result != nullptr ? result : ""), 0};
+        }
+    }
+    if (sqlite3_db_readonly(db, "main") != 1) {
+        if (const int code = Exec(db,
+                                  "CREATE TABLE IF NOT EXISTS prefs ("
+                                  "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+            code != SQLITE_OK) {
+            return failed(code);
+        }
     }
     std::unordered_map<std::string, Value> loaded;
-    int step = SQLITE_OK;
-    while ((step = sqlite3_step(select.Get())) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.Get(), 0));
-        const int keyLength = sqlite3_column_bytes(select.Get(), 0);
-        if (key == nullptr) {
-            continue;
+    {
+        Statement exists(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+        if (!exists.Ok()) {
+            return failed(exists.PrepareCode());
         }
-        std::string name(key, static_cast<std::size_t>(keyLength));
-        switch (static_cast<Kind>(sqlite3_column_int(select.Get(), 1))) {
-            case Kind::Int:
-                loaded[std::move(name)] = static_cast<int>(sqlite3_column_int64(select.Get(), 2));
-                break;
-            case Kind::Float:
-                loaded[std::move(name)] = static_cast<float>(sqlite3_column_double(select.Get(), 2));
-                break;
-            case Kind::String: {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.Get(), 2));
-                const int length = sqlite3_column_bytes(select.Get(), 2);
-                loaded[std::move(name)] =
-                    text != nullptr ? std::string(text, static_cast<std::size_t>(length)) : std::string();
-                break;
+        const int found = sqlite3_step(exists.Get());
+        if (found != SQLITE_ROW && found != SQLITE_DONE) {
+            return failed(found);
+        }
+        if (found == SQLITE_ROW) {
+            Statement select(db, "SELECT key, kind, value FROM prefs");
+            if (!select.Ok()) {
+                return failed(select.PrepareCode());
             }
-            default:
-                break;  // a kind this build does not know
+            int step = SQLITE_OK;
+            while ((step = sqlite3_step(select.Get())) == SQLITE_ROW) {
+                const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.Get(), 0));
+                const int keyLength = sqlite3_column_bytes(select.Get(), 0);
+                if (key == nullptr) {
+                    continue;
+                }
+                std::string name(key, static_cast<std::size_t>(keyLength));
+                switch (static_cast<Kind>(sqlite3_column_int(select.Get(), 1))) {
+                    case Kind::Int:
+                        loaded[std::move(name)] = static_cast<int>(sqlite3_column_int64(select.Get(), 2));
+                        break;
+                    case Kind::Float:
+                        loaded[std::move(name)] = static_cast<float>(sqlite3_column_double(select.Get(), 2));
+                        break;
+                    case Kind::String: {
+                        const auto* text =
+                            reinterpret_cast<const char*>(sqlite3_column_text(select.Get(), 2));
+                        const int length = sqlite3_column_bytes(select.Get(), 2);
+                        loaded[std::move(name)] = text != nullptr
+                                                      ? std::string(text, static_cast<std::size_t>(length))
+                                                      : std::string();
+                        break;
+                    }
+                    default:
+                        break;  // a kind this build does not know
+                }
+            }
+            if (step != SQLITE_DONE) {
+                return failed(step);
+            }
         }
     }
-    if (step != SQLITE_DONE) {
-        return false;
+    std::unordered_map<std::string, Value> merged;
+    if (!deleteAll_) {
+        for (auto& [key, value] : loaded) {
+            if (!dirty_.contains(key)) {
+                merged.emplace(key, std::move(value));
+            }
+        }
     }
-    // Values set before a reopen (after damage at save time) win over what the file had.
-    for (auto& [key, value] : loaded) {
-        values_.try_emplace(key, std::move(value));
+    for (const std::string& key : dirty_) {
+        if (const auto it = values_.find(key); it != values_.end()) {
+            merged.insert_or_assign(key, it->second);
+        }
     }
-    return true;
+    values_ = std::move(merged);
+    loaded_ = true;
+    return {};
 }
 
 int PlayerPrefsStore::GetInt(std::string_view key, int defaultValue) const {
@@ -264,80 +433,128 @@ bool PlayerPrefsStore::Save() {
     if (!HasUnsavedChanges()) {
         return true;
     }
+    if (!loaded_) {
+        ReportFailure(Outcome{SQLITE_CANTOPEN, "it could not be read, so nothing is written over it", 0});
+        return false;
+    }
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (db_ == nullptr) {
-            Debug::LogError("Preferences could not be saved: " + file_.string() + " is not open");
-            return false;
-        }
-        int code = Exec(db_, "BEGIN IMMEDIATE");
-        if (code == SQLITE_OK && deleteAll_) {
-            code = Exec(db_, "DELETE FROM prefs");
-        }
-        if (code == SQLITE_OK && !dirty_.empty()) {
-            Statement upsert(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
-            Statement remove(db_, "DELETE FROM prefs WHERE key = ?1");
-            code = upsert.Ok() ? remove.PrepareCode() : upsert.PrepareCode();
-            // Sorted so a save always writes in the same order.
-            std::vector<const std::string*> keys;
-            keys.reserve(dirty_.size());
-            for (const std::string& key : dirty_) {
-                keys.push_back(&key);
+            const Outcome opened = OpenReadWrite();
+            if (IsDamage(opened.code) && attempt == 0) {
+                Debug::LogError("The preferences file " + file_.string() +
+                                " cannot be opened: " + opened.message);
+                MoveAside();
+                deleteAll_ = true;
+                for (const auto& [key, value] : values_) {
+                    dirty_.insert(key);
+                }
+                continue;
             }
-            std::sort(keys.begin(), keys.end(), [](const auto* a, const auto* b) { return *a < *b; });
-            for (const std::string* key : keys) {
-                if (code != SQLITE_OK) {
-                    break;
-                }
-                const auto it = values_.find(*key);
-                if (it == values_.end()) {
-                    remove.Reset();
-                    sqlite3_bind_text(remove.Get(), 1, key->data(), static_cast<int>(key->size()),
-                                      SQLITE_STATIC);
-                    code = sqlite3_step(remove.Get()) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db_);
-                    continue;
-                }
-                upsert.Reset();
-                sqlite3_bind_text(upsert.Get(), 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
-                const Value& value = it->second;
-                if (const int* i = std::get_if<int>(&value)) {
-                    sqlite3_bind_int(upsert.Get(), 2, static_cast<int>(Kind::Int));
-                    sqlite3_bind_int64(upsert.Get(), 3, *i);
-                } else if (const float* f = std::get_if<float>(&value)) {
-                    sqlite3_bind_int(upsert.Get(), 2, static_cast<int>(Kind::Float));
-                    sqlite3_bind_double(upsert.Get(), 3, static_cast<double>(*f));
-                } else {
-                    const auto& s = std::get<std::string>(value);
-                    sqlite3_bind_int(upsert.Get(), 2, static_cast<int>(Kind::String));
-                    sqlite3_bind_text64(upsert.Get(), 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
-                }
-                code = sqlite3_step(upsert.Get()) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db_);
+            if (opened.code != SQLITE_OK) {
+                ReportFailure(opened);
+                return false;
             }
         }
-        if (code == SQLITE_OK) {
-            code = Exec(db_, "COMMIT");
-        }
-        if (code == SQLITE_OK) {
+        const Outcome written = Write();
+        if (written.code == SQLITE_OK) {
             dirty_.clear();
             deleteAll_ = false;
+            StorageHealth::ReportSuccess(*this);
             return true;
         }
-        const std::string message = sqlite3_errmsg(db_);
-        Exec(db_, "ROLLBACK");
-        if (!IsDamage(code) || attempt > 0) {
-            Debug::LogError("Preferences could not be saved to " + file_.string() + ": " + message);
-            return false;
+        if (IsDamage(written.code) && attempt == 0) {
+            // Damaged under us: every value is in memory, so write them all to a fresh file.
+            Debug::LogError("The preferences file " + file_.string() +
+                            " was damaged while saving: " + written.message);
+            CloseDatabase();
+            MoveAside();
+            deleteAll_ = true;
+            for (const auto& [key, value] : values_) {
+                dirty_.insert(key);
+            }
+            continue;
         }
-        // Damaged under us: every value is in memory, so write them all to a fresh file.
-        Debug::LogError("The preferences file " + file_.string() + " was damaged while saving: " + message);
-        CloseDatabase();
-        MoveAside();
-        Open();
-        deleteAll_ = true;
-        for (const auto& [key, value] : values_) {
-            dirty_.insert(key);
+        if (!KeepsConnection(written.code)) {
+            CloseDatabase();
         }
+        ReportFailure(written);
+        return false;
     }
     return false;
+}
+
+// Everything changed since the last save, in one transaction.
+PlayerPrefsStore::Outcome PlayerPrefsStore::Write() {
+    int code = Exec(db_, "BEGIN IMMEDIATE");
+    if (code == SQLITE_OK && deleteAll_) {
+        code = Exec(db_, "DELETE FROM prefs");
+    }
+    if (code == SQLITE_OK && !dirty_.empty()) {
+        Statement upsert(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
+        Statement remove(db_, "DELETE FROM prefs WHERE key = ?1");
+        code = upsert.Ok() ? remove.PrepareCode() : upsert.PrepareCode();
+        // Sorted so a save always writes in the same order.
+        std::vector<const std::string*> keys;
+        keys.reserve(dirty_.size());
+        for (const std::string& key : dirty_) {
+            keys.push_back(&key);
+        }
+        std::sort(keys.begin(), keys.end(), [](const auto* a, const auto* b) { return *a < *b; });
+        for (const std::string* key : keys) {
+            if (code != SQLITE_OK) {
+                break;
+            }
+            const auto it = values_.find(*key);
+            if (it == values_.end()) {
+                remove.Reset();
+                sqlite3_bind_text(remove.Get(), 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
+                code = sqlite3_step(remove.Get()) == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db_);
+                continue;
+            }
+            upsert.Reset();
+            sqlite3_bind_text(upsert.Get(), 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
+            const Value& value = it->second;
+            if (const int* i = std::get_if<int>(&value)) {
+                sqlite3_bind_int(upsert.Get(), 2, static_cast<int>(Kind::Int));
+                sqlite3_bind_int64(upsert.Get(), 3, *i);
+            } else if (const float* f = std::get_if<float>(&value)) {
+                sqlite3_bind_int(upsert.Get(), 2, static_cast<int>(Kind::Float));
+                sqlite3_bind_double(upsert.Get(), 3, static_cast<double>(*f));
+            } else {
+                const auto& s = std::get<std::string>(value);
+                sqlite3_bind_int(upsert.Get(), 2, static_cast<int>(Kind::String));
+                sqlite3_bind_text64(upsert.Get(), 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
+            }
+            code = sqlite3_step(upsert.Get()) == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db_);
+        }
+    }
+    if (code == SQLITE_OK) {
+        code = Exec(db_, "COMMIT");
+    }
+    if (code == SQLITE_OK) {
+        return {};
+    }
+    Outcome failed{code, sqlite3_errmsg(db_), sqlite3_system_errno(db_)};
+    Exec(db_, "ROLLBACK");
+    return failed;
+}
+
+void PlayerPrefsStore::RetryPendingWrites() {
+    if (HasUnsavedChanges()) {
+        Save();
+        return;
+    }
+    if (!loaded_) {
+        return;
+    }
+    if (db_ == nullptr) {
+        const Outcome opened = OpenReadWrite();
+        if (opened.code != SQLITE_OK) {
+            ReportFailure(opened);
+            return;
+        }
+    }
+    StorageHealth::ReportSuccess(*this);
 }
 
 std::vector<std::pair<std::string, PlayerPrefsStore::Value>> PlayerPrefsStore::Entries() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,23 +9,31 @@
 #include <variant>
 #include <vector>
 
+#include "Platform/Engine/IStorageWriter.h"
+
 struct sqlite3;
 
 namespace Platform::Engine {
 
-// Key-value preferences in one SQLite database (write-ahead log, full sync). Values live in memory;
+// Key-value preferences in one SQLite database (rollback journal, full sync). Values live in memory;
 // Save() writes every change since the last save in one transaction and returns once it is durable, so
 // a crash leaves either the old or the new value of every key, never part of one. Keys and values are
-// always bound parameters. A file that cannot be opened or fails its integrity check is moved aside
-// ("<name>.corrupt-<time>") with an error in the log and a fresh database takes its place; when even that
-// fails the store keeps working in memory and every Save() reports failure.
-class PlayerPrefsStore {
+// always bound parameters.
+//
+// Damage is told apart from failure. Only a file SQLite calls corrupt or not a database, or one that fails
+// its quick check, is moved aside ("<name>.corrupt-<time>", with an error in the log) for a fresh one. A
+// full device, an I/O error, a read-only file or folder or a lock held elsewhere leave the file where it
+// is: its rows are read (read-only when it cannot be opened for writing) and the store runs on memory.
+// Changes that could not be written stay pending and are written together, once, by the next save that
+// works; StorageHealth hears of every failure and recovery and asks for the retries. A file that exists
+// but cannot be read at all is never written over in that run.
+class PlayerPrefsStore final : public IStorageWriter {
 public:
     using Value = std::variant<int, float, std::string>;
 
     explicit PlayerPrefsStore(std::filesystem::path file);
     // Saves what is unsaved.
-    ~PlayerPrefsStore();
+    ~PlayerPrefsStore() override;
     PlayerPrefsStore(const PlayerPrefsStore&) = delete;
     PlayerPrefsStore& operator=(const PlayerPrefsStore&) = delete;
 
@@ -41,23 +48,40 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // True once the changes are on disk (also when there was nothing to write).
+    // True once the changes are on disk (also when there was nothing to write). On failure they stay
+    // pending.
     bool Save();
     [[nodiscard]] bool HasUnsavedChanges() const { return deleteAll_ || !dirty_.empty(); }
 
     [[nodiscard]] const std::filesystem::path& File() const { return file_; }
-    // False when the store fell back to memory only.
+    // True while the file is open for writing; false while the store runs on memory.
     [[nodiscard]] bool IsPersistent() const { return db_ != nullptr; }
-    // Where a damaged database was moved, when that happened at open.
+    // False when the file exists but its rows could not be read: nothing is written over it this run.
+    [[nodiscard]] bool HasReadTheFile() const { return loaded_; }
+    // Where a damaged database was moved, when that happened.
     [[nodiscard]] const std::optional<std::filesystem::path>& MovedAsideTo() const { return movedAside_; }
     // Every key, sorted (for dumps).
     [[nodiscard]] std::vector<std::pair<std::string, Value>> Entries() const;
 
+    // Opens the file again when it was closed and writes what is pending.
+    void RetryPendingWrites() override;
+    [[nodiscard]] std::string StorageName() const override { return file_.string(); }
+
 private:
-    bool Open();
-    bool Load();
+    struct Outcome {
+        int code = 0;
+        std::string message;
+        int systemError = 0;
+    };
+
+    void Open();
+    Outcome OpenReadWrite();
+    Outcome ReadReadOnly();
+    Outcome LoadFrom(sqlite3* db);
+    Outcome Write();
     void CloseDatabase();
     void MoveAside();
+    void ReportFailure(const Outcome& outcome);
     void Set(std::string_view key, Value value);
 
     std::filesystem::path file_;
@@ -65,6 +89,7 @@ private:
     std::unordered_map<std::string, Value> values_;
     std::unordered_set<std::string> dirty_;  // set or deleted since the last save
     bool deleteAll_ = false;
+    bool loaded_ = false;
     std::optional<std::filesystem::path> movedAside_;
 };
 

@@ -10,13 +10,12 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/StorageHealth.h"
 
 namespace Platform::Engine {
 namespace {
@@ -57,45 +56,67 @@ private:
     int fd_;
 };
 
-std::optional<Bytes> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
+struct FileBytes {
+    Bytes bytes;
+    int error = 0;  // errno of the failed open or read; ENOENT when there is no file
+};
+
+FileBytes ReadFile(const std::filesystem::path& file) {
+    FileBytes result;
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        result.error = errno;
+        return result;
     }
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
+    std::array<unsigned char, 4096> chunk{};
+    while (true) {
+        const ssize_t n = ::read(fd.Get(), chunk.data(), chunk.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            result.error = errno;
+            result.bytes.clear();
+            return result;
+        }
+        if (n == 0) {
+            return result;
+        }
+        result.bytes.insert(result.bytes.end(), chunk.begin(), chunk.begin() + n);
     }
-    return bytes;
 }
 
-std::string ErrnoText() {
-    return std::error_code(errno, std::generic_category()).message();
+std::string ErrnoText(int error) {
+    return std::error_code(error, std::generic_category()).message();
 }
 
 // Temporary file beside the target (owner-only from creation), flushed, then renamed over it.
-bool WriteOwnerOnly(const std::filesystem::path& file, const Bytes& bytes, std::string& error) {
+bool WriteOwnerOnly(const std::filesystem::path& file, const Bytes& bytes, std::string& error, int& code) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     if (ec) {
+        code = ec.value();
         error = "cannot create " + file.parent_path().string() + ": " + ec.message();
         return false;
     }
     std::string pattern = (file.parent_path() / (file.filename().string() + ".tmp-XXXXXX")).string();
     Descriptor fd(::mkstemp(pattern.data()));
     if (fd.Get() < 0) {
-        error = "cannot create a temporary file: " + ErrnoText();
+        code = errno;
+        error = "cannot create a temporary file: " + ErrnoText(code);
         return false;
     }
     const std::filesystem::path temp = pattern;
-    auto fail = [&](std::string what) {
-        error = std::move(what);
+    // Takes errno before anything else can change it.
+    auto fail = [&](std::string_view what) {
+        code = errno;
+        error = std::string(what) + ": " + ErrnoText(code);
         ::close(fd.Release());
         std::filesystem::remove(temp, ec);
         return false;
     };
     if (::fchmod(fd.Get(), S_IRUSR | S_IWUSR) != 0) {
-        return fail("cannot restrict the temporary file: " + ErrnoText());
+        return fail("cannot restrict the temporary file");
     }
     std::size_t written = 0;
     while (written < bytes.size()) {
@@ -104,20 +125,22 @@ bool WriteOwnerOnly(const std::filesystem::path& file, const Bytes& bytes, std::
             if (errno == EINTR) {
                 continue;
             }
-            return fail("cannot write: " + ErrnoText());
+            return fail("cannot write");
         }
         written += static_cast<std::size_t>(n);
     }
     if (::fsync(fd.Get()) != 0) {
-        return fail("cannot flush: " + ErrnoText());
+        return fail("cannot flush");
     }
     if (::close(fd.Release()) != 0) {
-        error = "cannot close: " + ErrnoText();
+        code = errno;
+        error = "cannot close: " + ErrnoText(code);
         std::filesystem::remove(temp, ec);
         return false;
     }
     if (::rename(temp.c_str(), file.c_str()) != 0) {
-        error = "cannot replace " + file.filename().string() + ": " + ErrnoText();
+        code = errno;
+        error = "cannot replace " + file.filename().string() + ": " + ErrnoText(code);
         std::filesystem::remove(temp, ec);
         return false;
     }
@@ -254,64 +277,122 @@ std::optional<Bytes> Decrypt(const Bytes& key, const Bytes& sealed) {
 
 ProtectedStore::ProtectedStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-std::shared_ptr<ProtectedStore> ProtectedStore::ForPersistentData() {
-    return std::make_shared<ProtectedStore>(Application::persistentDataPath());
+ProtectedStore::~ProtectedStore() {
+    StorageHealth::Forget(*this);
 }
 
-ProtectedStore::Entries ProtectedStore::Load() const {
-    Entries entries;
-    const auto dataFile = folder_ / DataFileName;
-    std::error_code ec;
-    if (!std::filesystem::exists(dataFile, ec)) {
-        return entries;
+std::shared_ptr<ProtectedStore> ProtectedStore::ForPersistentData() {
+    static std::shared_ptr<ProtectedStore> current;
+    const auto folder = Application::persistentDataPath();
+    if (!current || current->Folder() != folder) {
+        current = std::make_shared<ProtectedStore>(folder);
     }
-    const auto sealed = ReadFile(dataFile);
+    return current;
+}
+
+std::string ProtectedStore::StorageName() const {
+    return (folder_ / DataFileName).string();
+}
+
+ProtectedStore::Loaded ProtectedStore::Load() const {
+    Loaded loaded;
+    const auto sealed = ReadFile(folder_ / DataFileName);
+    if (sealed.error == ENOENT) {
+        return loaded;
+    }
+    if (sealed.error != 0) {
+        loaded.read = Read::Failed;
+        loaded.error = sealed.error;
+        Debug::LogWarning("The protected store could not be read (" + ErrnoText(sealed.error) +
+                          "); it is left as it is.");
+        return loaded;
+    }
     const auto key = ReadFile(folder_ / KeyFileName);
-    if (!sealed || !key || key->size() != kKeySize) {
+    if (key.error != 0 && key.error != ENOENT) {
+        loaded.read = Read::Failed;
+        loaded.error = key.error;
+        Debug::LogWarning("The protected store's key could not be read (" + ErrnoText(key.error) +
+                          "); the store is left as it is.");
+        return loaded;
+    }
+    loaded.read = Read::Damaged;
+    if (key.error != 0 || key.bytes.size() != kKeySize) {
         Debug::LogWarning(
             "The protected store could not be read (its key is missing or damaged); it reads as empty.");
-        return entries;
+        return loaded;
     }
-    const auto plain = Decrypt(*key, *sealed);
-    if (!plain || !Deserialize(*plain, entries)) {
+    const auto plain = Decrypt(key.bytes, sealed.bytes);
+    if (!plain || !Deserialize(*plain, loaded.entries)) {
         Debug::LogWarning(
             "The protected store is damaged or was changed outside the game; it reads as empty.");
-        return {};
+        loaded.entries.clear();
+        return loaded;
     }
-    return entries;
+    loaded.read = Read::Ok;
+    return loaded;
 }
 
-bool ProtectedStore::Store(const Entries& entries) {
+bool ProtectedStore::Store(const Entries& entries, int& error, std::string& message) {
     const auto keyFile = folder_ / KeyFileName;
     auto key = ReadFile(keyFile);
-    std::string error;
-    if (!key || key->size() != kKeySize) {
-        key = Bytes(kKeySize);
-        if (RAND_bytes(key->data(), static_cast<int>(kKeySize)) != 1) {
+    if (key.error != 0 && key.error != ENOENT) {
+        error = key.error;
+        message = "its key cannot be read: " + ErrnoText(key.error);
+        return false;
+    }
+    if (key.error == ENOENT || key.bytes.size() != kKeySize) {
+        key.bytes = Bytes(kKeySize);
+        if (RAND_bytes(key.bytes.data(), static_cast<int>(kKeySize)) != 1) {
             Debug::LogWarning("The protected store could not make its key.");
             return false;
         }
-        if (!WriteOwnerOnly(keyFile, *key, error)) {
-            Debug::LogWarning("The protected store's key could not be written: " + error);
+        if (!WriteOwnerOnly(keyFile, key.bytes, message, error)) {
+            message = "its key cannot be written: " + message;
             return false;
         }
     }
-    const auto sealed = Encrypt(*key, Serialize(entries));
+    const auto sealed = Encrypt(key.bytes, Serialize(entries));
     if (!sealed) {
         Debug::LogWarning("The protected store could not encrypt its contents.");
         return false;
     }
-    if (!WriteOwnerOnly(folder_ / DataFileName, *sealed, error)) {
-        Debug::LogWarning("The protected store could not be written: " + error);
-        return false;
+    return WriteOwnerOnly(folder_ / DataFileName, *sealed, message, error);
+}
+
+// Writes the file with every pending change over what it holds; a file that could not be read is left.
+bool ProtectedStore::Flush() {
+    const Loaded loaded = Load();
+    int error = loaded.error;
+    std::string message = "it cannot be read";
+    bool stored = false;
+    if (loaded.read != Read::Failed) {
+        Entries entries = loaded.read == Read::Ok ? loaded.entries : Entries();
+        for (const auto& [key, value] : pending_) {
+            if (value) {
+                entries.insert_or_assign(key, *value);
+            } else {
+                entries.erase(key);
+            }
+        }
+        stored = Store(entries, error, message);
     }
-    return true;
+    if (stored) {
+        pending_.clear();
+        StorageHealth::ReportSuccess(*this);
+        return true;
+    }
+    StorageHealth::ReportFailure(*this, StorageHealth::FromErrno(error, folder_),
+                                 StorageName() + ": " + message);
+    return false;
 }
 
 std::optional<std::string> ProtectedStore::Get(std::string_view key) const {
     const std::lock_guard lock(mutex_);
-    const Entries entries = Load();
-    if (const auto found = entries.find(key); found != entries.end()) {
+    if (const auto found = pending_.find(key); found != pending_.end()) {
+        return found->second;
+    }
+    const Loaded loaded = Load();
+    if (const auto found = loaded.entries.find(key); found != loaded.entries.end()) {
         return found->second;
     }
     return std::nullopt;
@@ -319,20 +400,34 @@ std::optional<std::string> ProtectedStore::Get(std::string_view key) const {
 
 bool ProtectedStore::Set(std::string_view key, std::string_view value) {
     const std::lock_guard lock(mutex_);
-    Entries entries = Load();
-    entries.insert_or_assign(std::string(key), std::string(value));
-    return Store(entries);
+    pending_.insert_or_assign(std::string(key), std::string(value));
+    return Flush();
 }
 
 bool ProtectedStore::Delete(std::string_view key) {
     const std::lock_guard lock(mutex_);
-    Entries entries = Load();
-    const auto found = entries.find(key);
-    if (found == entries.end()) {
-        return true;
+    if (!pending_.contains(key)) {
+        const Loaded loaded = Load();
+        if (loaded.read != Read::Failed && !loaded.entries.contains(key)) {
+            return true;
+        }
     }
-    entries.erase(found);
-    return Store(entries);
+    pending_.insert_or_assign(std::string(key), std::nullopt);
+    return Flush();
+}
+
+bool ProtectedStore::HasPendingWrites() const {
+    const std::lock_guard lock(mutex_);
+    return !pending_.empty();
+}
+
+void ProtectedStore::RetryPendingWrites() {
+    const std::lock_guard lock(mutex_);
+    if (pending_.empty()) {
+        StorageHealth::ReportSuccess(*this);
+        return;
+    }
+    Flush();
 }
 
 }  // namespace Platform::Engine

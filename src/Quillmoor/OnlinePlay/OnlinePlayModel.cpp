@@ -4,7 +4,6 @@
 #include <cctype>
 #include <string>
 
-#include "Common/Logging/TWDebug.h"
 #include "Platform/Engine/ProtectedStore.h"
 #include "Platform/Services/GameServer/ISession.h"
 
@@ -23,10 +22,11 @@ void OnlinePlayModel::SetSession(SessionOption session) {
     session_ = std::move(session);
     const auto store = Store();
     const auto current = session_.GetOrElse(nullptr);
-    const bool stored =
-        current ? store->Set(SessionTokenKey, current->AuthToken()) : store->Delete(SessionTokenKey);
-    if (!stored) {
-        TWDebug::LogWarning("The session token could not be kept on the device.");
+    // A write the device refuses stays pending in the store, which tries again and tells the player.
+    if (current) {
+        store->Set(SessionTokenKey, current->AuthToken());
+    } else {
+        store->Delete(SessionTokenKey);
     }
 }
 

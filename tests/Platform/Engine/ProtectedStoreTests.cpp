@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/StorageHealth.h"
 #include "Support/EngineFixture.h"
 
 namespace Platform::Engine {
@@ -136,13 +137,53 @@ TEST_F(ProtectedStoreTest, UnreadableStoresReadAsEmptyWithAWarningAndRecoverOnTh
     }
 }
 
-TEST_F(ProtectedStoreTest, AFolderThatCannotBeWrittenFailsTheWriteAndKeepsNothingHalfDone) {
+TEST_F(ProtectedStoreTest, AWriteTheFolderRefusesIsKeptAndWrittenOnceTheFolderCanBeWritten) {
+    StorageHealth::Reset();
     const auto blocker = folder_.Path() / "file-not-folder";
     WriteBytes(blocker, "x");
     ProtectedStore store(blocker / "data");
     EXPECT_FALSE(store.Set("token", "value"));
-    EXPECT_FALSE(store.Get("token").has_value());
-    EXPECT_EQ(logs_->Count(LogType::Warning, "protected store"), 1);
+    EXPECT_TRUE(store.HasPendingWrites());
+    EXPECT_EQ(store.Get("token"), "value");
+    EXPECT_FALSE(std::filesystem::exists(blocker / "data"));
+    EXPECT_EQ(StorageHealth::Failure(), StorageFailure::NotWritable);
+    EXPECT_FALSE(store.Set("token", "newer"));
+    EXPECT_EQ(logs_->Count(LogType::Error), 1);
+
+    std::filesystem::remove(blocker);
+    store.RetryPendingWrites();
+    EXPECT_FALSE(store.HasPendingWrites());
+    EXPECT_FALSE(StorageHealth::IsFailing());
+    EXPECT_EQ(ProtectedStore(blocker / "data").Get("token"), "newer");
+    EXPECT_EQ(logs_->Count(LogType::Log, "saved again"), 1);
+    for (const auto& entry : logs_->Entries()) {
+        EXPECT_EQ(entry.message.find("newer"), std::string::npos);
+    }
+    StorageHealth::Reset();
+}
+
+// An I/O error is not damage: the store that cannot be read is never written over, and a change waits.
+TEST_F(ProtectedStoreTest, AStoreThatCannotBeReadIsNeverReplaced) {
+    StorageHealth::Reset();
+    {
+        ProtectedStore first(folder_.Path());
+        ASSERT_TRUE(first.Set("token", "kept"));
+    }
+    const std::string sealed = ReadBytes(DataFile());
+    std::filesystem::rename(DataFile(), folder_.Path() / "aside");
+    std::filesystem::create_directory(DataFile());  // reading it fails with an I/O error
+    ProtectedStore store(folder_.Path());
+    EXPECT_FALSE(store.Set("other", "value"));
+    EXPECT_TRUE(std::filesystem::is_directory(DataFile()));
+    EXPECT_TRUE(StorageHealth::IsFailing());
+
+    std::filesystem::remove(DataFile());
+    std::filesystem::rename(folder_.Path() / "aside", DataFile());
+    store.RetryPendingWrites();
+    EXPECT_FALSE(StorageHealth::IsFailing());
+    EXPECT_EQ(ProtectedStore(folder_.Path()).Get("token"), "kept");
+    EXPECT_EQ(ProtectedStore(folder_.Path()).Get("other"), "value");
+    StorageHealth::Reset();
 }
 
 }  // namespace
