@@ -8,10 +8,23 @@ namespace Quillmoor::Server {
 namespace {
 
 [[noreturn]] void Fail(sqlite3* db, std::string_view what) {
-    throw DatabaseError(std::string(what) + ": " + sqlite3_errmsg(db));
+    throw DatabaseError(std::string(what) + ": " + sqlite3_errmsg(db), sqlite3_extended_errcode(db));
 }
 
 }  // namespace
+
+bool DatabaseError::IsStorageFailure() const {
+    switch (code_ & 0xff) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            return true;
+        default:
+            return false;
+    }
+}
 
 Statement::Statement(Database& db, std::string_view sql) : db_(db.Handle()) {
     if (sqlite3_prepare_v2(db_, sql.data(), int(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
@@ -112,6 +125,27 @@ Expected<std::unique_ptr<Database>, Database::OpenError> Database::Open(const st
         const bool unreadable = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
         return MakeUnexpected(OpenError{unreadable ? OpenFailure::Unreadable : OpenFailure::Other, text});
     }
+    // A file whose pages disagree is damage too; a check that cannot run (I/O) is not.
+    sqlite3_stmt* quick = nullptr;
+    if (sqlite3_prepare_v2(raw, "PRAGMA quick_check", -1, &quick, nullptr) == SQLITE_OK) {
+        const int step = sqlite3_step(quick);
+        const auto* result =
+            step == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(quick, 0)) : nullptr;
+        const std::string verdict = result ? result : "";
+        sqlite3_finalize(quick);
+        if (step == SQLITE_ROW && verdict != "ok") {
+            return MakeUnexpected(OpenError{OpenFailure::Unreadable, "its quick check failed: " + verdict});
+        }
+        const int primary = step & 0xff;
+        if (step != SQLITE_ROW) {
+            const bool unreadable = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+            return MakeUnexpected(
+                OpenError{unreadable ? OpenFailure::Unreadable : OpenFailure::Other, sqlite3_errmsg(raw)});
+        }
+    } else {
+        sqlite3_finalize(quick);
+        return MakeUnexpected(OpenError{OpenFailure::Other, sqlite3_errmsg(raw)});
+    }
     return db;
 }
 
@@ -122,10 +156,10 @@ Database::~Database() {
 void Database::Execute(std::string_view sql) {
     const std::string text(sql);
     char* message = nullptr;
-    if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &message); rc != SQLITE_OK) {
         const std::string error = message ? message : "unknown error";
         sqlite3_free(message);
-        throw DatabaseError("execute: " + error);
+        throw DatabaseError("execute: " + error, sqlite3_extended_errcode(db_));
     }
 }
 

@@ -18,7 +18,17 @@ namespace Quillmoor::Server {
 // A failure of the database itself (disk full, I/O): the request that hit it answers an internal error.
 class DatabaseError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DatabaseError(const std::string& message, int code = 0)
+        : std::runtime_error(message), code_(code) {}
+
+    // The SQLite result code, extended.
+    [[nodiscard]] int Code() const { return code_; }
+    // The device refused it (full, an I/O error, a file or folder it may not write): not the request's fault
+    // and not damage.
+    [[nodiscard]] bool IsStorageFailure() const;
+
+private:
+    int code_ = 0;
 };
 
 class Database;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -143,6 +144,9 @@ struct GameServerCore::Impl {
     std::mutex mutex;
     // Requests log from several threads; the log itself sees one line at a time.
     std::mutex logMutex;
+    // The last write the device refused, until someone takes it.
+    std::optional<std::string> storageFailure;
+    std::mutex storageFailureMutex;
 
     void Log(std::string_view line) {
         if (settings.Log) {
@@ -647,6 +651,13 @@ ResponseMessage GameServerCore::Handle(const RequestMessage& request) {
                                 : ParseQuery(std::string_view(request.Target).substr(question + 1));
         auto body = impl_->Serve(request, rawPath, query);
         response = body ? ResponseMessage{200, std::move(body).Value()} : ErrorResponse(body.Error());
+    } catch (const DatabaseError& e) {
+        if (e.IsStorageFailure()) {
+            const std::scoped_lock lock(impl_->storageFailureMutex);
+            impl_->storageFailure = e.what();
+        }
+        impl_->Log("error: " + request.Method + " " + std::string(rawPath) + " failed: " + e.what());
+        response = ErrorResponse({500, 13, "Internal error."});
     } catch (const std::exception& e) {
         impl_->Log("error: " + request.Method + " " + std::string(rawPath) + " failed: " + e.what());
         response = ErrorResponse({500, 13, "Internal error."});
@@ -672,6 +683,11 @@ Expected<void, std::string> GameServerCore::ImportSeed(const std::filesystem::pa
 std::optional<std::string> GameServerCore::ConfigHash() const {
     const std::scoped_lock lock(impl_->mutex);
     return impl_->context.configs.CurrentHash();
+}
+
+std::optional<std::string> GameServerCore::TakeStorageFailure() {
+    const std::scoped_lock lock(impl_->storageFailureMutex);
+    return std::exchange(impl_->storageFailure, std::nullopt);
 }
 
 RpcRegistry& GameServerCore::Rpcs() {

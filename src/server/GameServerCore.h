@@ -32,6 +32,10 @@ public:
     // Hash of the configuration document served as current; none when it could not be read.
     [[nodiscard]] std::optional<std::string> ConfigHash() const;
 
+    // The last failure of a request that the device caused (a full disk, an I/O error), once: the
+    // embedded server then stands back as unavailable rather than answering errors.
+    std::optional<std::string> TakeStorageFailure();
+
     // Further remote procedures are registered here before the first request.
     RpcRegistry& Rpcs();
 

@@ -1,6 +1,8 @@
 #include "Support/FaultInjectingVfs.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -200,6 +202,20 @@ void FaultInjectingVfs::Heal() {
     syncFailuresLeft_ = 0;
     openCode_ = SQLITE_OK;
     readOnly_ = false;
+}
+
+std::string FaultInjectingVfs::ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t FaultInjectingVfs::ChangeCounter(const std::filesystem::path& file) {
+    const std::string bytes = ReadBytes(file);
+    std::uint32_t counter = 0;
+    for (std::size_t i = 24; i < 28 && i < bytes.size(); ++i) {
+        counter = (counter << 8) | static_cast<unsigned char>(bytes[i]);
+    }
+    return counter;
 }
 
 bool FaultInjectingVfs::Watches(const char* name) const {

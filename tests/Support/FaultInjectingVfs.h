@@ -36,6 +36,11 @@ public:
     void Heal();
 
     [[nodiscard]] int FailedWrites() const { return failedWrites_; }
+
+    // A file's bytes, to show it is untouched.
+    [[nodiscard]] static std::string ReadBytes(const std::filesystem::path& file);
+    // A database file's change counter (header bytes 24-27): one more with every write transaction.
+    [[nodiscard]] static std::uint32_t ChangeCounter(const std::filesystem::path& file);
     [[nodiscard]] int FailedSyncs() const { return failedSyncs_; }
 
     // An open file as this file system hands it out.

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "Platform/Async/Delay.h"
 #include "Platform/Async/TaskCompletionSource.h"
@@ -24,6 +27,7 @@
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/PlayerPrefsStore.h"
+#include "Platform/Engine/StorageHealth.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/InputField.h"
 #include "Platform/Ui/TapTarget.h"
@@ -197,6 +201,36 @@ Async::Task<> DumpPrefs(ScriptContext& context, const ScriptLine& line) {
     co_return;
 }
 
+// Whether the game's data reaches the device: the failure ("None", "Full", "NotWritable"), the failing
+// period and the one the player was told of, and whether the preferences wait to be written.
+std::string StorageJson() {
+    nlohmann::ordered_json document;
+    document["failure"] = std::string(Engine::ToString(Engine::StorageHealth::Failure()));
+    document["period"] = Engine::StorageHealth::FailingPeriod();
+    document["noticedPeriod"] = Engine::StorageHealth::NoticedPeriod();
+    document["prefsPending"] = Engine::PlayerPrefs::Store().HasUnsavedChanges();
+    document["prefsOpen"] = Engine::PlayerPrefs::Store().IsPersistent();
+    return document.dump(2);
+}
+
+// Lets something outside the game act at a known point of a run: the script goes on once FILE exists.
+Async::Task<> WaitFile(ScriptContext& context, const ScriptLine& line) {
+    const std::filesystem::path file = context.ResolvePath(line.args[0]);
+    const int seconds = line.args.size() > 1 ? ScriptContext::Integer(line, 1) : 60;
+    if (seconds <= 0) {
+        throw ScriptFailure::Error("wait-file: seconds must be positive");
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    std::error_code ec;
+    while (!std::filesystem::exists(file, ec)) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw ScriptFailure::Error("wait-file: " + file.string() + " did not appear within " +
+                                       std::to_string(seconds) + " s");
+        }
+        co_await NextFrame(context);
+    }
+}
+
 // The frames run so far and their main-thread CPU time, so a scripted session can report its frame budget.
 std::string FrameStatsJson() {
     const auto stats = Engine::FrameStats::Summarize();
@@ -313,6 +347,8 @@ void BuiltinCommands::RegisterAll(CommandRegistry& registry) {
     registry.Register("dump-prefs", "dump-prefs FILE.json", 1, 1, DumpPrefs);
     // Registered for the registry's whole life, like the other built-in commands.
     registry.RegisterDump("frame-stats", &FrameStatsJson).Detach();
+    registry.RegisterDump("dump-storage", &StorageJson).Detach();
+    registry.Register("wait-file", "wait-file FILE [SECONDS]", 1, 2, WaitFile);
     registry.Register("expect-node", "expect-node PATH", 1, 1, ExpectNode);
     registry.Register("expect-text", "expect-text PATH TEXT", 1, -1, ExpectText);
     registry.Register("quit", "quit [CODE]", 0, 1, Quit);

@@ -400,6 +400,14 @@ std::optional<std::string> ProtectedStore::Get(std::string_view key) const {
 
 bool ProtectedStore::Set(std::string_view key, std::string_view value) {
     const std::lock_guard lock(mutex_);
+    if (!pending_.contains(key)) {
+        // The same value again needs no write (a restored session is set on every start).
+        const Loaded loaded = Load();
+        if (const auto found = loaded.entries.find(key);
+            loaded.read == Read::Ok && found != loaded.entries.end() && found->second == value) {
+            return true;
+        }
+    }
     pending_.insert_or_assign(std::string(key), std::string(value));
     return Flush();
 }

@@ -18,6 +18,7 @@
 #include "Platform/Services/GameServer/ApiWriteStorageObject.h"
 #include "Platform/Services/GameServer/IClient.h"
 #include "Platform/Services/GameServer/ISession.h"
+#include "Platform/Services/GameServer/ServerUnavailableException.h"
 #include "Quillmoor/BuildPipeline/BuildInfoProvider.h"
 #include "Quillmoor/GameSave/PlayerMetadataSave.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
@@ -284,7 +285,13 @@ Task<CloudSyncResult> OnlinePlayController::SyncWithRemote(Option<std::string> p
                                                            IGameSaveConflictResolver& conflictResolver,
                                                            Ct ct) {
     if (!playerSave.HasValue()) {
-        const Option<GameServer::ApiStorageObject> downloaded = co_await DownloadPlayerSave(ct);
+        Option<GameServer::ApiStorageObject> downloaded;
+        try {
+            downloaded = co_await DownloadPlayerSave(ct);
+        } catch (const GameServer::ServerUnavailableException&) {
+            // The game's own server cannot serve on this device now (said once already): nothing to take.
+            co_return CloudSyncResult{};
+        }
         if (!downloaded.HasValue()) {
             co_return CloudSyncResult{};
         }
@@ -306,6 +313,9 @@ Task<CloudSyncResult> OnlinePlayController::SyncWithRemote(Option<std::string> p
         } else {
             TWDebug::LogException(error);
         }
+    } catch (const GameServer::ServerUnavailableException&) {
+        // Not sent; the next save uploads the newest state.
+        outcome = CloudSaveUploadOutcome::NotSent;
     }
     if (!conflict) {
         co_return CloudSyncResult{{}, outcome};
@@ -426,6 +436,10 @@ Task<bool> OnlinePlayController::UploadSave(std::string saveToUpload, Ct ct) {
         acks = co_await write;
     } catch (const GameServer::ApiResponseException&) {
         // Refused, so not in the cloud: what the device sent before may still be.
+        CloudSaveRecord::RestoreUpload(previousUpload);
+        throw;
+    } catch (const GameServer::ServerUnavailableException&) {
+        // The game's own server rolled it back, or never saw it.
         CloudSaveRecord::RestoreUpload(previousUpload);
         throw;
     }

@@ -16,6 +16,7 @@
 #include "Platform/Services/GameServer/ClientOptions.h"
 #include "Platform/Services/GameServer/IClient.h"
 #include "Platform/Services/GameServer/ISession.h"
+#include "Platform/Services/GameServer/ServerUnavailableException.h"
 #include "Platform/Services/GameServer/Session.h"
 #include "Quillmoor/Diagnostics/CrashlyticsInfoProvider.h"
 #include "Quillmoor/Firebase/FirebaseClientModel.h"
@@ -143,6 +144,8 @@ Task<> OnlinePlayService::RenewCurrentSessionToken(CancellationToken ct) {
         }
         response->AccessToken().MatchSome(
             [this](const std::string& token) { model_->SetSession(GameServer::Session::Restore(token)); });
+    } catch (const GameServer::ServerUnavailableException&) {
+        // The embedded server said so once; the restored session is used as it is.
     } catch (const GameServer::ApiResponseException& error) {
         TWDebug::LogException(error);
         // A token the server refuses would fail every call until it expires: log in again instead.
@@ -193,6 +196,8 @@ Task<AuthenticationResult> OnlinePlayService::Authenticate(CancellationToken ct)
             }
             co_return CheckForChangedUserAfterAuthentication(previousUserId);
         }
+    } catch (const GameServer::ServerUnavailableException&) {
+        // The embedded server said so once; the caller shows the connection failure.
     } catch (...) {
         TWDebug::LogException(std::current_exception());
     }
@@ -232,7 +237,11 @@ Task<> OnlinePlayService::WriteFIS() {
     const Platform::Json::JsonValue value = {{"FIS", firebaseClientModel_->FISAuthenticationTokenId()}};
     std::vector<GameServer::ApiWriteStorageObject> objects{GameServer::ApiWriteStorageObject{
         "Services", "Firebase", Platform::Json::Dump(value), std::nullopt, 1, std::nullopt}};
-    (void)co_await client->WriteStorageObjectsAsync(*session, std::move(objects));
+    try {
+        (void)co_await client->WriteStorageObjectsAsync(*session, std::move(objects));
+    } catch (const GameServer::ServerUnavailableException&) {
+        // Written again at the next connection.
+    }
 }
 
 }  // namespace Tarnwick::Quillmoor::OnlinePlay

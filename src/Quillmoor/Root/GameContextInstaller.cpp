@@ -45,6 +45,7 @@
 #include "Quillmoor/UI/Core/PopupsController.h"
 #include "Quillmoor/UI/OutOfResourcesPopupInstaller.h"
 #include "Quillmoor/UI/ResourceHeader/ResourceHeaderInstaller.h"
+#include "Quillmoor/UI/SaveFailure/SaveFailureInstaller.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/Utilities/PerformanceOverlayInstaller.h"
 #include "Quillmoor/VisualEffects/VisualEffectsInstaller.h"
@@ -141,6 +142,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"PlayerEffectInstaller", &Install<PlayerResources::PlayerEffectInstaller>},
         {"PlayerProfileInstaller", &Install<PlayerProfile::PlayerProfileInstaller>},
         {"ResourceHeaderInstaller", &Install<UI::ResourceHeaderInstaller>},
+        {"SaveFailureInstaller", &Install<UI::SaveFailureInstaller>},
         {"SettingsInstaller", &Nothing},
         {"ShopInstaller", &Install<Shop::ShopInstaller>},
         {"SocialInstaller", &Nothing},

@@ -48,6 +48,7 @@
 #include "Quillmoor/UI/NavigationBarTemplate.h"
 #include "Quillmoor/UI/NotificationHandler.h"
 #include "Quillmoor/UI/ResourceHeaderTemplate.h"
+#include "Quillmoor/UI/SaveFailure/SaveFailureMarker.h"
 #include "Quillmoor/Utilities/OverlayBlit.h"
 #include "Quillmoor/VisualEffects/EffectSceneBuilder.h"
 #include "Quillmoor/VisualEffects/EffectSpawner.h"
@@ -82,6 +83,7 @@ void BuildHeader(Transform& canvasTransform) {
                                                             Vector2(0, 0),
                                                             Vector2(0, UI::ResourceHeaderTemplate::Height));
     UI::ResourceHeaderTemplate::Build(*header);
+    UI::SaveFailureMarker::Build(safeArea->GetTransform(), UI::ResourceHeaderTemplate::Height + 20);
 }
 
 // The panel under the board, left of the gift box, holding the selected item's bar.

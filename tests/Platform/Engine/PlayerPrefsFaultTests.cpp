@@ -2,7 +2,6 @@
 #include <sqlite3.h>
 
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -20,11 +19,6 @@ namespace {
 using Platform::Testing::FaultInjectingVfs;
 using Platform::Testing::LogCapture;
 using Platform::Testing::TempFolder;
-
-std::string ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 int MovedAsideCount(const std::filesystem::path& folder) {
     int count = 0;
@@ -126,10 +120,10 @@ TEST_F(PlayerPrefsFaultTest, OnlyADamagedFileIsMovedAsideAndEveryOtherFailureKee
                 std::unique_ptr<PlayerPrefsStore> store;
                 if (c.when == When::BeforeOpen) {
                     c.spoil(vfs, File());
-                    before = ReadBytes(File());
+                    before = FaultInjectingVfs::ReadBytes(File());
                     store = std::make_unique<PlayerPrefsStore>(File());
                 } else {
-                    before = ReadBytes(File());
+                    before = FaultInjectingVfs::ReadBytes(File());
                     store = std::make_unique<PlayerPrefsStore>(File());
                     c.spoil(vfs, File());
                 }
@@ -143,7 +137,7 @@ TEST_F(PlayerPrefsFaultTest, OnlyADamagedFileIsMovedAsideAndEveryOtherFailureKee
             }
             EXPECT_EQ(MovedAsideCount(folder_.Path()), c.damaged ? 1 : 0);
             if (!c.damaged) {
-                EXPECT_TRUE(ReadBytes(File()) == before) << "the file changed";
+                EXPECT_TRUE(FaultInjectingVfs::ReadBytes(File()) == before) << "the file changed";
             }
         }
         PlayerPrefsStore reopened(File());
@@ -155,7 +149,7 @@ TEST_F(PlayerPrefsFaultTest, OnlyADamagedFileIsMovedAsideAndEveryOtherFailureKee
 
 TEST_F(PlayerPrefsFaultTest, AFileThatCannotBeOpenedAtAllIsNeverWrittenOverInThatRun) {
     SeedPreviousSave();
-    const std::string before = ReadBytes(File());
+    const std::string before = FaultInjectingVfs::ReadBytes(File());
     FaultInjectingVfs vfs(folder_.Path());
     vfs.FailOpens();
     PlayerPrefsStore store(File());
@@ -168,7 +162,7 @@ TEST_F(PlayerPrefsFaultTest, AFileThatCannotBeOpenedAtAllIsNeverWrittenOverInTha
     EXPECT_FALSE(store.Save());
     store.RetryPendingWrites();
     EXPECT_TRUE(StorageHealth::IsFailing());
-    EXPECT_EQ(ReadBytes(File()), before);
+    EXPECT_EQ(FaultInjectingVfs::ReadBytes(File()), before);
     EXPECT_EQ(MovedAsideCount(folder_.Path()), 0);
 }
 
@@ -188,16 +182,6 @@ TEST_F(PlayerPrefsFaultTest, ALockHeldElsewhereLeavesTheFileWhereItIs) {
     EXPECT_EQ(PlayerPrefsStore(File()).GetString("PlayerSave", ""), "previous");
 }
 
-// The file's change counter (header bytes 24-27) goes up by one with every write transaction.
-uint32_t ChangeCounter(const std::filesystem::path& file) {
-    const std::string bytes = ReadBytes(file);
-    uint32_t counter = 0;
-    for (int i = 24; i < 28; ++i) {
-        counter = (counter << 8) | static_cast<unsigned char>(bytes.at(static_cast<std::size_t>(i)));
-    }
-    return counter;
-}
-
 TEST_F(PlayerPrefsFaultTest, WritesThatFailStayPendingAndTheNewestStateIsWrittenOnceWhenTheDeviceAllows) {
     SeedPreviousSave();
     FaultInjectingVfs vfs(folder_.Path());
@@ -211,13 +195,13 @@ TEST_F(PlayerPrefsFaultTest, WritesThatFailStayPendingAndTheNewestStateIsWritten
     store.DeleteKey("Level");
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(StorageHealth::Failure(), StorageFailure::Full);
-    const uint32_t writesBefore = ChangeCounter(File());
+    const uint32_t writesBefore = FaultInjectingVfs::ChangeCounter(File());
 
     vfs.Heal();
     store.RetryPendingWrites();
     EXPECT_FALSE(StorageHealth::IsFailing());
     EXPECT_FALSE(store.HasUnsavedChanges());
-    EXPECT_EQ(ChangeCounter(File()), writesBefore + 1);
+    EXPECT_EQ(FaultInjectingVfs::ChangeCounter(File()), writesBefore + 1);
 
     PlayerPrefsStore reopened(File());
     EXPECT_EQ(reopened.GetInt("Energy", 0), 57);

@@ -2,42 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "Platform/Engine/ApplicationEvents.h"
-#include "Platform/Engine/IStorageWriter.h"
-#include "Platform/Engine/Time.h"
 #include "Support/EngineFixture.h"
+#include "Support/FakeStorageWriter.h"
 
 namespace Platform::Engine {
 namespace {
 
-// A store whose writes fail until told otherwise; it records when it was asked to try again.
-class FlakyWriter final : public IStorageWriter {
-public:
-    explicit FlakyWriter(std::string name) : name_(std::move(name)) {}
-    ~FlakyWriter() override { StorageHealth::Forget(*this); }
-
-    void Write() {
-        if (failure_ == StorageFailure::None) {
-            StorageHealth::ReportSuccess(*this);
-        } else {
-            StorageHealth::ReportFailure(*this, failure_, name_ + ": refused");
-        }
-    }
-    void RetryPendingWrites() override {
-        retries_.push_back(Time::UnscaledTime());
-        Write();
-    }
-    [[nodiscard]] std::string StorageName() const override { return name_; }
-
-    StorageFailure failure_ = StorageFailure::Full;
-    std::vector<double> retries_;
-
-private:
-    std::string name_;
-};
+using FlakyWriter = Platform::Testing::FakeStorageWriter;
 
 class StorageHealthTest : public Platform::Testing::EngineFixture {};
 
@@ -47,7 +21,7 @@ TEST_F(StorageHealthTest, AFailingStoreIsRetriedAfterTwoSecondsThenWithADoubling
     RunFrames(static_cast<int>(130 * 1000 / kFrameMs));
     std::vector<double> gaps;
     double last = 0;
-    for (const double at : writer.retries_) {
+    for (const double at : writer.retries) {
         gaps.push_back(at - last);
         last = at;
     }
@@ -64,14 +38,14 @@ TEST_F(StorageHealthTest, PauseAndFocusLossRetryAtOnce) {
     RunFrames(3);
     ApplicationEvents::InjectPause(true);
     RunFrames(1);
-    EXPECT_EQ(writer.retries_.size(), 1u);
+    EXPECT_EQ(writer.retries.size(), 1u);
     ApplicationEvents::InjectPause(false);
     ApplicationEvents::InjectFocus(true);
     RunFrames(1);
-    EXPECT_EQ(writer.retries_.size(), 1u);
+    EXPECT_EQ(writer.retries.size(), 1u);
     ApplicationEvents::InjectFocus(false);
     RunFrames(1);
-    EXPECT_EQ(writer.retries_.size(), 2u);
+    EXPECT_EQ(writer.retries.size(), 2u);
 }
 
 TEST_F(StorageHealthTest, OneErrorWhenSavingStartsToFailAndOneLineWhenItWorksAgain) {
@@ -82,15 +56,15 @@ TEST_F(StorageHealthTest, OneErrorWhenSavingStartsToFailAndOneLineWhenItWorksAga
     for (int i = 0; i < 10; ++i) {
         prefs.Write();
     }
-    secrets.failure_ = StorageFailure::NotWritable;
+    secrets.failure = StorageFailure::NotWritable;
     secrets.Write();
     EXPECT_EQ(StorageHealth::Failure(), StorageFailure::Full);
     EXPECT_EQ(StorageHealth::FailingPeriod(), 1u);
-    prefs.failure_ = StorageFailure::None;
+    prefs.failure = StorageFailure::None;
     prefs.Write();
     // The other store still fails: saving has not recovered yet.
     EXPECT_EQ(StorageHealth::Failure(), StorageFailure::NotWritable);
-    secrets.failure_ = StorageFailure::None;
+    secrets.failure = StorageFailure::None;
     secrets.Write();
     EXPECT_FALSE(StorageHealth::IsFailing());
     EXPECT_EQ(changes, 3);
@@ -98,7 +72,7 @@ TEST_F(StorageHealthTest, OneErrorWhenSavingStartsToFailAndOneLineWhenItWorksAga
     EXPECT_EQ(Logs().Count(LogType::Error, "prefs.db: refused"), 1);
     EXPECT_EQ(Logs().Count(LogType::Log, "Progress is saved again: protected-store.bin"), 1);
 
-    prefs.failure_ = StorageFailure::Full;
+    prefs.failure = StorageFailure::Full;
     prefs.Write();
     EXPECT_EQ(StorageHealth::FailingPeriod(), 2u);
     EXPECT_EQ(Logs().Count(LogType::Error), 2);

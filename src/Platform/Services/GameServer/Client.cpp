@@ -10,6 +10,7 @@
 #include "Platform/Services/GameServer/HttpTransport.h"
 #include "Platform/Services/GameServer/ILogger.h"
 #include "Platform/Services/GameServer/ITransport.h"
+#include "Platform/Services/GameServer/ServerUnavailableException.h"
 #include "Platform/Services/GameServer/Session.h"
 #include "Platform/Services/GameServer/TransportException.h"
 
@@ -46,6 +47,14 @@ Async::Task<json> Exchange(Channel channel, WireRequest request, Async::Cancella
         response = co_await Detail::WithCancellation(
             channel.transport->SendAsync(std::move(request), channel.timeout, ct), ct);
     } catch (const Async::OperationCanceledException&) {
+        throw;
+    } catch (const ServerUnavailableException& e) {
+        // Said once by the transport; each request is a line of information only.
+        if (channel.logger) {
+            const std::string reason = e.what();
+            channel.logger->InfoFormat("Game server request {0} not sent: {1}",
+                                       fmt::make_format_args(what, reason));
+        }
         throw;
     } catch (const std::exception& e) {
         if (channel.logger) {

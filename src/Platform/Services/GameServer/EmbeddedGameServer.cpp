@@ -5,6 +5,7 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Services/GameServer/Client.h"
 #include "Platform/Services/GameServer/InProcessTransport.h"
+#include "Platform/Services/GameServer/ServerUnavailableException.h"
 #include "server/GameServerCore.h"
 
 namespace Platform::Services::GameServer {
@@ -21,6 +22,24 @@ Embedded& State() {
     static Embedded state;
     return state;
 }
+
+// A request whose write the device refused was rolled back; the server then stands back as unavailable,
+// so the game keeps its newer state and sends it again later, rather than hearing an error.
+class StorageGuard final : public Quillmoor::Server::IRequestHandler {
+public:
+    explicit StorageGuard(std::shared_ptr<Quillmoor::Server::GameServerCore> core) : core_(std::move(core)) {}
+
+    Quillmoor::Server::ResponseMessage Handle(const Quillmoor::Server::RequestMessage& request) override {
+        auto answer = core_->Handle(request);
+        if (auto failure = core_->TakeStorageFailure()) {
+            throw ServerUnavailableException("its storage refused a write (" + *failure + ")");
+        }
+        return answer;
+    }
+
+private:
+    std::shared_ptr<Quillmoor::Server::GameServerCore> core_;
+};
 
 // Runs on the transport's worker.
 std::shared_ptr<Quillmoor::Server::IRequestHandler> Open(std::string& error) {
@@ -51,7 +70,7 @@ std::shared_ptr<Quillmoor::Server::IRequestHandler> Open(std::string& error) {
             return nullptr;
         }
     }
-    return core.Value();
+    return std::make_shared<StorageGuard>(core.Value());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Platform/Services/GameServer/InProcessTransport.h"
 
+#include <algorithm>
+#include <chrono>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -8,7 +10,9 @@
 #include "Platform/Async/Delay.h"
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Async/Worker.h"
+#include "Platform/Engine/Debug.h"
 #include "Platform/Services/GameServer/Detail/TaskGuards.h"
+#include "Platform/Services/GameServer/ServerUnavailableException.h"
 #include "Platform/Services/GameServer/TransportException.h"
 #include "server/IRequestHandler.h"
 
@@ -23,16 +27,39 @@ struct InProcessTransport::Line {
         WireResponse response;
         std::exception_ptr failure;
     };
+    using Clock = std::chrono::steady_clock;
 
     std::mutex mutex;
     std::deque<std::shared_ptr<Item>> queue;
     std::shared_ptr<Quillmoor::Server::IRequestHandler> handler;
     HandlerFactory factory;
-    std::optional<std::string> factoryError;
+    // While the server cannot serve: why, and when it is tried again.
+    std::optional<std::string> unavailable;
+    Clock::time_point retryAt;
+    Clock::duration pause = InProcessTransport::FirstRetryPause;
 
     // Main thread only: the callers waiting for their answers.
     uint64_t nextId = 1;
     std::map<uint64_t, Async::TaskCompletionSource<WireResponse>> waiting;
+
+    // Worker side, under the lock. Said once when it starts; tried again after a pause that doubles.
+    void MarkUnavailable(const std::string& reason) {
+        if (!unavailable) {
+            Engine::Debug::LogWarning("The embedded game server is unavailable: " + reason +
+                                      ". The game plays on without it and tries it again.");
+        }
+        unavailable = reason;
+        retryAt = Clock::now() + pause;
+        pause = std::min<Clock::duration>(pause * 2, InProcessTransport::LongestRetryPause);
+    }
+
+    void MarkAvailable() {
+        if (unavailable) {
+            Engine::Debug::Log("The embedded game server is available again.");
+        }
+        unavailable.reset();
+        pause = InProcessTransport::FirstRetryPause;
+    }
 
     // Worker side.
     std::shared_ptr<Item> HandleNext() {
@@ -40,15 +67,17 @@ struct InProcessTransport::Line {
         auto item = std::move(queue.front());
         queue.pop_front();
         try {
-            if (!handler && !factoryError) {
+            if (unavailable && Clock::now() < retryAt) {
+                throw ServerUnavailableException("The embedded game server is unavailable: " + *unavailable);
+            }
+            if (!handler) {
                 std::string error;
                 handler = factory ? factory(error) : nullptr;
                 if (!handler) {
-                    factoryError = error.empty() ? "the game server could not be started" : error;
+                    MarkUnavailable(error.empty() ? "the game server could not be started" : error);
+                    throw ServerUnavailableException("The embedded game server is unavailable: " +
+                                                     *unavailable);
                 }
-            }
-            if (!handler) {
-                throw TransportException("The embedded game server is unavailable: " + *factoryError);
             }
             Quillmoor::Server::RequestMessage message;
             message.Method = item->request.Method;
@@ -57,7 +86,15 @@ struct InProcessTransport::Line {
             for (auto& [name, value] : item->request.Headers) {
                 message.SetHeader(name, std::move(value));
             }
-            auto answer = handler->Handle(message);
+            Quillmoor::Server::ResponseMessage answer;
+            try {
+                answer = handler->Handle(message);
+            } catch (const ServerUnavailableException& e) {
+                MarkUnavailable(e.what());
+                throw ServerUnavailableException(std::string("The embedded game server is unavailable: ") +
+                                                 e.what());
+            }
+            MarkAvailable();
             item->response.StatusCode = answer.Status;
             item->response.Headers = {{"Content-Type", "application/json"}};
             item->response.Body = std::move(answer.Body);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,11 +14,16 @@ class IRequestHandler;
 namespace Platform::Services::GameServer {
 
 // Hands each request to a game-server core in this process: offline, nothing to set up. Requests are handled
-// one at a time in the order they were sent, off the main thread; answers arrive on the main thread.
+// one at a time in the order they were sent, off the main thread; answers arrive on the main thread. A
+// server that cannot be made, or whose handler throws ServerUnavailableException, makes every request
+// fail with that exception (one warning in the log) until a pause is over: the next request then tries
+// it again. The pause starts at 2 s and doubles up to 30 s; an answer ends it.
 class InProcessTransport final : public ITransport {
 public:
-    // Made on the worker at the first request (opening a database is no work for the frame loop). A failure
-    // is kept and reported to every request.
+    static constexpr std::chrono::steady_clock::duration FirstRetryPause = std::chrono::seconds(2);
+    static constexpr std::chrono::steady_clock::duration LongestRetryPause = std::chrono::seconds(30);
+
+    // Made on the worker at the first request (opening a database is no work for the frame loop).
     using HandlerFactory =
         std::function<std::shared_ptr<Quillmoor::Server::IRequestHandler>(std::string& error)>;
 

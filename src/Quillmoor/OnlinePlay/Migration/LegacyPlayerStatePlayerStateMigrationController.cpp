@@ -5,6 +5,7 @@
 
 #include "Common/Logging/TWDebug.h"
 #include "Platform/Json/JsonValue.h"
+#include "Platform/Services/GameServer/ServerUnavailableException.h"
 #include "Quillmoor/GameSave/Serialization/IPlayerSaveDeviceStorageController.h"
 #include "Quillmoor/Migration/MigrationException.h"
 #include "Quillmoor/Migration/Scripts/MigratePlayerSave.h"
@@ -47,6 +48,10 @@ Platform::Async::Task<> LegacyPlayerStatePlayerStateMigrationController::Migrate
             co_return;
         } catch (const Platform::Async::OperationCanceledException&) {
             throw;
+        } catch (const Platform::Services::GameServer::ServerUnavailableException&) {
+            // The game's own server cannot serve on this device now (said once already): the game starts
+            // from the save it has, and the next start migrates.
+            co_return;
         } catch (const MigrationException& exception) {
             TWDebug::LogError(
                 std::string("The legacy server state cannot be converted and is left as it is:\n") +

@@ -11,6 +11,7 @@
 #include "Platform/Json/JsonSerializer.h"
 #include "Platform/Services/GameServer/IClient.h"
 #include "Platform/Services/GameServer/ISession.h"
+#include "Platform/Services/GameServer/ServerUnavailableException.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayModel.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayService.h"
 #include "Quillmoor/OnlinePlay/ServerStateSynchronizing/ServerState.h"
@@ -58,6 +59,10 @@ Platform::Async::Task<std::shared_ptr<const IServerState>> ServerStateService::G
                 state->SetServerTime(state->ServerTime() + Platform::TimeSpan(halfTrip));
                 co_return state;
             }
+        } catch (const Platform::Services::GameServer::ServerUnavailableException&) {
+            // The game's own server runs on this device's clock; while it cannot serve, that clock is
+            // its time.
+            co_return std::make_shared<ServerState>(Platform::DeviceClock::Get().UtcNow());
         } catch (...) {
             TWDebug::LogException(std::current_exception());
         }
