@@ -1,6 +1,7 @@
 #include "Platform/Engine/ProtectedStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -183,6 +184,40 @@ TEST_F(ProtectedStoreTest, AStoreThatCannotBeReadIsNeverReplaced) {
     EXPECT_FALSE(StorageHealth::IsFailing());
     EXPECT_EQ(ProtectedStore(folder_.Path()).Get("token"), "kept");
     EXPECT_EQ(ProtectedStore(folder_.Path()).Get("other"), "value");
+    StorageHealth::Reset();
+}
+
+// A real full device: a small file system of its own (needs root to mount; skipped where refused).
+TEST_F(ProtectedStoreTest, OnAFullDeviceTheWriteIsKeptAndTheOldFileStaysUntilThereIsRoom) {
+    const auto device = folder_.Path() / "device";
+    std::filesystem::create_directory(device);
+    if (::mount("quill-test", device.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "a small file system cannot be mounted here";
+    }
+    struct Unmount {
+        std::filesystem::path at;
+        ~Unmount() { ::umount(at.c_str()); }
+    } unmount{device};
+    StorageHealth::Reset();
+    {
+        ProtectedStore store(device);
+        ASSERT_TRUE(store.Set("token", "old"));
+        {
+            std::ofstream filler(device / "filler", std::ios::binary);
+            const std::string block(4096, 'f');
+            while (filler.write(block.data(), block.size())) {
+            }
+        }
+        EXPECT_FALSE(store.Set("token", "new"));
+        EXPECT_EQ(StorageHealth::Failure(), StorageFailure::Full);
+        EXPECT_EQ(store.Get("token"), "new");
+        EXPECT_EQ(ProtectedStore(device).Get("token"), "old");
+
+        std::filesystem::remove(device / "filler");
+        store.RetryPendingWrites();
+        EXPECT_FALSE(StorageHealth::IsFailing());
+        EXPECT_EQ(ProtectedStore(device).Get("token"), "new");
+    }
     StorageHealth::Reset();
 }
 

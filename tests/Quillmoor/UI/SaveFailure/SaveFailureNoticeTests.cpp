@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/StorageHealth.h"
+#include "Platform/Localization/LanguageSource.h"
 #include "Platform/Localization/Localize.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/RectTransform.h"
@@ -124,6 +130,32 @@ TEST_F(SaveFailureNoticeTest, NothingShowsWhileSavingWorks) {
     marker->Badge()->Press();
     RunFrames(30);
     EXPECT_FALSE(NoticeShown());
+}
+
+// A screen without a text shows its term key to the player.
+TEST(SaveFailureTermsTest, TheNoticeAndTheMarkerHaveTextsInEveryShippedLanguage) {
+    const char* source = std::getenv("QUILL_SOURCE_DIR");
+    std::ifstream file(std::filesystem::path(source != nullptr ? source : ".") / "content" /
+                       "localization.csv");
+    Platform::Localization::LanguageSource table;
+    const std::string csv{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ASSERT_TRUE(table.ImportCsv(csv));
+    std::set<std::string> codes;
+    for (const auto& language : table.Languages()) {
+        codes.insert(language.code);
+    }
+    EXPECT_TRUE(codes.contains("en") && codes.contains("de"));
+    for (const std::string_view term :
+         {SaveFailureUITemplate::TitleTerm, SaveFailureUITemplate::MessageTerm,
+          SaveFailureUITemplate::StorageFullTerm, SaveFailureUITemplate::FolderNotWritableTerm,
+          SaveFailureUITemplate::OkTerm, SaveFailureMarker::LabelTerm}) {
+        for (const auto& code : codes) {
+            const auto text = table.GetTranslation(std::string(term), code);
+            EXPECT_TRUE(text.has_value() && !text->empty()) << term << " " << code;
+        }
+    }
+    EXPECT_EQ(table.GetTranslation(std::string(SaveFailureUITemplate::StorageFullTerm), "de"),
+              "Der Speicher des Geräts ist voll");
 }
 
 }  // namespace
