@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 
@@ -202,6 +203,15 @@ void FaultInjectingVfs::Heal() {
     syncFailuresLeft_ = 0;
     openCode_ = SQLITE_OK;
     readOnly_ = false;
+}
+
+void FaultInjectingVfs::WriteRandomBytes(const std::filesystem::path& file) {
+    std::mt19937 random(131);
+    std::string bytes(16384, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(random());
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 std::string FaultInjectingVfs::ReadBytes(const std::filesystem::path& file) {

@@ -37,6 +37,8 @@ public:
 
     [[nodiscard]] int FailedWrites() const { return failedWrites_; }
 
+    // Replaces a file with bytes that are no database at all (a damaged file, not a failing device).
+    static void WriteRandomBytes(const std::filesystem::path& file);
     // A file's bytes, to show it is untouched.
     [[nodiscard]] static std::string ReadBytes(const std::filesystem::path& file);
     // A database file's change counter (header bytes 24-27): one more with every write transaction.

@@ -2,7 +2,6 @@
 #include <sqlite3.h>
 
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -44,12 +43,7 @@ TEST(GameServerDatabaseFaults, OnlyADamagedFileIsMovedAsideAndAFailingDeviceLeav
          [](FaultInjectingVfs& vfs, const std::filesystem::path&) { vfs.MakeFolderReadOnly(); }, false},
         {"random bytes",
          [](FaultInjectingVfs&, const std::filesystem::path& file) {
-             std::mt19937 random(131);
-             std::string bytes(16384, '\0');
-             for (char& byte : bytes) {
-                 byte = static_cast<char>(random());
-             }
-             std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+             FaultInjectingVfs::WriteRandomBytes(file);
          },
          true},
     };

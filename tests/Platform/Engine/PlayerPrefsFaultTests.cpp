@@ -3,7 +3,6 @@
 
 #include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -97,12 +96,7 @@ TEST_F(PlayerPrefsFaultTest, OnlyADamagedFileIsMovedAsideAndEveryOtherFailureKee
          false},
         {"random bytes", When::BeforeOpen,
          [](FaultInjectingVfs&, const std::filesystem::path& file) {
-             std::mt19937 random(131);
-             std::string bytes(16384, '\0');
-             for (char& byte : bytes) {
-                 byte = static_cast<char>(random());
-             }
-             std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+             FaultInjectingVfs::WriteRandomBytes(file);
          },
          true, true},
     };

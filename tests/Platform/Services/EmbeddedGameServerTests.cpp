@@ -20,20 +20,27 @@ class EmbeddedGameServerTest : public ::testing::Test {
 protected:
     void SetUp() override { EmbeddedGameServer::Reset(); }
     void TearDown() override { EmbeddedGameServer::Reset(); }
+
+    // The server on `data` with the source tree's content, and a client of it.
+    static std::shared_ptr<Client> ConfigureOn(const std::filesystem::path& data) {
+        Quillmoor::Server::ServerSettings settings;
+        settings.DataDirectory = data;
+        settings.ContentDirectory = SourceContent();
+        settings.ServerKey = "EmbeddedKey1";
+        EmbeddedGameServer::Configure(settings);
+        ClientOptions options;
+        options.ServerKey = "EmbeddedKey1";
+        return Client::CreateEmbedded(options);
+    }
+
     Platform::Testing::FrameHost host;
 };
 
 TEST_F(EmbeddedGameServerTest, PlaysOfflineWithTheConfiguredFolders) {
     ScratchFolder data;
-    Quillmoor::Server::ServerSettings settings;
-    settings.DataDirectory = data.Path();
-    settings.ContentDirectory = SourceContent();
-    settings.ServerKey = "EmbeddedKey1";
-    EmbeddedGameServer::Configure(settings);
-
+    const auto first = ConfigureOn(data.Path());
     ClientOptions options;
     options.ServerKey = "EmbeddedKey1";
-    const auto first = Client::CreateEmbedded(options);
     const auto second = Client::CreateEmbedded(options);
     const auto session = host.PumpUntilComplete(first->AuthenticateDeviceAsync("device-embedded-1"));
     EXPECT_TRUE(session->Created());
@@ -67,14 +74,7 @@ protected:
         EmbeddedGameServerTest::SetUp();
         previous_ = Engine::Debug::GetLogHandler();
         Engine::Debug::SetLogHandler(logs_);
-        Quillmoor::Server::ServerSettings settings;
-        settings.DataDirectory = data_.Path();
-        settings.ContentDirectory = SourceContent();
-        settings.ServerKey = "EmbeddedKey1";
-        EmbeddedGameServer::Configure(settings);
-        ClientOptions options;
-        options.ServerKey = "EmbeddedKey1";
-        client_ = Client::CreateEmbedded(options);
+        client_ = ConfigureOn(data_.Path());
     }
     void TearDown() override {
         client_.reset();

@@ -5,15 +5,12 @@
 #include "Platform/Assets/AssetCatalog.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Vector2.h"
-#include "Platform/Localization/Localize.h"
-#include "Platform/Ui/Button.h"
-#include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/Color.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Sprite.h"
-#include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiFactory.h"
+#include "Quillmoor/UI/Core/MessageScreenTemplate.h"
 #include "Quillmoor/UI/SaveFailure/SaveFailureUIRoot.h"
 
 namespace Tarnwick::Quillmoor::UI {
@@ -21,7 +18,6 @@ namespace Tarnwick::Quillmoor::UI {
 namespace {
 
 using Platform::Engine::Vector2;
-using Platform::Ui::UiFactory;
 
 constexpr int UiLayer = 5;
 
@@ -37,43 +33,19 @@ void SaveFailureUITemplate::Build(Platform::Engine::GameObject& root) {
     root.AddComponent<Platform::Ui::RectTransform>();
     auto& screen = root.AddComponent<SaveFailureUIRoot>();
 
-    auto& dimmer = UiFactory::CreateImage(root.GetTransform(), "Background", Vector2(1080, 1920),
-                                          Platform::Ui::Color(0, 0, 0, 0.6F));
-    dimmer.SetRaycastTarget(true);
-    dimmer.GetRectTransform()->Stretch();
-    screen.SetBackground(&dimmer.GetGameObject().AddComponent<Platform::Ui::CanvasGroup>());
-
-    auto& panel = UiFactory::CreateImage(root.GetTransform(), "Content", Vector2(900, 820),
-                                         Platform::Ui::Color(1, 1, 1, 1));
-    screen.SetContent(&panel.GetGameObject().AddComponent<Platform::Ui::CanvasGroup>());
-    auto& content = panel.GetGameObject().GetTransform();
-
-    auto& icon = UiFactory::CreateImage(content, "Icon", Vector2(140, 140), Platform::Ui::Color::White(),
-                                        Platform::Ui::Sprite::Create("Icons/NotSaved"));
+    using Tarnwick::UI::MessageScreenTemplate;
+    auto& content = MessageScreenTemplate::BuildFrame(root, screen, Vector2(900, 820));
+    auto& icon =
+        Platform::Ui::UiFactory::CreateImage(content, "Icon", Vector2(140, 140), Platform::Ui::Color::White(),
+                                             Platform::Ui::Sprite::Create("Icons/NotSaved"));
     icon.GetRectTransform()->SetAnchoredPosition(Vector2(0, 300));
     icon.SetRaycastTarget(false);
-
-    auto& title = UiFactory::CreateText(content, "Title", std::string(TitleTerm), 60, Vector2(820, 90));
-    title.GetRectTransform()->SetAnchoredPosition(Vector2(0, 170));
-    Platform::Localization::Localize::AttachTo(title, TitleTerm);
-
-    auto& reason = UiFactory::CreateText(content, "ReasonText", "", 46, Vector2(820, 110));
-    reason.GetRectTransform()->SetAnchoredPosition(Vector2(0, 60));
-    screen.SetReasonText(&reason);
-
-    auto& message =
-        UiFactory::CreateText(content, "Message", std::string(MessageTerm), 40, Vector2(820, 220));
-    message.GetRectTransform()->SetAnchoredPosition(Vector2(0, -100));
-    Platform::Localization::Localize::AttachTo(message, MessageTerm);
-
-    auto& ok = UiFactory::CreateButton(content, "OkButton", std::string(OkTerm));
-    ok.GetRectTransform()->SetAnchoredPosition(Vector2(0, -300));
-    if (auto* label = ok.GetGameObject().GetTransform().Find("Label")) {
-        if (auto* text = label->GetGameObject().GetComponent<Platform::Ui::Text>()) {
-            Platform::Localization::Localize::AttachTo(*text, OkTerm);
-        }
-    }
-    screen.SetOkButton(&ok);
+    MessageScreenTemplate::AddText(content, "Title", TitleTerm, 60, Vector2(820, 90), 170);
+    // Localised by the screen with the handle's reason.
+    screen.SetReasonText(
+        &MessageScreenTemplate::AddText(content, "ReasonText", "", 46, Vector2(820, 110), 60));
+    MessageScreenTemplate::AddText(content, "Message", MessageTerm, 40, Vector2(820, 220), -100);
+    screen.SetOkButton(&MessageScreenTemplate::AddButton(content, "OkButton", OkTerm, -300));
 }
 
 void SaveFailureUITemplate::Register() {

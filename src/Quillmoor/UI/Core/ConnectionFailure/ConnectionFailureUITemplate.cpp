@@ -5,22 +5,15 @@
 #include "Platform/Assets/AssetCatalog.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Vector2.h"
-#include "Platform/Localization/Localize.h"
-#include "Platform/Ui/Button.h"
-#include "Platform/Ui/CanvasGroup.h"
-#include "Platform/Ui/Color.h"
-#include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
-#include "Platform/Ui/Text.h"
-#include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/UI/Core/ConnectionFailure/ConnectionFailureUIRoot.h"
+#include "Quillmoor/UI/Core/MessageScreenTemplate.h"
 
 namespace Tarnwick::General::UI {
 
 namespace {
 
 using Platform::Engine::Vector2;
-using Platform::Ui::UiFactory;
 
 constexpr int UiLayer = 5;
 
@@ -33,38 +26,12 @@ void ConnectionFailureUITemplate::Build(Platform::Engine::GameObject& root) {
     root.AddComponent<Platform::Ui::RectTransform>();
     auto& screen = root.AddComponent<ConnectionFailureUIRoot>();
 
-    auto& dimmer = UiFactory::CreateImage(root.GetTransform(), "Background", Vector2(1080, 1920),
-                                          Platform::Ui::Color(0, 0, 0, 0.6F));
-    dimmer.SetRaycastTarget(true);
-    dimmer.GetRectTransform()->Stretch();
-    screen.SetBackground(&dimmer.GetGameObject().AddComponent<Platform::Ui::CanvasGroup>());
-
-    auto& panel = UiFactory::CreateImage(root.GetTransform(), "Content", Vector2(900, 760),
-                                         Platform::Ui::Color(1, 1, 1, 1));
-    screen.SetContent(&panel.GetGameObject().AddComponent<Platform::Ui::CanvasGroup>());
-    auto& content = panel.GetGameObject().GetTransform();
-
-    auto& title = UiFactory::CreateText(content, "Title", std::string(TitleTerm), 60, Vector2(820, 90));
-    title.GetRectTransform()->SetAnchoredPosition(Vector2(0, 270));
-    Platform::Localization::Localize::AttachTo(title, TitleTerm);
-
-    auto& message =
-        UiFactory::CreateText(content, "Message", std::string(MessageTerm), 42, Vector2(820, 260));
-    message.GetRectTransform()->SetAnchoredPosition(Vector2(0, 70));
-    Platform::Localization::Localize::AttachTo(message, MessageTerm);
-
-    auto& errorCode = UiFactory::CreateText(content, "ErrorCodeText", "", 34, Vector2(820, 50));
-    errorCode.GetRectTransform()->SetAnchoredPosition(Vector2(0, -110));
-    screen.SetErrorCodeText(&errorCode);
-
-    auto& ok = UiFactory::CreateButton(content, "OkButton", std::string(OkTerm));
-    ok.GetRectTransform()->SetAnchoredPosition(Vector2(0, -260));
-    if (auto* label = ok.GetGameObject().GetTransform().Find("Label")) {
-        if (auto* text = label->GetGameObject().GetComponent<Platform::Ui::Text>()) {
-            Platform::Localization::Localize::AttachTo(*text, OkTerm);
-        }
-    }
-    screen.SetOkButton(&ok);
+    auto& content = Tarnwick::UI::MessageScreenTemplate::BuildFrame(root, screen, Vector2(900, 760));
+    Tarnwick::UI::MessageScreenTemplate::AddText(content, "Title", TitleTerm, 60, Vector2(820, 90), 270);
+    Tarnwick::UI::MessageScreenTemplate::AddText(content, "Message", MessageTerm, 42, Vector2(820, 260), 70);
+    screen.SetErrorCodeText(&Tarnwick::UI::MessageScreenTemplate::AddText(content, "ErrorCodeText", "", 34,
+                                                                          Vector2(820, 50), -110));
+    screen.SetOkButton(&Tarnwick::UI::MessageScreenTemplate::AddButton(content, "OkButton", OkTerm, -260));
 }
 
 void ConnectionFailureUITemplate::Register() {
