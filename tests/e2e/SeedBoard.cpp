@@ -3,7 +3,8 @@
 // writes a board holding each ID at its SLOT (0-125), every other slot empty, with the player's level,
 // coins, gems, energy and the number of opened areas when given, the gift box queue in list order (the
 // last comes out first), and sets whole-number preferences. `+bubble` puts the item in a merge bubble
-// that starts now. The save's first-time tutorial is completed unless `tutorial=STEP` puts it at that step;
+// that starts now. The save's first-time tutorial is completed unless `tutorial=STEP` puts it at that step
+// (with the tasks it has claimed by then completed);
 // `tutorial=done` with no slot, number or gift writes only the completed tutorial, so the game still lays
 // out the first-run board. `e2e_seed_board DATA_DIR legacy [pref:KEY=N...] [text:KEY=FILE...]` writes no
 // save, only preferences (a text one from a file's content), as an older release left them.
@@ -22,6 +23,9 @@
 #include "Platform/Core/DeviceClock.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Quillmoor/GameSave/Commands/IGameSaveCommand.h"
+#include "Quillmoor/GameSave/Commands/Task/CompleteTaskCommand.h"
+#include "Quillmoor/GameSave/Commands/Task/StartTaskCommand.h"
 #include "Quillmoor/GameSave/GiftBoxSave.h"
 #include "Quillmoor/GameSave/TutorialSave.h"
 #include "Support/SaveSeeder.h"
@@ -158,6 +162,24 @@ int main(int argc, char** argv) {
         }
         auto save = Platform::Testing::SaveSeeder::WithBoard(items);
         save->SetTutorialSave(tutorial);
+        // A tutorial seeded past a claim has that claim's task completed and the next one under way, as
+        // play leaves them; a start would otherwise take the tutorial back to the claim.
+        const struct {
+            int step;
+            const char* completed;
+            const char* next;
+        } claims[] = {{7, "TildaRenovates1", "TildaRenovates2"},
+                      {12, "TildaRenovates2", "TildaRenovates3"},
+                      {15, "TildaRenovates3", "TildaRenovates4"}};
+        for (const auto& claim : claims) {
+            if (tutorialStep >= claim.step) {
+                namespace Commands = Tarnwick::Quillmoor::GameSave::General::Commands::Task;
+                Commands::CompleteTaskCommand complete(claim.completed);
+                Commands::StartTaskCommand start(claim.next);
+                static_cast<Tarnwick::Quillmoor::GameSave::IGameSaveCommand&>(complete).Execute(*save);
+                static_cast<Tarnwick::Quillmoor::GameSave::IGameSaveCommand&>(start).Execute(*save);
+            }
+        }
         for (const int slot : bubbled) {
             auto& record =
                 *save->BoardSave().GetOrElse(nullptr)->BoardItems()[static_cast<std::size_t>(slot)];

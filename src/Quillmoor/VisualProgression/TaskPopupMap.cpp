@@ -278,8 +278,10 @@ void TaskPopup::FocusMap(const TaskPtr& task, bool autoFocus, GameObject* disabl
     const bool claim = autoFocus && task;
     ObjectRef<GameObject> claimButton(disableObject);
     if (claim) {
-        if (auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance) {
-            tutorial->TaskCompleted();
+        // The pointer at the claim button goes; the tutorial moves on when the completion is saved.
+        if (auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance;
+            tutorial != nullptr && tutorial->InTutorial()) {
+            tutorial->HideTutorialTemporarily();
         }
         completingTask = true;
         autoComplete = true;

@@ -2,7 +2,7 @@
 # are saved, both screens were seen and closed, and a new start shows level 2 on the badge.
 general=$(python3 -c "import json; g=json.load(open('save.json'))['generalSave']; print(g.get('Level', 0), g.get('Experience', 0))")
 [ "$general" = "2 0" ] || fail "level and experience saved: $general"
-grep -q '"ItemIDs":\["PurpleMysteryBox1","Tool2"\]' save.json || fail "gift box: $(grep -o '"giftBoxSave":{[^}]*}' save.json)"
+grep -q '"ItemIDs":\["Bucket1","Tool2"\]' save.json || fail "gift box: $(grep -o '"giftBoxSave":{[^}]*}' save.json)"
 for shot in level-up.png level-info.png item-info.png; do [ -s "$shot" ] || fail "no $shot"; done
 ! grep -q '"path": "LevelUpUIRoot(Clone)"' closed.json || fail "the level-up screen is still up"
 ! grep -q '"path": "StoreLevelInfoUIRoot(Clone)"' info-closed.json || fail "the level info is still up"

@@ -1,12 +1,12 @@
 # Both tasks completed once and retired, the third running; their coins and experience paid (250 + 10 + 15
-# coins, 5 + 5 experience); their item rewards waiting in the gift box, the Bucket1 of the first to come out
+# coins, 5 + 5 experience); their item rewards waiting in the gift box, the mystery box of the first to come out
 # next; the wanted items gone from the board; the second completion refused with its reason. A second start
 # brings the main scene and all of it back.
 balance() { sed -n "s/.*\"$2\": *\([0-9-]*\).*/\1/p" "$1"; }
 check_save() {
   compact "$1" | grep -q '"Tasks":\[{"TaskID":"TildaRenovates1","CompletionTimes":1},{"TaskID":"TildaRenovates2","CompletionTimes":1},{"TaskID":"TildaRenovates3","IsActive":true}' ||
     fail "$1 tasks: $(compact "$1" | grep -o '"taskSave":{[^]]*\]')"
-  compact "$1" | grep -q '"giftBoxSave":{"ItemIDs":\["Tool1","Bucket1"\]}' ||
+  compact "$1" | grep -q '"giftBoxSave":{"ItemIDs":\["Tool1","PurpleMysteryBox1"\]}' ||
     fail "$1 gifts: $(compact "$1" | grep -o '"giftBoxSave":{[^}]*}')"
   # A webbed item is no task's: the board's webbed Tool2 stays.
   ! slots "$1" | grep -v '"webbed":true' | grep -q '"itemDataName":"\(Tool2\|Cleaning2\)"' ||

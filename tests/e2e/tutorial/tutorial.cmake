@@ -11,3 +11,8 @@ quill_e2e_game(tutorial_last_steps SCRIPT tutorial/last-steps.txt CHECK tutorial
 quill_e2e_game(tutorial_first_task SCRIPT tutorial/first-task.txt CHECK tutorial/first-task.check.sh)
 # On a fresh install the tutorial leads through its first three tasks to the gift.
 quill_e2e_game(tutorial_to_the_gift SCRIPT tutorial/to-the-gift.txt CHECK tutorial/to-the-gift.check.sh)
+# A fresh install plays all 21 steps to the end, each saved step checked, and a second start has no tutorial.
+quill_e2e_game(tutorial_whole SCRIPT tutorial/whole-tutorial.txt CHECK tutorial/whole-tutorial.check.sh)
+# A quit at the thank-you popup of the first claim: the next start goes back to the step before the claim,
+# the task still claimable, and claiming it moves on to step 7.
+quill_e2e_game(tutorial_quit_at_thanks SCRIPT tutorial/quit-at-thanks.txt CHECK tutorial/quit-at-thanks.check.sh)

@@ -13,6 +13,7 @@
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Localization/LocalizationManager.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Image.h"
@@ -306,7 +307,7 @@ void Tutorial::SetUpTutorial(int32_t step) {
     }
     SetItemInfoHolderActive(false);
     if (auto* dialogue = Conversation::Dialogue::instance) {
-        dialogue->OpenDialogue(fmt::format("Tutorial/Dialogue{0}", step));
+        dialogue->OpenDialogue(DialogueTerm(step));
     }
     // Steps 6, 11 and 17 resume at the step before: their progress is saved by the hook they wait for.
     if (step != 6 && step != 11 && step != 17) {
@@ -410,6 +411,13 @@ void Tutorial::RunStepSetup(int32_t step) {
         case 16: {
             auto* cell = CollectedGift();
             if (cell == nullptr) {
+                // After a restart: the gift the tutorial hands out, else any chest, which opens the same way.
+                cell = FindTileForItemID("PurpleMysteryBox1").cell;
+            }
+            if (cell == nullptr) {
+                cell = FirstCellWhere([](const Data::ItemData& item) { return item.IsChest(); });
+            }
+            if (cell == nullptr) {
                 cell = RequireTile(step, "PurpleMysteryBox1");
             }
             if (cell == nullptr) {
@@ -427,10 +435,7 @@ void Tutorial::RunStepSetup(int32_t step) {
             GoToSleep();
             break;
         case 19: {
-            if (LastSpawned() == nullptr) {
-                lastSpawned_ = RequireTile(step, "Gems1");
-            }
-            auto* cell = LastSpawned();
+            auto* cell = CollectableToCollect();
             if (cell == nullptr) {
                 ResetTouching();
                 break;
@@ -495,17 +500,6 @@ void Tutorial::GiftSequence() {
 void Tutorial::InfoActionSequence() {
     infoActionPresenter_ = Platform::Engine::Object::FindObjectOfType<Items::ItemInfoActionPresenter>(true);
     SetItemInfoHolderActive(true);
-    // A gift without an action (a plain item) would leave nothing to press on a locked board: the player
-    // picks another item that has one.
-    if (auto* presenter = InfoActionPresenter();
-        presenter != nullptr &&
-        !presenter->Action().Exists([](auto type) { return type != Board::SelectedItemActionType::None; })) {
-        if (missingLogged_->insert(17).second) {
-            TWDebug::LogWarning("Tutorial step 17: the selected item has no action to point at");
-        }
-        ResetTouching();
-        return;
-    }
     AllowNoTouching();
     if (auto* info = UI::InfoManager::instance; info != nullptr && info->itemInfo) {
         auto* holder = info->itemInfo->GetTransform().Parent();
@@ -524,8 +518,16 @@ void Tutorial::InfoActionSequence() {
             if (presenter == nullptr || effects == nullptr) {
                 return;
             }
+            // By now the bar shows the selected item. One without an action (a plain item) would leave
+            // nothing to press on a locked board: the player picks another item that has one.
+            if (!presenter->Action().Exists(
+                    [](auto type) { return type != Board::SelectedItemActionType::None; })) {
+                tutorial->LeaveStepSeventeenOpen();
+                return;
+            }
             HighlightPointer(
-                effects->SpawnPointer(presenter->GetActionButtonPosition(), Vector3(), true, nullptr));
+                effects->SpawnPointer(EffectSpawner::CanvasToWorld(presenter->GetActionButtonPosition()),
+                                      Vector3(), true, nullptr));
         },
         true);
     OverlayBlit::SetOverlayActive(true);
@@ -534,6 +536,22 @@ void Tutorial::InfoActionSequence() {
             OverlayBlit::AddGraphic(image);
         }
     }
+}
+
+void Tutorial::LeaveStepSeventeenOpen() {
+    if (tutorialIndex != 17) {
+        return;
+    }
+    if (missingLogged_->insert(17).second) {
+        TWDebug::LogWarning("Tutorial step 17: the selected item has no action to point at");
+    }
+    if (auto* presenter = InfoActionPresenter()) {
+        for (auto* image : presenter->GetGameObject().GetComponentsInChildren<Platform::Ui::Image>(true)) {
+            OverlayBlit::RemoveGraphic(image);
+        }
+    }
+    OverlayBlit::SetOverlayActive(false);
+    ResetTouching();
 }
 
 void Tutorial::CompleteTutorial() {
@@ -677,6 +695,43 @@ Tutorial::Tile Tutorial::FindTileForItemID(std::string_view itemId) const {
         }
     }
     return {};
+}
+
+Board::Item* Tutorial::FirstCellWhere(const std::function<bool(const Data::ItemData&)>& wanted) const {
+    for (auto* cell : AllCells()) {
+        if (cell != nullptr && !cell->locked && cell->ItemData() && wanted(*cell->ItemData())) {
+            return cell;
+        }
+    }
+    return nullptr;
+}
+
+Board::Item* Tutorial::CollectableToCollect() {
+    if (LastSpawned() == nullptr) {
+        // After a restart: the gems the mystery box gives, else whatever collectable woke the tutorial.
+        lastSpawned_ = FindTileForItemID("Gems1").cell;
+    }
+    if (LastSpawned() == nullptr) {
+        lastSpawned_ = FirstCellWhere([](const Data::ItemData& item) { return item.Collectable; });
+    }
+    if (LastSpawned() == nullptr) {
+        lastSpawned_ = RequireTile(19, "Gems1");
+    }
+    return LastSpawned();
+}
+
+std::string Tutorial::DialogueTerm(int32_t step) {
+    std::string term = fmt::format("Tutorial/Dialogue{0}", step);
+    // The collection step names what there is to collect, where the texts have a line for its kind.
+    if (step == 19) {
+        if (const auto* cell = CollectableToCollect(); cell != nullptr && cell->ItemData()) {
+            const std::string own = term + "/" + cell->ItemData()->Type();
+            if (Platform::Localization::LocalizationManager::HasTerm(own)) {
+                return own;
+            }
+        }
+    }
+    return term;
 }
 
 Board::Item* Tutorial::RequireTile(int32_t step, std::string_view itemId) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <set>
@@ -145,6 +146,8 @@ private:
     void FinishTutorial();
     void GiftSequence();
     void InfoActionSequence();
+    // Step 17 with an item whose bar has no action: the dim goes and the board opens again.
+    void LeaveStepSeventeenOpen();
 
     [[nodiscard]] std::vector<Board::Item*> FirstBoardCells() const;
     [[nodiscard]] std::vector<Board::Item*> AllCells() const;
@@ -155,6 +158,12 @@ private:
     void ResetTouchingEverywhere();
     // The cell holding `itemId`, or null after logging the step's missing item once.
     [[nodiscard]] Board::Item* RequireTile(int32_t step, std::string_view itemId);
+    // The first unlocked cell over all boards whose item is `wanted`.
+    [[nodiscard]] Board::Item* FirstCellWhere(const std::function<bool(const Data::ItemData&)>& wanted) const;
+    // Step 19's cell: the latest spawn, else (after a restart) the first gems, else the first collectable.
+    Board::Item* CollectableToCollect();
+    // "Tutorial/Dialogue{step}", for step 19 the line naming the collectable's kind where there is one.
+    [[nodiscard]] std::string DialogueTerm(int32_t step);
 
     [[nodiscard]] Platform::Engine::GameObject* Entry(std::size_t index) const;
     void ShowEntry(std::size_t index, bool active);

@@ -735,9 +735,6 @@ ITaskManager::TaskPtr TaskManager::CompleteCheckedTask(const TaskPtr& task, bool
     if (removeItems) {
         RemoveTasksWantedItems(task);
     }
-    if (auto* tutorial = PromptTutorial::Tutorial::instance) {
-        tutorial->TaskCompleted();
-    }
     if (task->CompleteCost > 0) {
         PayCompleteCost(*task);
     }
@@ -757,6 +754,11 @@ ITaskManager::TaskPtr TaskManager::CompleteCheckedTask(const TaskPtr& task, bool
             StartTask(std::string_view(unlocked));
         }
         UnblockTasks(*task);
+    }
+    // The tutorial saves its next step only now, with the completion in the save: a quit earlier in the
+    // claim leaves both as they were.
+    if (auto* tutorial = PromptTutorial::Tutorial::instance) {
+        tutorial->TaskCompleted();
     }
     DeleteTask(id);
     LoadFromPrefs();

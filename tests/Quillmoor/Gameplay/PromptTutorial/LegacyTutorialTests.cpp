@@ -18,6 +18,7 @@
 #include "Platform/Engine/Time.h"
 #include "Platform/Localization/LanguageSource.h"
 #include "Platform/Localization/LocalizationManager.h"
+#include "Platform/Localization/Localize.h"
 #include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Board/GameBoardSettings.h"
 #include "Quillmoor/Board/MergeDropTableConfig.h"
@@ -525,19 +526,63 @@ TEST_F(LegacyTutorialTest,
     presenter.SetAction(Board::SelectedItemActionType::None, nullptr);
     Place(40, "PurpleMysteryBox1");
     legacy->SetUpTutorial(17);
-    EXPECT_EQ(Touchable().size(), 63U);
     RunSeconds(0.6);
+    EXPECT_EQ(Touchable().size(), 63U);
     EXPECT_FALSE(OverlayOn());
+    EXPECT_TRUE(Pointers().empty());
     EXPECT_EQ(Logs().Count(LogType::Warning, "Tutorial step 17"), 1);
 
     Manager().SelectItem(&Cell(40));
     Manager().InfoAction();
     EXPECT_EQ(legacy->tutorialIndex, 18);
 
-    presenter.SetAction(Board::SelectedItemActionType::OpenChest, nullptr);
+    // The selection's hook sets the step up before the bar shows the selected item's action.
+    presenter.GetTransform().SetPosition(Platform::Engine::Vector3(700, 1560, 0));
+    presenter.SetAction(Board::SelectedItemActionType::None, nullptr);
     legacy->SetUpTutorial(17);
+    presenter.SetAction(Board::SelectedItemActionType::OpenChest, nullptr);
+    RunSeconds(0.6);
     EXPECT_TRUE(Touchable().empty());
     EXPECT_TRUE(OverlayOn());
+    ASSERT_EQ(Pointers().size(), 1U) << "the hand points at the bar's action";
+    EXPECT_EQ(Pointers()[0]->startPoint, presenter.GetActionButtonPosition()) << "where the button is drawn";
+    EXPECT_EQ(Logs().Count(LogType::Warning, "Tutorial step 17"), 1);
+}
+
+TEST_F(LegacyTutorialTest, AfterARestartStepSixteenPointsAtTheMysteryBoxElseAtAChest) {
+    Place(40, "Chest1");
+    legacy->SetUpTutorial(16);
+    EXPECT_EQ(Touchable(), std::vector<int32_t>{40}) << "no mystery box: the chest opens the same way";
+    EXPECT_EQ(Pointers().size(), 1U);
+
+    Place(50, "PurpleMysteryBox1");
+    legacy->SetUpTutorial(16);
+    EXPECT_EQ(Touchable(), std::vector<int32_t>{50});
+    EXPECT_EQ(Logs().Count(LogType::Warning, "Tutorial step 16"), 0);
+}
+
+TEST_F(LegacyTutorialTest, StepNineteenNamesWhatThereIsToCollectAndFindsItAfterARestart) {
+    Define("Money1", "Money", 1, [](ItemData& d) {
+        d.Collectable = true;
+        d.SetItemCount(1);
+    });
+    auto lines = std::make_shared<Platform::Localization::LanguageSource>();
+    ASSERT_TRUE(lines->ImportCsv("Key,Type,Desc,English [en]\nTutorial/Dialogue19/Money,Text,,Coins!\n"));
+    Platform::Localization::LocalizationManager::AddSource(lines);
+    const auto shownTerm = [this] { return dialogue->descriptionText->Term(); };
+
+    Place(41, "Money1");
+    legacy->SetUpTutorial(19);
+    EXPECT_EQ(Touchable(), std::vector<int32_t>{41}) << "no gems: the coins woke the tutorial";
+    EXPECT_EQ(shownTerm(), "Tutorial/Dialogue19/Money");
+    EXPECT_EQ(Pointers().size(), 1U);
+
+    Place(40, "Gems1");
+    legacy->SetUpTutorial(18);
+    legacy->SpawnerSpawned(Cell(40));
+    ASSERT_EQ(legacy->tutorialIndex, 19);
+    EXPECT_EQ(Touchable(), std::vector<int32_t>{40});
+    EXPECT_EQ(shownTerm(), "Tutorial/Dialogue19") << "gems without a line of their own: the general one";
 }
 
 TEST_F(LegacyTutorialTest, TheInfoBarsActionCompletesStepSeventeen) {
@@ -650,6 +695,56 @@ TEST_F(TildaRenovatesImplementationTest, WithATaskUnderWayNoneIsStartedAndWithou
     EXPECT_EQ(world.controller->GetActiveTasks(), (std::vector<std::string>{"TildaRenovates2"}));
     EXPECT_EQ(scene->tutorialIndex, 0);
     EXPECT_TRUE(scene->InTutorial());
+}
+
+TEST_F(TildaRenovatesImplementationTest, ASaveAheadOfAnUncompletedClaimResumesAtTheStepThatLeadsToIt) {
+    struct Case {
+        const char* completed;  // the task sub-save's completions
+        int32_t saved;
+        int32_t resumed;
+    };
+    const auto record = [](const char* id) {
+        return std::string(R"({"TaskID":")") + id + R"(","CompletionTimes":1})";
+    };
+    const std::string first = record("TildaRenovates1");
+    const std::string second = first + "," + record("TildaRenovates2");
+    const std::string third = second + "," + record("TildaRenovates3");
+    for (const auto& c :
+         {Case{"", 4, 4}, Case{"", 7, 5}, Case{"", 16, 5}, Case{"first", 7, 7}, Case{"first", 12, 10},
+          Case{"second", 12, 12}, Case{"second", 15, 14}, Case{"third", 15, 15}, Case{"third", 20, 20}}) {
+        const std::string done = std::string(c.completed) == "first"    ? first
+                                 : std::string(c.completed) == "second" ? second
+                                 : std::string(c.completed) == "third"  ? third
+                                                                        : std::string();
+        const Tasks::Testing::TaskWorld saved(
+            R"([{"Type": "TildaRenovates", "Level": 1, "WantedItems": ["Tool2"]},
+                {"Type": "TildaRenovates", "Level": 2, "WantedItems": ["Tool3"]},
+                {"Type": "TildaRenovates", "Level": 3, "WantedItems": ["Tool3"]}])",
+            R"({"Tasks":[)" + done + "]}");
+        const TildaRenovates::TildaRenovatesTutorialImplementation implementation(
+            saved.saves, saved.controller, saved.settings);
+        EXPECT_EQ(implementation.ResumeStep(c.saved), c.resumed) << c.saved << " after " << c.completed;
+    }
+}
+
+// Notes, each time the task code reports a completion, whether the save holds that completion already.
+class CompletionWitness final : public Tutorial {
+public:
+    void TaskCompleted() override { seen.push_back(saved && saved()); }
+    std::function<bool()> saved;
+    std::vector<bool> seen;
+};
+
+TEST_F(TildaRenovatesImplementationTest, TheTutorialHearsOfACompletionOnlyOnceTheSaveHoldsIt) {
+    auto& witness = GameObject::Create("Witness")->AddComponent<CompletionWitness>();
+    ASSERT_EQ(Tutorial::instance, &witness);
+    witness.saved = [this] { return world.controller->IsTaskCompleted("TildaRenovates1"); };
+    world.manager->StartTask("TildaRenovates1");
+
+    static_cast<void>(world.manager->CompleteTask("TildaRenovates1", false));
+
+    ASSERT_TRUE(world.controller->IsTaskCompleted("TildaRenovates1"));
+    EXPECT_EQ(witness.seen, std::vector<bool>{true});
 }
 
 TEST_F(TildaRenovatesImplementationTest, ACatalogueWithoutTheFirstTaskIsLoggedAndNamesNone) {

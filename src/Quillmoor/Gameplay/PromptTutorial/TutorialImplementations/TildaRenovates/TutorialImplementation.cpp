@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Common/Logging/TWDebug.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/IReadOnlyPlayerSave.h"
@@ -14,6 +16,19 @@
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial::TildaRenovates {
+
+namespace {
+
+// The tutorial's claims: the step saved once the task is completed, and the step that leads to the claim.
+struct Claim {
+    int32_t savedAfter;
+    const char* task;
+    int32_t leadingStep;
+};
+constexpr Claim Claims[] = {
+    {7, "TildaRenovates1", 5}, {12, "TildaRenovates2", 10}, {15, "TildaRenovates3", 14}};
+
+}  // namespace
 
 TildaRenovatesTutorialImplementation::TildaRenovatesTutorialImplementation(
     std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
@@ -46,7 +61,22 @@ void TildaRenovatesTutorialImplementation::PlayTutorial() {
     const auto save = gameSaveController_ ? gameSaveController_->GetReadOnlySave() : nullptr;
     const auto progress = save ? save->TutorialSave().GetOrElse(nullptr) : nullptr;
     tutorial->SetEnabled(true);
-    tutorial->SetUpTutorial(progress ? progress->TutorialStep() : 0);
+    tutorial->SetUpTutorial(ResumeStep(progress ? progress->TutorialStep() : 0));
+}
+
+int32_t TildaRenovatesTutorialImplementation::ResumeStep(int32_t savedStep) const {
+    if (!taskController_) {
+        return savedStep;
+    }
+    for (const Claim& claim : Claims) {
+        if (savedStep >= claim.savedAfter && !taskController_->IsTaskCompleted(claim.task)) {
+            TWDebug::LogWarning(fmt::format(
+                "The tutorial was saved at step {0} before {1} was completed; it goes back to step {2}.",
+                savedStep, claim.task, claim.leadingStep));
+            return claim.leadingStep;
+        }
+    }
+    return savedStep;
 }
 
 Tarnwick::Common::Option<std::shared_ptr<const Tasks::ITaskData>>

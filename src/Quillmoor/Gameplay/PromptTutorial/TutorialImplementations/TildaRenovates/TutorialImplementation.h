@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "Platform/Di/Inject.h"
@@ -31,6 +32,10 @@ public:
                                          std::shared_ptr<const Tasks::ITaskSettingsAggregate> taskSettings);
 
     void PlayTutorial() override;
+    // The step a start resumes at: the saved one, unless it is ahead of a tutorial task that is not
+    // completed (an older release saved the step when the claim began); then the step that leads to that
+    // task's claim.
+    [[nodiscard]] int32_t ResumeStep(int32_t savedStep) const;
     // "TildaRenovates1"; none when the catalogue lacks it.
     [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const Tasks::ITaskData>> GetInitialTask()
         const override;
