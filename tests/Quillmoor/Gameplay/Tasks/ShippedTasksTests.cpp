@@ -99,5 +99,21 @@ TEST_F(ShippedTasksTest, EveryTaskHasItsThreeTextsInEveryLanguage) {
     }
 }
 
+// A card on the renovation view shows its task's picture from this catalog; a task without one logs a
+// miss each time its card is drawn.
+TEST_F(ShippedTasksTest, EveryTaskHasItsPictureInTheRenovationCatalogAndEachPictureIsArt) {
+    const JsonValue catalog =
+        JsonValue::parse(ReadContent("Resources/SpriteCatalogs/VisualProgressionSpriteCatalog.json"));
+    const JsonValue art = JsonValue::parse(ReadContent("sprites/sprites.json")).at("sprites");
+    std::set<std::string> keys;
+    for (const JsonValue& entry : catalog.at("Catalog")) {
+        keys.insert(entry.at("Key").get<std::string>());
+        EXPECT_TRUE(art.contains(entry.at("Sprite").get<std::string>())) << entry;
+    }
+    for (const std::string& id : ids) {
+        EXPECT_TRUE(keys.contains(id)) << id;
+    }
+}
+
 }  // namespace
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks
