@@ -44,6 +44,7 @@
 #include "Quillmoor/UI/InfoPresenter.h"
 #include "Quillmoor/UI/InfoTaskCardPresenter.h"
 #include "Quillmoor/UI/InfoTaskCardTemplate.h"
+#include "Quillmoor/UI/MainScreenSafeLayout.h"
 #include "Quillmoor/UI/NavigationBarPresenter.h"
 #include "Quillmoor/UI/NavigationBarTemplate.h"
 #include "Quillmoor/UI/NotificationHandler.h"
@@ -159,6 +160,15 @@ void MainSceneBuilder::Build() {
     background.BackgroundImage = &backdrop;
     BuildInfoBar(canvasTransform, infoManager);
     itemManager.giftHolder = &Gifts::GiftHolderPresenter::Build(canvasTransform);
+    // A notch pushes the header down: the info bar and the board follow it.
+    auto& safeLayout = AddOnOwnObject<UI::MainScreenSafeLayout>("SafeLayout", canvasTransform);
+    safeLayout.InfoBar = dynamic_cast<Platform::Ui::RectTransform*>(infoManager.InfoPanelTransform.Get());
+    if (board.boards != nullptr) {
+        safeLayout.Board = board.boards->GetGameObject().GetComponent<Platform::Ui::RectTransform>();
+    }
+    safeLayout.HeaderHeight = UI::ResourceHeaderTemplate::Height;
+    safeLayout.NavigationBarHeight = UI::NavigationBarTemplate::Height;
+    safeLayout.Gap = InfoBarGap;
 
     // The town half, below the header; the game opens on the board.
     auto* metaView = GameObject::Create(MetaViewName, &canvasTransform);

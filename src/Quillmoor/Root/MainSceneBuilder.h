@@ -17,6 +17,8 @@ public:
     static constexpr float InfoBarBottom = 1500;
     static constexpr float InfoBarWidth = 820;
     static constexpr float InfoBarHeight = 200;
+    // Between the header, the info bar, the board and the navigation bar.
+    static constexpr float InfoBarGap = 20;
     // The first board's, the town's and the second board's backgrounds.
     static constexpr const char* BackgroundSprites[] = {"Backgrounds/Board1", "Backgrounds/Town",
                                                         "Backgrounds/Board2"};

@@ -6,3 +6,6 @@ quill_e2e_game(mainscreen_info_bar_accept SCRIPT mainscreen/info-bar-accept.txt
 # The main screen's layers: the gift holder over the bar's band, the board's tap hints under a popup.
 quill_e2e_game(mainscreen_draw_order SCRIPT mainscreen/draw-order.txt CHECK mainscreen/draw-order.check.sh
   SEED level=3 energy=50 gifts=Tool1,Chest1 29=ToolBox1 30=ToolBox2 21=Tool1 22=Tool1)
+# A notch of 90 pixels: the header, the info bar, the board and the navigation bar stay clear of each other.
+quill_e2e_game(mainscreen_safe_area SCRIPT mainscreen/safe-area.txt CHECK mainscreen/safe-area.check.sh
+  GAME_ARGS --safe-area 90,0 SEED level=3 energy=50 coins=1234567 20=Chest1 29=ToolBox5 21=ToolBox1)
