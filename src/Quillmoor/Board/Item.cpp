@@ -348,7 +348,7 @@ void Item::UpdateData(bool oncePerSecondUpdate) {
     }
     if (data->UnOpenedChest()) {
         if (Presenter != nullptr) {
-            Presenter->SetActionText(manager != nullptr ? manager->Localize("General/Open") : "General/Open");
+            Presenter->SetActionTerm("General/Open");
             Presenter->SetActionTextActive(true);
         }
         return;

@@ -7,6 +7,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Localization/LocalizationManager.h"
+#include "Platform/Localization/Localize.h"
 #include "Platform/Tween/LoopType.h"
 #include "Platform/Tween/TransformTweens.h"
 #include "Platform/Tween/Tweens.h"
@@ -350,10 +352,28 @@ void ItemPresenter::SetActionText(const std::string& text) {
     if (label == nullptr) {
         return;
     }
+    // A text of its own: a language change leaves it as it is.
+    if (auto* localize = label->GetComponent<Platform::Localization::Localize>()) {
+        localize->SetTerm({});
+    }
     label->SetText(text);
     if (text.empty()) {
         label->GetGameObject().SetActive(false);
     }
+}
+
+void ItemPresenter::SetActionTerm(const std::string& term) {
+    auto* label = IconText.Get();
+    if (label == nullptr) {
+        return;
+    }
+    auto* localize = label->GetComponent<Platform::Localization::Localize>();
+    if (localize == nullptr) {
+        localize = &label->GetGameObject().AddComponent<Platform::Localization::Localize>();
+    }
+    localize->SetTerm(term);
+    // Written now also while hidden, so the text is right the moment it shows.
+    label->SetText(Platform::Localization::LocalizationManager::GetTranslation(term).value_or(term));
 }
 
 void ItemPresenter::SetActionTextActive(bool active) {

@@ -114,6 +114,9 @@ public:
     void HideSpawnerAmount();
     // Hides the text when `text` is empty; never shows it.
     void SetActionText(const std::string& text);
+    // The translation of `term` as the text, kept in the current language through language changes;
+    // never shows it.
+    void SetActionTerm(const std::string& term);
     void SetActionTextActive(bool active);
 
     void SetReadyForTask(bool active);

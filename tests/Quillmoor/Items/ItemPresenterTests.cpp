@@ -8,6 +8,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Localization/LanguageSource.h"
+#include "Platform/Localization/LocalizationManager.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Mask.h"
 #include "Platform/Ui/ShineGraphic.h"
@@ -195,6 +197,26 @@ TEST_F(ItemPresenterTest, AnEmptyActionTextHidesItAndATextNeverShowsIt) {
     view.SetActionText("Open");
     EXPECT_FALSE(ItemViewProbe::Shown(view.IconText));
     EXPECT_EQ(view.IconText->GetText(), "Open");
+}
+
+TEST_F(ItemPresenterTest, AnUnopenedChestsOpenFollowsALanguageChangeAtOnce) {
+    auto table = std::make_shared<Platform::Localization::LanguageSource>();
+    ASSERT_TRUE(table->ImportCsv("Key,Type,Desc,English [en],German [de]\nGeneral/Open,Text,,Open,Öffnen\n"));
+    Platform::Localization::LocalizationManager::AddSource(table);
+    Platform::Localization::LocalizationManager::SetCurrentLanguageCode("en");
+    Define("Chest1", "Chest", 1, [](Gameplay::Data::ItemData& d) {
+        d.SetIsChest(true);
+        d.OpeningTime = 600;
+        d.SetItemCount(2);
+    });
+    Place(4, "Chest1");
+    RunFrame();
+    ASSERT_EQ(View(4).IconText->GetText(), "Open");
+
+    Platform::Localization::LocalizationManager::SetCurrentLanguageCode("de");
+    RunFrame();
+    EXPECT_EQ(View(4).IconText->GetText(), "Öffnen");
+    Platform::Localization::LocalizationManager::Reset();
 }
 
 TEST_F(ItemPresenterTest, ALockedBigIconStaysAsItWasEvenForNone) {
