@@ -40,20 +40,37 @@ SaveSelectionButton& BuildSelectionButton(Platform::Ui::RectTransform& panel, co
     auto& caption = UiFactory::CreateText(rect, "Caption", std::string(term), 44, Vector2(380, 70));
     caption.GetRectTransform()->SetAnchoredPosition(Vector2(0, 230));
     Platform::Localization::Localize::AttachTo(caption, term);
+    // Each value under a small caption that says what it is.
     const struct {
         const char* name;
         Platform::Engine::ObjectRef<Platform::Ui::Text> SaveSelectionButton::*field;
-        float y;
-    } rows[] = {{"LevelText", &SaveSelectionButton::LevelText, 130},
-                {"TownNameText", &SaveSelectionButton::TownNameText, 50},
-                {"HardCurrencyText", &SaveSelectionButton::HardCurrencyText, -30},
-                {"SoftCurrencyText", &SaveSelectionButton::SoftCurrencyText, -110},
-                {"TimeStampText", &SaveSelectionButton::TimeStampText, -190}};
+        std::string_view caption;
+    } rows[] = {
+        {"LevelText", &SaveSelectionButton::LevelText, SaveSelectorUIRoot::LevelCaptionTerm},
+        {"TownNameText", &SaveSelectionButton::TownNameText, SaveSelectorUIRoot::TownNameCaptionTerm},
+        {"HardCurrencyText", &SaveSelectionButton::HardCurrencyText, SaveSelectorUIRoot::GemsCaptionTerm},
+        {"SoftCurrencyText", &SaveSelectionButton::SoftCurrencyText, SaveSelectorUIRoot::CoinsCaptionTerm},
+        {"TimeStampText", &SaveSelectionButton::TimeStampText, SaveSelectorUIRoot::LastSavedCaptionTerm}};
+    constexpr float firstRow = 160;
+    constexpr float rowHeight = 90;
+    float y = firstRow;
     for (const auto& row : rows) {
+        auto& caption = UiFactory::CreateText(rect, std::string(row.name) + "Caption",
+                                              std::string(row.caption), 26, Vector2(380, 34));
+        caption.GetRectTransform()->SetAnchoredPosition(Vector2(0, y));
+        caption.SetColor(Platform::Ui::Color(1, 1, 1, 0.8F));
+        Platform::Localization::Localize::AttachTo(caption, row.caption);
         auto& text =
-            UiFactory::CreateText(rect, row.name, SaveSelectionButton::UnknownValue, 36, Vector2(380, 60));
-        text.GetRectTransform()->SetAnchoredPosition(Vector2(0, row.y));
+            UiFactory::CreateText(rect, row.name, SaveSelectionButton::UnknownValue, 36, Vector2(380, 48));
+        text.GetRectTransform()->SetAnchoredPosition(Vector2(0, y - 38));
+        text.SetFontStyle(Platform::Ui::FontStyle::Bold);
+        // A long town name or time shrinks to stay on its line.
+        text.SetHorizontalOverflow(Platform::Ui::HorizontalWrapMode::Overflow);
+        text.SetResizeTextForBestFit(true);
+        text.SetResizeTextMinSize(22);
+        text.SetResizeTextMaxSize(36);
         selection.*row.field = &text;
+        y -= rowHeight;
     }
     return selection;
 }

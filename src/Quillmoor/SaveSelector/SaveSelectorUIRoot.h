@@ -31,6 +31,12 @@ public:
     static constexpr std::string_view LocalTerm = "SaveSelector/Local";
     static constexpr std::string_view RemoteTerm = "SaveSelector/Remote";
     static constexpr std::string_view ConfirmTerm = "SaveSelector/Confirm";
+    // The captions over a card's values.
+    static constexpr std::string_view LevelCaptionTerm = "SaveSelector/Level";
+    static constexpr std::string_view TownNameCaptionTerm = "SaveSelector/TownName";
+    static constexpr std::string_view GemsCaptionTerm = "SaveSelector/Gems";
+    static constexpr std::string_view CoinsCaptionTerm = "SaveSelector/Coins";
+    static constexpr std::string_view LastSavedCaptionTerm = "SaveSelector/LastSaved";
 
     SaveSelectorUIRoot() = default;
     SaveSelectorUIRoot(const SaveSelectorUIRoot& other) = default;

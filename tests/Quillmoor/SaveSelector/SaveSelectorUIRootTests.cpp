@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Core/DeviceClock.h"
@@ -11,6 +13,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Localization/Localize.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Text.h"
 #include "Quillmoor/GameSave/GeneralSave.h"
@@ -114,6 +117,29 @@ TEST_F(SaveSelectorUIRootTest, TheTemplateHoldsTheTitleTheThreeButtonsAndEachBut
             EXPECT_NE(screenTemplate->GetTransform().Find(std::string("Content/") + button + "/" + text),
                       nullptr)
                 << button << "/" << text;
+        }
+    }
+}
+
+TEST_F(SaveSelectorUIRootTest, EachValueHasACaptionAboveItSayingWhatItIs) {
+    SaveSelectorUIRoot::RegisterTemplate();
+    const auto* screenTemplate = Platform::Engine::Resources::LoadTemplate(SaveSelectorUIRoot::TemplateKey);
+    ASSERT_NE(screenTemplate, nullptr);
+    const std::pair<const char*, std::string_view> rows[] = {
+        {"LevelText", SaveSelectorUIRoot::LevelCaptionTerm},
+        {"TownNameText", SaveSelectorUIRoot::TownNameCaptionTerm},
+        {"HardCurrencyText", SaveSelectorUIRoot::GemsCaptionTerm},
+        {"SoftCurrencyText", SaveSelectorUIRoot::CoinsCaptionTerm},
+        {"TimeStampText", SaveSelectorUIRoot::LastSavedCaptionTerm}};
+    for (const char* button : {"LocalButton", "RemoteButton"}) {
+        const auto& card = *screenTemplate->GetTransform().Find(std::string("Content/") + button);
+        for (const auto& [value, term] : rows) {
+            const auto* caption = card.Find(std::string(value) + "Caption");
+            ASSERT_NE(caption, nullptr) << button << "/" << value;
+            const auto* localize = caption->GetGameObject().GetComponent<Platform::Localization::Localize>();
+            ASSERT_NE(localize, nullptr) << button << "/" << value;
+            EXPECT_EQ(localize->Term(), term);
+            EXPECT_GT(caption->LocalPosition().y, card.Find(value)->LocalPosition().y) << "above its value";
         }
     }
 }

@@ -49,6 +49,12 @@ case "$scenario" in
   choose-local | choose-remote)
     diverge level=7
     session chosen "$scenario.txt"
+    if [ "$scenario" = choose-local ]; then
+      # Both cards say what each of their values is.
+      for caption in Level Town Gems Coins "Last saved"; do
+        [ "$(grep -c "\"text\": \"$caption\"" selector.json)" = 2 ] || fail "the caption $caption is not on both cards"
+      done
+    fi
     want=2; [ "$scenario" = choose-remote ] && want=7
     [ "$(number chosen.json Level)" = "$want" ] || fail "level after the choice: $(number chosen.json Level)"
     # The choice stays: the next start comes straight to the main scene with it.
