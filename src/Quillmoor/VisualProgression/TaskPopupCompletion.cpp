@@ -185,6 +185,8 @@ Platform::Async::Task<> TaskPopup::VisualBehaviourForNormalTasks(TaskPtr task,
             co_return;
         }
         co_await PresentNextTaskAndRewards(task, std::move(handle), from, true, ct);
+    } catch (const Platform::Async::OperationCanceledException&) {
+        // A quit or a closed screen ends the presentation; the completion is already saved.
     } catch (const std::exception& failure) {
         TWDebug::LogException(failure, self.Get());
     }

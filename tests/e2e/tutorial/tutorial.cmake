@@ -16,3 +16,5 @@ quill_e2e_game(tutorial_whole SCRIPT tutorial/whole-tutorial.txt CHECK tutorial/
 # A quit at the thank-you popup of the first claim: the next start goes back to the step before the claim,
 # the task still claimable, and claiming it moves on to step 7.
 quill_e2e_game(tutorial_quit_at_thanks SCRIPT tutorial/quit-at-thanks.txt CHECK tutorial/quit-at-thanks.check.sh)
+# A quit while the second claim's level-up screen shows logs no exception; the claim is kept.
+quill_e2e_game(tutorial_quit_at_level_up SCRIPT tutorial/quit-at-level-up.txt CHECK tutorial/quit-at-level-up.check.sh)
