@@ -31,6 +31,10 @@ inline Unexpected<ApiError> NotFound(std::string message) {
 inline Unexpected<ApiError> AlreadyExists(std::string message) {
     return {{409, 6, std::move(message)}};
 }
+// The request is fine but the state it meets refuses it (a full team, a player already in one).
+inline Unexpected<ApiError> FailedPrecondition(std::string message) {
+    return {{400, 9, std::move(message)}};
+}
 inline Unexpected<ApiError> PermissionDenied(std::string message) {
     return {{403, 7, std::move(message)}};
 }

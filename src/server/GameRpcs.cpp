@@ -9,18 +9,6 @@
 namespace Quillmoor::Server {
 namespace {
 
-// The payload as a JSON object (not copied: this runs under the server's lock); none is an empty object.
-ApiResult<const nlohmann::json*> PayloadObject(const nlohmann::json& payload) {
-    static const nlohmann::json empty = nlohmann::json::object();
-    if (payload.is_null()) {
-        return &empty;
-    }
-    if (!payload.is_object()) {
-        return Errors::InvalidArgument("Payload must be a JSON object.");
-    }
-    return &payload;
-}
-
 std::string GiftList(const std::vector<Gift>& gifts) {
     nlohmann::json items = nlohmann::json::array();
     for (const auto& gift : gifts) {

@@ -10,6 +10,7 @@
 #include "server/PurchaseStore.h"
 #include "server/SessionTokens.h"
 #include "server/StorageStore.h"
+#include "server/TeamStore.h"
 #include "server/TownNameRules.h"
 
 namespace Quillmoor::Server {
@@ -17,7 +18,8 @@ namespace Quillmoor::Server {
 // Everything a request or a remote procedure of the game server works with.
 struct GameServerContext {
     GameServerContext(std::unique_ptr<Database> database, std::shared_ptr<const IServerClock> serverClock,
-                      SessionTokens sessionTokens, TownNameRules townNameRules, StorageLimits storageLimits)
+                      SessionTokens sessionTokens, TownNameRules townNameRules, StorageLimits storageLimits,
+                      int maxTeamMembers)
         : db(std::move(database)),
           clock(std::move(serverClock)),
           tokens(std::move(sessionTokens)),
@@ -26,7 +28,8 @@ struct GameServerContext {
           storage(*db, *clock, storageLimits),
           configs(*db, *clock),
           gifts(*db),
-          purchases(*db, *clock) {}
+          purchases(*db, *clock),
+          teams(*db, *clock, maxTeamMembers) {}
 
     std::unique_ptr<Database> db;
     std::shared_ptr<const IServerClock> clock;
@@ -37,6 +40,7 @@ struct GameServerContext {
     GameConfigStore configs;
     GiftStore gifts;
     PurchaseStore purchases;
+    TeamStore teams;
 };
 
 }  // namespace Quillmoor::Server

@@ -21,6 +21,7 @@
 #include "server/SeedStore.h"
 #include "server/StoreReceiptCheck.h"
 #include "server/SystemServerClock.h"
+#include "server/TeamRpcs.h"
 #include "server/TextRules.h"
 #include "server/WireMessages.h"
 
@@ -177,6 +178,13 @@ struct GameServerCore::Impl {
             {"GET", {"v2", "storage", "*", "*"}, Access::Session, &Impl::ListStorage},
             {"POST", {"v2", "rpc", "*"}, Access::Session, &Impl::Rpc},
             {"POST", {"v2", "iap", "purchase", "google"}, Access::Session, &Impl::ValidatePurchaseGoogle},
+            {"GET", {"v2", "user", "*", "group"}, Access::Session, &Impl::ListUserGroups},
+            {"GET", {"v2", "group", "*", "user"}, Access::Session, &Impl::ListGroupUsers},
+            {"POST", {"v2", "group", "*", "join"}, Access::Session, &Impl::JoinGroup},
+            {"POST", {"v2", "group", "*", "leave"}, Access::Session, &Impl::LeaveGroup},
+            {"POST", {"v2", "group", "*", "add"}, Access::Session, &Impl::AddGroupUsers},
+            {"POST", {"v2", "group", "*", "kick"}, Access::Session, &Impl::KickGroupUsers},
+            {"DELETE", {"v2", "group", "*"}, Access::Session, &Impl::DeleteGroup},
         };
         return routes;
     }
@@ -531,6 +539,75 @@ struct GameServerCore::Impl {
             });
     }
 
+    ApiResult<Work> ListUserGroups(const Incoming& in) {
+        auto query = Wire::GroupListQueryTable().ReadQuery(in.query);
+        if (!query) {
+            return MakeUnexpected(query.Error());
+        }
+        return Work([this, userId = in.params[0],
+                     query = std::move(query).Value()](const SessionClaims*) -> ApiResult<AnswerWriter> {
+            auto page =
+                context.teams.ListUserGroups(userId, query.Limit.value_or(100), query.State, query.Cursor);
+            if (!page) {
+                return MakeUnexpected(page.Error());
+            }
+            return Writes(Wire::UserGroupListTable(), std::move(page).Value());
+        });
+    }
+
+    ApiResult<Work> ListGroupUsers(const Incoming& in) {
+        auto query = Wire::GroupListQueryTable().ReadQuery(in.query);
+        if (!query) {
+            return MakeUnexpected(query.Error());
+        }
+        return Work([this, groupId = in.params[0],
+                     query = std::move(query).Value()](const SessionClaims*) -> ApiResult<AnswerWriter> {
+            auto page =
+                context.teams.ListGroupUsers(groupId, query.Limit.value_or(100), query.State, query.Cursor);
+            if (!page) {
+                return MakeUnexpected(page.Error());
+            }
+            return Writes(Wire::GroupUserListTable(), std::move(page).Value());
+        });
+    }
+
+    // A group call of the caller on the path's group, answered with an empty message.
+    using GroupAction = ApiResult<void> (TeamStore::*)(const std::string& callerId,
+                                                       const std::string& groupId);
+    using GroupUsersAction = ApiResult<void> (TeamStore::*)(const std::string& callerId,
+                                                            const std::string& groupId,
+                                                            const std::vector<std::string>& userIds);
+
+    ApiResult<Work> OnGroup(const Incoming& in, GroupAction action) {
+        return Work(
+            [this, action, groupId = in.params[0]](const SessionClaims* caller) -> ApiResult<AnswerWriter> {
+                if (auto done = (context.teams.*action)(caller->UserId, groupId); !done) {
+                    return MakeUnexpected(done.Error());
+                }
+                return WritesEmpty();
+            });
+    }
+
+    ApiResult<Work> OnGroupUsers(const Incoming& in, GroupUsersAction action) {
+        auto query = Wire::GroupUserIdsQueryTable().ReadQuery(in.query);
+        if (!query) {
+            return MakeUnexpected(query.Error());
+        }
+        return Work([this, action, groupId = in.params[0], userIds = std::move(query.Value().UserIds)](
+                        const SessionClaims* caller) -> ApiResult<AnswerWriter> {
+            if (auto done = (context.teams.*action)(caller->UserId, groupId, userIds); !done) {
+                return MakeUnexpected(done.Error());
+            }
+            return WritesEmpty();
+        });
+    }
+
+    ApiResult<Work> JoinGroup(const Incoming& in) { return OnGroup(in, &TeamStore::Join); }
+    ApiResult<Work> LeaveGroup(const Incoming& in) { return OnGroup(in, &TeamStore::Leave); }
+    ApiResult<Work> DeleteGroup(const Incoming& in) { return OnGroup(in, &TeamStore::Delete); }
+    ApiResult<Work> AddGroupUsers(const Incoming& in) { return OnGroupUsers(in, &TeamStore::Add); }
+    ApiResult<Work> KickGroupUsers(const Incoming& in) { return OnGroupUsers(in, &TeamStore::Kick); }
+
     // Everything but the store's own work happens outside the lock, so one large or slow request never holds
     // up the others.
     ApiResult<std::string> Serve(const RequestMessage& request, std::string_view rawPath,
@@ -616,7 +693,8 @@ Expected<std::shared_ptr<GameServerCore>, std::string> GameServerCore::Open(Serv
                              settings.RefreshTokenLifetimeSeconds, settings.Clock);
         GameServerContext context(std::move(db).Value(), settings.Clock, std::move(tokens),
                                   townNames ? std::move(townNames).Value() : TownNameRules(),
-                                  {settings.MaxStorageValueBytes, settings.MaxStorageObjectsPerUser});
+                                  {settings.MaxStorageValueBytes, settings.MaxStorageObjectsPerUser},
+                                  settings.MaxTeamMembers);
         if (auto loaded = context.configs.Load(settings.ContentDirectory / "game-config.json");
             !loaded && settings.Log) {
             settings.Log("error: " + loaded.Error() + "; configuration requests will fail");
@@ -634,6 +712,7 @@ Expected<std::shared_ptr<GameServerCore>, std::string> GameServerCore::Open(Serv
         StoreReceiptCheck receiptCheck(settings.StoreReceiptKey, std::move(productIds));
         auto impl = std::make_unique<Impl>(std::move(settings), std::move(context), std::move(receiptCheck));
         RegisterGameRpcs(impl->rpcs, impl->context);
+        RegisterTeamRpcs(impl->rpcs, impl->context);
         return std::shared_ptr<GameServerCore>(new GameServerCore(std::move(impl)));
     } catch (const DatabaseError& e) {
         return MakeUnexpected(std::string("cannot prepare the game server database: ") + e.what());

@@ -76,6 +76,38 @@ CREATE TABLE IF NOT EXISTS served_configs (
     document TEXT NOT NULL,
     first_served INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS groups (
+    id TEXT PRIMARY KEY,
+    creator_id TEXT NOT NULL,
+    name TEXT NOT NULL UNIQUE,
+    description TEXT NOT NULL DEFAULT '',
+    lang_tag TEXT NOT NULL DEFAULT 'en',
+    metadata TEXT NOT NULL DEFAULT '{}',
+    avatar_url TEXT NOT NULL DEFAULT '',
+    open INTEGER NOT NULL,
+    max_count INTEGER NOT NULL,
+    team_name_key TEXT NOT NULL UNIQUE,
+    min_level INTEGER NOT NULL DEFAULT 0,
+    tags_bitmask INTEGER NOT NULL DEFAULT 0,
+    create_time INTEGER NOT NULL,
+    update_time INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS group_users (
+    group_id TEXT NOT NULL,
+    user_id TEXT NOT NULL UNIQUE,
+    state INTEGER NOT NULL,
+    update_time INTEGER NOT NULL,
+    PRIMARY KEY (group_id, user_id)
+);
+CREATE TABLE IF NOT EXISTS team_timeline (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    group_id TEXT NOT NULL,
+    message_key TEXT NOT NULL,
+    args TEXT NOT NULL DEFAULT '{}',
+    user_id TEXT,
+    time INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS team_timeline_by_group ON team_timeline(group_id, time);
 )sql";
 
 std::filesystem::path AsidePath(const std::filesystem::path& file) {

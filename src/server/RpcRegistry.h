@@ -24,6 +24,10 @@ struct RpcContext {
 // it is not JSON. Answers the payload text. Runs under the lock, inside the store's transaction.
 using RpcFunction = std::function<ApiResult<std::string>(const RpcContext&, const nlohmann::json& payload)>;
 
+// A payload as a JSON object (not copied: procedures run under the server's lock); none reads as an empty
+// object, anything else is refused.
+ApiResult<const nlohmann::json*> PayloadObject(const nlohmann::json& payload);
+
 // The remote procedures by id. Filled before the server takes requests.
 class RpcRegistry {
 public:

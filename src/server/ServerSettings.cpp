@@ -120,10 +120,17 @@ Expected<void, std::string> ServerSettings::ReadSettingsFile(const std::filesyst
                         number("RequestBodyTimeoutSeconds", RequestBodyTimeoutSeconds),
                         number("KeepAliveIdleSeconds", KeepAliveIdleSeconds),
                         number("MaxRequestsPerConnection", MaxRequestsPerConnection),
-                        number("MaxConnections", MaxConnections), number("WorkerThreads", WorkerThreads)}) {
+                        number("MaxConnections", MaxConnections), number("WorkerThreads", WorkerThreads),
+                        number("MaxTeamMembers", MaxTeamMembers)}) {
         if (!result) {
             return result;
         }
+    }
+    // The game lists a team's members in one page of at most 100.
+    if (const auto found = document.find("MaxTeamMembers");
+        found != document.end() && found->get<int64_t>() > MaxTeamMembersLimit) {
+        return MakeUnexpected(file.string() + ": \"MaxTeamMembers\" must be at most " +
+                              std::to_string(MaxTeamMembersLimit));
     }
     return {};
 }

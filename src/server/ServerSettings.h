@@ -39,6 +39,9 @@ struct ServerSettings {
     size_t MaxRequestsPerConnection = 100;
     size_t MaxConnections = 512;
     size_t WorkerThreads = 8;
+    // The members a new team takes, at most MaxTeamMembersLimit.
+    int MaxTeamMembers = 30;
+    static constexpr int MaxTeamMembersLimit = 100;
     // Null: the system clock.
     std::shared_ptr<const IServerClock> Clock;
     // Receives one line per notable event, one call at a time; null: silent.

@@ -61,13 +61,16 @@ std::optional<std::string> TownNameRules::Check(std::string_view name) const {
         return "invalid town name:invalid characters";
     }
     // Names have no spaces, so a listed word counts wherever it appears in the name.
-    const std::string lower = Lower(name);
-    for (const auto& word : profanities_) {
-        if (lower.find(word) != std::string::npos) {
-            return "invalid town name:profanities";
-        }
+    if (HasProfanity(name)) {
+        return "invalid town name:profanities";
     }
     return std::nullopt;
+}
+
+bool TownNameRules::HasProfanity(std::string_view text) const {
+    const std::string lower = Lower(text);
+    return std::any_of(profanities_.begin(), profanities_.end(),
+                       [&lower](const std::string& word) { return lower.find(word) != std::string::npos; });
 }
 
 Expected<std::string, std::string> TownNameRules::CheckText(std::string_view name) {

@@ -24,6 +24,9 @@ public:
     // The refusal message ("invalid town name:...") or none when the name is fine.
     [[nodiscard]] std::optional<std::string> Check(std::string_view name) const;
 
+    // Whether a listed word appears anywhere in the text, ignoring case.
+    [[nodiscard]] bool HasProfanity(std::string_view text) const;
+
     // The text rules alone, for a name shown to other players that comes by another way than a town name:
     // trimmed of spaces, no hidden characters, MinLength to MaxLength long. The trimmed name, or why not.
     static Expected<std::string, std::string> CheckText(std::string_view name);

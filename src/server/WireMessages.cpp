@@ -1,5 +1,7 @@
 #include "server/WireMessages.h"
 
+#include <limits>
+
 namespace Quillmoor::Server::Wire {
 
 const Table<AccountId>& AccountIdTable() {
@@ -265,6 +267,77 @@ const Table<Error>& ErrorTable() {
                                                      Integer("code", &Error::Code, 0, 16),
                                                      Text("message", &Error::Message),
                                                  });
+    return table;
+}
+
+const Table<GroupListQuery>& GroupListQueryTable() {
+    static const Table<GroupListQuery> table("The query",
+                                             {
+                                                 Integer("limit", &GroupListQuery::Limit, 1, 100),
+                                                 Integer("state", &GroupListQuery::State, 0, 3),
+                                                 Text("cursor", &GroupListQuery::Cursor),
+                                             });
+    return table;
+}
+
+const Table<GroupUserIdsQuery>& GroupUserIdsQueryTable() {
+    static const Table<GroupUserIdsQuery> table("The query",
+                                                {TextList("user_ids", &GroupUserIdsQuery::UserIds)});
+    return table;
+}
+
+const Table<GroupRecord>& GroupTable() {
+    constexpr int most = std::numeric_limits<int>::max();
+    static const Table<GroupRecord> table("The group",
+                                          {
+                                              Text("id", &GroupRecord::Id),
+                                              Text("creator_id", &GroupRecord::CreatorId),
+                                              Text("name", &GroupRecord::Name),
+                                              Text("description", &GroupRecord::Description),
+                                              Text("lang_tag", &GroupRecord::LangTag),
+                                              Text("metadata", &GroupRecord::Metadata),
+                                              Text("avatar_url", &GroupRecord::AvatarUrl),
+                                              Flag("open", &GroupRecord::Open),
+                                              Integer("edge_count", &GroupRecord::EdgeCount, 0, most),
+                                              Integer("max_count", &GroupRecord::MaxCount, 0, most),
+                                              Time("create_time", &GroupRecord::CreateTime),
+                                              Time("update_time", &GroupRecord::UpdateTime),
+                                          });
+    return table;
+}
+
+const Table<UserGroup>& UserGroupTable() {
+    static const Table<UserGroup> table("The user group",
+                                        {
+                                            Message("group", &UserGroup::Group, GroupTable()),
+                                            Integer("state", &UserGroup::State, 0, 3),
+                                        });
+    return table;
+}
+
+const Table<GroupPage<UserGroup>>& UserGroupListTable() {
+    static const Table<GroupPage<UserGroup>> table(
+        "The user groups", {
+                               MessageList("user_groups", &GroupPage<UserGroup>::Entries, UserGroupTable()),
+                               Text("cursor", &GroupPage<UserGroup>::Cursor),
+                           });
+    return table;
+}
+
+const Table<GroupUser>& GroupUserTable() {
+    static const Table<GroupUser> table("The group user", {
+                                                              Message("user", &GroupUser::User, UserTable()),
+                                                              Integer("state", &GroupUser::State, 0, 3),
+                                                          });
+    return table;
+}
+
+const Table<GroupPage<GroupUser>>& GroupUserListTable() {
+    static const Table<GroupPage<GroupUser>> table(
+        "The group users", {
+                               MessageList("group_users", &GroupPage<GroupUser>::Entries, GroupUserTable()),
+                               Text("cursor", &GroupPage<GroupUser>::Cursor),
+                           });
     return table;
 }
 

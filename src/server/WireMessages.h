@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "server/AccountStore.h"
+#include "server/GroupRecord.h"
 #include "server/PurchaseStore.h"
 #include "server/StorageObject.h"
 #include "server/UserRecord.h"
@@ -54,6 +55,16 @@ struct GetUsersQuery {
     std::vector<std::string> Ids;
     std::vector<std::string> Usernames;
     std::vector<std::string> FacebookIds;
+};
+// The query of both group listings: a user's groups, a group's users.
+struct GroupListQuery {
+    std::optional<int> Limit;
+    std::optional<int> State;
+    std::string Cursor;
+};
+// The users a group call adds or kicks.
+struct GroupUserIdsQuery {
+    std::vector<std::string> UserIds;
 };
 
 // Answers.
@@ -116,6 +127,8 @@ const Table<DeleteStorageObjectsRequest>& DeleteStorageObjectsRequestTable();
 const Table<ListStorageObjectsQuery>& ListStorageObjectsQueryTable();
 const Table<GetUsersQuery>& GetUsersQueryTable();
 const Table<ValidatePurchaseRequest>& ValidatePurchaseRequestTable();
+const Table<GroupListQuery>& GroupListQueryTable();
+const Table<GroupUserIdsQuery>& GroupUserIdsQueryTable();
 
 const Table<Session>& SessionTable();
 const Table<UserRecord>& UserTable();
@@ -130,6 +143,11 @@ const Table<StorageObjectAcks>& StorageObjectAcksTable();
 const Table<ValidatedPurchase>& ValidatedPurchaseTable();
 const Table<ValidatePurchaseResponse>& ValidatePurchaseResponseTable();
 const Table<Rpc>& RpcTable();
+const Table<GroupRecord>& GroupTable();
+const Table<UserGroup>& UserGroupTable();
+const Table<GroupPage<UserGroup>>& UserGroupListTable();
+const Table<GroupUser>& GroupUserTable();
+const Table<GroupPage<GroupUser>>& GroupUserListTable();
 const Table<Error>& ErrorTable();
 
 }  // namespace Quillmoor::Server::Wire

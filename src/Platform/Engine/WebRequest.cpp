@@ -237,13 +237,23 @@ WebResponse WebRequest::Perform(Shared& shared) const {
         case HttpMethod::Get:
             result = client.Get(url->target, headers, keepGoing);
             break;
+        // A request without a body says nothing of a content type; a server may refuse one it did not ask
+        // for. Its length is still told, as servers that take a body on a DELETE may want it.
         case HttpMethod::Delete:
-            result = client.Delete(url->target, headers, body_,
-                                   contentType_.empty() ? "text/plain" : contentType_);
+            if (body_.empty() && contentType_.empty()) {
+                httplib::Headers bodiless = headers;
+                bodiless.emplace("Content-Length", "0");
+                result = client.Delete(url->target, bodiless);
+            } else {
+                result = client.Delete(url->target, headers, body_,
+                                       contentType_.empty() ? "text/plain" : contentType_);
+            }
             break;
         case HttpMethod::Post:
-            result =
-                client.Post(url->target, headers, body_, contentType_.empty() ? "text/plain" : contentType_);
+            result = body_.empty() && contentType_.empty()
+                         ? client.Post(url->target, headers)
+                         : client.Post(url->target, headers, body_,
+                                       contentType_.empty() ? "text/plain" : contentType_);
             break;
         case HttpMethod::Put:
             result =

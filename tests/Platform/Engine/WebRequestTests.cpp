@@ -29,6 +29,11 @@ public:
             res.status = 201;
             res.set_content(req.body + "|" + req.get_header_value("X-Token"), "text/plain");
         });
+        const auto typeOfBody = [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content("[" + req.get_header_value("Content-Type") + "]" + req.body, "text/plain");
+        };
+        server_.Post("/type", typeOfBody);
+        server_.Delete("/type", typeOfBody);
         server_.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(700));
             res.set_content("late", "text/plain");
@@ -94,6 +99,15 @@ TEST_F(WebRequestTest, PostSendsBodyAndHeaders) {
     EXPECT_TRUE(response.IsSuccess());
     EXPECT_EQ(response.status, 201);
     EXPECT_EQ(response.body, R"({"a":1}|abc)");
+}
+
+TEST_F(WebRequestTest, ARequestWithoutABodyNamesNoContentType) {
+    for (const HttpMethod method : {HttpMethod::Post, HttpMethod::Delete}) {
+        EXPECT_EQ(Await(WebRequest(method, server_.Url("/type")).Send()).body, "[]");
+        WebRequest withBody(method, server_.Url("/type"));
+        withBody.SetBody("{}", "application/json");
+        EXPECT_EQ(Await(withBody.Send()).body, "[application/json]{}");
+    }
 }
 
 TEST_F(WebRequestTest, ErrorStatusIsAProtocolErrorWithItsBody) {

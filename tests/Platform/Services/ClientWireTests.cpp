@@ -141,6 +141,70 @@ TEST(ClientWire, RequestsUseTheApisPathsAndShapes) {
     EXPECT_EQ(sent[7].Target, "/v2/storage/saves%2Fx?limit=2&user_id=u%201&cursor=c%2B1");
 }
 
+TEST(ClientWire, GroupCallsUseTheApisPathsAndReadEitherSpelling) {
+    const auto session = FakeSession();
+    ScriptedClient scripted;
+    auto& client = scripted.client;
+    scripted.transport->AnswerNext(
+        1,
+        Answer(200, R"({"user_groups":[{"group":{"id":"g1","creator_id":"c","name":"ABC123","metadata":"{}",
+                              "avatar_url":"logo_2","open":true,"edge_count":3,"max_count":"30"},"state":2}],
+                              "cursor":"next"})"));
+    scripted.transport->AnswerNext(
+        1, Answer(200, R"({"userGroups":[{"group":{"id":"g1","creatorId":"c","name":"ABC123","metadata":"{}",
+                              "avatarUrl":"logo_2","open":true,"edgeCount":3,"maxCount":30},"state":2}],
+                              "cursor":"next"})"));
+    scripted.transport->AnswerNext(
+        1, Answer(200, R"({"group_users":[{"user":{"id":"u1","display_name":"Maple"},"state":0},
+                                         {"user":{"id":"u2"},"state":"3"}]})"));
+    scripted.transport->AnswerNext(
+        1, Answer(200, R"({"groupUsers":[{"user":{"id":"u1","displayName":"Maple"},"state":0},
+                                        {"user":{"id":"u2"},"state":3}]})"));
+    scripted.transport->AnswerNext(5, Answer(200, "{}"));
+
+    for (int spelling = 0; spelling < 2; ++spelling) {
+        const auto groups = scripted.Await(client.ListUserGroupsAsync(*session, "u 1", 1));
+        ASSERT_EQ(groups.UserGroups.size(), 1u) << spelling;
+        const ApiGroup& group = groups.UserGroups[0].Group;
+        EXPECT_EQ(std::tie(group.Id, group.CreatorId, group.Name, group.AvatarUrl, group.Open,
+                           group.EdgeCount, group.MaxCount),
+                  std::make_tuple("g1", "c", "ABC123", "logo_2", true, 3, 30))
+            << spelling;
+        EXPECT_EQ(groups.UserGroups[0].State, 2);
+        EXPECT_EQ(groups.Cursor, "next");
+    }
+    for (int spelling = 0; spelling < 2; ++spelling) {
+        const auto users = scripted.Await(client.ListGroupUsersAsync(*session, "g1", 100, 3, "c+1"));
+        ASSERT_EQ(users.GroupUsers.size(), 2u) << spelling;
+        EXPECT_EQ(users.GroupUsers[0].User.DisplayName, "Maple");
+        EXPECT_EQ(users.GroupUsers[1].User.Id, "u2");
+        EXPECT_EQ(users.GroupUsers[1].State, 3);
+    }
+    scripted.Await(client.JoinGroupAsync(*session, "g1"));
+    scripted.Await(client.LeaveGroupAsync(*session, "g1"));
+    scripted.Await(client.DeleteGroupAsync(*session, "g/1"));
+    scripted.Await(client.AddGroupUsersAsync(*session, "g1", {"u2", "u 3"}));
+    scripted.Await(client.KickGroupUsersAsync(*session, "g1", {"u2"}));
+
+    const auto& sent = scripted.transport->Requests();
+    ASSERT_EQ(sent.size(), 9u);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"GET", "/v2/user/u%201/group?limit=1"},
+        {"GET", "/v2/user/u%201/group?limit=1"},
+        {"GET", "/v2/group/g1/user?limit=100&state=3&cursor=c%2B1"},
+        {"GET", "/v2/group/g1/user?limit=100&state=3&cursor=c%2B1"},
+        {"POST", "/v2/group/g1/join"},
+        {"POST", "/v2/group/g1/leave"},
+        {"DELETE", "/v2/group/g%2F1"},
+        {"POST", "/v2/group/g1/add?user_ids=u2&user_ids=u%203"},
+        {"POST", "/v2/group/g1/kick?user_ids=u2"},
+    };
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(std::pair(sent[i].Method, sent[i].Target), expected[i]) << i;
+        EXPECT_EQ(FindHeader(sent[i].Headers, "Authorization"), "Bearer " + session->AuthToken()) << i;
+    }
+}
+
 TEST(ClientWire, ErrorAnswersBecomeResponseExceptions) {
     const auto session = FakeSession();
     ScriptedClient scripted;

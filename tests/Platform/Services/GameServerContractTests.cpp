@@ -387,6 +387,9 @@ TEST_P(GameServerContract, EveryAnswerOnTheWireUsesSnakeCaseNames) {
     server.Await(client.DeleteStorageObjectsAsync(*session, {{"saves", "b", {}}}));
     RpcJson(*session, "get-server-state");
     ExpectApiError(server, client.RpcAsync(*session, "no-such-procedure"), 404, 5);
+    const json team = RpcJson(*session, "create-team", R"({"teamName":"Wire Team","open":true})");
+    server.Await(client.ListUserGroupsAsync(*session, session->UserId()));
+    server.Await(client.ListGroupUsersAsync(*session, team["id"]));
 
     const std::vector<std::vector<std::string>> expected = {
         {"/refresh_token", "/token", "/created"},
@@ -399,6 +402,11 @@ TEST_P(GameServerContract, EveryAnswerOnTheWireUsesSnakeCaseNames) {
         {},
         {"/id", "/payload"},
         {"/error", "/code", "/message"},
+        {"/id", "/payload"},
+        {"/user_groups/0/group/edge_count", "/user_groups/0/group/max_count",
+         "/user_groups/0/group/avatar_url", "/user_groups/0/group/creator_id",
+         "/user_groups/0/group/create_time", "/user_groups/0/state"},
+        {"/group_users/0/user/id", "/group_users/0/state"},
     };
     const auto& answers = server.Recorder().Responses();
     ASSERT_EQ(answers.size(), expected.size());
@@ -441,6 +449,52 @@ TEST_P(GameServerContract, StoreReceiptsAreValidatedForTheFirstPlayerWhoClaimsTh
     for (const auto& line : server.Log().lines) {
         EXPECT_EQ(line.find("Payload"), std::string::npos) << "receipts stay out of the log: " << line;
     }
+}
+
+TEST_P(GameServerContract, TeamsAreGroupsThatTheGroupCallsRun) {
+    auto& client = server.GetClient();
+    const auto leader = server.Login("device-lead-0001");
+    const auto joiner = server.Login("device-join-0002");
+    const json team = RpcJson(*leader, "create-team",
+                              R"({"teamName":" Foxes ","avatarUrl":"logo_1","open":false,"minLevel":3,
+                                  "tagsBitmask":9})");
+    const std::string groupId = team["id"];
+
+    server.Await(client.JoinGroupAsync(*joiner, groupId));
+    EXPECT_EQ(ExpectApiError(server, client.JoinGroupAsync(*joiner, groupId), 400, 9), "already in a team");
+    const auto users = server.Await(client.ListGroupUsersAsync(*leader, groupId));
+    ASSERT_EQ(users.GroupUsers.size(), 2u);
+    EXPECT_EQ(users.GroupUsers[0].User.Id, leader->UserId());
+    EXPECT_EQ(users.GroupUsers[0].State, 0);
+    EXPECT_EQ(users.GroupUsers[1].User.Id, joiner->UserId());
+    EXPECT_EQ(users.GroupUsers[1].State, 3);
+    EXPECT_EQ(server.Await(client.ListGroupUsersAsync(*leader, groupId, 100, 3)).GroupUsers.size(), 1u);
+
+    ExpectApiError(server, client.AddGroupUsersAsync(*joiner, groupId, {joiner->UserId()}), 403, 7);
+    server.Await(client.AddGroupUsersAsync(*leader, groupId, {joiner->UserId()}));
+    const auto joined = server.Await(client.ListUserGroupsAsync(*joiner, joiner->UserId(), 1));
+    ASSERT_EQ(joined.UserGroups.size(), 1u);
+    EXPECT_EQ(joined.UserGroups[0].State, 2);
+    const ApiGroup& group = joined.UserGroups[0].Group;
+    EXPECT_EQ(group.Id, groupId);
+    EXPECT_EQ(group.Name, team["name"]);
+    EXPECT_EQ(group.CreatorId, leader->UserId());
+    EXPECT_EQ(group.AvatarUrl, "logo_1");
+    EXPECT_FALSE(group.Open);
+    EXPECT_EQ(group.EdgeCount, 2);
+    EXPECT_EQ(group.MaxCount, 30);
+    EXPECT_EQ(json::parse(group.Metadata),
+              json::parse(R"({"aux_group":{"minLevel":3,"teamName":"Foxes","tagsBitmask":9}})"));
+    EXPECT_FALSE(group.CreateTime.empty());
+
+    EXPECT_EQ(ExpectApiError(server, client.LeaveGroupAsync(*leader, groupId), 400, 9),
+              "a leader must hand the team over first");
+    server.Await(client.KickGroupUsersAsync(*leader, groupId, {joiner->UserId()}));
+    EXPECT_TRUE(server.Await(client.ListUserGroupsAsync(*joiner, joiner->UserId())).UserGroups.empty());
+    ExpectApiError(server, client.DeleteGroupAsync(*joiner, groupId), 403, 7);
+    server.Await(client.DeleteGroupAsync(*leader, groupId));
+    ExpectApiError(server, client.ListGroupUsersAsync(*leader, groupId), 404, 5);
+    ExpectApiError(server, client.ListUserGroupsAsync(*leader, leader->UserId(), 101), 400, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, GameServerContract,

@@ -137,6 +137,39 @@ public:
         return Unused<GameServer::ApiAccount>();
     }
 
+    Platform::Async::Task<GameServer::ApiUserGroupList> ListUserGroupsAsync(
+        const GameServer::ISession&, std::string, int, std::optional<int>, std::string,
+        Platform::Async::CancellationToken) override {
+        return Unused<GameServer::ApiUserGroupList>();
+    }
+    Platform::Async::Task<GameServer::ApiGroupUserList> ListGroupUsersAsync(
+        const GameServer::ISession&, std::string, int, std::optional<int>, std::string,
+        Platform::Async::CancellationToken) override {
+        return Unused<GameServer::ApiGroupUserList>();
+    }
+    Platform::Async::Task<> JoinGroupAsync(const GameServer::ISession&, std::string,
+                                           Platform::Async::CancellationToken) override {
+        return Unused<void>();
+    }
+    Platform::Async::Task<> LeaveGroupAsync(const GameServer::ISession&, std::string,
+                                            Platform::Async::CancellationToken) override {
+        return Unused<void>();
+    }
+    Platform::Async::Task<> DeleteGroupAsync(const GameServer::ISession&, std::string,
+                                             Platform::Async::CancellationToken) override {
+        return Unused<void>();
+    }
+    Platform::Async::Task<> AddGroupUsersAsync(const GameServer::ISession&, std::string,
+                                               std::vector<std::string>,
+                                               Platform::Async::CancellationToken) override {
+        return Unused<void>();
+    }
+    Platform::Async::Task<> KickGroupUsersAsync(const GameServer::ISession&, std::string,
+                                                std::vector<std::string>,
+                                                Platform::Async::CancellationToken) override {
+        return Unused<void>();
+    }
+
     std::map<std::string, GameServer::ApiUser> directory;
     // When set, every lookup answers exactly this.
     std::optional<GameServer::ApiUsers> answer;

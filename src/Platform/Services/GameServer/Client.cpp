@@ -161,6 +161,35 @@ ApiUser ReadUser(const json& item) {
     return user;
 }
 
+ApiGroup ReadGroup(const json& item) {
+    ApiGroup group;
+    group.Id = Text(item, "id");
+    group.CreatorId = Text(item, "creatorId");
+    group.Name = Text(item, "name");
+    group.Description = Text(item, "description");
+    group.LangTag = Text(item, "langTag");
+    group.Metadata = Text(item, "metadata");
+    group.AvatarUrl = Text(item, "avatarUrl");
+    group.Open = Detail::Boolean(item, "open");
+    group.EdgeCount = int(Integer(item, "edgeCount"));
+    group.MaxCount = int(Integer(item, "maxCount"));
+    group.CreateTime = Text(item, "createTime");
+    group.UpdateTime = Text(item, "updateTime");
+    return group;
+}
+
+// "?limit=N[&state=S][&cursor=C]" of the two group listings.
+std::string ListQuery(int limit, std::optional<int> state, const std::string& cursor) {
+    std::string query = "?limit=" + std::to_string(limit);
+    if (state) {
+        query += "&state=" + std::to_string(*state);
+    }
+    if (!cursor.empty()) {
+        query += "&cursor=" + Detail::PercentEncode(cursor);
+    }
+    return query;
+}
+
 template <class F>
 void ForEachItem(const json& body, std::string_view member, F&& visit) {
     if (const json* list = Field(body, member); list && list->is_array()) {
@@ -428,6 +457,86 @@ Async::Task<ApiValidatePurchaseResponse> Client::ValidatePurchaseGoogleAsync(con
         });
         return response;
     });
+}
+
+Async::Task<ApiUserGroupList> Client::ListUserGroupsAsync(const ISession& session, std::string userId,
+                                                          int limit, std::optional<int> state,
+                                                          std::string cursor, Async::CancellationToken ct) {
+    auto answer = Exchange(
+        {transport_, options_.Logger, options_.Timeout},
+        MakeRequest("GET",
+                    "/v2/user/" + Detail::PercentEncode(userId) + "/group" + ListQuery(limit, state, cursor),
+                    BearerAuthorization(session), ""),
+        ct);
+    return Then<ApiUserGroupList>(std::move(answer), [](const json& reply) {
+        ApiUserGroupList list;
+        ForEachItem(reply, "userGroups", [&](const json& item) {
+            const json* group = Field(item, "group");
+            list.UserGroups.push_back(
+                {group ? ReadGroup(*group) : ApiGroup(), int(Integer(item, "state", -1))});
+        });
+        list.Cursor = Text(reply, "cursor");
+        return list;
+    });
+}
+
+Async::Task<ApiGroupUserList> Client::ListGroupUsersAsync(const ISession& session, std::string groupId,
+                                                          int limit, std::optional<int> state,
+                                                          std::string cursor, Async::CancellationToken ct) {
+    auto answer = Exchange(
+        {transport_, options_.Logger, options_.Timeout},
+        MakeRequest("GET",
+                    "/v2/group/" + Detail::PercentEncode(groupId) + "/user" + ListQuery(limit, state, cursor),
+                    BearerAuthorization(session), ""),
+        ct);
+    return Then<ApiGroupUserList>(std::move(answer), [](const json& reply) {
+        ApiGroupUserList list;
+        ForEachItem(reply, "groupUsers", [&](const json& item) {
+            const json* user = Field(item, "user");
+            list.GroupUsers.push_back({user ? ReadUser(*user) : ApiUser(), int(Integer(item, "state", -1))});
+        });
+        list.Cursor = Text(reply, "cursor");
+        return list;
+    });
+}
+
+Async::Task<> Client::GroupAction(const ISession& session, const char* method, const std::string& groupId,
+                                  const char* action, const std::vector<std::string>& userIds,
+                                  Async::CancellationToken ct) {
+    std::string target = "/v2/group/" + Detail::PercentEncode(groupId);
+    if (*action != '\0') {
+        target += std::string("/") + action;
+    }
+    for (size_t i = 0; i < userIds.size(); ++i) {
+        target += (i == 0 ? "?user_ids=" : "&user_ids=") + Detail::PercentEncode(userIds[i]);
+    }
+    return Done(Exchange({transport_, options_.Logger, options_.Timeout},
+                         MakeRequest(method, std::move(target), BearerAuthorization(session), ""), ct));
+}
+
+Async::Task<> Client::JoinGroupAsync(const ISession& session, std::string groupId,
+                                     Async::CancellationToken ct) {
+    return GroupAction(session, "POST", groupId, "join", {}, std::move(ct));
+}
+
+Async::Task<> Client::LeaveGroupAsync(const ISession& session, std::string groupId,
+                                      Async::CancellationToken ct) {
+    return GroupAction(session, "POST", groupId, "leave", {}, std::move(ct));
+}
+
+Async::Task<> Client::DeleteGroupAsync(const ISession& session, std::string groupId,
+                                       Async::CancellationToken ct) {
+    return GroupAction(session, "DELETE", groupId, "", {}, std::move(ct));
+}
+
+Async::Task<> Client::AddGroupUsersAsync(const ISession& session, std::string groupId,
+                                         std::vector<std::string> userIds, Async::CancellationToken ct) {
+    return GroupAction(session, "POST", groupId, "add", userIds, std::move(ct));
+}
+
+Async::Task<> Client::KickGroupUsersAsync(const ISession& session, std::string groupId,
+                                          std::vector<std::string> userIds, Async::CancellationToken ct) {
+    return GroupAction(session, "POST", groupId, "kick", userIds, std::move(ct));
 }
 
 }  // namespace Platform::Services::GameServer

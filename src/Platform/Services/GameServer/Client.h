@@ -59,10 +59,37 @@ public:
         const ISession& session, std::string purchase, bool persist = true,
         Async::CancellationToken ct = {}) override;
 
+    Async::Task<ApiUserGroupList> ListUserGroupsAsync(const ISession& session, std::string userId,
+                                                      int limit = 100,
+                                                      std::optional<int> state = std::nullopt,
+                                                      std::string cursor = {},
+                                                      Async::CancellationToken ct = {}) override;
+    Async::Task<ApiGroupUserList> ListGroupUsersAsync(const ISession& session, std::string groupId,
+                                                      int limit = 100,
+                                                      std::optional<int> state = std::nullopt,
+                                                      std::string cursor = {},
+                                                      Async::CancellationToken ct = {}) override;
+    Async::Task<> JoinGroupAsync(const ISession& session, std::string groupId,
+                                 Async::CancellationToken ct = {}) override;
+    Async::Task<> LeaveGroupAsync(const ISession& session, std::string groupId,
+                                  Async::CancellationToken ct = {}) override;
+    Async::Task<> DeleteGroupAsync(const ISession& session, std::string groupId,
+                                   Async::CancellationToken ct = {}) override;
+    Async::Task<> AddGroupUsersAsync(const ISession& session, std::string groupId,
+                                     std::vector<std::string> userIds,
+                                     Async::CancellationToken ct = {}) override;
+    Async::Task<> KickGroupUsersAsync(const ISession& session, std::string groupId,
+                                      std::vector<std::string> userIds,
+                                      Async::CancellationToken ct = {}) override;
+
 private:
     Async::Task<std::shared_ptr<ISession>> Authenticate(const char* kind, std::string id,
                                                         std::optional<std::string> username, bool create,
                                                         SessionVars vars, Async::CancellationToken ct);
+    // A group call with no answer to read: "/v2/group/{groupId}/{action}" with the users as the query.
+    Async::Task<> GroupAction(const ISession& session, const char* method, const std::string& groupId,
+                              const char* action, const std::vector<std::string>& userIds,
+                              Async::CancellationToken ct);
 
     ClientOptions options_;
     std::shared_ptr<ITransport> transport_;

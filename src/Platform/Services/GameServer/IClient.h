@@ -9,12 +9,14 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Services/GameServer/ApiAccount.h"
+#include "Platform/Services/GameServer/ApiGroupUserList.h"
 #include "Platform/Services/GameServer/ApiRpc.h"
 #include "Platform/Services/GameServer/ApiStorageObject.h"
 #include "Platform/Services/GameServer/ApiStorageObjectAck.h"
 #include "Platform/Services/GameServer/ApiStorageObjectId.h"
 #include "Platform/Services/GameServer/ApiUpdateAccountRequest.h"
 #include "Platform/Services/GameServer/ApiUser.h"
+#include "Platform/Services/GameServer/ApiUserGroupList.h"
 #include "Platform/Services/GameServer/ApiValidatePurchaseResponse.h"
 #include "Platform/Services/GameServer/ApiWriteStorageObject.h"
 
@@ -80,6 +82,35 @@ public:
     virtual Async::Task<ApiValidatePurchaseResponse> ValidatePurchaseGoogleAsync(
         const ISession& session, std::string purchase, bool persist = true,
         Async::CancellationToken ct = {}) = 0;
+
+    // Groups (teams). The lists take `limit` 1 to 100 at a time, only entries in `state` when one is given;
+    // pass the answer's cursor for the next page.
+    virtual Async::Task<ApiUserGroupList> ListUserGroupsAsync(const ISession& session, std::string userId,
+                                                              int limit = 100,
+                                                              std::optional<int> state = std::nullopt,
+                                                              std::string cursor = {},
+                                                              Async::CancellationToken ct = {}) = 0;
+    virtual Async::Task<ApiGroupUserList> ListGroupUsersAsync(const ISession& session, std::string groupId,
+                                                              int limit = 100,
+                                                              std::optional<int> state = std::nullopt,
+                                                              std::string cursor = {},
+                                                              Async::CancellationToken ct = {}) = 0;
+    // An open group takes the caller in; a closed one files a join request.
+    virtual Async::Task<> JoinGroupAsync(const ISession& session, std::string groupId,
+                                         Async::CancellationToken ct = {}) = 0;
+    // Also withdraws the caller's join request.
+    virtual Async::Task<> LeaveGroupAsync(const ISession& session, std::string groupId,
+                                          Async::CancellationToken ct = {}) = 0;
+    virtual Async::Task<> DeleteGroupAsync(const ISession& session, std::string groupId,
+                                           Async::CancellationToken ct = {}) = 0;
+    // Accepts the users' join requests.
+    virtual Async::Task<> AddGroupUsersAsync(const ISession& session, std::string groupId,
+                                             std::vector<std::string> userIds,
+                                             Async::CancellationToken ct = {}) = 0;
+    // Removes members, or rejects join requests.
+    virtual Async::Task<> KickGroupUsersAsync(const ISession& session, std::string groupId,
+                                              std::vector<std::string> userIds,
+                                              Async::CancellationToken ct = {}) = 0;
 };
 
 }  // namespace Platform::Services::GameServer
