@@ -245,8 +245,8 @@ ApiResult<void> TeamStore::Delete(const std::string& callerId, const std::string
     return {};
 }
 
-ApiResult<void> TeamStore::Add(const std::string& callerId, const std::string& groupId,
-                               const std::vector<std::string>& userIds) {
+ApiResult<void> TeamStore::CheckLeaderOf(const std::string& callerId, const std::string& groupId,
+                                         const std::vector<std::string>& userIds) const {
     if (userIds.empty()) {
         return Errors::InvalidArgument("\"user_ids\" must name at least one user.");
     }
@@ -256,6 +256,14 @@ ApiResult<void> TeamStore::Add(const std::string& callerId, const std::string& g
     const auto callerState = StateIn(groupId, callerId);
     if (!callerState || !IsLeaderState(*callerState)) {
         return Errors::PermissionDenied(kLeadersOnly);
+    }
+    return {};
+}
+
+ApiResult<void> TeamStore::Add(const std::string& callerId, const std::string& groupId,
+                               const std::vector<std::string>& userIds) {
+    if (auto allowed = CheckLeaderOf(callerId, groupId, userIds); !allowed) {
+        return allowed;
     }
     for (const auto& userId : userIds) {
         if (StateIn(groupId, userId) != int(GroupState::JoinRequest)) {
@@ -274,15 +282,8 @@ ApiResult<void> TeamStore::Add(const std::string& callerId, const std::string& g
 
 ApiResult<void> TeamStore::Kick(const std::string& callerId, const std::string& groupId,
                                 const std::vector<std::string>& userIds) {
-    if (userIds.empty()) {
-        return Errors::InvalidArgument("\"user_ids\" must name at least one user.");
-    }
-    if (!Find(groupId)) {
-        return Errors::NotFound(kNotFound);
-    }
-    const auto callerState = StateIn(groupId, callerId);
-    if (!callerState || !IsLeaderState(*callerState)) {
-        return Errors::PermissionDenied(kLeadersOnly);
+    if (auto allowed = CheckLeaderOf(callerId, groupId, userIds); !allowed) {
+        return allowed;
     }
     for (const auto& userId : userIds) {
         const auto state = StateIn(groupId, userId);

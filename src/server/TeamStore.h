@@ -104,6 +104,9 @@ public:
     [[nodiscard]] std::optional<GroupRecord> Find(const std::string& groupId) const;
 
 private:
+    // A call of a leader (super-admin or admin) of the group on some of its users.
+    [[nodiscard]] ApiResult<void> CheckLeaderOf(const std::string& callerId, const std::string& groupId,
+                                                const std::vector<std::string>& userIds) const;
     [[nodiscard]] std::optional<int> StateIn(const std::string& groupId, const std::string& userId) const;
     [[nodiscard]] int CountMembers(const std::string& groupId) const;
     [[nodiscard]] bool TeamNameTaken(const std::string& teamName, const std::string& exceptGroupId) const;

@@ -40,6 +40,24 @@ TEST(StringExtensions, BlankTextsAreNoneOthersAreKeptUntrimmed) {
     EXPECT_FALSE(FilterNullOrWhiteSpace(Option<std::string>()).HasValue());
 }
 
+TEST(StringExtensions, TrimTakesWhiteSpaceOffBothEndsOnly) {
+    const struct {
+        const char* text;
+        const char* trimmed;
+    } cases[] = {
+        {" Foxes ", "Foxes"},
+        {"\t busy  bees\r\n", "busy  bees"},
+        {"\xE3\x80\x80Owls\xC2\xA0", "Owls"},
+        {"   ", ""},
+        {"", ""},
+        {"\xE2\x80\x8BZero\xE2\x80\x8B", "\xE2\x80\x8BZero\xE2\x80\x8B"},
+        {"\xC3\xA9t\xC3\xA9 ", "\xC3\xA9t\xC3\xA9"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Trim(c.text), c.trimmed) << c.text;
+    }
+}
+
 class RandomPick : public ::testing::Test {
 protected:
     void SetUp() override { Platform::Random::SeedShared(1234); }

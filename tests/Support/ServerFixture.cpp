@@ -13,9 +13,23 @@
 #include <sstream>
 #include <thread>
 
+#include "server/GameServerCore.h"
+
 extern char** environ;
 
 namespace Platform::Testing {
+
+std::shared_ptr<::Quillmoor::Server::GameServerCore> OpenServerCore(
+    ::Quillmoor::Server::ServerSettings settings) {
+    if (settings.ContentDirectory.empty()) {
+        settings.ContentDirectory = ServerProcess::SourceContentDirectory();
+    }
+    auto opened = ::Quillmoor::Server::GameServerCore::Open(std::move(settings));
+    if (!opened) {
+        throw std::runtime_error("the game server did not open: " + opened.Error());
+    }
+    return std::move(opened).Value();
+}
 namespace {
 
 std::filesystem::path SelfDirectory() {

@@ -3,11 +3,22 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+namespace Quillmoor::Server {
+class GameServerCore;
+struct ServerSettings;
+}  // namespace Quillmoor::Server
+
 namespace Platform::Testing {
+
+// A game-server core in this process with the settings given, on the source tree's content unless they name
+// a content folder; throws when it does not open.
+std::shared_ptr<::Quillmoor::Server::GameServerCore> OpenServerCore(
+    ::Quillmoor::Server::ServerSettings settings);
 
 // quillmoor-server run for a test: on 127.0.0.1, port 0, a fresh data folder of its own and a known server
 // key. Stopped with SIGTERM when the object goes.

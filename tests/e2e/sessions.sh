@@ -15,13 +15,14 @@ error_lines() {
   fi
 }
 
-# session [--real-time] NAME SCRIPT [GAME OPTION...]: one headless run, 16 ms frames unless real time;
-# fails on a non-zero exit or an unexpected error line.
+# session [--real-time] NAME SCRIPT [GAME OPTION...]: one headless run, 16 ms frames unless real time, on the
+# data folder $prefs ($data/prefs unless set); fails on a non-zero exit or an unexpected error line.
 session() {
   local frames=(--fixed-dt 16)
   if [ "$1" = --real-time ]; then frames=(); shift; fi
   local name="$1" script="$2"; shift 2
-  "$exe" --headless "${frames[@]}" --data-dir "$data/prefs" --script "$scripts/$script" "$@" 2> "$data/$name.err"
+  "$exe" --headless "${frames[@]}" --data-dir "${prefs:-$data/prefs}" --script "$scripts/$script" "$@" \
+    2> "$data/$name.err"
   local code=$?
   [ "$code" = 0 ] || { cat "$data/$name.err"; fail "$name: exit code $code"; }
   local errors

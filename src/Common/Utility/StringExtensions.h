@@ -17,4 +17,7 @@ namespace Tarnwick::Utility {
 // True when the UTF-8 text has no characters other than white space.
 [[nodiscard]] bool IsNullOrWhiteSpace(std::string_view text);
 
+// The text without the white space (Unicode spaces in UTF-8 included) at either end.
+[[nodiscard]] std::string_view Trim(std::string_view text);
+
 }  // namespace Tarnwick::Utility

@@ -64,6 +64,25 @@ Subscription CommandRegistry::RegisterDump(std::string name, const std::string& 
     return Subscription([this, name = std::move(name)] { Unregister(name); });
 }
 
+namespace {
+
+Async::Task<> WriteDumpWhenDone(Async::Task<std::string> produced, ScriptContext& context,
+                                std::vector<std::string> args) {
+    const std::string text = co_await produced;
+    WriteDump(context, text, args, 0);
+}
+
+}  // namespace
+
+Subscription CommandRegistry::RegisterAsyncDump(std::string name,
+                                                std::function<Async::Task<std::string>()> produce) {
+    Register(name, name + " [FILE]", 0, 1,
+             [produce = std::move(produce)](ScriptContext& context, const ScriptLine& line) {
+                 return WriteDumpWhenDone(produce(), context, line.args);
+             });
+    return Subscription([this, name = std::move(name)] { Unregister(name); });
+}
+
 const CommandRegistry::Command* CommandRegistry::Find(const std::string& name) const {
     const auto it = commands_.find(name);
     return it == commands_.end() ? nullptr : &it->second;

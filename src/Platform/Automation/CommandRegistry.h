@@ -40,6 +40,10 @@ public:
     // "<name> <ARGUMENT> [FILE]": the same for a dump of one thing named by the line's first argument.
     [[nodiscard]] Subscription RegisterDump(std::string name, const std::string& argument,
                                             std::function<std::string(const std::string&)> produce);
+    // "<name> [FILE]" for a dump that waits for its text (a server's answer): the line ends when it is
+    // written.
+    [[nodiscard]] Subscription RegisterAsyncDump(std::string name,
+                                                 std::function<Async::Task<std::string>()> produce);
     [[nodiscard]] const Command* Find(const std::string& name) const;
     [[nodiscard]] std::vector<const Command*> All() const;
 

@@ -37,6 +37,7 @@
 #include "Quillmoor/ScriptedFlow/CutscenesAnalyticsController.h"
 #include "Quillmoor/Shop/ShopInstaller.h"
 #include "Quillmoor/Social/InvitesAdvertisementPopupHandler.h"
+#include "Quillmoor/Teams/TeamsInstaller.h"
 #include "Quillmoor/Time/ITimeController.h"
 #include "Quillmoor/Transaction/TransactionInstaller.h"
 #include "Quillmoor/UI/Badges/BadgeInstaller.h"
@@ -150,7 +151,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"StoreLevelInstaller", &Install<PlayerLevel::StoreLevel::StoreLevelInstaller>},
         {"TasksInstaller", &Install<Gameplay::Tasks::TasksInstaller>},
         {"TasksViewInstaller", &Install<Gameplay::Tasks::UI::TasksViewInstaller>},
-        {"TeamsInstaller", &Nothing},
+        {"TeamsInstaller", &Install<Teams::TeamsInstaller>},
         {"TransactionInstaller", &Install<Transaction::TransactionInstaller>},
         {"TutorialInstaller",
          [](Container& container, const Document&) {

@@ -167,14 +167,9 @@ OnlinePlayHarness::OnlinePlayHarness(const std::string& dataFolderName)
 
     ::Quillmoor::Server::ServerSettings settings;
     settings.DataDirectory = data.Path() / "server";
-    settings.ContentDirectory = Platform::Testing::ServerProcess::SourceContentDirectory();
     settings.ServerKey = ServerKey;
     settings.Clock = serverClock;
-    auto opened = ::Quillmoor::Server::GameServerCore::Open(std::move(settings));
-    if (!opened) {
-        throw std::runtime_error("the game server did not open: " + opened.Error());
-    }
-    core = std::move(opened).Value();
+    core = Platform::Testing::OpenServerCore(std::move(settings));
     faults = std::make_shared<Platform::Testing::FaultInjectingTransport>(
         std::make_shared<GameServer::InProcessTransport>(core));
     transport = std::make_shared<ClockedTransport>(faults, host.Clock());

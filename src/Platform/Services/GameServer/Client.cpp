@@ -178,18 +178,6 @@ ApiGroup ReadGroup(const json& item) {
     return group;
 }
 
-// "?limit=N[&state=S][&cursor=C]" of the two group listings.
-std::string ListQuery(int limit, std::optional<int> state, const std::string& cursor) {
-    std::string query = "?limit=" + std::to_string(limit);
-    if (state) {
-        query += "&state=" + std::to_string(*state);
-    }
-    if (!cursor.empty()) {
-        query += "&cursor=" + Detail::PercentEncode(cursor);
-    }
-    return query;
-}
-
 template <class F>
 void ForEachItem(const json& body, std::string_view member, F&& visit) {
     if (const json* list = Field(body, member); list && list->is_array()) {
@@ -199,6 +187,31 @@ void ForEachItem(const json& body, std::string_view member, F&& visit) {
             }
         }
     }
+}
+
+// A GET of one of the two group listings: "?limit=N[&state=S][&cursor=C]".
+WireRequest ListingRequest(const ISession& session, std::string path, int limit, std::optional<int> state,
+                           const std::string& cursor) {
+    path += "?limit=" + std::to_string(limit);
+    if (state) {
+        path += "&state=" + std::to_string(*state);
+    }
+    if (!cursor.empty()) {
+        path += "&cursor=" + Detail::PercentEncode(cursor);
+    }
+    return MakeRequest("GET", std::move(path), BearerAuthorization(session), "");
+}
+
+// The entries of a group listing: each a record under `member` and the state in the group.
+template <class TEntry, class FRead>
+std::vector<TEntry> ReadEntries(const json& reply, std::string_view list, std::string_view member,
+                                FRead read) {
+    std::vector<TEntry> entries;
+    ForEachItem(reply, list, [&](const json& item) {
+        const json* record = Field(item, member);
+        entries.push_back({record ? read(*record) : decltype(read(item))(), int(Integer(item, "state", -1))});
+    });
+    return entries;
 }
 
 }  // namespace
@@ -464,39 +477,26 @@ Async::Task<ApiUserGroupList> Client::ListUserGroupsAsync(const ISession& sessio
                                                           std::string cursor, Async::CancellationToken ct) {
     auto answer = Exchange(
         {transport_, options_.Logger, options_.Timeout},
-        MakeRequest("GET",
-                    "/v2/user/" + Detail::PercentEncode(userId) + "/group" + ListQuery(limit, state, cursor),
-                    BearerAuthorization(session), ""),
+        ListingRequest(session, "/v2/user/" + Detail::PercentEncode(userId) + "/group", limit, state, cursor),
         ct);
     return Then<ApiUserGroupList>(std::move(answer), [](const json& reply) {
-        ApiUserGroupList list;
-        ForEachItem(reply, "userGroups", [&](const json& item) {
-            const json* group = Field(item, "group");
-            list.UserGroups.push_back(
-                {group ? ReadGroup(*group) : ApiGroup(), int(Integer(item, "state", -1))});
-        });
-        list.Cursor = Text(reply, "cursor");
-        return list;
+        return ApiUserGroupList{
+            ReadEntries<ApiUserGroupList::UserGroup>(reply, "userGroups", "group", &ReadGroup),
+            Text(reply, "cursor")};
     });
 }
 
 Async::Task<ApiGroupUserList> Client::ListGroupUsersAsync(const ISession& session, std::string groupId,
                                                           int limit, std::optional<int> state,
                                                           std::string cursor, Async::CancellationToken ct) {
-    auto answer = Exchange(
-        {transport_, options_.Logger, options_.Timeout},
-        MakeRequest("GET",
-                    "/v2/group/" + Detail::PercentEncode(groupId) + "/user" + ListQuery(limit, state, cursor),
-                    BearerAuthorization(session), ""),
-        ct);
+    auto answer = Exchange({transport_, options_.Logger, options_.Timeout},
+                           ListingRequest(session, "/v2/group/" + Detail::PercentEncode(groupId) + "/user",
+                                          limit, state, cursor),
+                           ct);
     return Then<ApiGroupUserList>(std::move(answer), [](const json& reply) {
-        ApiGroupUserList list;
-        ForEachItem(reply, "groupUsers", [&](const json& item) {
-            const json* user = Field(item, "user");
-            list.GroupUsers.push_back({user ? ReadUser(*user) : ApiUser(), int(Integer(item, "state", -1))});
-        });
-        list.Cursor = Text(reply, "cursor");
-        return list;
+        return ApiGroupUserList{
+            ReadEntries<ApiGroupUserList::GroupUser>(reply, "groupUsers", "user", &ReadUser),
+            Text(reply, "cursor")};
     });
 }
 

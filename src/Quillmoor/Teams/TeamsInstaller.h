@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "Platform/Di/Installer.h"
+
+namespace Tarnwick::Quillmoor::Teams {
+
+// The game context's teams: the tag table and the teams' server calls (more to come with the controller,
+// the feed and the screens), and their automation commands.
+class TeamsInstaller final : public Platform::Di::Installer {
+public:
+    static constexpr std::string_view TeamsTagsConfigTable = "TeamsTagsConfig";
+
+    void InstallBindings(Platform::Di::Container& container) override;
+};
+
+}  // namespace Tarnwick::Quillmoor::Teams

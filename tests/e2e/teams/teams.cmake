@@ -1,0 +1,6 @@
+# Two players on two data folders against one quillmoor-server: one creates a closed team, the other asks to
+# join, the first accepts, and the second is a member with the team's feed, also after a restart.
+add_test(NAME e2e.teams_two_players
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/two-players.sh $<TARGET_FILE:quillmoor>
+    $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-two-players
+    ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
