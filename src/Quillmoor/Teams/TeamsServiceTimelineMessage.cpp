@@ -1,5 +1,9 @@
 #include "Quillmoor/Teams/TeamsServiceTimelineMessage.h"
 
+#include <algorithm>
+
+#include "Platform/Core/TimeSpan.h"
+
 #include "Common/Utility/StringExtensions.h"
 #include "Platform/Json/ClassContract.h"
 
@@ -21,7 +25,13 @@ TeamsServiceTimelineMessageContext::JsonContract() {
 }
 
 Platform::DateTime TeamsServiceTimelineMessage::Time() const {
-    return Platform::DateTime::FromUnixTimeSeconds(time);
+    // A time beyond what a date holds reads as the nearest one it does: the server's word is no reason to
+    // fail.
+    using Platform::DateTime;
+    using Platform::TimeSpan;
+    constexpr int64_t earliest = -DateTime::UnixEpochTicks / TimeSpan::TicksPerSecond;
+    constexpr int64_t latest = (DateTime::MaxTicks - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond;
+    return DateTime::FromUnixTimeSeconds(std::clamp(time, earliest, latest));
 }
 
 void TeamsServiceTimelineMessage::SetTime(Platform::DateTime value) {

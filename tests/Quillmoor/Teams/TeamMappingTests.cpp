@@ -2,13 +2,16 @@
 // mask.
 #include <gtest/gtest.h>
 
+#include "Platform/Core/TimeSpan.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Json/JsonSerializer.h"
+#include "Quillmoor/Teams/GetTeamTimelineResult.h"
 #include "Quillmoor/Teams/GroupUserListGroupUserExtensions.h"
 #include "Quillmoor/Teams/SearchTeamsResponseJsonExtensions.h"
 #include "Quillmoor/Teams/TeamExtensions.h"
 #include "Quillmoor/Teams/TeamMemberProfile.h"
 #include "Quillmoor/Teams/TeamsSearchParameters.h"
+#include "Quillmoor/Teams/TeamsServiceTimelineMessageExtensions.h"
 #include "Quillmoor/Teams/TeamsTagsBitmaskHelper.h"
 #include "Quillmoor/Teams/UserGroupListUserGroupExtensions.h"
 #include "Support/EngineFixture.h"
@@ -231,6 +234,46 @@ TEST_F(TeamMapping, AMemberWithoutAProfileReadsLevelZeroAndNoTexts) {
     EXPECT_FALSE(bare.TownName().HasValue());
     EXPECT_FALSE(bare.AvatarName().HasValue());
     EXPECT_FALSE(bare.VIPExpiryTime().HasValue());
+}
+
+TEST_F(TeamMapping, AFeedMessageReadsItsTimeContextAndArguments) {
+    auto reply = Platform::Json::FromJson<GetTeamTimelineResult>(R"({"messages":[
+        {"messageKey":"Promotion","args":{"TEAMLEADER":"Maple-Hill","GONE":null},"time":1750000000,
+         "context":{"userId":"user-2","userAvatarUrl":"avatar_1"}},
+        {"messageKey":"Join","time":1750000060,"context":{"userId":"  "}},
+        {"messageKey":"FullTeam","time":1750000061,"context":null}],
+        "ignoredEvents":{"CheerStart":true},"unknown":1})");
+    ASSERT_TRUE(reply) << reply.Error().ToString();
+    const auto& messages = reply.Value().Messages();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(reply.Value().IgnoredEvents(), (std::map<std::string, bool>{{"CheerStart", true}}));
+
+    const auto& promotion = messages[0];
+    EXPECT_EQ(promotion.Time(), Platform::DateTime::FromUnixTimeSeconds(1'750'000'000));
+    EXPECT_EQ(promotion.Time().Kind(), Platform::DateTimeKind::Utc);
+    EXPECT_EQ(TeamsServiceTimelineMessageExtensions::TryGetArgument(promotion, "TEAMLEADER"),
+              Tarnwick::Common::Option<std::string>(std::string("Maple-Hill")));
+    EXPECT_FALSE(TeamsServiceTimelineMessageExtensions::TryGetArgument(promotion, "GONE").HasValue());
+    EXPECT_FALSE(TeamsServiceTimelineMessageExtensions::TryGetArgument(promotion, "PLAYER").HasValue());
+    EXPECT_FALSE(TeamsServiceTimelineMessageExtensions::TryGetArgument(messages[1], "PLAYER").HasValue());
+    EXPECT_EQ(promotion.Context().Match([](const auto& c) { return c.UserId().GetOrElse("none"); },
+                                        [] { return std::string("no context"); }),
+              "user-2");
+    EXPECT_EQ(messages[1].Context().Match([](const auto& c) { return c.UserId().GetOrElse("none"); },
+                                          [] { return std::string("no context"); }),
+              "none");
+    EXPECT_FALSE(messages[2].Context().HasValue());
+
+    // A time no date can hold reads as the last one, rather than failing.
+    TeamsServiceTimelineMessage far;
+    far.time = 9'000'000'000'000'000'000;
+    EXPECT_EQ(far.Time().Ticks() / Platform::TimeSpan::TicksPerSecond,
+              Platform::DateTime::MaxValue().Ticks() / Platform::TimeSpan::TicksPerSecond);
+
+    // A time written back keeps its whole seconds since 1970, taken as UTC.
+    TeamsServiceTimelineMessage written;
+    written.SetTime(Platform::DateTime::FromUnixTimeMilliseconds(1'750'000'123'900));
+    EXPECT_EQ(written.time, 1'750'000'123);
 }
 
 }  // namespace
