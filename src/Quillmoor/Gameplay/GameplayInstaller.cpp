@@ -34,7 +34,6 @@
 #include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/Gameplay/Signals/PlayerStateChangedSignal.h"
 #include "Quillmoor/Gameplay/Standins/AdLimitController.h"
-#include "Quillmoor/Gameplay/Standins/ApplyPlayerRewardCommand.h"
 #include "Quillmoor/Gameplay/Standins/BackpackSettings.h"
 #include "Quillmoor/Gameplay/Standins/CheatInstaller.h"
 #include "Quillmoor/Gameplay/Standins/DailyTaskDataConfig.h"
@@ -257,7 +256,6 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.DeclareSignal<PlayerLevel::PlayerLevelUpSignal>();
     container.Install<S::InGameNotificationsInstaller>();
     container.Bind<S::ShipmentRefreshedCommand>().AsSingle();
-    container.BindInterfacesTo<S::ApplyPlayerRewardCommand>().AsSingle();
     container.BindSignal<Signals::PlayerStateChangedSignal>()
         .ToMethod(&Common::Commands::SavePlayerStateCommand::Execute)
         .FromResolve();

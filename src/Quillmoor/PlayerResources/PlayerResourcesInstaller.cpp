@@ -17,7 +17,8 @@ void PlayerResourcesInstaller::InstallBindings(Platform::Di::Container& containe
     container.Bind<IPlayerResourceProvider>().To<PlayerResourceProvider>().AsSingle();
     container.BindInterfacesAndSelfTo<BalancesDumpCommand>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<NativePlayerRewardManager>().AsSingle();
-    container.Bind<ApplyPlayerRewardCommand>().AsSingle();
+    // Also the rewards payer of the shop's bundles and the store's purchases.
+    container.BindInterfacesAndSelfTo<ApplyPlayerRewardCommand>().AsSingle();
 }
 
 }  // namespace Tarnwick::Quillmoor::PlayerResources

@@ -1,5 +1,7 @@
 #include "Quillmoor/PlayerResources/ResourceController.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -10,6 +12,7 @@
 #include "Quillmoor/GameSave/Commands/General/AddExperienceCommand.h"
 #include "Quillmoor/GameSave/Commands/General/AddGemsCommand.h"
 #include "Quillmoor/GameSave/Commands/PlayerResources/AddPlayerResourcesCommand.h"
+#include "Quillmoor/GameSave/Commands/PlayerResources/SubtractPlayerResourcesCommand.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
 #include "Quillmoor/PlayerResources/PlayerResources.h"
@@ -36,7 +39,9 @@ bool ResourceController::Apply(GameSave::IGameSaveCommand&& command, Event trans
     if (!gameSaveController_->ModifySave(command, true)) {
         return false;
     }
-    transactionController_->ConfirmTransaction(std::move(transactionEvent));
+    if (transactionEvent) {
+        transactionController_->ConfirmTransaction(std::move(transactionEvent));
+    }
     return true;
 }
 
@@ -66,6 +71,13 @@ void ResourceController::GainEnergy(int32_t amount, Event transactionEvent) {
     Apply(Commands::AddEnergyCommand(amount), std::move(transactionEvent));
 }
 
+bool ResourceController::SpendEnergy(int32_t amount, Event transactionEvent) {
+    if (playerResourceProvider_->GetEnergy() < amount) {
+        return false;
+    }
+    return Apply(Commands::AddEnergyCommand(-amount), std::move(transactionEvent));
+}
+
 void ResourceController::GainExperience(int32_t amount, Event transactionEvent) {
     Apply(Commands::AddExperienceCommand(amount), std::move(transactionEvent));
 }
@@ -89,6 +101,17 @@ void ResourceController::GainResource(std::string_view id, int32_t amount, Event
         TWDebug::LogError("ResourceController.GainResource: Case for `" + std::string(id) +
                           "` case doesn't exist.");
     }
+}
+
+void ResourceController::ChangePlayerResource(std::string_view id, int32_t amount, Event transactionEvent) {
+    if (amount >= 0) {
+        Apply(Commands::PlayerResources::AddPlayerResourcesCommand(std::string(id), amount),
+              std::move(transactionEvent));
+        return;
+    }
+    const auto magnitude = static_cast<int32_t>(std::min<int64_t>(-static_cast<int64_t>(amount), INT32_MAX));
+    Apply(Commands::PlayerResources::SubtractPlayerResourcesCommand(std::string(id), magnitude),
+          std::move(transactionEvent));
 }
 
 }  // namespace Tarnwick::Quillmoor::PlayerResources

@@ -33,11 +33,13 @@ public:
     void GainCoins(int32_t amount, Event transactionEvent) override;
     bool SpendCoins(int32_t amount, Event transactionEvent) override;
     void GainEnergy(int32_t amount, Event transactionEvent) override;
+    bool SpendEnergy(int32_t amount, Event transactionEvent) override;
     void GainExperience(int32_t amount, Event transactionEvent) override;
     void GainResource(std::string_view id, int32_t amount, Event transactionEvent) override;
+    void ChangePlayerResource(std::string_view id, int32_t amount, Event transactionEvent) override;
 
 private:
-    // Runs the command with a write request; confirms the event only when the command ran.
+    // Runs the command with a write request; confirms the event, if any, only when the command ran.
     bool Apply(GameSave::IGameSaveCommand&& command, Event transactionEvent);
 
     std::shared_ptr<GameSave::IGameSaveController> gameSaveController_;

@@ -25,13 +25,7 @@
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Board/ItemManager.h"
-#include "Quillmoor/GameSave/Commands/General/AddCoinsCommand.h"
-#include "Quillmoor/GameSave/Commands/General/AddEnergyCommand.h"
-#include "Quillmoor/GameSave/Commands/General/AddExperienceCommand.h"
-#include "Quillmoor/GameSave/Commands/General/AddGemsCommand.h"
 #include "Quillmoor/GameSave/Commands/General/SetLastEnergyTickCommand.h"
-#include "Quillmoor/GameSave/Commands/PlayerResources/AddPlayerResourcesCommand.h"
-#include "Quillmoor/GameSave/Commands/PlayerResources/SubtractPlayerResourcesCommand.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/IReadOnlyGeneralSave.h"
 #include "Quillmoor/GameSave/IReadOnlyPlayerSave.h"
@@ -44,6 +38,7 @@
 #include "Quillmoor/PlayerResources/IEnergyController.h"
 #include "Quillmoor/PlayerResources/IPendingResourceVisualizationsController.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
+#include "Quillmoor/PlayerResources/ResourceController.h"
 #include "Quillmoor/PlayerResources/ResourceTypes.h"
 #include "Quillmoor/PlayerResources/UI/SimpleResourcePresenter.h"
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectAggregate.h"
@@ -121,6 +116,13 @@ Platform::Ui::Color HueColor(float hue) {
     }
 }
 
+// The reports of a scene without the transaction service: there are none to make.
+class NoReports final : public Transaction::ITransactionController {
+public:
+    void ConfirmTransaction(
+        std::shared_ptr<const Transaction::ITransactionEvent> /*transactionEvent*/) override {}
+};
+
 }  // namespace
 
 ResourceManager* ResourceManager::instance = nullptr;
@@ -151,7 +153,8 @@ void ResourceManager::Setup(std::shared_ptr<GameSave::IGameSaveController> gameS
                             std::shared_ptr<Transaction::ITransactionController> transactionController,
                             std::shared_ptr<Shop::IShopFlowController> shopFlowController,
                             std::shared_ptr<IPendingResourceVisualizationsController> pendingVisualizations,
-                            std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> levelUpFlow) {
+                            std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> levelUpFlow,
+                            std::shared_ptr<IResourceController> resourceController) {
     gameSaveController_ = std::move(gameSaveController);
     itemSettings_ = std::move(itemSettings);
     playerResourceProvider_ = std::move(playerResourceProvider);
@@ -174,6 +177,13 @@ void ResourceManager::Setup(std::shared_ptr<GameSave::IGameSaveController> gameS
     shopFlowController_ = std::move(shopFlowController);
     pendingVisualizations_ = std::move(pendingVisualizations);
     levelUpFlow_ = std::move(levelUpFlow);
+    resourceController_ = std::move(resourceController);
+    if (!resourceController_ && gameSaveController_ && playerResourceProvider_) {
+        resourceController_ = std::make_shared<ResourceController>(
+            gameSaveController_,
+            transactionController_ ? transactionController_ : std::make_shared<NoReports>(),
+            playerResourceProvider_);
+    }
     setUp_ = true;
     PostSetup();
 }
@@ -308,7 +318,7 @@ bool ResourceManager::UnlimitedEnergyActive() const {
 
 ResourceManager::Gain ResourceManager::EnergyGain(int32_t amount, std::string_view reason,
                                                   const Position& position) {
-    if (!gameSaveController_ || !playerResourceProvider_) {
+    if (!resourceController_ || !playerResourceProvider_) {
         TWDebug::LogError("ResourceManager: energy changed before set-up");
         return {};
     }
@@ -328,8 +338,13 @@ ResourceManager::Gain ResourceManager::EnergyGain(int32_t amount, std::string_vi
     if (amount < 0 && unlimited) {
         return {true, nullptr};
     }
-    Commands::AddEnergyCommand command(amount);
-    gameSaveController_->ModifySave(command, true);
+    if (amount < 0) {
+        if (!resourceController_->SpendEnergy(-amount, nullptr)) {
+            return {};
+        }
+    } else {
+        resourceController_->GainEnergy(amount, nullptr);
+    }
     return {true, SpawnFlyerFor(EnergyId, amount, position)};
 }
 
@@ -345,7 +360,7 @@ Platform::Async::Task<bool> ResourceManager::AddEnergyWithAnimAsync(int32_t amou
 }
 
 ResourceManager::Gain ResourceManager::CurrencyGain(int32_t amount, const Position& position, bool coins) {
-    if (!gameSaveController_ || !playerResourceProvider_) {
+    if (!resourceController_ || !playerResourceProvider_) {
         TWDebug::LogError(coins ? "ResourceManager: coins changed before set-up"
                                 : "ResourceManager: gems changed before set-up");
         return {};
@@ -360,12 +375,16 @@ ResourceManager::Gain ResourceManager::CurrencyGain(int32_t amount, const Positi
     if (amount == 0) {
         return {};
     }
-    if (coins) {
-        Commands::AddCoinsCommand command(amount);
-        gameSaveController_->ModifySave(command, true);
+    if (amount < 0) {
+        // The balance was checked above, so only a save that refuses the command refuses the spend.
+        if (!(coins ? resourceController_->SpendCoins(-amount, nullptr)
+                    : resourceController_->SpendGems(-amount, nullptr))) {
+            return {};
+        }
+    } else if (coins) {
+        resourceController_->GainCoins(amount, nullptr);
     } else {
-        Commands::AddGemsCommand command(amount);
-        gameSaveController_->ModifySave(command, true);
+        resourceController_->GainGems(amount, nullptr);
     }
     return {true, SpawnFlyerFor(coins ? CoinsId : GemsId, amount, position)};
 }
@@ -390,9 +409,10 @@ Platform::Async::Task<bool> ResourceManager::AddGemsWithAnimAsync(int32_t amount
     co_return gain.paid;
 }
 
-Flyer* ResourceManager::ExperienceGain(int32_t amount, bool triggerLevelUpPopup, const Position& position) {
-    Commands::AddExperienceCommand command(amount);
-    gameSaveController_->ModifySave(command, true);
+Flyer* ResourceManager::ExperienceGain(
+    int32_t amount, bool triggerLevelUpPopup, const Position& position,
+    std::shared_ptr<const Transaction::ITransactionEvent> transactionEvent) {
+    resourceController_->GainExperience(amount, std::move(transactionEvent));
     StartLevelUpFlush(triggerLevelUpPopup);
     Flyer* flyer = SpawnFlyerFor(ExperienceId, amount, position);
     if (flyer != nullptr) {
@@ -407,7 +427,7 @@ void ResourceManager::AddExperience(int32_t amount, bool triggerLevelUpPopup, Po
     if (amount == 0) {
         return;
     }
-    if (!gameSaveController_) {
+    if (!resourceController_) {
         TWDebug::LogError("ResourceManager: experience changed before set-up");
         return;
     }
@@ -421,24 +441,17 @@ Platform::Async::Task<bool> ResourceManager::AddExperienceWithAnimAsync(std::str
     if (amount == 0) {
         co_return false;
     }
-    if (!gameSaveController_) {
+    if (!resourceController_) {
         TWDebug::LogError("ResourceManager: experience changed before set-up");
         co_return false;
     }
-    Commands::AddExperienceCommand command(amount);
-    gameSaveController_->ModifySave(command, true);
-    if (reason == "collect" && transactionEventFactory_ && transactionController_) {
-        transactionController_->ConfirmTransaction(
-            transactionEventFactory_->CreateExperienceGainedFromCollectingTransaction(identifier, amount));
+    // Experience collected from the board is reported with its write.
+    std::shared_ptr<const Transaction::ITransactionEvent> collected;
+    if (reason == "collect" && transactionEventFactory_) {
+        collected =
+            transactionEventFactory_->CreateExperienceGainedFromCollectingTransaction(identifier, amount);
     }
-    StartLevelUpFlush(triggerLevelUpPopup);
-    Flyer* flyer = SpawnFlyerFor(ExperienceId, amount, position);
-    if (flyer != nullptr) {
-        if (auto* header = Header()) {
-            header->RegisterFlyer(*flyer);
-        }
-    }
-    co_await Landed(flyer);
+    co_await Landed(ExperienceGain(amount, triggerLevelUpPopup, position, std::move(collected)));
     co_return true;
 }
 
@@ -603,20 +616,12 @@ Platform::Async::Task<> ResourceManager::AddResources(
     if (paid || isMain) {
         co_return;
     }
-    if (!gameSaveController_) {
+    if (!resourceController_) {
         TWDebug::LogError("ResourceManager: resource \"" + identifier + "\" paid before set-up");
         co_return;
     }
     // Creator materials are stored in the dictionary too, where their collection flow will put them.
-    if (amount > 0) {
-        Commands::PlayerResources::AddPlayerResourcesCommand command(identifier, amount);
-        gameSaveController_->ModifySave(command, true);
-    } else {
-        const auto magnitude =
-            static_cast<int32_t>(std::min<int64_t>(-static_cast<int64_t>(amount), INT32_MAX));
-        Commands::PlayerResources::SubtractPlayerResourcesCommand command(identifier, magnitude);
-        gameSaveController_->ModifySave(command, true);
-    }
+    resourceController_->ChangePlayerResource(identifier, amount, nullptr);
     // Generic resources have no widget of their own: their icon flies to the energy widget.
     Platform::Ui::SpritePtr sprite;
     if (resourceSpriteCatalog_ && effectPosition.HasValue()) {

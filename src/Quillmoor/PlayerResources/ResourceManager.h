@@ -46,6 +46,7 @@ class IShopFlowController;
 }
 namespace Tarnwick::Quillmoor::Transaction {
 class ITransactionController;
+class ITransactionEvent;
 class ITransactionEventFactory;
 }  // namespace Tarnwick::Quillmoor::Transaction
 namespace Tarnwick::Quillmoor::UI {
@@ -65,11 +66,13 @@ namespace Tarnwick::Quillmoor::PlayerResources {
 class IEnergyController;
 class IPendingResourceVisualizationsController;
 class IPlayerResourceProvider;
+class IResourceController;
 class UnlimitedEnergyEffectAggregate;
 
 // The older resource object of the scene: energy regeneration each frame, the gains and spends of the
 // main resources (with a flyer to the header from a given world position), resource payouts by id, the
-// counts of resources still flying, and board-state utilities.
+// counts of resources still flying, and board-state utilities. It writes no balance itself: every change
+// goes through the resource controller.
 class ResourceManager : public Platform::Engine::Component, public IFlyingResources {
 public:
     using Position = Tarnwick::Common::Option<Platform::Engine::Vector3>;
@@ -93,7 +96,8 @@ public:
     static constexpr float LandingBumpScale = 1.25F;
 
     // The header, the sprites, the transactions, the shop and the pending amounts come last, so a test
-    // that needs only the balances passes the first ones.
+    // that needs only the balances passes the first ones. Without a resource controller the balances are
+    // written through one of its own over the given save, transactions and balances.
     void Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
                std::shared_ptr<Items::IItemSettingsAggregate> itemSettings,
                std::shared_ptr<IPlayerResourceProvider> playerResourceProvider,
@@ -110,7 +114,8 @@ public:
                std::shared_ptr<Transaction::ITransactionController> transactionController = nullptr,
                std::shared_ptr<Shop::IShopFlowController> shopFlowController = nullptr,
                std::shared_ptr<IPendingResourceVisualizationsController> pendingVisualizations = nullptr,
-               std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> levelUpFlow = nullptr);
+               std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> levelUpFlow = nullptr,
+               std::shared_ptr<IResourceController> resourceController = nullptr);
     using SetupMethod = void (ResourceManager::*)(
         std::shared_ptr<GameSave::IGameSaveController>, std::shared_ptr<Items::IItemSettingsAggregate>,
         std::shared_ptr<IPlayerResourceProvider>, std::shared_ptr<Time::ITimeController>,
@@ -121,7 +126,7 @@ public:
         std::shared_ptr<Transaction::ITransactionEventFactory>,
         std::shared_ptr<Transaction::ITransactionController>, std::shared_ptr<Shop::IShopFlowController>,
         std::shared_ptr<IPendingResourceVisualizationsController>,
-        std::shared_ptr<PlayerLevel::IPlayerLevelFlowController>);
+        std::shared_ptr<PlayerLevel::IPlayerLevelFlowController>, std::shared_ptr<IResourceController>);
     // Every service is optional so a context still missing one starts; what needs it then does nothing.
     // Without the shop's flow a refused spend is only logged.
     using InjectMethod = Platform::Di::InjectMethod<
@@ -138,7 +143,8 @@ public:
         Platform::Di::Optional<Transaction::ITransactionController>,
         Platform::Di::Optional<Shop::IShopFlowController>,
         Platform::Di::Optional<IPendingResourceVisualizationsController>,
-        Platform::Di::Optional<PlayerLevel::IPlayerLevelFlowController>>;
+        Platform::Di::Optional<PlayerLevel::IPlayerLevelFlowController>,
+        Platform::Di::Optional<IResourceController>>;
 
     // The board-state utilities alone.
     void Setup(std::shared_ptr<Items::IItemSettingsAggregate> itemSettings,
@@ -258,7 +264,9 @@ private:
     };
     Gain EnergyGain(int32_t amount, std::string_view reason, const Position& position);
     Gain CurrencyGain(int32_t amount, const Position& position, bool coins);
-    Flyer* ExperienceGain(int32_t amount, bool triggerLevelUpPopup, const Position& position);
+    // The experience and its report (may be null) in one write.
+    Flyer* ExperienceGain(int32_t amount, bool triggerLevelUpPopup, const Position& position,
+                          std::shared_ptr<const Transaction::ITransactionEvent> transactionEvent = nullptr);
     [[nodiscard]] static Platform::Async::Task<> Landed(Flyer* flyer);
     // Eases landed flyers' bumps of the header anchors back to scale 1.
     void EaseAnchorsBack();
@@ -281,6 +289,7 @@ private:
     std::shared_ptr<Shop::IShopFlowController> shopFlowController_;
     std::shared_ptr<IPendingResourceVisualizationsController> pendingVisualizations_;
     std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> levelUpFlow_;
+    std::shared_ptr<IResourceController> resourceController_;
 
     std::array<int32_t, 5> flyingResources{};
     // The scene's header (a ResourceHeaderPresenter), found on first use when not injected.

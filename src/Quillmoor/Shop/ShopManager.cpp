@@ -12,8 +12,6 @@
 #include "Quillmoor/Bundle/IBundleControllerReadOnly.h"
 #include "Quillmoor/Bundle/NoBundleOffers.h"
 #include "Quillmoor/DynamicBundles/IDynamicBundleController.h"
-#include "Quillmoor/GameSave/Commands/General/AddCoinsCommand.h"
-#include "Quillmoor/GameSave/Commands/General/AddGemsCommand.h"
 #include "Quillmoor/GameSave/Commands/Shop/SaveShopCommand.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
@@ -23,6 +21,7 @@
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Items/ItemSpriteCatalog.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
+#include "Quillmoor/PlayerResources/IResourceController.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
 #include "Quillmoor/PlayerResources/Rewards/IApplyPlayerRewardCommand.h"
 #include "Quillmoor/PlayerResources/Rewards/NativePlayerRewardManager.h"
@@ -114,14 +113,18 @@ void ShopManager::Setup(std::shared_ptr<Bundle::IBundleController> bundles,
                         std::shared_ptr<UIBlock::IUIBlockController> uiBlocks,
                         std::shared_ptr<DynamicBundles::IDynamicBundleController> dynamicBundles,
                         std::shared_ptr<PlayerResources::Rewards::IApplyPlayerRewardCommand> applyRewards,
-                        std::shared_ptr<Bundle::IBundleControllerReadOnly> bundleViews) {
-    services_ = Services{std::move(bundles),       std::move(saves),          std::move(itemSettings),
-                         std::move(resources),     std::move(store),          std::move(shopConfig),
-                         std::move(rewardManager), std::move(shop),           std::move(shopController),
-                         std::move(signalBus),     std::move(transactions),   std::move(transactionEvents),
-                         std::move(flow),          std::move(analytics),      std::move(uiRoots),
-                         std::move(uiBlocks),      std::move(dynamicBundles), std::move(applyRewards),
-                         std::move(bundleViews)};
+                        std::shared_ptr<Bundle::IBundleControllerReadOnly> bundleViews,
+                        std::shared_ptr<PlayerResources::IResourceController> resourceController) {
+    services_ = Services{std::move(bundles),        std::move(saves),
+                         std::move(itemSettings),   std::move(resources),
+                         std::move(store),          std::move(shopConfig),
+                         std::move(rewardManager),  std::move(shop),
+                         std::move(shopController), std::move(signalBus),
+                         std::move(transactions),   std::move(transactionEvents),
+                         std::move(flow),           std::move(analytics),
+                         std::move(uiRoots),        std::move(uiBlocks),
+                         std::move(dynamicBundles), std::move(applyRewards),
+                         std::move(bundleViews),    std::move(resourceController)};
     setUp_ = true;
     PostSetup();
 }
@@ -160,7 +163,8 @@ Task<ShopPurchaseResult> ShopManager::MakePurchase(UnitPtr unit,
     }
     const Services& s = services_;
     if (!s.shop || !s.saves || !s.resources || !s.store || !s.rewardManager || !s.transactions ||
-        !s.transactionEvents || !s.flow || !s.analytics || !s.uiRoots || !s.uiBlocks || !s.signalBus) {
+        !s.transactionEvents || !s.flow || !s.analytics || !s.uiRoots || !s.uiBlocks || !s.signalBus ||
+        !s.resourceController) {
         TWDebug::LogError("The purchase of " + unit->shopDataName + " came before the shop was set up");
         co_return ShopPurchaseResult::Failure;
     }
@@ -237,14 +241,8 @@ Task<ShopPurchaseResult> ShopManager::RunPurchase(UnitPtr unit,
         if (!co_await check) {
             co_return ShopPurchaseResult::NotEnoughResources;
         }
-        if (!ReduceResources(*unit, price)) {
+        if (!ReduceResources(*unit, price, userAction)) {
             co_return ShopPurchaseResult::NotEnoughResources;
-        }
-        try {
-            s.transactions->ConfirmTransaction(
-                s.transactionEvents->CreateShopPurchaseTransaction(*unit, userAction));
-        } catch (const std::exception& e) {
-            TWDebug::LogException(e);
         }
         s.signalBus->TryFire(Gameplay::Signals::PlaySoundSignal(Sound::BuyItemWithCoinsOrGems));
     } else {
@@ -294,25 +292,35 @@ Task<bool> ShopManager::HandleEnoughVirtualCurrencyResources(const ShopDataVaria
     co_return co_await flow == PlayerResources::OutOfResourcesResult::CoinsRefilledWithGems;
 }
 
-bool ShopManager::ReduceResources(const ShopDataVariables& unit, int32_t price) {
+bool ShopManager::ReduceResources(const ShopDataVariables& unit, int32_t price,
+                                  const Tarnwick::Common::Option<std::string>& userAction) {
+    const Services& s = services_;
     const std::string currency = unit.CurrencyCode.GetOrElse("");
-    if (currency != Coins && currency != Gems) {
-        return true;
-    }
-    // Checked again: the out-of-resources flow may say it refilled when it did not. Paid straight into the
-    // save, so a shortfall here starts no second flow and books no second record.
-    if (services_.resources->GetResourcesByCode(currency) < price) {
+    const bool paidInBalance = currency == Coins || currency == Gems;
+    // Checked again: the out-of-resources flow may say it refilled when it did not. Paid without the
+    // out-of-resources flow, so a shortfall here starts no second flow and books no record.
+    if (paidInBalance && s.resources->GetResourcesByCode(currency) < price) {
         return false;
     }
-    if (price == 0) {
+    std::shared_ptr<const Transaction::ITransactionEvent> record;
+    try {
+        record = s.transactionEvents->CreateShopPurchaseTransaction(unit, userAction);
+    } catch (const std::exception& e) {
+        TWDebug::LogException(e);
+    }
+    if (!paidInBalance || price == 0) {
+        // Nothing to pay: the purchase is only recorded.
+        if (record) {
+            try {
+                s.transactions->ConfirmTransaction(std::move(record));
+            } catch (const std::exception& e) {
+                TWDebug::LogException(e);
+            }
+        }
         return true;
     }
-    if (currency == Coins) {
-        GameSave::General::Commands::AddCoinsCommand pay(-price);
-        return services_.saves->ModifySave(pay, true);
-    }
-    GameSave::General::Commands::AddGemsCommand pay(-price);
-    return services_.saves->ModifySave(pay, true);
+    return currency == Coins ? s.resourceController->SpendCoins(price, std::move(record))
+                             : s.resourceController->SpendGems(price, std::move(record));
 }
 
 Task<ShopManager::StoreOutcome> ShopManager::PurchaseFromStore(UnitPtr unit, CancellationToken ct) {

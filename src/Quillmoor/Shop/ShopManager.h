@@ -44,6 +44,7 @@ class ItemSpriteCatalog;
 }  // namespace Tarnwick::Quillmoor::Items
 namespace Tarnwick::Quillmoor::PlayerResources {
 class IPlayerResourceProvider;
+class IResourceController;
 class NativePlayerRewardManager;
 }  // namespace Tarnwick::Quillmoor::PlayerResources
 namespace Tarnwick::Quillmoor::PlayerResources::Rewards {
@@ -104,6 +105,8 @@ public:
         std::shared_ptr<PlayerResources::Rewards::IApplyPlayerRewardCommand> applyRewards;
         // Not bound until the bundle offers land: no saved bundle, no definition.
         std::shared_ptr<Bundle::IBundleControllerReadOnly> bundleViews;
+        // Pays the coins and gems of a purchase with its spend record.
+        std::shared_ptr<PlayerResources::IResourceController> resourceController;
     };
 
     ShopManager();
@@ -124,7 +127,8 @@ public:
                std::shared_ptr<UIBlock::IUIBlockController> uiBlocks,
                std::shared_ptr<DynamicBundles::IDynamicBundleController> dynamicBundles,
                std::shared_ptr<PlayerResources::Rewards::IApplyPlayerRewardCommand> applyRewards,
-               std::shared_ptr<Bundle::IBundleControllerReadOnly> bundleViews);
+               std::shared_ptr<Bundle::IBundleControllerReadOnly> bundleViews,
+               std::shared_ptr<PlayerResources::IResourceController> resourceController = nullptr);
     using SetupMethod = void (ShopManager::*)(
         std::shared_ptr<Bundle::IBundleController>, std::shared_ptr<GameSave::IGameSaveController>,
         std::shared_ptr<Items::IItemSettingsAggregate>,
@@ -137,7 +141,8 @@ public:
         std::shared_ptr<UIBlock::IUIBlockController>,
         std::shared_ptr<DynamicBundles::IDynamicBundleController>,
         std::shared_ptr<PlayerResources::Rewards::IApplyPlayerRewardCommand>,
-        std::shared_ptr<Bundle::IBundleControllerReadOnly>);
+        std::shared_ptr<Bundle::IBundleControllerReadOnly>,
+        std::shared_ptr<PlayerResources::IResourceController>);
     // Every service is optional so a context still missing one starts; a purchase then fails with an error.
     using InjectMethod = Platform::Di::InjectMethod<
         static_cast<SetupMethod>(&ShopManager::Setup), Platform::Di::Optional<Bundle::IBundleController>,
@@ -155,7 +160,8 @@ public:
         Platform::Di::Optional<UIBlock::IUIBlockController>,
         Platform::Di::Optional<DynamicBundles::IDynamicBundleController>,
         Platform::Di::Optional<PlayerResources::Rewards::IApplyPlayerRewardCommand>,
-        Platform::Di::Optional<Bundle::IBundleControllerReadOnly>>;
+        Platform::Di::Optional<Bundle::IBundleControllerReadOnly>,
+        Platform::Di::Optional<PlayerResources::IResourceController>>;
 
     // Registers as the shop's purchase executor and listens for deferred store purchases.
     void PostSetup();
@@ -164,9 +170,9 @@ public:
                                                            Platform::Async::CancellationToken ct) override;
     // `userAction` replaces the user action of a coins or gems purchase's spend record. Virtual for the
     // test doubles of the offers that buy through the scene's shop.
-    virtual Platform::Async::Task<ShopPurchaseResult> MakePurchase(UnitPtr unit,
-                                                           Tarnwick::Common::Option<std::string> userAction,
-                                                           Platform::Async::CancellationToken ct);
+    virtual Platform::Async::Task<ShopPurchaseResult> MakePurchase(
+        UnitPtr unit, Tarnwick::Common::Option<std::string> userAction,
+        Platform::Async::CancellationToken ct);
     // The screens' and offers' entry: a store unit whose product the store does not know shows the
     // server-disconnected popup first.
     Platform::Async::Task<ShopPurchaseResult> Buy(UnitPtr unit, Platform::Async::CancellationToken ct);
@@ -218,7 +224,10 @@ private:
     Platform::Async::Task<bool> HandleEnoughVirtualCurrencyResources(const ShopDataVariables& unit,
                                                                      int32_t price,
                                                                      Platform::Async::CancellationToken ct);
-    bool ReduceResources(const ShopDataVariables& unit, int32_t price);
+    // Pays a coins or gems price with the purchase's record in one write; any other purchase is only
+    // recorded. False when the balance is short or the save refused the payment.
+    bool ReduceResources(const ShopDataVariables& unit, int32_t price,
+                         const Tarnwick::Common::Option<std::string>& userAction);
     Platform::Async::Task<StoreOutcome> PurchaseFromStore(UnitPtr unit,
                                                           Platform::Async::CancellationToken ct);
     void RewardShopUnit(const ShopDataVariables& unit);

@@ -2,7 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <vector>
 
+#include "Quillmoor/GameSave/Commands/PlayerResources/AddPlayerResourcesCommand.h"
+#include "Quillmoor/GameSave/Commands/PlayerResources/SubtractPlayerResourcesCommand.h"
 #include "Quillmoor/PlayerResources/PlayerResourceProvider.h"
 #include "Quillmoor/PlayerResources/ResourceController.h"
 #include "Quillmoor/Transaction/TransactionController.h"
@@ -91,6 +95,27 @@ TEST_F(ResourceControllerTest, ARefusedCommandConfirmsNothingAndASpendFails) {
     EXPECT_EQ(saves->General().Gems(), 0);
     EXPECT_EQ(saves->refused, 3);
     EXPECT_TRUE(transactions->confirmed.empty());
+}
+
+TEST_F(ResourceControllerTest, EnergySpendsAreCheckedAndAChangeWithoutAnEventIsSavedUnreported) {
+    saves->General().SetEnergy(5);
+    EXPECT_FALSE(controller.SpendEnergy(6, AnEvent()));
+    EXPECT_TRUE(controller.SpendEnergy(5, nullptr));
+    controller.GainCoins(7, nullptr);
+    EXPECT_EQ(saves->General().Energy(), 0);
+    EXPECT_EQ(saves->General().Coins(), 7);
+    EXPECT_EQ(saves->commands, 2);
+    EXPECT_TRUE(transactions->confirmed.empty());
+}
+
+TEST_F(ResourceControllerTest, AnyDictionaryIdIsAddedOrTakenAwayUnchecked) {
+    namespace Commands = GameSave::General::Commands::PlayerResources;
+    controller.ChangePlayerResource("BingoBalls", 4, AnEvent());
+    controller.ChangePlayerResource("BingoBalls", -6, nullptr);
+    EXPECT_EQ(saves->Resources().GetResource("BingoBalls"), -2);
+    EXPECT_EQ(saves->kinds, (std::vector<std::type_index>{typeid(Commands::AddPlayerResourcesCommand),
+                                                          typeid(Commands::SubtractPlayerResourcesCommand)}));
+    EXPECT_EQ(transactions->confirmed.size(), 1U);
 }
 
 TEST(TransactionControllerTest, ConfirmHandsTheEventToAnalyticsOnceAsATransactionEvent) {

@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Async/Forget.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/LogType.h"
@@ -128,6 +129,27 @@ TEST_F(RewardApplicationTest, AListIsPaidInItsOrderOneAfterAnother) {
                                             typeid(General::AddExperienceCommand)}));
     EXPECT_EQ(provider->GetResourcesByCode("RES_BingoBalls"), 2);
     EXPECT_EQ(provider->GetExperience(), 5);
+}
+
+TEST_F(RewardApplicationTest, TheShopsAndTheStoresRewardsLandInTheBalancesAndTheGiftBoxUntilCancelled) {
+    SceneIsSetUp();
+    ApplyPlayerRewardCommand command(native);
+    Rewards::IApplyPlayerRewardCommand& rewards = command;
+    Platform::Async::CancellationTokenSource cancel;
+
+    auto paid = rewards.Execute({Reward("", 50, Kind::Gem), Reward("", 100, Kind::Money),
+                                 Reward("", 20, Kind::Energy), Reward("Tool1", 1, Kind::Item)},
+                                "purchase", cancel.Token());
+    ASSERT_TRUE(paid.IsCompletedSuccessfully());
+    EXPECT_EQ(saves->General().Gems(), 50);
+    EXPECT_EQ(saves->General().Coins(), 100);
+    EXPECT_EQ(saves->General().Energy(), 20);
+    EXPECT_EQ(Gifts(), std::vector<std::string>{"Tool1"});
+
+    cancel.Cancel();
+    auto stopped = rewards.Execute({Reward("", 5, Kind::Gem)}, "purchase", cancel.Token());
+    EXPECT_TRUE(stopped.IsCanceled());
+    EXPECT_EQ(saves->General().Gems(), 50);
 }
 
 // A payer that fails on one reward, to see where a list stops.

@@ -20,6 +20,7 @@
 #include "Quillmoor/Gameplay/Standins/IAdLimitController.h"
 #include "Quillmoor/IAP/IAPTestSupport.h"
 #include "Quillmoor/PlayerResources/PlayerResourceProvider.h"
+#include "Quillmoor/PlayerResources/ResourceController.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
 #include "Quillmoor/PlayerResources/Rewards/NativePlayerRewardManager.h"
 #include "Quillmoor/Shop/IPurchaseActionAnalyticsEvent.h"
@@ -149,6 +150,8 @@ protected:
     std::shared_ptr<Analytics::AnalyticsController> analytics =
         std::make_shared<Analytics::AnalyticsController>();
     std::shared_ptr<PlayerResources::PlayerResourceProvider> provider;
+    // The one writer of balances, shared by the shop and the scene's resource object.
+    std::shared_ptr<PlayerResources::ResourceController> writer;
     std::shared_ptr<ShopController> shopController;
     std::vector<Sound> sounds;
     std::vector<ShopManager::PurchaseCompleteArgs> completed;
@@ -183,6 +186,8 @@ protected:
         soundWatch = bus.Subscribe<Gameplay::Signals::PlaySoundSignal>(
             [this](const Gameplay::Signals::PlaySoundSignal& s) { sounds.push_back(s.SoundType); });
         provider = std::make_shared<PlayerResources::PlayerResourceProvider>(world.shop.saves);
+        writer = std::make_shared<PlayerResources::ResourceController>(world.shop.saves, world.transactions,
+                                                                       provider);
         shopController =
             std::make_shared<ShopController>(ShopController::Dependencies{world.shop.shop,
                                                                           world.shop.model,
@@ -200,7 +205,8 @@ protected:
         resources = &Platform::Engine::GameObject::Create("Resources")
                          ->AddComponent<PlayerResources::ResourceManager>();
         resources->Setup(world.shop.saves, world.shop.itemSettings, provider, world.shop.time, nullptr,
-                         nullptr, world.container->Resolve<Platform::Di::SignalBus>(), nullptr, nullptr);
+                         nullptr, world.container->Resolve<Platform::Di::SignalBus>(), nullptr, nullptr,
+                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, writer);
         manager = &Platform::Engine::GameObject::Create("Shop")->AddComponent<ShopManager>();
         bundles->timeline = world.timeline;
         manager->Setup(bundles, world.shop.saves, world.shop.itemSettings, provider, world.iap,
@@ -209,7 +215,7 @@ protected:
                        world.shop.shop, shopController, world.container->Resolve<Platform::Di::SignalBus>(),
                        world.transactions, world.container->Resolve<Transaction::ITransactionEventFactory>(),
                        flow, std::make_shared<ShopAnalyticsController>(analytics), screens, blocks,
-                       world.dynamicBundles, world.rewards, bundles);
+                       world.dynamicBundles, world.rewards, bundles, writer);
         completeWatch = manager->PurchaseComplete().Subscribe(
             [this](const ShopManager::PurchaseCompleteArgs& args) { completed.push_back(args); });
     }

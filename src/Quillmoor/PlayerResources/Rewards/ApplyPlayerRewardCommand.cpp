@@ -22,6 +22,14 @@ Platform::Async::Task<> ApplyPlayerRewardCommand::Execute(RewardList rewards, st
     }
 }
 
+Platform::Async::Task<> ApplyPlayerRewardCommand::Execute(RewardList rewards, std::string changeReason,
+                                                          Platform::Async::CancellationToken ct) {
+    for (Reward& reward : rewards) {
+        ct.ThrowIfCancellationRequested();
+        co_await playerRewardManager_->ApplyRewardAsync(std::move(reward), changeReason);
+    }
+}
+
 Platform::Async::Task<> ApplyPlayerRewardCommand::Execute(const RewardList* rewards,
                                                           std::string changeReason) {
     if (rewards == nullptr) {
