@@ -2,13 +2,13 @@
 
 #include <exception>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "Common/Logging/TWDebug.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Di/SignalBus.h"
 #include "Quillmoor/Analytics/IPlayerAnalyticsController.h"
-#include "Quillmoor/GameSave/Commands/General/AddGemsCommand.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/IReadOnlyGeneralSave.h"
 #include "Quillmoor/GameSave/IReadOnlyPlayerSave.h"
@@ -22,9 +22,9 @@
 #include "Quillmoor/PlayerProfile/StartUpdatingDisplayNameSignal.h"
 #include "Quillmoor/PlayerProfile/StopUpdatingDisplayNameSignal.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
+#include "Quillmoor/PlayerResources/IResourceController.h"
 #include "Quillmoor/PlayerResources/ResourceTypes.h"
 #include "Quillmoor/Root/IGameContextController.h"
-#include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/UIBlock/UIBlockScope.h"
@@ -104,7 +104,7 @@ PlayerProfileController::PlayerProfileController(
     std::shared_ptr<UIBlock::IUIBlockController> uiBlockController,
     std::shared_ptr<PlayerResources::IPlayerResourceProvider> resourceProvider,
     std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
-    std::shared_ptr<Transaction::ITransactionController> transactionController,
+    std::shared_ptr<PlayerResources::IResourceController> resourceController,
     std::shared_ptr<Analytics::IPlayerAnalyticsController> playerAnalyticsController)
     : signalBus_(Required(std::move(signalBus), "signal bus")),
       gameSaveController_(Required(std::move(gameSaveController), "save controller")),
@@ -114,7 +114,7 @@ PlayerProfileController::PlayerProfileController(
       uiBlockController_(Required(std::move(uiBlockController), "input blocks")),
       resourceProvider_(Required(std::move(resourceProvider), "balances")),
       transactionEventFactory_(Required(std::move(transactionEventFactory), "transaction events")),
-      transactionController_(Required(std::move(transactionController), "transactions")),
+      resourceController_(Required(std::move(resourceController), "resource controller")),
       playerAnalyticsController_(Required(std::move(playerAnalyticsController), "player analytics")) {}
 
 Task<IPlayerProfileController::TownNameChangeResult> PlayerProfileController::RequestTownNameChange(
@@ -136,10 +136,13 @@ Task<IPlayerProfileController::TownNameChangeResult> PlayerProfileController::Re
         co_await onlinePlayController_->SetTownName(townName, ct);
     if (response.Succeed()) {
         gameSaveController_->ModifySave(SetTownNameCommand(townName), true);
-        if (price > 0) {
-            gameSaveController_->ModifySave(GameSave::General::Commands::AddGemsCommand(-price), true);
-            transactionController_->ConfirmTransaction(transactionEventFactory_->CreateChangeNameTransaction(
-                PlayerResources::ResourceTypes::GEMS, price));
+        // The server already holds the name, so a spend refused now (the gems went elsewhere while it
+        // answered, or the save refused) keeps the name and is only logged.
+        if (price > 0 &&
+            !resourceController_->SpendGems(price, transactionEventFactory_->CreateChangeNameTransaction(
+                                                       PlayerResources::ResourceTypes::GEMS, price))) {
+            TWDebug::LogWarning("The rename to \"" + townName + "\" kept its name; its " +
+                                std::to_string(price) + " gems could not be paid");
         }
     }
     StopUpdatingDisplayName(response.Succeed());

@@ -24,14 +24,14 @@ class IOnlinePlayController;
 }
 namespace Tarnwick::Quillmoor::PlayerResources {
 class IPlayerResourceProvider;
-}
+class IResourceController;
+}  // namespace Tarnwick::Quillmoor::PlayerResources
 namespace Tarnwick::Quillmoor::Root {
 class IGameContextController;
 }
 namespace Tarnwick::Quillmoor::Transaction {
-class ITransactionController;
 class ITransactionEventFactory;
-}  // namespace Tarnwick::Quillmoor::Transaction
+}
 namespace Tarnwick::Quillmoor::UIBlock {
 class IUIBlockController;
 }
@@ -52,7 +52,7 @@ public:
                              OnlinePlay::IOnlinePlayController, Root::IGameContextController,
                              PlayerProfileAggregate, UIBlock::IUIBlockController,
                              PlayerResources::IPlayerResourceProvider, Transaction::ITransactionEventFactory,
-                             Transaction::ITransactionController, Analytics::IPlayerAnalyticsController>;
+                             PlayerResources::IResourceController, Analytics::IPlayerAnalyticsController>;
     using Interfaces = Platform::Di::Interfaces<IPlayerProfileController, Platform::Di::IInitializable,
                                                 Root::IContextStartupRunner>;
 
@@ -67,7 +67,7 @@ public:
                             std::shared_ptr<UIBlock::IUIBlockController> uiBlockController,
                             std::shared_ptr<PlayerResources::IPlayerResourceProvider> resourceProvider,
                             std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
-                            std::shared_ptr<Transaction::ITransactionController> transactionController,
+                            std::shared_ptr<PlayerResources::IResourceController> resourceController,
                             std::shared_ptr<Analytics::IPlayerAnalyticsController> playerAnalyticsController);
 
     [[nodiscard]] Platform::Event<std::string>& CurrentPlayerAvatarChanged() override {
@@ -103,7 +103,8 @@ private:
     std::shared_ptr<UIBlock::IUIBlockController> uiBlockController_;
     std::shared_ptr<PlayerResources::IPlayerResourceProvider> resourceProvider_;
     std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory_;
-    std::shared_ptr<Transaction::ITransactionController> transactionController_;
+    // Spends the rename's gems with its report.
+    std::shared_ptr<PlayerResources::IResourceController> resourceController_;
     std::shared_ptr<Analytics::IPlayerAnalyticsController> playerAnalyticsController_;
     Platform::Event<std::string> currentPlayerAvatarChanged_;
     bool hasSaveBeenInitialized_ = false;

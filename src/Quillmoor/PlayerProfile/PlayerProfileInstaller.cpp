@@ -17,8 +17,8 @@
 #include "Quillmoor/PlayerProfile/StartUpdatingDisplayNameSignal.h"
 #include "Quillmoor/PlayerProfile/StopUpdatingDisplayNameSignal.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
+#include "Quillmoor/PlayerResources/IResourceController.h"
 #include "Quillmoor/Root/IGameContextController.h"
-#include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 

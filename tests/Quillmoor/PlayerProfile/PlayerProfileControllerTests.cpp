@@ -18,6 +18,7 @@
 #include "Quillmoor/PlayerProfile/StartUpdatingDisplayNameSignal.h"
 #include "Quillmoor/PlayerProfile/StopUpdatingDisplayNameSignal.h"
 #include "Quillmoor/PlayerResources/PlayerResourceProvider.h"
+#include "Quillmoor/PlayerResources/ResourceController.h"
 #include "Quillmoor/Transaction/TransactionEventFactory.h"
 #include "Support/FakeOnlinePlayController.h"
 #include "Support/FakeUIBlockController.h"
@@ -49,7 +50,10 @@ protected:
         controller = std::make_shared<PlayerProfileController>(
             bus, saves, online, context, std::make_shared<PlayerProfileAggregate>(settings, saves), blocks,
             std::make_shared<PlayerResources::PlayerResourceProvider>(saves),
-            std::make_shared<Transaction::TransactionEventFactory>(), transactions, analytics);
+            std::make_shared<Transaction::TransactionEventFactory>(),
+            std::make_shared<PlayerResources::ResourceController>(
+                saves, transactions, std::make_shared<PlayerResources::PlayerResourceProvider>(saves)),
+            analytics);
         controller->Initialize();
     }
     // What the start makes of a fresh install before the runners: an initialised save at level 1.
