@@ -15,7 +15,8 @@ quill_library(PlatformAudio  DIR ${S}/Platform/Audio  ALIAS Platform::Audio  DEP
 quill_library(PlatformLocalization DIR ${S}/Platform/Localization ALIAS Platform::Localization
   DEPS Platform::Engine Platform::Ui)
 quill_library(PlatformAssets DIR ${S}/Platform/Assets ALIAS Platform::Assets DEPS Platform::Engine Platform::Ui Platform::Json)
-quill_library(PlatformDialogue DIR ${S}/Platform/Dialogue ALIAS Platform::Dialogue DEPS Platform::Core)
+quill_library(PlatformDialogue DIR ${S}/Platform/Dialogue ALIAS Platform::Dialogue
+  DEPS Platform::Engine Platform::Ui Platform::Localization)
 quill_library(PlatformServices DIR ${S}/Platform/Services ALIAS Platform::Services
   DEPS Platform::Engine Platform::Json Platform::Async Platform::Automation Quill::Server)
 quill_library(PlatformAutomation DIR ${S}/Platform/Automation ALIAS Platform::Automation
