@@ -1,43 +1,37 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
-#include <vector>
 
-#include "Platform/Json/JsonFwd.h"
+#include "Common/Option/Option.h"
 
 namespace Tarnwick::Quillmoor::Events {
 
-// An item an event names: one it takes off the board when it ends.
-struct EventItemConfig {
-    std::string Identifier;
+class IEventBadgeConfigAttribute;
+class IEventItemsConfigAttribute;
+class IEventPopupConfigAttribute;
+class IEventRewardsConfigAttribute;
+class IEventTasksConfigAttribute;
+class IEventTriggerConfigAttribute;
 
-    static const Platform::Json::ClassContract<EventItemConfig>& JsonContract();
-};
-
-// While the event runs, merging ItemID gives OutputItemID.
-struct EventMergeOverrideConfig {
-    std::string ItemID;
-    std::string OutputItemID;
-
-    static const Platform::Json::ClassContract<EventMergeOverrideConfig>& JsonContract();
-};
-
-// The items section of an event.
-struct EventItemsConfig {
-    std::vector<EventItemConfig> RemovedItems;
-    std::vector<EventMergeOverrideConfig> MergeOverrides;
-
-    static const Platform::Json::ClassContract<EventItemsConfig>& JsonContract();
-};
-
-// One configured live event, as the item features read it.
+// One configured live event; each section is none when the row leaves it out.
 class IEventConfig {
 public:
     virtual ~IEventConfig() = default;
 
     [[nodiscard]] virtual const std::string& Identifier() const = 0;
-    [[nodiscard]] virtual const std::optional<EventItemsConfig>& Items() const = 0;
+    [[nodiscard]] virtual Tarnwick::Common::Option<std::shared_ptr<const IEventTriggerConfigAttribute>>
+    Trigger() const = 0;
+    [[nodiscard]] virtual Tarnwick::Common::Option<std::shared_ptr<const IEventPopupConfigAttribute>> Popups()
+        const = 0;
+    [[nodiscard]] virtual Tarnwick::Common::Option<std::shared_ptr<const IEventTasksConfigAttribute>> Tasks()
+        const = 0;
+    [[nodiscard]] virtual Tarnwick::Common::Option<std::shared_ptr<const IEventItemsConfigAttribute>> Items()
+        const = 0;
+    [[nodiscard]] virtual Tarnwick::Common::Option<std::shared_ptr<const IEventRewardsConfigAttribute>>
+    Rewards() const = 0;
+    [[nodiscard]] virtual Tarnwick::Common::Option<std::shared_ptr<const IEventBadgeConfigAttribute>> Badge()
+        const = 0;
 
 protected:
     IEventConfig() = default;

@@ -109,6 +109,15 @@ std::vector<std::shared_ptr<const TInterface>> ReadRows(const InjectContext& req
     return rows;
 }
 
+// The event rows that read; one broken row leaves the others playing.
+std::vector<std::shared_ptr<const Events::IEventConfig>> ReadEventRows(const InjectContext& request) {
+    std::vector<std::shared_ptr<const Events::IEventConfig>> rows;
+    for (auto& row : Factory(request)->CreateConfigListSkippingBadRows<Events::EventConfig>("EventsConfig")) {
+        rows.push_back(std::make_shared<const Events::EventConfig>(std::move(row)));
+    }
+    return rows;
+}
+
 template <class TInterface, class T>
 void BindRows(Container& container, std::string key) {
     container.Bind<std::vector<std::shared_ptr<const TInterface>>>()
@@ -221,12 +230,13 @@ void GameplayInstaller::InstallBindings(Container& container) {
     BindFirstRow<GlobalGameConfig>(container, GlobalGameConfig::TableKey);
     BindRows<S::IDailyTaskDataConfig, S::DailyTaskDataConfig>(container, "DailyTaskData");
     BindFirstRow<S::BackpackSettings>(container, "BackpackData");
-    BindRows<Events::IEventConfig, Events::EventConfig>(container, "EventsConfig");
+    container.Bind<std::vector<std::shared_ptr<const Events::IEventConfig>>>()
+        .FromMethod(&ReadEventRows)
+        .AsSingle();
     // Read again: the aggregate keeps row objects of its own.
     container.Bind<Events::IEventsConfig>()
         .FromMethod([](const InjectContext& request) {
-            return std::make_shared<Events::EventsConfig>(
-                ReadRows<Events::IEventConfig, Events::EventConfig>(request, "EventsConfig"));
+            return std::make_shared<Events::EventsConfig>(ReadEventRows(request));
         })
         .AsSingle();
     container.Bind<Common::Commands::SavePlayerStateCommand>().AsSingle();

@@ -12,8 +12,8 @@
 #include "Quillmoor/Bundle/ConversionOfferPopupHandler.h"
 #include "Quillmoor/DailyTasks/DailyTaskController.h"
 #include "Quillmoor/DynamicBundles/DynamicBundleController.h"
+#include "Quillmoor/Events/EventsInstaller.h"
 #include "Quillmoor/Events/IEventsController.h"
-#include "Quillmoor/Events/NoEventsController.h"
 #include "Quillmoor/Facebook/FacebookLogInRewardController.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/GameplayInstaller.h"
@@ -118,12 +118,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
          [](Container& container, const Document&) {
              container.BindInterfacesTo<DynamicBundles::DynamicBundleController>().AsSingle();
          }},
-        {"EventsInstaller",
-         [](Container& container, const Document&) {
-             if (!container.HasBinding<Events::IEventsController>()) {
-                 container.Bind<Events::IEventsController>().To<Events::NoEventsController>().AsSingle();
-             }
-         }},
+        {"EventsInstaller", &Install<Events::EventsInstaller>},
         {"EventsViewInstaller", &Nothing},
         {"FacebookLoginRewardInstaller",
          [](Container& container, const Document&) {

@@ -17,7 +17,6 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Slider.h"
 #include "Platform/Ui/Sprite.h"
-#include "Quillmoor/Events/NoEventsController.h"
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Signals/MetaScreenOpened.h"
 #include "Quillmoor/Gameplay/Tasks/ActiveTaskRemovedSignal.h"
@@ -115,8 +114,8 @@ void TaskPopup::Setup(
     teamsGiftingFlowController = std::move(teamsGiftingFlowController_);
     teamsConfig = Tarnwick::Common::Option<std::shared_ptr<Teams::ITeamsConfig>>(std::move(teamsConfig_));
     cancellationToken = cancellationToken_ ? *cancellationToken_ : Platform::Async::CancellationToken::None();
-    eventsController =
-        eventsController_ ? std::move(eventsController_) : std::make_shared<Events::NoEventsController>();
+    // Without events no task belongs to one.
+    eventsController = std::move(eventsController_);
     dynamicBundleFlowController = std::move(dynamicBundleFlowController_);
     playerLevelFlowController = std::move(playerLevelFlowController_);
     creatorMaterialController = std::move(creatorMaterialController_);

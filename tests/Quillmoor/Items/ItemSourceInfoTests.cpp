@@ -8,7 +8,6 @@
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Events/EventConfig.h"
 #include "Quillmoor/Events/EventsConfig.h"
-#include "Quillmoor/Events/IEventsController.h"
 #include "Quillmoor/GameSave/BoardSave.h"
 #include "Quillmoor/GameSave/Events/EventSave.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
@@ -17,6 +16,7 @@
 #include "Quillmoor/Items/ItemSourceInfo/MutuallyExclusiveGroupingControllerFilter.h"
 #include "Quillmoor/Items/ItemSourceInfoController.h"
 #include "Quillmoor/Items/ItemSourceInfoControllerFilterToOnlyOnePerChain.h"
+#include "Support/FakeEventsController.h"
 
 namespace Tarnwick::Quillmoor::Items {
 namespace {
@@ -91,50 +91,29 @@ TEST_F(ItemSourceInfoTest, GroupMembersCollapseIntoTheirRepresentative) {
     EXPECT_EQ(Ids(withoutTables.GetItemSources("Tool1")), Ids(base->GetItemSources("Tool1")));
 }
 
-class RunningEvents final : public Events::IEventsController {
-public:
-    std::vector<std::string> identifiers;
-
-    void Initialize() override {}
-    [[nodiscard]] std::vector<std::shared_ptr<const GameSave::Events::EventSave>> GetActiveEvents()
-        const override {
-        std::vector<std::shared_ptr<const GameSave::Events::EventSave>> saves;
-        for (const auto& identifier : identifiers) {
-            auto save = std::make_shared<GameSave::Events::EventSave>();
-            save->SetIdentifier(identifier);
-            saves.push_back(save);
-        }
-        return saves;
-    }
-    [[nodiscard]] bool IsTaskPartOfActiveEvents(const Gameplay::Tasks::TaskData& /*task*/) const override {
-        return false;
-    }
-};
-
 std::shared_ptr<const Events::IEventConfig> Event(const std::string& identifier,
                                                   std::vector<std::string> removed) {
     auto event = std::make_shared<Events::EventConfig>();
     event->identifier = identifier;
-    Events::EventItemsConfig items;
+    event->items = std::make_shared<Events::EventItemsConfigAttribute>();
     for (auto& id : removed) {
-        items.RemovedItems.push_back({std::move(id)});
+        event->items->removedItems.emplace_back(std::move(id));
     }
-    event->items = std::move(items);
     return event;
 }
 
 // Two configurations of "Spring" share one entry: while it runs, neither's generator is dropped.
 TEST_F(ItemSourceInfoTest, GeneratorsOfEventsThatAreNotRunningAreDropped) {
-    auto running = std::make_shared<RunningEvents>();
+    auto running = std::make_shared<Testing::FakeEventsController>();
     const auto events =
         std::make_shared<Events::EventsConfig>(std::vector<std::shared_ptr<const Events::IEventConfig>>{
             Event("Spring", {"Box3"}), Event("Fall", {"Bag1", "Nope"}), Event("Spring", {"Box5"})});
     ItemSourceInfo::EventItemsExcluding::ControllerFilter filter{events, running, config, base};
 
     EXPECT_EQ(Ids(filter.GetItemSources("Tool1")), (std::vector<std::string>{"Box2"}));
-    running->identifiers = {"Spring"};
+    running->running = {"Spring"};
     EXPECT_EQ(Ids(filter.GetItemSources("Tool1")), (std::vector<std::string>{"Box2", "Box3", "Box5"}));
-    running->identifiers = {"Spring", "Fall"};
+    running->running = {"Spring", "Fall"};
     EXPECT_EQ(Ids(filter.GetItemSources("Tool1")),
               (std::vector<std::string>{"Box2", "Box3", "Bag1", "Box5"}));
 }

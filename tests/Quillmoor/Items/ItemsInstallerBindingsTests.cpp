@@ -65,7 +65,8 @@ TEST_F(ItemsInstallerBindingsTest, OnlyTheItemsControllerSeesTheSourcesThroughTh
     container->Bind<Analytics::IAnalyticsController>().FromInstance(std::make_shared<Tests::NullAnalytics>());
     auto fall = std::make_shared<Events::EventConfig>();
     fall->identifier = "Fall";
-    fall->items = Events::EventItemsConfig{{{"Crate1"}}, {}};
+    fall->items = std::make_shared<Events::EventItemsConfigAttribute>();
+    fall->items->removedItems.emplace_back("Crate1");
     container->Bind<Events::IEventsConfig>().FromInstance(std::make_shared<Events::EventsConfig>(
         std::vector<std::shared_ptr<const Events::IEventConfig>>{fall}));
     WriteDocument(R"({"ItemData":[

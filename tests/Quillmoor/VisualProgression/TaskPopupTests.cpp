@@ -180,7 +180,7 @@ TEST_F(TaskPopupTest, ARenovationChainWithoutAPictureSetsTheBarAndLeavesThePrevi
 }
 
 TEST_F(TaskPopupTest, CardsComeInListOrderAndATaskWithoutACardIsLeftOut) {
-    events->eventChain = "C";
+    events->eventChains = {"C"};
     factory->refused = "B1";
     Screen(kThreeRunning);
     Open();

@@ -10,12 +10,12 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/RectTransform.h"
-#include "Quillmoor/Events/IEventsController.h"
 #include "Quillmoor/Gameplay/Tasks/ITasksAnalyticsController.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/Gameplay/Tasks/UI/ITaskCardPresenterFactory.h"
 #include "Quillmoor/VisualProgression/TaskCard.h"
 #include "Quillmoor/VisualProgression/TaskCardPresenter.h"
+#include "Support/FakeEventsController.h"
 
 namespace Tarnwick::Quillmoor::VisualProgression::Testing {
 
@@ -47,19 +47,8 @@ public:
     std::string presenterChain;
 };
 
-// Chains named here count as live-event chains, which the list puts before the others.
-class FakeEvents final : public Events::IEventsController {
-public:
-    void Initialize() override {}
-    [[nodiscard]] std::vector<std::shared_ptr<const GameSave::Events::EventSave>> GetActiveEvents()
-        const override {
-        return {};
-    }
-    [[nodiscard]] bool IsTaskPartOfActiveEvents(const Gameplay::Tasks::TaskData& task) const override {
-        return task.Type() == eventChain;
-    }
-    std::string eventChain;
-};
+// Chains named in `eventChains` count as live-event chains, which the list puts before the others.
+using FakeEvents = Quillmoor::Testing::FakeEventsController;
 
 // Notes the ids of the tasks whose renovation picture was tapped.
 class RecordingTapAnalytics final : public Gameplay::Tasks::ITasksAnalyticsController {

@@ -7,16 +7,10 @@ namespace Tarnwick::Quillmoor::GameSave::Events {
 
 using Serialization::RecordListConverter;
 
-ReadOnlyRecordList<EventModel> EventsSave::ActiveEvents() const {
-    return ReadOnlyRecordList<EventModel>(activeEvents);
-}
-ReadOnlyRecordList<EventModel> EventsSave::PastEvents() const {
-    return ReadOnlyRecordList<EventModel>(pastEvents);
-}
-ReadOnlyRecordList<EventSave> EventsSave::ActiveEventsV2() const {
+ReadOnlyRecordList<EventSave> EventsSave::ActiveEvents() const {
     return ReadOnlyRecordList<EventSave>(activeEventsV2);
 }
-ReadOnlyRecordList<EventSave> EventsSave::PastEventsV2() const {
+ReadOnlyRecordList<EventSave> EventsSave::PastEvents() const {
     return ReadOnlyRecordList<EventSave>(pastEventsV2);
 }
 

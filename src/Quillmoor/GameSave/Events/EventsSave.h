@@ -20,10 +20,9 @@ public:
     std::vector<std::shared_ptr<EventSave>> activeEventsV2;
     std::vector<std::shared_ptr<EventSave>> pastEventsV2;
 
-    [[nodiscard]] ReadOnlyRecordList<EventModel> ActiveEvents() const override;
-    [[nodiscard]] ReadOnlyRecordList<EventModel> PastEvents() const override;
-    [[nodiscard]] ReadOnlyRecordList<EventSave> ActiveEventsV2() const override;
-    [[nodiscard]] ReadOnlyRecordList<EventSave> PastEventsV2() const override;
+    // "activeEventsV2" and "pastEventsV2"; the older lists have no read view.
+    [[nodiscard]] ReadOnlyRecordList<EventSave> ActiveEvents() const override;
+    [[nodiscard]] ReadOnlyRecordList<EventSave> PastEvents() const override;
 
     static const Platform::Json::ClassContract<EventsSave>& JsonContract();
 

@@ -4,18 +4,16 @@
 
 namespace Tarnwick::Quillmoor::GameSave::Events {
 
-class EventModel;
 class EventSave;
 
-// What features read of the events sub-save: the events running now and those that ended.
+// What features read of the events sub-save: the events running now, in the order they started, and
+// those that ended, in the order they ended.
 class IReadOnlyEventsSave {
 public:
     virtual ~IReadOnlyEventsSave() = default;
 
-    [[nodiscard]] virtual ReadOnlyRecordList<EventModel> ActiveEvents() const = 0;
-    [[nodiscard]] virtual ReadOnlyRecordList<EventModel> PastEvents() const = 0;
-    [[nodiscard]] virtual ReadOnlyRecordList<EventSave> ActiveEventsV2() const = 0;
-    [[nodiscard]] virtual ReadOnlyRecordList<EventSave> PastEventsV2() const = 0;
+    [[nodiscard]] virtual ReadOnlyRecordList<EventSave> ActiveEvents() const = 0;
+    [[nodiscard]] virtual ReadOnlyRecordList<EventSave> PastEvents() const = 0;
 
 protected:
     IReadOnlyEventsSave() = default;

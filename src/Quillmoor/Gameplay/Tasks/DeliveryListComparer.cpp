@@ -30,8 +30,10 @@ int DeliveryListComparer::Compare(const std::shared_ptr<TaskData>& x,
                                           taskController_->CheckIfTaskComplete(y, false))) {
         return completable;
     }
-    if (const int events = TrueFirst(eventsController_->IsTaskPartOfActiveEvents(*x),
-                                     eventsController_->IsTaskPartOfActiveEvents(*y))) {
+    const auto isEventTask = [this](const TaskData& task) {
+        return eventsController_ != nullptr && eventsController_->IsTaskPartOfActiveEvents(task);
+    };
+    if (const int events = TrueFirst(isEventTask(*x), isEventTask(*y))) {
         return events;
     }
     if (x->itemsGot == y->itemsGot) {

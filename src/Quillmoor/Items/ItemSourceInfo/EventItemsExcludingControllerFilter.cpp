@@ -5,10 +5,10 @@
 
 #include "Quillmoor/Events/EventsConfig.h"
 #include "Quillmoor/Events/IEventConfig.h"
+#include "Quillmoor/Events/IEventItemsConfigAttribute.h"
 #include "Quillmoor/Events/IEventsConfig.h"
 #include "Quillmoor/Events/IEventsController.h"
-#include "Quillmoor/Events/NoEventsController.h"
-#include "Quillmoor/GameSave/Events/EventSave.h"
+#include "Quillmoor/GameSave/Events/IReadOnlyEventSave.h"
 #include "Quillmoor/Gameplay/Data/IItemData.h"
 #include "Quillmoor/Gameplay/Data/IItemsConfig.h"
 
@@ -23,8 +23,7 @@ ControllerFilter::ControllerFilter(std::shared_ptr<Events::IEventsConfig> events
     : eventsConfig_(eventsConfig ? std::move(eventsConfig)
                                  : std::make_shared<Events::EventsConfig>(
                                        std::vector<std::shared_ptr<const Events::IEventConfig>>{})),
-      eventsController_(eventsController ? std::move(eventsController)
-                                         : std::make_shared<Events::NoEventsController>()),
+      eventsController_(std::move(eventsController)),
       itemsConfig_(std::move(itemsConfig)),
       wrapped_(std::move(wrapped)) {}
 
@@ -36,15 +35,14 @@ const std::map<std::string, LookupEntry>& ControllerFilter::Lookup() {
     std::map<std::string, LookupEntry> lookup;
     for (const auto& event : eventsConfig_->Configs()) {
         auto& entry = lookup[event->Identifier()];
-        if (!event->Items()) {
-            continue;
-        }
-        for (const auto& removed : event->Items()->RemovedItems) {
-            const auto found = std::find_if(items.begin(), items.end(), [&removed](const ItemPtr& item) {
-                return item->ID() == removed.Identifier;
-            });
-            if (found != items.end()) {
-                entry.RemovedItems.insert(*found);
+        for (const auto& eventItems : event->Items()) {
+            for (const auto& removed : eventItems->RemovedItems()) {
+                const auto found = std::find_if(items.begin(), items.end(), [&removed](const ItemPtr& item) {
+                    return item->ID() == removed.Identifier();
+                });
+                if (found != items.end()) {
+                    entry.RemovedItems.insert(*found);
+                }
             }
         }
     }
@@ -55,8 +53,11 @@ const std::map<std::string, LookupEntry>& ControllerFilter::Lookup() {
 std::vector<ItemPtr> ControllerFilter::GetItemSources(std::string_view itemID) {
     const auto& lookup = Lookup();
     std::set<std::string> active;
-    for (const auto& save : eventsController_->GetActiveEvents()) {
-        active.insert(save->Identifier());
+    // Without an events controller no event runs.
+    if (eventsController_) {
+        for (const auto& save : eventsController_->GetActiveEvents()) {
+            active.insert(save->Identifier());
+        }
     }
     std::set<ItemPtr> excluded;
     for (const auto& [identifier, entry] : lookup) {

@@ -36,6 +36,14 @@ public:
         return deserializer_->template DeserializeAssetList<T>(content, tableName);
     }
 
+    // The rows that read, in order; a row that does not is left out with an error. A missing table gives
+    // an empty list with a warning, as for CreateConfigList.
+    template <class T>
+    [[nodiscard]] std::vector<T> CreateConfigListSkippingBadRows(std::string_view tableName) {
+        const IConfigDeserializer::Content content = loaderProvider_->Create().GetConfigData(tableName);
+        return deserializer_->template DeserializeAssetListSkippingBadRows<T>(content, tableName);
+    }
+
     template <class T>
     [[nodiscard]] Tarnwick::Common::Option<T> TryCreateConfig(std::string_view tableName) {
         const IConfigDeserializer::Content content = loaderProvider_->Create().TryGetConfigData(tableName);

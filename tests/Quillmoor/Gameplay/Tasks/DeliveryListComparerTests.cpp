@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "Quillmoor/Events/IEventsController.h"
 #include "Quillmoor/Gameplay/Tasks/DeliveryListComparer.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
+#include "Support/FakeEventsController.h"
 #include "Support/NullTaskManager.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
@@ -20,19 +20,6 @@ public:
     std::set<std::string> ids;
 };
 
-class EventChains final : public Events::IEventsController {
-public:
-    void Initialize() override {}
-    [[nodiscard]] std::vector<std::shared_ptr<const GameSave::Events::EventSave>> GetActiveEvents()
-        const override {
-        return {};
-    }
-    [[nodiscard]] bool IsTaskPartOfActiveEvents(const TaskData& task) const override {
-        return chains.count(task.Type()) > 0;
-    }
-    std::set<std::string> chains;
-};
-
 std::shared_ptr<TaskData> Task(const std::string& chain, int32_t itemsGot) {
     auto task = std::make_shared<TaskData>();
     task->SetType(chain);
@@ -43,9 +30,9 @@ std::shared_ptr<TaskData> Task(const std::string& chain, int32_t itemsGot) {
 
 TEST(DeliveryListComparerTest, CompletableThenEventChainsThenMoreFoundItemsAndNullsFirst) {
     auto tasks = std::make_shared<CompletableTasks>();
-    auto events = std::make_shared<EventChains>();
+    auto events = std::make_shared<Testing::FakeEventsController>();
     const DeliveryListComparer comparer(events, tasks);
-    events->chains = {"Event", "Fair"};
+    events->eventChains = {"Event", "Fair"};
     tasks->ids = {"Ready1", "Event1", "Other1"};
 
     struct Case {

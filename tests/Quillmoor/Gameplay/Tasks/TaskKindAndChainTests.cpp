@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Platform/Engine/Resources.h"
-#include "Quillmoor/Events/IEventsController.h"
 #include "Quillmoor/Gameplay/Characters/CharacterAggregate.h"
 #include "Quillmoor/Gameplay/Characters/CharacterConfig.h"
 #include "Quillmoor/Gameplay/Tasks/TaskChainAggregate.h"
@@ -14,31 +13,15 @@
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/Gameplay/Tasks/TaskDataExtensions.h"
 #include "Support/EngineFixture.h"
+#include "Support/FakeEventsController.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 namespace {
 
 // The chains of configured events; counts how often it is asked.
-class EventChains final : public Events::IEventsController {
-public:
-    explicit EventChains(std::set<std::string> chains) : chains_(std::move(chains)) {}
-    void Initialize() override {}
-    [[nodiscard]] std::vector<std::shared_ptr<const GameSave::Events::EventSave>> GetActiveEvents()
-        const override {
-        return {};
-    }
-    [[nodiscard]] bool IsTaskPartOfActiveEvents(const TaskData& task) const override {
-        ++asked;
-        return chains_.contains(task.Type());
-    }
-    mutable int asked = 0;
-
-private:
-    std::set<std::string> chains_;
-};
 
 TEST(TaskDataExtensionsTest, KindsFollowTheChainTypeTheBehaviourAndTheEvents) {
-    const EventChains events({"Spring"});
+    const Testing::FakeEventsController events(std::set<std::string>{"Spring"});
     const struct {
         const char* chain;
         TaskChainType type;
@@ -71,7 +54,7 @@ TEST(TaskDataExtensionsTest, KindsFollowTheChainTypeTheBehaviourAndTheEvents) {
 }
 
 TEST(TaskDataExtensionsTest, EventsAreAskedOnlyAboutOrdinaryChains) {
-    const EventChains events({});
+    const Testing::FakeEventsController events(std::set<std::string>{});
     TaskData shipment;
     shipment.ChainType = TaskChainType::Shipment;
     (void)TaskDataExtensions::IsMainTask(shipment, events);

@@ -12,7 +12,7 @@ class EventTaskCardPresenter : public Platform::Engine::Component, public IEvent
 public:
     Platform::Engine::ObjectRef<Time::UI::RemainingTimePresenter> RemainingTimePresenter;
 
-    void LoadEvent(const GameSave::Events::EventSave& eventSave,
+    void LoadEvent(const GameSave::Events::IReadOnlyEventSave& eventSave,
                    std::shared_ptr<const Time::ITimeController> clock) override;
 };
 

@@ -6,7 +6,7 @@ namespace Tarnwick::Time {
 class ITimeController;
 }
 namespace Tarnwick::Quillmoor::GameSave::Events {
-class EventSave;
+class IReadOnlyEventSave;
 }
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI {
@@ -16,7 +16,7 @@ class IEventTaskCardPresenter {
 public:
     virtual ~IEventTaskCardPresenter() = default;
 
-    virtual void LoadEvent(const GameSave::Events::EventSave& eventSave,
+    virtual void LoadEvent(const GameSave::Events::IReadOnlyEventSave& eventSave,
                            std::shared_ptr<const Time::ITimeController> clock) = 0;
 
 protected:
