@@ -1,30 +1,15 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
-#include "Quillmoor/Events/IEventScheduleSignal.h"
+#include "Quillmoor/Events/EventScheduleSignal.h"
 
 namespace Tarnwick::Quillmoor::Events {
 
 // An event began: fired at the idle point that starts it, with the scheduled window.
-class EventStarted final : public IEventScheduleSignal {
+class EventStarted final : public EventScheduleSignal {
 public:
     EventStarted(std::shared_ptr<const GameSave::Events::IReadOnlyEventSave> eventSave,
                  std::shared_ptr<const IEventConfig> eventConfig)
-        : eventSave_(std::move(eventSave)), eventConfig_(std::move(eventConfig)) {}
-
-    [[nodiscard]] const std::shared_ptr<const GameSave::Events::IReadOnlyEventSave>& EventSave()
-        const override {
-        return eventSave_;
-    }
-    [[nodiscard]] const std::shared_ptr<const IEventConfig>& EventConfig() const override {
-        return eventConfig_;
-    }
-
-private:
-    std::shared_ptr<const GameSave::Events::IReadOnlyEventSave> eventSave_;
-    std::shared_ptr<const IEventConfig> eventConfig_;
+        : EventScheduleSignal(std::move(eventSave), std::move(eventConfig)) {}
 };
 
 }  // namespace Tarnwick::Quillmoor::Events
