@@ -36,6 +36,7 @@
 #include "Quillmoor/Bundle/IBundleControllerReadOnly.h"
 #include "Quillmoor/Conversation/ConversationPresenter.h"
 #include "Quillmoor/Conversation/Dialogue.h"
+#include "Quillmoor/Conversation/ICutscenesAnalyticsController.h"
 #include "Quillmoor/DailyTasks/DailyTaskView.h"
 #include "Quillmoor/DailyTasks/IDailyTaskController.h"
 #include "Quillmoor/DynamicBundles/IDynamicBundleController.h"
@@ -82,7 +83,6 @@
 #include "Quillmoor/Root/IApplicationSessionInfo.h"
 #include "Quillmoor/Root/MainSceneBuilder.h"
 #include "Quillmoor/Root/RootContext.h"
-#include "Quillmoor/ScriptedFlow/ICutscenesAnalyticsController.h"
 #include "Quillmoor/ScriptedFlow/IntroCutsceneUIRoot.h"
 #include "Quillmoor/ScriptedFlow/MovieHandle.h"
 #include "Quillmoor/Shop/IShopAnalyticsController.h"
@@ -154,7 +154,7 @@ Task<> InstantiatePopups(std::shared_ptr<Tarnwick::UI::IPopupsController> popups
 GameContextController::GameContextController(
     std::shared_ptr<ContextObject> context, std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
     std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController,
-    std::shared_ptr<ScriptedFlow::ICutscenesAnalyticsController> cutscenesAnalyticsController,
+    std::shared_ptr<Conversation::ICutscenesAnalyticsController> cutscenesAnalyticsController,
     std::shared_ptr<Gameplay::Settings::PlayerInitialConfig> playerInitialConfig,
     std::shared_ptr<DailyTasks::IDailyTaskController> dailyTaskController,
     Platform::Di::Lazy<Board::BoardsCollectionView> boardsCollectionView,

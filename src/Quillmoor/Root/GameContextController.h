@@ -28,6 +28,9 @@ namespace Bundle {
 class IBundleController;
 class ConversionOfferPopupHandler;
 }  // namespace Bundle
+namespace Conversation {
+class ICutscenesAnalyticsController;
+}
 namespace DailyTasks {
 class IDailyTaskController;
 }
@@ -62,9 +65,6 @@ class IItemDiscoveryController;
 namespace PlayerLevel {
 class IPlayerLevelController;
 }
-namespace ScriptedFlow {
-class ICutscenesAnalyticsController;
-}
 namespace Shop {
 class ShopController;
 }
@@ -85,7 +85,7 @@ public:
     // The live events arrive optional until their feature binds them.
     using Inject = Platform::Di::Inject<
         ContextObject, GameSave::IGameSaveController, Tarnwick::UI::IUIRootController,
-        ScriptedFlow::ICutscenesAnalyticsController, Gameplay::Settings::PlayerInitialConfig,
+        Conversation::ICutscenesAnalyticsController, Gameplay::Settings::PlayerInitialConfig,
         DailyTasks::IDailyTaskController, Platform::Di::Lazy<Board::BoardsCollectionView>,
         Gameplay::Tasks::EnsureEligibleTaskUnlocks, Items::IItemDiscoveryController,
         Gameplay::Tasks::ITaskController, Shop::ShopController, Bundle::IBundleController,
@@ -107,7 +107,7 @@ public:
         std::shared_ptr<ContextObject> context,
         std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
         std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController,
-        std::shared_ptr<ScriptedFlow::ICutscenesAnalyticsController> cutscenesAnalyticsController,
+        std::shared_ptr<Conversation::ICutscenesAnalyticsController> cutscenesAnalyticsController,
         std::shared_ptr<Gameplay::Settings::PlayerInitialConfig> playerInitialConfig,
         std::shared_ptr<DailyTasks::IDailyTaskController> dailyTaskController,
         Platform::Di::Lazy<Board::BoardsCollectionView> boardsCollectionView,
@@ -151,7 +151,7 @@ private:
     std::shared_ptr<ContextObject> context_;
     std::shared_ptr<GameSave::IGameSaveController> gameSaveController_;
     std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController_;
-    std::shared_ptr<ScriptedFlow::ICutscenesAnalyticsController> cutscenesAnalyticsController_;
+    std::shared_ptr<Conversation::ICutscenesAnalyticsController> cutscenesAnalyticsController_;
     std::shared_ptr<Gameplay::Settings::PlayerInitialConfig> playerInitialConfig_;
     std::shared_ptr<DailyTasks::IDailyTaskController> dailyTaskController_;
     Platform::Di::Lazy<Board::BoardsCollectionView> boardsCollectionView_;

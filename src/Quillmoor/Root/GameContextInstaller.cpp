@@ -10,6 +10,7 @@
 #include "Quillmoor/Board/BubbleInstaller.h"
 #include "Quillmoor/Bundle/BundleController.h"
 #include "Quillmoor/Bundle/ConversionOfferPopupHandler.h"
+#include "Quillmoor/Conversation/ConversationInstaller.h"
 #include "Quillmoor/DailyTasks/DailyTaskController.h"
 #include "Quillmoor/DynamicBundles/DynamicBundleController.h"
 #include "Quillmoor/Events/EventsInstaller.h"
@@ -34,7 +35,6 @@
 #include "Quillmoor/PlayerLevel/StoreLevel/StoreLevelInstaller.h"
 #include "Quillmoor/PlayerProfile/PlayerProfileInstaller.h"
 #include "Quillmoor/PlayerResources/PlayerEffectInstaller.h"
-#include "Quillmoor/ScriptedFlow/CutscenesAnalyticsController.h"
 #include "Quillmoor/Shop/ShopInstaller.h"
 #include "Quillmoor/Social/InvitesAdvertisementPopupHandler.h"
 #include "Quillmoor/Teams/TeamsInstaller.h"
@@ -97,7 +97,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
              container.BindInterfacesTo<Bundle::BundleController>().AsSingle();
              container.Bind<Bundle::ConversionOfferPopupHandler>().AsSingle();
          }},
-        {"ConversationInstaller", &Nothing},
+        {"ConversationInstaller", &Install<Conversation::ConversationInstaller>},
         {"CreatorMaterialInstaller", &Nothing},
         {"GameNotificationsInstaller", &Nothing},
         {"GameplayInstaller", &Install<Gameplay::GameplayInstaller>},
@@ -148,11 +148,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"TasksViewInstaller", &Install<Gameplay::Tasks::UI::TasksViewInstaller>},
         {"TeamsInstaller", &Install<Teams::TeamsInstaller>},
         {"TransactionInstaller", &Install<Transaction::TransactionInstaller>},
-        {"TutorialInstaller",
-         [](Container& container, const Document&) {
-             container.Install<Gameplay::PromptTutorial::TutorialInstaller>();
-             container.BindInterfacesTo<ScriptedFlow::CutscenesAnalyticsController>().AsSingle();
-         }},
+        {"TutorialInstaller", &Install<Gameplay::PromptTutorial::TutorialInstaller>},
         {"VaultInstaller", &Nothing},
         {"ViewDataProxyInstaller", &Install<Items::ViewDataProxyInstaller>},
         {"VisualEffectsInstaller", &Install<VisualEffects::VisualEffectsInstaller>},

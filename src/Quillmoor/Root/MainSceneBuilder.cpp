@@ -12,8 +12,8 @@
 #include "Quillmoor/Board/BoardsCollectionView.h"
 #include "Quillmoor/Board/Controls.h"
 #include "Quillmoor/Board/ItemManager.h"
-#include "Quillmoor/Conversation/ConversationPopup.h"
 #include "Quillmoor/Conversation/ConversationPresenter.h"
+#include "Quillmoor/Conversation/ConversationTemplate.h"
 #include "Quillmoor/Conversation/Dialogue.h"
 #include "Quillmoor/Conversation/DialogueTemplate.h"
 #include "Quillmoor/DailyTasks/DailyTaskView.h"
@@ -197,8 +197,8 @@ void MainSceneBuilder::Build() {
     VisualProgression::VisualProgressionViewerTemplate::Build(popups, taskManager);
     auto& dialogue = Conversation::DialogueTemplate::Build(popups);
     dialogue.raisedBottom = MainSceneBuilder::InfoBarBottom;
-    AddOnOwnObject<Conversation::ConversationPresenter>("ConversationPresenter", popups);
-    AddOnOwnObject<Conversation::ConversationPopup>(Conversation::ConversationPopup::PopupName, popups);
+    Conversation::ConversationTemplate::Build(popups, Conversation::ConversationPresenter::PopupName,
+                                              Conversation::ConversationTemplate::Size::FullScreen);
     Gameplay::Tasks::UI::DeliveryRequestPopupTemplate::Build(popups);
     VisualProgression::TaskCompletePopupTemplate::Build(popups);
     TownMap::HouseUnlockViewTemplate::Build(popups);

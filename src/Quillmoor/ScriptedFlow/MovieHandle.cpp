@@ -2,11 +2,12 @@
 
 #include <utility>
 
-#include "Quillmoor/ScriptedFlow/ICutscenesAnalyticsController.h"
+#include "Quillmoor/Conversation/ICutscenesAnalyticsController.h"
 
 namespace Tarnwick::Quillmoor::ScriptedFlow {
 
-MovieHandle::MovieHandle(std::shared_ptr<ICutscenesAnalyticsController> cutscenesAnalyticsController)
+MovieHandle::MovieHandle(
+    std::shared_ptr<Conversation::ICutscenesAnalyticsController> cutscenesAnalyticsController)
     : cutscenesAnalyticsController_(std::move(cutscenesAnalyticsController)) {}
 
 void MovieHandle::SetVideoInitialized() const {

@@ -6,18 +6,22 @@
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Quillmoor/UI/Core/UIHandleBase.h"
 
-namespace Tarnwick::Quillmoor::ScriptedFlow {
-
+namespace Tarnwick::Quillmoor::Conversation {
 class ICutscenesAnalyticsController;
+}
+
+namespace Tarnwick::Quillmoor::ScriptedFlow {
 
 // The handle of a cut-scene screen. `VideoInitialized` completes once the screen's video is prepared, so a
 // caller can hold the game's start until the player would see the first frame.
 class MovieHandle final : public Tarnwick::UI::UIHandleBase {
 public:
-    explicit MovieHandle(std::shared_ptr<ICutscenesAnalyticsController> cutscenesAnalyticsController);
+    explicit MovieHandle(
+        std::shared_ptr<Conversation::ICutscenesAnalyticsController> cutscenesAnalyticsController);
 
     [[nodiscard]] Platform::Async::Task<> VideoInitialized() const { return videoInitialized_.GetTask(); }
-    [[nodiscard]] const std::shared_ptr<ICutscenesAnalyticsController>& CutscenesAnalyticsController() const {
+    [[nodiscard]] const std::shared_ptr<Conversation::ICutscenesAnalyticsController>&
+    CutscenesAnalyticsController() const {
         return cutscenesAnalyticsController_;
     }
 
@@ -29,7 +33,7 @@ protected:
     void OnCancel() override;
 
 private:
-    std::shared_ptr<ICutscenesAnalyticsController> cutscenesAnalyticsController_;
+    std::shared_ptr<Conversation::ICutscenesAnalyticsController> cutscenesAnalyticsController_;
     Platform::Async::TaskCompletionSource<> videoInitialized_;
 };
 

@@ -30,6 +30,7 @@
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Bundle/BundleController.h"
 #include "Quillmoor/Bundle/ConversionOfferPopupHandler.h"
+#include "Quillmoor/Conversation/CutscenesAnalyticsController.h"
 #include "Quillmoor/DailyTasks/DailyTaskController.h"
 #include "Quillmoor/DynamicBundles/DynamicBundleController.h"
 #include "Quillmoor/Facebook/FacebookLogInRewardController.h"
@@ -60,7 +61,6 @@
 #include "Quillmoor/Root/MainSceneBuilder.h"
 #include "Quillmoor/Root/RootContext.h"
 #include "Quillmoor/Root/StartFakes.h"
-#include "Quillmoor/ScriptedFlow/CutscenesAnalyticsController.h"
 #include "Quillmoor/ScriptedFlow/MovieHandle.h"
 #include "Quillmoor/Shop/ShopController.h"
 #include "Quillmoor/Shop/ShopManager.h"
@@ -255,7 +255,7 @@ protected:
                     std::make_shared<PlayerLevel::PlayerLevelTable>());
                 container.Bind<Gameplay::Settings::PlayerInitialConfig>().FromInstance(
                     std::make_shared<Gameplay::Settings::PlayerInitialConfig>());
-                container.BindInterfacesTo<ScriptedFlow::CutscenesAnalyticsController>().AsSingle();
+                container.BindInterfacesTo<Conversation::CutscenesAnalyticsController>().AsSingle();
                 container.BindInterfacesTo<DailyTasks::DailyTaskController>().AsSingle();
                 container.Bind<Gameplay::Tasks::EnsureEligibleTaskUnlocks>().AsSingle();
                 container.BindInterfacesTo<Gameplay::Tasks::TaskController>().AsSingle();
