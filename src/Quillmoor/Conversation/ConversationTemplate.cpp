@@ -56,7 +56,7 @@ ConversationCharacterPresenter& Side(Platform::Engine::Transform& parent, const 
     const float x = left ? 0.0F : 1.0F;
     auto& side = UiFactory::CreateRect(parent, name, Vector2(portraitSize, portraitSize + 90));
     side.Set(Vector2(x, 0), Vector2(x, 0), Vector2(x, 0),
-             Vector2(left ? 60.0F : -60.0F, kBoxBottom + kBoxHeight - 40),
+             Vector2(left ? 60.0F : -60.0F, kBoxBottom + kBoxHeight - 30),
              Vector2(portraitSize, portraitSize + 90));
     auto& presenter = side.GetGameObject().AddComponent<ConversationCharacterPresenter>();
 
@@ -112,9 +112,6 @@ ConversationPresenter& ConversationTemplate::Build(Platform::Engine::Transform& 
     auto& tapButton = tapArea.GetGameObject().AddComponent<Platform::Ui::Button>();
     tapButton.SetTargetGraphic(&tapArea);
 
-    auto& left = Side(rect, "LeftSide", true, portraitSize);
-    auto& right = Side(rect, "RightSide", false, portraitSize);
-
     auto& box = UiFactory::CreateImage(rect, "LineBox", Vector2(kBoxWidth, kBoxHeight), kBoxColor, Rounded());
     box.SetType(Platform::Ui::Image::Type::Sliced);
     box.SetRaycastTarget(false);
@@ -128,6 +125,10 @@ ConversationPresenter& ConversationTemplate::Build(Platform::Engine::Transform& 
     line.SetAlignment(Platform::Ui::TextAnchor::MiddleLeft);
     line.SetRaycastTarget(false);
     auto& fader = line.GetGameObject().AddComponent<TextFader>();
+
+    // The sides after the box: the name plates sit on its top edge.
+    auto& left = Side(rect, "LeftSide", true, portraitSize);
+    auto& right = Side(rect, "RightSide", false, portraitSize);
 
     auto& prompt = UiFactory::CreateText(rect, "TapPrompt", "\u25B6", 40, Vector2(60, 60));
     prompt.GetRectTransform()->Set(Vector2(0.5F, 0), Vector2(0.5F, 0), Vector2(1, 0),

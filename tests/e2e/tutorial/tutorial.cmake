@@ -18,3 +18,6 @@ quill_e2e_game(tutorial_whole SCRIPT tutorial/whole-tutorial.txt CHECK tutorial/
 quill_e2e_game(tutorial_quit_at_thanks SCRIPT tutorial/quit-at-thanks.txt CHECK tutorial/quit-at-thanks.check.sh)
 # A quit while the second claim's level-up screen shows logs no exception; the claim is kept.
 quill_e2e_game(tutorial_quit_at_level_up SCRIPT tutorial/quit-at-level-up.txt CHECK tutorial/quit-at-level-up.check.sh)
+# Accepting Bram's first task plays its opening conversation to the end, and the acceptance is kept.
+quill_e2e_game(tutorial_conversation SCRIPT tutorial/conversation.txt CHECK tutorial/conversation.check.sh
+  SEED tutorial=done)
