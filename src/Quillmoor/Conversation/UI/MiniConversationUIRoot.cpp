@@ -19,6 +19,8 @@ void MiniConversationUIRoot::RegisterTemplate() {
     }
     Platform::Assets::AssetCatalog::RegisterTemplate(
         std::string(TemplateKey), [](Platform::Engine::GameObject& root) {
+            // Named after the screen, so its objects read "MiniConversationUIRoot(Clone)/...".
+            root.SetName(std::string(TypeName));
             auto& rect = root.AddComponent<Platform::Ui::RectTransform>();
             rect.Stretch();
             auto& screen = root.AddComponent<MiniConversationUIRoot>();
