@@ -22,6 +22,7 @@
 #include "Platform/Core/DeviceClock.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/ApplicationEvents.h"
+#include "Platform/Engine/Clipboard.h"
 #include "Platform/Engine/FrameStats.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
@@ -348,6 +349,7 @@ void BuiltinCommands::RegisterAll(CommandRegistry& registry) {
     // Registered for the registry's whole life, like the other built-in commands.
     registry.RegisterDump("frame-stats", &FrameStatsJson).Detach();
     registry.RegisterDump("dump-storage", &StorageJson).Detach();
+    registry.RegisterDump("dump-clipboard", [] { return Engine::Clipboard::GetText(); }).Detach();
     registry.Register("wait-file", "wait-file FILE [SECONDS]", 1, 2, WaitFile);
     registry.Register("expect-node", "expect-node PATH", 1, 1, ExpectNode);
     registry.Register("expect-text", "expect-text PATH TEXT", 1, -1, ExpectText);

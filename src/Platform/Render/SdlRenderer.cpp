@@ -8,6 +8,7 @@
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/ApplicationEvents.h"
+#include "Platform/Engine/Clipboard.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/KeyCode.h"
 #include "Platform/Engine/Screen.h"
@@ -99,6 +100,18 @@ public:
     DriverAllocations& operator=(const DriverAllocations&) = delete;
 };
 
+// The desktop's clipboard while the window is open.
+class SdlClipboard final : public Engine::Clipboard::IBackend {
+public:
+    void SetText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+    [[nodiscard]] std::string GetText() const override {
+        char* text = SDL_GetClipboardText();
+        std::string copied = text != nullptr ? text : "";
+        SDL_free(text);
+        return copied;
+    }
+};
+
 // Window events come in the logical (screen) pixels, y down; the engine counts y up.
 Vector2 ToScreen(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(Engine::Screen::Height() - y)};
@@ -142,6 +155,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(std::shared_ptr<RenderResources
     renderer->drawer_ = std::make_unique<SdlDrawer>(renderer->renderer_, renderer->resources_->Fonts(),
                                                     renderer->resources_->Art());
     SDL_StartTextInput();
+    Engine::Clipboard::SetBackend(std::make_shared<SdlClipboard>());
     SdlRenderer* raw = renderer.get();
     renderer->pollHook_ =
         Engine::Application::AddFrameHook(Engine::HookPhase::PollEvents, [raw] { raw->PollEvents(); });
@@ -155,6 +169,7 @@ uint32_t SdlRenderer::WindowId() const {
 SdlRenderer::~SdlRenderer() {
     const DriverAllocations driver;
     pollHook_.Dispose();
+    Engine::Clipboard::SetBackend(nullptr);
     drawer_.reset();
     if (renderer_ != nullptr) {
         SDL_DestroyRenderer(renderer_);

@@ -16,6 +16,7 @@
 #include "Platform/Core/DeviceClock.h"
 #include "Platform/Engine/Animator.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Clipboard.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/Time.h"
@@ -174,6 +175,19 @@ TEST_F(ScriptRunTest, FrameStatsReportTheFramesRunSoFar) {
     }
     EXPECT_LE(stats["p50Ms"].get<double>(), stats["maxMs"].get<double>());
     EXPECT_TRUE(stats.contains("over16_7Ms"));
+}
+
+TEST_F(ScriptRunTest, DumpClipboardWritesWhatWasCopiedLast) {
+    auto& empty = Run("dump-clipboard before.txt\n");
+    EXPECT_EQ(empty.ExitCode(), 0) << empty.Error();
+    EXPECT_EQ(Read("before.txt"), "\n");
+    Engine::Clipboard::SetText("first");
+    Engine::Clipboard::SetText("4f2a-player");
+    auto& runner = Run("dump-clipboard clip.txt\n");
+    EXPECT_EQ(runner.ExitCode(), 0) << runner.Error();
+    EXPECT_EQ(Read("clip.txt"), "4f2a-player\n") << "the text and a line break";
+    Engine::Clipboard::SetBackend(nullptr);
+    EXPECT_EQ(Engine::Clipboard::GetText(), "") << "a fresh in-memory clipboard";
 }
 
 TEST_F(ScriptRunTest, CoordinatesTapsDragsKeysAndText) {
