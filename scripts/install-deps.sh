@@ -11,6 +11,7 @@ packages=(
   libcpp-httplib-dev libssl-dev libfmt-dev zlib1g-dev
   libboost-dev  # the game-server stand-in's HTTP layer (Beast on Asio, headers only)
   fonts-dejavu-core ccache
+  clang python3  # a second compiler's syntax check of every translation unit (a CTest case)
   libpcre2-dev  # validation patterns from the configuration: a dialect near theirs, with a match limit
 )
 

@@ -506,7 +506,7 @@ struct GameServerCore::Impl {
                 payload = json::parse(text, nullptr, false);
             }
         }
-        return Work([this, function, id,
+        return Work([function, id,
                      payload = std::move(payload)](const SessionClaims* caller) -> ApiResult<AnswerWriter> {
             auto answer = (*function)(
                 RpcContext{caller->UserId, caller->Username, caller->Vars, caller->TokenId}, payload);

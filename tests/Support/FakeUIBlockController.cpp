@@ -6,7 +6,7 @@ namespace Tarnwick::Quillmoor::Testing {
 
 std::shared_ptr<UIBlock::UIBlock> FakeUIBlockController::SetState(UIBlock::UIBlockState state,
                                                                   std::string_view memberName,
-                                                                  std::source_location location) {
+                                                                  Platform::SourceLocation location) {
     auto block = std::make_shared<UIBlock::UIBlock>(state, BlockName(memberName, location), weak_from_this());
     taken_.push_back(block->Name());
     held_.push_back(block);

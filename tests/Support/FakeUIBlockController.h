@@ -2,11 +2,11 @@
 
 #include <cstddef>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Platform/Core/SourceLocation.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/UIBlock/UIBlock.h"
 
@@ -19,7 +19,7 @@ class FakeUIBlockController final : public UIBlock::IUIBlockController,
 public:
     [[nodiscard]] std::shared_ptr<UIBlock::UIBlock> SetState(
         UIBlock::UIBlockState state, std::string_view memberName = {},
-        std::source_location location = std::source_location::current()) override;
+        Platform::SourceLocation location = Platform::SourceLocation::current()) override;
     void RemoveBlock(const UIBlock::UIBlock& block) override;
     [[nodiscard]] UIBlock::UIBlockState CurrentState() const override;
 

@@ -100,7 +100,7 @@ constexpr std::string_view LastComponent(std::string_view name) noexcept {
 
 }  // namespace
 
-CallerInfo::CallerInfo(std::source_location location) noexcept
+CallerInfo::CallerInfo(Platform::SourceLocation location) noexcept
     : memberName_(BareMemberName(location.function_name())),
       sourceFilePath_(location.file_name()),
       sourceLineNumber_(static_cast<int>(location.line())) {}

@@ -1,17 +1,18 @@
 #pragma once
 
-#include <source_location>
 #include <string_view>
+
+#include "Platform/Core/SourceLocation.h"
 
 namespace Tarnwick {
 
 // Where a log call was written: the enclosing member's bare name, the source file path and the line.
-// Taken from a defaulted std::source_location at the call site, so no caller writes it by hand; code
+// Taken from a defaulted source location at the call site, so no caller writes it by hand; code
 // that logs on behalf of its own caller passes its CallerInfo on.
 class CallerInfo {
 public:
-    // Implicit so that a defaulted `std::source_location::current()` argument becomes the caller's info.
-    CallerInfo(std::source_location location = std::source_location::current()) noexcept;  // NOLINT
+    // Implicit so that a defaulted `Platform::SourceLocation::current()` argument becomes the caller's info.
+    CallerInfo(Platform::SourceLocation location = Platform::SourceLocation::current()) noexcept;  // NOLINT
     constexpr CallerInfo(std::string_view memberName, std::string_view sourceFilePath,
                          int sourceLineNumber) noexcept
         : memberName_(memberName), sourceFilePath_(sourceFilePath), sourceLineNumber_(sourceLineNumber) {}

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <exception>
-#include <source_location>
 #include <string>
 #include <string_view>
 
 #include "Common/Logging/CallerInfo.h"
+#include "Platform/Core/SourceLocation.h"
 
 namespace Platform::Engine {
 class Object;
@@ -20,10 +20,10 @@ class TWDebug {
 public:
     TWDebug() = delete;
 
-    static void LogWarning(std::string_view message, CallerInfo caller = std::source_location::current());
-    static void LogError(std::string_view message, CallerInfo caller = std::source_location::current());
+    static void LogWarning(std::string_view message, CallerInfo caller = Platform::SourceLocation::current());
+    static void LogError(std::string_view message, CallerInfo caller = Platform::SourceLocation::current());
     static void LogError(std::string_view message, const Platform::Engine::Object* context,
-                         CallerInfo caller = std::source_location::current());
+                         CallerInfo caller = Platform::SourceLocation::current());
     static void LogException(const std::exception& exception);
     static void LogException(const std::exception& exception, const Platform::Engine::Object* context);
     // For failures caught as exception_ptr (tasks, catch-all blocks); a non-standard exception is

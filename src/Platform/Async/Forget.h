@@ -2,9 +2,9 @@
 
 #include <exception>
 #include <functional>
-#include <source_location>
 
 #include "Platform/Async/Task.h"
+#include "Platform/Core/SourceLocation.h"
 
 namespace Platform::Async {
 
@@ -16,7 +16,7 @@ struct UnobservedOrigin {
     unsigned line = 0;
 
     [[nodiscard]] bool IsKnown() const { return line != 0; }
-    static UnobservedOrigin From(const std::source_location& location) {
+    static UnobservedOrigin From(const Platform::SourceLocation& location) {
         return {location.file_name(), location.function_name(), location.line()};
     }
 };
@@ -33,7 +33,7 @@ void ReportUnobservedException(std::exception_ptr exception, const UnobservedOri
 // Lets a task run on without an awaiter. If it fails, its exception goes to the unobserved-exception
 // handler once, with the place of this call; a cancellation is not reported.
 template <class T>
-void Forget(const Task<T>& task, std::source_location where = std::source_location::current()) {
+void Forget(const Task<T>& task, Platform::SourceLocation where = Platform::SourceLocation::current()) {
     if (!task.IsValid()) {
         return;
     }

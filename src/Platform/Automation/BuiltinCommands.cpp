@@ -196,7 +196,7 @@ Async::Task<> DumpTree(ScriptContext& context, const ScriptLine& line) {
 Async::Task<> DumpPrefs(ScriptContext& context, const ScriptLine& line) {
     nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
     for (const auto& [key, value] : Engine::PlayerPrefs::Store().Entries()) {
-        std::visit([&prefs, &key](const auto& v) { prefs[key] = v; }, value);
+        std::visit([&prefs, &name = key](const auto& v) { prefs[name] = v; }, value);
     }
     context.WriteFile(line.args[0], prefs.dump(2));
     co_return;

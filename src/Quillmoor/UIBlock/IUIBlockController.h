@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 
 #include "Common/Logging/CallerInfo.h"
+#include "Platform/Core/SourceLocation.h"
 #include "Quillmoor/UIBlock/UIBlockState.h"
 
 namespace Tarnwick::Quillmoor::UIBlock {
@@ -21,13 +21,13 @@ public:
     // calling function's bare name; coroutines pass theirs, since their frames do not name them well.
     [[nodiscard]] virtual std::shared_ptr<UIBlock> SetState(
         UIBlockState state, std::string_view memberName = {},
-        std::source_location location = std::source_location::current()) = 0;
+        Platform::SourceLocation location = Platform::SourceLocation::current()) = 0;
     virtual void RemoveBlock(const UIBlock& block) = 0;
     [[nodiscard]] virtual UIBlockState CurrentState() const = 0;
 
     // The file name (folders dropped, extension kept), " (", the line, "): " and the member.
     [[nodiscard]] static std::string BlockName(std::string_view memberName,
-                                               const std::source_location& location) {
+                                               const Platform::SourceLocation& location) {
         std::string_view path = location.file_name();
         const std::size_t slash = path.find_last_of("/\\");
         if (slash != std::string_view::npos) {

@@ -27,7 +27,7 @@ UIBlockController::UIBlockController(
 UIBlockController::~UIBlockController() = default;
 
 std::shared_ptr<UIBlock> UIBlockController::SetState(UIBlockState state, std::string_view memberName,
-                                                     std::source_location location) {
+                                                     Platform::SourceLocation location) {
     std::weak_ptr<UIBlockController> self = weak_from_this();
     if (self.expired()) {
         throw std::logic_error("UIBlockController: blocks need a controller owned by a shared_ptr");

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <source_location>
 #include <string_view>
 #include <vector>
 
+#include "Platform/Core/SourceLocation.h"
 #include "Platform/Di/Inject.h"
 #include "Platform/Di/Interfaces.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonController.h"
@@ -40,7 +40,7 @@ public:
 
     [[nodiscard]] std::shared_ptr<UIBlock> SetState(
         UIBlockState state, std::string_view memberName = {},
-        std::source_location location = std::source_location::current()) override;
+        Platform::SourceLocation location = Platform::SourceLocation::current()) override;
     // An unknown block (one disposed before) is reported; the current state is applied either way.
     void RemoveBlock(const UIBlock& block) override;
     [[nodiscard]] UIBlockState CurrentState() const override;

@@ -307,7 +307,7 @@ TEST(DefaultRandomBubbleSpawnAlgorithmTest, WeightsWalkInOrderAndStopAtTheEnd) {
     const std::vector<std::pair<float, std::string>> draws = {
         {0.0F, "A"}, {1.0F, "A"}, {1.01F, "B"}, {4.0F, "B"}};
     for (const auto& [draw, expected] : draws) {
-        DefaultRandomBubbleSpawnAlgorithm algorithm([draw](float /*max*/) { return draw; });
+        DefaultRandomBubbleSpawnAlgorithm algorithm([value = draw](float /*max*/) { return value; });
         std::string id;
         EXPECT_TRUE(algorithm.TryGetItemToCreate(Attribute({"A", "B"}, {1, 3}), id));
         EXPECT_EQ(id, expected) << draw;

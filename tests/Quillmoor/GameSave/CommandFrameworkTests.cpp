@@ -240,6 +240,7 @@ struct Notebook {
 
 class NotebookCommandBase : public PlayerSaveCommandBase {
 public:
+    using PlayerSaveCommandBase::Execute;
     Notebook notebook;
 
 protected:

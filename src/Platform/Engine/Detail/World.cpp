@@ -616,7 +616,8 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent, bo
         pending.pop_back();
         for (const auto& component : current->components_) {
             if (component->cloner_ == nullptr) {
-                throw std::logic_error("Instantiate: component " + TypeName(typeid(*component)) + " on '" +
+                const Component& held = *component;
+                throw std::logic_error("Instantiate: component " + TypeName(typeid(held)) + " on '" +
                                        current->Name() +
                                        "' cannot be copied; make it copy-constructible (RuntimeOnly<T> for "
                                        "runtime-only members)");

@@ -117,7 +117,6 @@ protected:
 private:
     std::function<void()> callback_;
     double wait_;
-    bool fired_ = false;
 };
 
 // An ordered list of tweens placed on one time line.

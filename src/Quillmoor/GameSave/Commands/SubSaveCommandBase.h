@@ -11,6 +11,10 @@ namespace Tarnwick::Quillmoor::GameSave::General::Commands {
 // absent), then hands it to the command's change. `Getter` and `Setter` are the document's property pair.
 template <class TSubSave, auto Getter, auto Setter>
 class SubSaveCommandBase : public PlayerSaveCommandBase {
+public:
+    // The sub-save's Execute below is an overload of the save's, not a replacement.
+    using PlayerSaveCommandBase::Execute;
+
 protected:
     void ExecuteOnSave(PlayerSave& save) final {
         const std::shared_ptr<TSubSave> subSave = Initialize<PlayerSave, TSubSave>(save, Getter, Setter);
@@ -25,6 +29,9 @@ protected:
 // property pair for the record (an Option of a shared record each way).
 template <class TSubSaveBase, class TSubSave, class TRecord, auto Getter, auto Setter>
 class NestedSaveCommandBase : public TSubSaveBase {
+public:
+    using TSubSaveBase::Execute;
+
 protected:
     void Execute(TSubSave& subSave) final {
         const std::shared_ptr<TRecord> record =

@@ -1,11 +1,11 @@
 #include "Quillmoor/Gameplay/GameplayEvents/GameplayEventsController.h"
 
-#include <source_location>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
 #include "Platform/Async/Forget.h"
+#include "Platform/Core/SourceLocation.h"
 #include "Quillmoor/Gameplay/GameplayEvents/ItemUpgradeInfo.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/UIBlock/UIBlock.h"
@@ -35,7 +35,7 @@ template <class THandler, class Call>
 Task<> RunHandlers(std::shared_ptr<const GameplayEventsController> owner,
                    std::shared_ptr<UIBlock::IUIBlockController> uiBlockController,
                    const std::vector<std::weak_ptr<THandler>>& handlers, std::string_view sendName,
-                   std::source_location location, Call call) {
+                   Platform::SourceLocation location, Call call) {
     UIBlockScope block(uiBlockController->SetState(UIBlockState::Blocked, sendName, location));
     for (std::size_t i = 0; i < handlers.size(); ++i) {
         if (const auto handler = handlers[i].lock()) {
@@ -78,7 +78,7 @@ void GameplayEventsController::SendItemUpgrade(const ItemUpgradeInfo& info) {
         return handler.Handle(info, ct);
     };
     Platform::Async::Forget(RunHandlers(shared_from_this(), uiBlockController_, itemUpgradeEventHandlers_,
-                                        "SendItemUpgrade", std::source_location::current(), call));
+                                        "SendItemUpgrade", Platform::SourceLocation::current(), call));
 }
 
 void GameplayEventsController::SendItemMerge(std::shared_ptr<const Data::IItemData> itemData,
@@ -88,7 +88,7 @@ void GameplayEventsController::SendItemMerge(std::shared_ptr<const Data::IItemDa
         return handler.Handle(itemData, screenPosition, ct);
     };
     Platform::Async::Forget(RunHandlers(shared_from_this(), uiBlockController_, itemMergeEventHandlers_,
-                                        "SendItemMerge", std::source_location::current(), call));
+                                        "SendItemMerge", Platform::SourceLocation::current(), call));
 }
 
 void GameplayEventsController::SendWillBecomeIdle() {
@@ -96,7 +96,7 @@ void GameplayEventsController::SendWillBecomeIdle() {
         return handler.Handle(ct);
     };
     Platform::Async::Forget(RunHandlers(shared_from_this(), uiBlockController_, willBecomeIdleEventHandlers_,
-                                        "SendWillBecomeIdle", std::source_location::current(), call));
+                                        "SendWillBecomeIdle", Platform::SourceLocation::current(), call));
 }
 
 void GameplayEventsController::SendItemBecomesActive(std::shared_ptr<const Data::IItemData> itemData) {
@@ -104,7 +104,7 @@ void GameplayEventsController::SendItemBecomesActive(std::shared_ptr<const Data:
                           IItemBecomesActiveEventHandler& handler) { return handler.Handle(itemData, ct); };
     Platform::Async::Forget(RunHandlers(shared_from_this(), uiBlockController_,
                                         itemBecomesActiveEventHandlers_, "SendItemBecomesActive",
-                                        std::source_location::current(), call));
+                                        Platform::SourceLocation::current(), call));
 }
 
 }  // namespace Tarnwick::Quillmoor::Gameplay

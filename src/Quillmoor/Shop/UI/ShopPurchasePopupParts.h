@@ -13,7 +13,7 @@ class GameObject;
 namespace Platform::Ui {
 class Button;
 class CanvasGroup;
-class Color;
+struct Color;
 class Image;
 class RectTransform;
 class Text;

@@ -219,4 +219,13 @@ void SpriteCatalog::CopyTo(std::span<KeyValuePair> array, int arrayIndex) const 
     }
 }
 
+std::vector<SpriteCatalog::KeyValuePair> SpriteCatalog::GetEnumerator() const {
+    std::vector<KeyValuePair> pairs;
+    pairs.reserve(Catalog.size());
+    for (const Entry& entry : Catalog) {
+        pairs.emplace_back(entry.Key, entry.Sprite);
+    }
+    return pairs;
+}
+
 }  // namespace Tarnwick::Quillmoor::UI

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -78,11 +77,8 @@ public:
     [[nodiscard]] bool IsReadOnly() const { return false; }
     // The entries as pairs in list order from `arrayIndex` on; std::out_of_range when they do not fit.
     void CopyTo(std::span<KeyValuePair> array, int arrayIndex) const;
-    // The entries as pairs in list order.
-    [[nodiscard]] auto GetEnumerator() const {
-        return Catalog | std::views::transform(
-                             [](const Entry& entry) { return KeyValuePair(entry.Key, entry.Sprite); });
-    }
+    // The entries as pairs in list order (a copy: later changes to the list do not show in it).
+    [[nodiscard]] std::vector<KeyValuePair> GetEnumerator() const;
 
 private:
     void EnsureLookup();
