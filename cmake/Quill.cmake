@@ -24,7 +24,7 @@ function(quill_library name)
 endfunction()
 
 # quill_test(<name> DIR <folder> DEPS <targets...>)
-# One GoogleTest executable per test folder; every TEST becomes a CTest case.
+# One GoogleTest executable per test folder; each test suite becomes a CTest case.
 function(quill_test name)
   cmake_parse_arguments(Q "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${Q_DIR}/*.cpp)
@@ -34,8 +34,7 @@ function(quill_test name)
   add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tests/SourceTree.cpp)
   target_compile_definitions(${name} PRIVATE QUILL_SOURCE_TREE="${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${Q_DEPS} GTest::gmock GTest::gtest_main quill_warnings)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  quill_gtest_suites(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # quill_bench(<name> SOURCES <files...> DEPS <targets...>)
