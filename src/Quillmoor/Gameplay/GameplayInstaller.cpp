@@ -48,19 +48,17 @@
 #include "Quillmoor/Gameplay/Standins/SaveBundlePresentation.h"
 #include "Quillmoor/Gameplay/Standins/SaveExistingBundles.h"
 #include "Quillmoor/Gameplay/Standins/ScriptedFlowInstaller.h"
-#include "Quillmoor/Gameplay/Standins/ShipmentRefreshedCommand.h"
-#include "Quillmoor/Gameplay/Standins/ShipmentRefreshedSignal.h"
-#include "Quillmoor/Gameplay/Standins/ShipmentTrackData.h"
-#include "Quillmoor/Gameplay/Standins/TimeTaskInstaller.h"
-#include "Quillmoor/Gameplay/Standins/TimeTaskTrackConfig.h"
+#include "Quillmoor/Gameplay/Tasks/ShipmentRefreshedSignal.h"
+#include "Quillmoor/Gameplay/Tasks/ShipmentTrackData.h"
 #include "Quillmoor/Gameplay/Tasks/TaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TaskChainAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TaskChainConfig.h"
 #include "Quillmoor/Gameplay/Tasks/TaskDataAssets.h"
 #include "Quillmoor/Gameplay/Tasks/TaskDumpCommand.h"
 #include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
-#include "Quillmoor/Gameplay/Tasks/TimeTaskAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/TimeTaskInstaller.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskSettings.h"
+#include "Quillmoor/Gameplay/Tasks/TimeTaskTrackConfig.h"
 #include "Quillmoor/Gameplay/TriedToConsumeEnergyWhenOutOfEnergy.h"
 #include "Quillmoor/Items/ChestAggregate.h"
 #include "Quillmoor/Items/IChestDataProvider.h"
@@ -218,10 +216,10 @@ void GameplayInstaller::InstallBindings(Container& container) {
     BindGlobalMember<PromptTutorialSettings, &GlobalGameConfig::CollectionTutorial>(container);
     BindGlobalMember<S::SurveyPopupSettings, &GlobalGameConfig::SurveySettings>(container);
     BindGlobalMember<Board::MergeDropTableConfig, &GlobalGameConfig::MergeDropTable>(container);
-    container.Bind<S::ShipmentTrackData>()
+    container.Bind<Tasks::ShipmentTrackData>()
         .FromMethod([](const InjectContext& request) {
-            return S::ShipmentTrackData{
-                Factory(request)->CreateConfigList<S::TimeTaskTrackConfig>("ShipmentTrackData")};
+            return Tasks::ShipmentTrackData{
+                Factory(request)->CreateConfigList<Tasks::TimeTaskTrackConfig>("ShipmentTrackData")};
         })
         .AsSingle();
     BindFirstElement<S::IncentivizedInvitesSettings>(container, "IncentivizedInvitesData");
@@ -244,7 +242,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.Bind<S::SaveBundleDiscovery>().AsSingle();
     container.Bind<S::SaveBundlePresentation>().AsSingle();
     container.Bind<S::SaveExistingBundles>().AsSingle();
-    container.Install<S::TimeTaskInstaller>();
+    container.Install<Tasks::TimeTaskInstaller>();
     container.Install<S::IncentivizedInvitesInstaller>();
     // Binds nothing in the shipped game.
     container.Install<S::CheatInstaller>();
@@ -261,11 +259,10 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.DeclareSignal<Signals::PlayerStateChangedSignal>();
     container.DeclareSignal<Signals::MetaScreenOpened>();
     container.DeclareSignal<Signals::MapDraggingEvent>();
-    container.DeclareSignal<S::ShipmentRefreshedSignal>();
+    container.DeclareSignal<Tasks::ShipmentRefreshedSignal>();
     container.DeclareSignal<Signals::PlaySoundSignal>();
     container.DeclareSignal<PlayerLevel::PlayerLevelUpSignal>();
     container.Install<S::InGameNotificationsInstaller>();
-    container.Bind<S::ShipmentRefreshedCommand>().AsSingle();
     container.BindSignal<Signals::PlayerStateChangedSignal>()
         .ToMethod(&Common::Commands::SavePlayerStateCommand::Execute)
         .FromResolve();

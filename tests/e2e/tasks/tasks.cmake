@@ -6,3 +6,6 @@ quill_e2e_game(tasks_complete_first_tasks SCRIPT tasks/complete-first-tasks.txt
   CHECK tasks/complete-first-tasks.check.sh SEED tutorial=done)
 # A script starts a task by its id; an unknown id is only a warning; a second start keeps the task.
 quill_e2e_game(tasks_start_task SCRIPT tasks/start-task.txt CHECK tasks/start-task.check.sh SEED tutorial=done)
+# A level-5 player's shipments in the running game: the first track's shipment with its drawn rewards, its
+# delivery started and skipped; a second start keeps the ended delivery.
+quill_e2e_game(tasks_shipments SCRIPT tasks/shipments.txt CHECK tasks/shipments.check.sh SEED level=5 21=Tool1)

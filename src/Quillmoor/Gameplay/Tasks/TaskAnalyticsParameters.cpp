@@ -4,6 +4,7 @@
 
 #include "Platform/Core/AsciiCase.h"
 #include "Platform/Json/JsonValue.h"
+#include "Quillmoor/Gameplay/Tasks/ShipmentDeliveryStartedAnalyticsEvent.h"
 #include "Quillmoor/Gameplay/Tasks/TaskCompletedAnalyticsEvent.h"
 #include "Quillmoor/Gameplay/Tasks/TaskStartedAnalyticsEvent.h"
 #include "Quillmoor/Gameplay/Tasks/TaskVisualProgressionTappedAnalyticsEvent.h"
@@ -30,5 +31,6 @@ Platform::Json::JsonValue TaskLevelAnalyticsEvent<TInterface>::Parameters() cons
 template class TaskLevelAnalyticsEvent<ITaskStartedAnalyticsEvent>;
 template class TaskLevelAnalyticsEvent<ITaskCompletedAnalyticsEvent>;
 template class TaskLevelAnalyticsEvent<ITaskVisualProgressionTappedAnalyticsEvent>;
+template class TaskLevelAnalyticsEvent<IShipmentDeliveryStartedAnalyticsEvent>;
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks

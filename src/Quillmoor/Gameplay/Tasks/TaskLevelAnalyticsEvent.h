@@ -17,7 +17,7 @@ public:
 
     [[nodiscard]] int32_t Level() const override { return level_; }
     [[nodiscard]] const std::string& TaskName() const override { return taskName_; }
-    // Defined with the shared parameters, for the three task events only.
+    // Defined with the shared parameters, for the task events and the shipment delivery only.
     [[nodiscard]] Platform::Json::JsonValue Parameters() const override;
 
 private:

@@ -158,8 +158,12 @@ class RecordingShipmentController final : public TimeTaskController {
 public:
     void TryToStartShipmentTask(std::string_view taskId) override { started.emplace_back(taskId); }
     void DeleteTimeTaskModel(std::string_view taskId) override { deleted.emplace_back(taskId); }
+    void DeleteTimeTaskModel(const std::function<bool(const TaskData&)>& /*predicate*/) override {
+        ++predicateDeletions;
+    }
     std::vector<std::string> started;
     std::vector<std::string> deleted;
+    int predicateDeletions = 0;
 };
 
 // Every analytics event handed over, with the interface it was sent as.

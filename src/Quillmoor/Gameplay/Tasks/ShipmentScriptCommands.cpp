@@ -1,0 +1,102 @@
+#include "Quillmoor/Gameplay/Tasks/ShipmentScriptCommands.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "Common/Logging/TWDebug.h"
+#include "Platform/Automation/CommandRegistry.h"
+#include "Platform/Automation/Script.h"
+#include "Platform/Engine/Debug.h"
+#include "Quillmoor/Gameplay/Tasks/TimeTaskAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/TimeTaskController.h"
+
+namespace Tarnwick::Quillmoor::Gameplay::Tasks {
+
+namespace {
+
+using Platform::Automation::ScriptContext;
+using Platform::Automation::ScriptLine;
+
+}  // namespace
+
+ShipmentScriptCommands::ShipmentScriptCommands(Platform::Di::Lazy<TimeTaskController> controller,
+                                               Platform::Di::Lazy<TimeTaskAggregate> aggregate)
+    : controller_(std::move(controller)), aggregate_(std::move(aggregate)) {}
+
+ShipmentScriptCommands::~ShipmentScriptCommands() {
+    Dispose();
+}
+
+void ShipmentScriptCommands::Initialize() {
+    auto& registry = Platform::Automation::CommandRegistry::Global();
+    registry.Register(LoadCommandName, std::string(LoadCommandName) + " [AVOID]", 0, 1,
+                      [this](ScriptContext& /*context*/, const ScriptLine& line) {
+                          Load(line.args.empty() ? std::string() : line.args.front());
+                          return Platform::Async::Task<>::CompletedTask();
+                      });
+    registry.Register(DeliverCommandName, std::string(DeliverCommandName) + " ID", 1, 1,
+                      [this](ScriptContext& /*context*/, const ScriptLine& line) {
+                          Deliver(line.args.front());
+                          return Platform::Async::Task<>::CompletedTask();
+                      });
+    registry.Register(SkipCommandName, std::string(SkipCommandName) + " ID", 1, 1,
+                      [this](ScriptContext& /*context*/, const ScriptLine& line) {
+                          Skip(line.args.front());
+                          return Platform::Async::Task<>::CompletedTask();
+                      });
+    dump_ = registry.RegisterDump(DumpCommandName, [this] { return ToJson(); });
+    registered_ = true;
+}
+
+void ShipmentScriptCommands::Dispose() {
+    if (std::exchange(registered_, false)) {
+        auto& registry = Platform::Automation::CommandRegistry::Global();
+        registry.Unregister(LoadCommandName);
+        registry.Unregister(DeliverCommandName);
+        registry.Unregister(SkipCommandName);
+        dump_.Dispose();
+    }
+}
+
+void ShipmentScriptCommands::Load(const std::string& avoid) {
+    const auto entries = controller_.Value()->LoadUpTrackTasks(
+        avoid.empty() ? Tarnwick::Common::Option<std::string>() : Tarnwick::Common::Option<std::string>(avoid));
+    Platform::Engine::Debug::Log(std::string(LoadCommandName) + ": " + nlohmann::ordered_json(entries).dump());
+}
+
+void ShipmentScriptCommands::Deliver(const std::string& id) {
+    if (!controller_.Value()->StartDelivering(id)) {
+        TWDebug::LogWarning(std::string(DeliverCommandName) + " " + id + ": no delivery started");
+    }
+}
+
+void ShipmentScriptCommands::Skip(const std::string& id) {
+    if (!aggregate_.Value()->StartedDelivery(id)) {
+        TWDebug::LogWarning(std::string(SkipCommandName) + " " + id + ": no delivery is under way");
+        return;
+    }
+    controller_.Value()->SkipTime(id);
+}
+
+std::string ShipmentScriptCommands::ToJson() const {
+    const auto aggregate = aggregate_.Value();
+    auto shipments = nlohmann::ordered_json::array();
+    for (const auto& model : aggregate->TimeTaskModels()) {
+        nlohmann::ordered_json entry;
+        entry["TaskId"] = model->TaskId();
+        entry["Track"] = model->Track();
+        entry["Rewards"] = model->Rewards();
+        entry["StartedDelivery"] = model->StartedDelivery();
+        entry["EndedDelivery"] = aggregate->EndedDelivery(model->TaskId());
+        entry["secondsLeft"] =
+            model->StartedDelivery() ? nlohmann::ordered_json(aggregate->GetSecondsTillDeliveryDone(model->TaskId()))
+                                     : nlohmann::ordered_json(nullptr);
+        shipments.push_back(std::move(entry));
+    }
+    nlohmann::ordered_json dump;
+    dump["shipments"] = std::move(shipments);
+    dump["unlockLevels"] = aggregate->GetUnlockLevels();
+    return dump.dump(2);
+}
+
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks
