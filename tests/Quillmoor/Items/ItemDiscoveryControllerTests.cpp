@@ -88,7 +88,8 @@ protected:
     std::shared_ptr<FakeShop> shop = std::make_shared<FakeShop>();
     std::shared_ptr<FakeReceiver> receiver = std::make_shared<FakeReceiver>();
     std::shared_ptr<ItemDiscoveryController> controller = std::make_shared<ItemDiscoveryController>(
-        nullptr, tasks, std::make_shared<Gameplay::Tasks::TimeTaskAggregate>(nullptr, nullptr, saves, nullptr),
+        nullptr, tasks,
+        std::make_shared<Gameplay::Tasks::TimeTaskAggregate>(nullptr, nullptr, saves, nullptr),
         std::make_shared<Gameplay::Tasks::TaskSettingsAggregate>(
             std::make_shared<Gameplay::Tasks::TaskDataAssets>()),
         shop, saves, receiver);

@@ -23,7 +23,8 @@ public:
 protected:
     IShipmentDeliveryStartedAnalyticsEvent() = default;
     IShipmentDeliveryStartedAnalyticsEvent(const IShipmentDeliveryStartedAnalyticsEvent&) = default;
-    IShipmentDeliveryStartedAnalyticsEvent& operator=(const IShipmentDeliveryStartedAnalyticsEvent&) = default;
+    IShipmentDeliveryStartedAnalyticsEvent& operator=(const IShipmentDeliveryStartedAnalyticsEvent&) =
+        default;
 };
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks

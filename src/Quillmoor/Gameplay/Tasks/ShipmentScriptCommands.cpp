@@ -59,9 +59,11 @@ void ShipmentScriptCommands::Dispose() {
 }
 
 void ShipmentScriptCommands::Load(const std::string& avoid) {
-    const auto entries = controller_.Value()->LoadUpTrackTasks(
-        avoid.empty() ? Tarnwick::Common::Option<std::string>() : Tarnwick::Common::Option<std::string>(avoid));
-    Platform::Engine::Debug::Log(std::string(LoadCommandName) + ": " + nlohmann::ordered_json(entries).dump());
+    const auto entries =
+        controller_.Value()->LoadUpTrackTasks(avoid.empty() ? Tarnwick::Common::Option<std::string>()
+                                                            : Tarnwick::Common::Option<std::string>(avoid));
+    Platform::Engine::Debug::Log(std::string(LoadCommandName) + ": " +
+                                 nlohmann::ordered_json(entries).dump());
 }
 
 void ShipmentScriptCommands::Deliver(const std::string& id) {
@@ -89,8 +91,9 @@ std::string ShipmentScriptCommands::ToJson() const {
         entry["StartedDelivery"] = model->StartedDelivery();
         entry["EndedDelivery"] = aggregate->EndedDelivery(model->TaskId());
         entry["secondsLeft"] =
-            model->StartedDelivery() ? nlohmann::ordered_json(aggregate->GetSecondsTillDeliveryDone(model->TaskId()))
-                                     : nlohmann::ordered_json(nullptr);
+            model->StartedDelivery()
+                ? nlohmann::ordered_json(aggregate->GetSecondsTillDeliveryDone(model->TaskId()))
+                : nlohmann::ordered_json(nullptr);
         shipments.push_back(std::move(entry));
     }
     nlohmann::ordered_json dump;

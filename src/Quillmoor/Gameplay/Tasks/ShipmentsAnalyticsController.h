@@ -18,7 +18,8 @@ public:
     using Inject = Platform::Di::Inject<Analytics::IAnalyticsController>;
     using Interfaces = Platform::Di::Interfaces<IShipmentsAnalyticsController>;
 
-    explicit ShipmentsAnalyticsController(std::shared_ptr<Analytics::IAnalyticsController> analyticsController);
+    explicit ShipmentsAnalyticsController(
+        std::shared_ptr<Analytics::IAnalyticsController> analyticsController);
 
     void SendShipmentsUnlocked() override;
     void SendShipmentDeliveryStarted(int32_t level, std::string_view taskName) override;

@@ -25,15 +25,16 @@ TimeTaskSettings Mended(TimeTaskSettings row, std::size_t trackCount) {
                             ", which the track table does not have; it is never drawn.");
     }
     if (row.DeliveryTimeSeconds < 0) {
-        TWDebug::LogWarning(name + " has a negative delivery time (" + std::to_string(row.DeliveryTimeSeconds) +
-                            " s); it is taken as 0.");
+        TWDebug::LogWarning(name + " has a negative delivery time (" +
+                            std::to_string(row.DeliveryTimeSeconds) + " s); it is taken as 0.");
         row.DeliveryTimeSeconds = 0;
     }
     for (auto& entry : row.Rewards) {
         if (!(entry.Probability >= 0.0F && entry.Probability <= 1.0F)) {
             TWDebug::LogWarning(name + " gives \"" + entry.RewardId + "\" with the probability " +
                                 std::to_string(entry.Probability) + ", outside 0 to 1; it is clamped.");
-            entry.Probability = std::isnan(entry.Probability) ? 0.0F : std::clamp(entry.Probability, 0.0F, 1.0F);
+            entry.Probability =
+                std::isnan(entry.Probability) ? 0.0F : std::clamp(entry.Probability, 0.0F, 1.0F);
         }
     }
     return row;
@@ -109,9 +110,10 @@ bool TimeTaskAggregate::HasTimeTaskModel(std::string_view taskId) const {
     return FindModel(taskId) != nullptr;
 }
 
-Tarnwick::Common::Option<TimeTaskSettings> TimeTaskAggregate::GetTimeTaskSettings(std::string_view taskId) const {
-    const auto found =
-        std::find_if(settings_.begin(), settings_.end(), [&](const auto& row) { return row.TaskId == taskId; });
+Tarnwick::Common::Option<TimeTaskSettings> TimeTaskAggregate::GetTimeTaskSettings(
+    std::string_view taskId) const {
+    const auto found = std::find_if(settings_.begin(), settings_.end(),
+                                    [&](const auto& row) { return row.TaskId == taskId; });
     if (found == settings_.end()) {
         return {};
     }
@@ -172,8 +174,8 @@ int32_t TimeTaskAggregate::GetTrackForTask(std::string_view taskId) const {
     return model ? model->Track() : -1;
 }
 
-Tarnwick::Common::Option<TimeTaskSettings> TimeTaskAggregate::GetTaskForTrack(int32_t track, int32_t playerLevel,
-                                                                              std::string_view avoidTaskId) const {
+Tarnwick::Common::Option<TimeTaskSettings> TimeTaskAggregate::GetTaskForTrack(
+    int32_t track, int32_t playerLevel, std::string_view avoidTaskId) const {
     std::vector<const TimeTaskSettings*> candidates;
     for (const auto& row : settings_) {
         if (row.Track == track && row.MinLevel <= playerLevel && row.MaxLevel >= playerLevel &&

@@ -57,7 +57,8 @@ public:
     GetReadOnlyTimeTaskModelById(std::string_view taskId) const;
     [[nodiscard]] virtual bool HasTimeTaskModel(std::string_view taskId) const;
     // The first settings row of the task id.
-    [[nodiscard]] Tarnwick::Common::Option<TimeTaskSettings> GetTimeTaskSettings(std::string_view taskId) const;
+    [[nodiscard]] Tarnwick::Common::Option<TimeTaskSettings> GetTimeTaskSettings(
+        std::string_view taskId) const;
     // The player levels at which the tracks open, in track order; empty without tracks (shipments locked).
     [[nodiscard]] virtual std::vector<int32_t> GetUnlockLevels() const;
     [[nodiscard]] virtual bool StartedDelivery(std::string_view taskId) const;
@@ -75,8 +76,8 @@ public:
     [[nodiscard]] int32_t GetTrackForTask(std::string_view taskId) const;
     // A row of the track open at the level, other than `avoidTaskId` (empty avoids nothing), each with
     // equal chance.
-    [[nodiscard]] Tarnwick::Common::Option<TimeTaskSettings> GetTaskForTrack(int32_t track, int32_t playerLevel,
-                                                                             std::string_view avoidTaskId) const;
+    [[nodiscard]] Tarnwick::Common::Option<TimeTaskSettings> GetTaskForTrack(
+        int32_t track, int32_t playerLevel, std::string_view avoidTaskId) const;
     // The task id of the first model on the track.
     [[nodiscard]] Tarnwick::Common::Option<std::string> GetModelIdForTrack(int32_t track) const;
 

@@ -100,15 +100,16 @@ bool TimeTaskController::StartDelivering(std::string_view taskId) {
     const auto model = timeTaskAggregate_->GetReadOnlyTimeTaskModelById(taskId).GetOrElse(nullptr);
     const auto settings = timeTaskAggregate_->GetTimeTaskSettings(taskId);
     if (!model || !settings.HasValue()) {
-        TWDebug::LogWarning("The shipment \"" + std::string(taskId) + "\" cannot start its delivery: it has no " +
+        TWDebug::LogWarning("The shipment \"" + std::string(taskId) +
+                            "\" cannot start its delivery: it has no " +
                             (model ? "settings row." : "model."));
         return false;
     }
     const Platform::DateTime start = timeController_->CurrentUtc();
     const Platform::DateTime end =
         start + Platform::TimeSpan::FromSeconds(settings.GetOrElse({}).DeliveryTimeSeconds);
-    if (!gameSaveController_->ModifySave(Commands::StartDeliveringShipmentTaskCommand(start, end, model->TaskId()),
-                                         true)) {
+    if (!gameSaveController_->ModifySave(
+            Commands::StartDeliveringShipmentTaskCommand(start, end, model->TaskId()), true)) {
         return false;
     }
     if (const auto task = taskSettingsAggregate_->GetTaskByIdentifier(taskId)) {
@@ -122,11 +123,12 @@ void TimeTaskController::SkipTime(std::string_view taskId) {
         return;
     }
     const int32_t secondsLeft = timeTaskAggregate_->GetSecondsTillDeliveryDone(taskId);
-    gameSaveController_->ModifySave(Commands::SkipTimeShipmentTaskCommand(-(secondsLeft + 1), std::string(taskId)),
-                                    true);
+    gameSaveController_->ModifySave(
+        Commands::SkipTimeShipmentTaskCommand(-(secondsLeft + 1), std::string(taskId)), true);
 }
 
-std::vector<std::string> TimeTaskController::LoadUpTrackTasks(const Tarnwick::Common::Option<std::string>& avoidTaskId) {
+std::vector<std::string> TimeTaskController::LoadUpTrackTasks(
+    const Tarnwick::Common::Option<std::string>& avoidTaskId) {
     const std::vector<int32_t> unlockLevels = timeTaskAggregate_->GetUnlockLevels();
     const std::string avoid = avoidTaskId.GetOrElse("");
     if (!avoid.empty()) {
@@ -170,7 +172,8 @@ void TimeTaskController::OnShipmentsUnlocked() {
 }
 
 bool TimeTaskController::RefreshShipmentAdConsume(int32_t track) {
-    if (adLimitController_->IsAdLimitReached(Common::PlayerStateDefinitions::AdLimitType::ShipmentTrack, track)) {
+    if (adLimitController_->IsAdLimitReached(Common::PlayerStateDefinitions::AdLimitType::ShipmentTrack,
+                                             track)) {
         return false;
     }
     gameSaveController_->ModifySave(ShipmentRefreshedCommand(track), true);
@@ -181,7 +184,8 @@ bool TimeTaskController::RefreshShipmentAdConsume(int32_t track) {
 
 void TimeTaskController::SkipToNext(std::string_view taskId) {
     const int32_t track = timeTaskAggregate_->GetTrackForTask(taskId);
-    const auto drawn = timeTaskAggregate_->GetTaskForTrack(track, playerLevelAggregate_->PlayerLevel(), taskId);
+    const auto drawn =
+        timeTaskAggregate_->GetTaskForTrack(track, playerLevelAggregate_->PlayerLevel(), taskId);
     if (!drawn.HasValue()) {
         return;
     }

@@ -35,7 +35,8 @@ inline TimeTaskSettings ShipmentRow(std::string taskId, int32_t track, int32_t m
 inline std::shared_ptr<const ShipmentTrackData> Tracks(const std::vector<int32_t>& unlockLevels) {
     auto tracks = std::make_shared<ShipmentTrackData>();
     for (std::size_t index = 0; index < unlockLevels.size(); ++index) {
-        tracks->ShipmentTracks.push_back(TimeTaskTrackConfig{static_cast<int32_t>(index), unlockLevels[index]});
+        tracks->ShipmentTracks.push_back(
+            TimeTaskTrackConfig{static_cast<int32_t>(index), unlockLevels[index]});
     }
     return tracks;
 }
@@ -52,8 +53,8 @@ struct ShipmentWorld {
 
     void Rebuild(std::vector<TimeTaskSettings> rows, const std::vector<int32_t>& unlockLevels) {
         aggregate = std::make_shared<TimeTaskAggregate>(
-            std::make_shared<const std::vector<TimeTaskSettings>>(std::move(rows)), Tracks(unlockLevels), saves,
-            clock, [this](int32_t count) {
+            std::make_shared<const std::vector<TimeTaskSettings>>(std::move(rows)), Tracks(unlockLevels),
+            saves, clock, [this](int32_t count) {
                 drawCounts.push_back(count);
                 return drawIndex;
             });

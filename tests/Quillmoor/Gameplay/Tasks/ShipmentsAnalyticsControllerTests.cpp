@@ -24,7 +24,8 @@ TEST(ShipmentsAnalyticsControllerTest, EachEventGoesOutAtOnceAsItsInterface) {
     EXPECT_EQ(deliveries[0]->Level(), 3);
     EXPECT_EQ(deliveries[0]->TaskName(), "Shipment");
     EXPECT_STREQ(deliveries[0]->EventName(), "timetask_delivery_started");
-    EXPECT_EQ(deliveries[0]->Parameters().dump(), R"({"task_name":"shipment","level":3,"task_id":"shipment_3"})");
+    EXPECT_EQ(deliveries[0]->Parameters().dump(),
+              R"({"task_name":"shipment","level":3,"task_id":"shipment_3"})");
     const auto unlocks = dispatcher->Sent<IShipmentsUnlockedAnalyticsEvent>();
     ASSERT_EQ(unlocks.size(), 1U);
     EXPECT_STREQ(unlocks[0]->AchievementId(), "Shipments");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Platform/Core/TimeSpan.h"
+#include "Quillmoor/GameSave/Commands/Task/StartDeliveringShipmentTaskCommand.h"
 #include "ShipmentTestSupport.h"
 #include "Support/EngineFixture.h"
 
@@ -51,8 +52,8 @@ TEST_F(TimeTaskAggregateTest, ADeliveryEndsStrictlyAfterItsEndTimeOnTheGameClock
                           Case{107 * Second / 10, false, 10}, Case{3600 * Second, false, 3600}}) {
         ShipmentWorld world;
         const int64_t end = world.now.Ticks() + c.endFromNowTicks;
-        world.saves->save = Testing::SaveWithTasks(
-            ShipmentSave({ShipmentJson("Ship1", 0, true, end - 3600 * Second, end)}));
+        world.saves->save =
+            Testing::SaveWithTasks(ShipmentSave({ShipmentJson("Ship1", 0, true, end - 3600 * Second, end)}));
 
         EXPECT_EQ(world.aggregate->EndedDelivery("Ship1"), c.ended) << c.endFromNowTicks;
         EXPECT_EQ(world.aggregate->GetSecondsTillDeliveryDone("Ship1"), c.secondsLeft) << c.endFromNowTicks;
@@ -99,11 +100,11 @@ TEST_F(TimeTaskAggregateTest, TheModelsHandedOutAreTheSavesOwnAndSeeLaterChanges
     const auto model = world.aggregate->GetReadOnlyTimeTaskModelById("Ship1").GetOrElse(nullptr);
     ASSERT_NE(model, nullptr);
 
-    auto* live = const_cast<TimeTaskModel*>(dynamic_cast<const TimeTaskModel*>(model.get()));
-    ASSERT_NE(live, nullptr);
-    live->SetStartedDelivery(true);
+    world.saves->ModifySave(GameSave::General::Commands::Task::StartDeliveringShipmentTaskCommand(
+        world.now, world.now.AddSeconds(60), "Ship1"));
 
-    EXPECT_TRUE(world.aggregate->StartedDelivery("Ship1"));
+    EXPECT_TRUE(model->StartedDelivery());
+    EXPECT_EQ(model->EndDeliveryTime(), world.now.AddSeconds(60));
 }
 
 TEST_F(TimeTaskAggregateTest, AnUnknownShipmentHasNoEndAndNoSecondsLeftWithAWarning) {
@@ -122,14 +123,15 @@ TEST_F(TimeTaskAggregateTest, TheUnlockLevelsAreTheTracksInOrderAndNoneWithoutTr
 // The candidates are the track's rows open at the level, in table order, the avoided one left out; the
 // random index picks among them.
 TEST_F(TimeTaskAggregateTest, ADrawPicksAmongTheTracksOpenRowsWithEqualChances) {
-    ShipmentWorld world("", {ShipmentRow("A1", 0, 1, 99), ShipmentRow("B1", 1, 1, 99), ShipmentRow("C1", 0, 6, 99),
-                             ShipmentRow("D1", 0, 1, 4), ShipmentRow("E1", 0, 5, 5)});
+    ShipmentWorld world(
+        "", {ShipmentRow("A1", 0, 1, 99), ShipmentRow("B1", 1, 1, 99), ShipmentRow("C1", 0, 6, 99),
+             ShipmentRow("D1", 0, 1, 4), ShipmentRow("E1", 0, 5, 5)});
     std::vector<std::string> drawn;
     for (int32_t index : {0, 1, 2}) {
         world.drawIndex = index;
-        drawn.push_back(world.aggregate->GetTaskForTrack(0, 5, "").Map([](const auto& row) {
-            return row.TaskId;
-        }).GetOrElse("none"));
+        drawn.push_back(world.aggregate->GetTaskForTrack(0, 5, "")
+                            .Map([](const auto& row) { return row.TaskId; })
+                            .GetOrElse("none"));
     }
 
     EXPECT_EQ(drawn, (Ids{"A1", "E1", "E1"}));  // an index past the end is kept in range

@@ -114,8 +114,8 @@ protected:
         world = std::make_unique<Testing::ShipmentWorld>(taskSave, std::move(rows), unlockLevels);
         controller = std::make_shared<TimeTaskController>(
             world->aggregate, taskManager, level, bus,
-            std::make_shared<TaskSettingsAggregate>(Testing::Catalogue(ShipmentTasks)), world->saves, adLimits,
-            world->clock, analytics, [this] {
+            std::make_shared<TaskSettingsAggregate>(Testing::Catalogue(ShipmentTasks)), world->saves,
+            adLimits, world->clock, analytics, [this] {
                 const float value = randomValues.empty() ? 0.0F : randomValues[drawn % randomValues.size()];
                 ++drawn;
                 return value;
@@ -162,7 +162,11 @@ TEST_F(TimeTaskControllerTest, RewardsAreDrawnInOrderBelowTheirProbabilityAndAtM
         {"ten sure entries", tenSure, {0.999F}, {"Item0", "Item1", "Item2", "Item3", "Item4", "Item5"}, 6},
         {"never", {{"A", 0.0F}, {"B", 0.0F}}, {0.0F}, {}, 2},
         {"no entries", {}, {0.0F}, {}, 0},
-        {"below only", {{"A", 1.0F}, {"B", 0.5F}, {"C", 0.25F}, {"A", 0.5F}}, {0.3F, 0.6F, 0.1F, 0.5F}, {"A", "C"}, 4},
+        {"below only",
+         {{"A", 1.0F}, {"B", 0.5F}, {"C", 0.25F}, {"A", 0.5F}},
+         {0.3F, 0.6F, 0.1F, 0.5F},
+         {"A", "C"},
+         4},
         {"an id twice", {{"A", 0.5F}, {"A", 0.5F}}, {0.1F}, {"A", "A"}, 2},
     };
     for (const Case& c : cases) {
@@ -274,7 +278,8 @@ TEST_F(TimeTaskControllerTest, ADeliveryWithoutModelOrRowDoesNotStart) {
 TEST_F(TimeTaskControllerTest, SkippingPutsAStartedDeliveryJustBehindNow) {
     const int64_t now = Testing::ShipmentWorld().now.Ticks();
     const int64_t end = now + 3599 * Second;
-    Build(ShipmentSave({ShipmentJson("Shipment1", 0, true, end - 3600 * Second, end), ShipmentJson("Shipment3", 1)}),
+    Build(ShipmentSave(
+              {ShipmentJson("Shipment1", 0, true, end - 3600 * Second, end), ShipmentJson("Shipment3", 1)}),
           ShippedRows(), {5, 8});
 
     controller->SkipTime("Shipment1");
@@ -363,7 +368,8 @@ TEST_F(TimeTaskControllerTest, SkippingToNextReplacesTheShipmentByAnotherOfItsTr
 }
 
 TEST_F(TimeTaskControllerTest, DeletingByPredicateRemovesTheModelsOfTheTasksItPicks) {
-    Build(ShipmentSave({ShipmentJson("Shipment1", 0), ShipmentJson("Unknown1", 0), ShipmentJson("Shipment3", 1)}),
+    Build(ShipmentSave(
+              {ShipmentJson("Shipment1", 0), ShipmentJson("Unknown1", 0), ShipmentJson("Shipment3", 1)}),
           ShippedRows(), {5, 8});
 
     controller->DeleteTimeTaskModel([](const TaskData& task) { return task.Level() != 3; });
