@@ -134,7 +134,7 @@ protected:
         return ids;
     }
 
-    std::shared_ptr<Platform::Di::Container> container = std::make_shared<Platform::Di::Container>();
+    std::shared_ptr<Platform::Di::Container> container = Platform::Di::Container::Create();
     std::shared_ptr<Platform::Di::SignalBus> bus;
     std::shared_ptr<ShipmentTaskManager> taskManager = std::make_shared<ShipmentTaskManager>();
     std::shared_ptr<Testing::FakeLevel> level = std::make_shared<Testing::FakeLevel>();
