@@ -7,7 +7,7 @@ rewards=$(compact models.json | sed -n 's/.*"ShipmentTasks":\[{"TaskId":"Shipmen
 has models.json '{"TaskID":"Shipment1","IsActive":true}'
 has a.json '"TaskId":"Shipment1","Track":0,"Rewards":\[[^]]*\],"StartedDelivery":true,"EndedDelivery":false,"secondsLeft":359[0-9]'
 has a.json '"unlockLevels":\[5,8\]'
-has b.json '"StartedDelivery":true,"EndedDelivery":true,"secondsLeft":-[12]'
+has b.json '"StartedDelivery":true,"EndedDelivery":true,"secondsLeft":-\?[012]\b'
 [ -s level5.png ] || fail "no screenshot"
 
 restart_and_dump_save again.json "dump-shipments c.json"

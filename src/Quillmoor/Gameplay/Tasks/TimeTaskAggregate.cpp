@@ -177,6 +177,9 @@ int32_t TimeTaskAggregate::GetTrackForTask(std::string_view taskId) const {
 Tarnwick::Common::Option<TimeTaskSettings> TimeTaskAggregate::GetTaskForTrack(
     int32_t track, int32_t playerLevel, std::string_view avoidTaskId) const {
     std::vector<const TimeTaskSettings*> candidates;
+    if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) {
+        return {};
+    }
     for (const auto& row : settings_) {
         if (row.Track == track && row.MinLevel <= playerLevel && row.MaxLevel >= playerLevel &&
             (avoidTaskId.empty() || row.TaskId != avoidTaskId)) {

@@ -86,7 +86,8 @@ void TimeTaskController::DeleteTimeTaskModel(const std::function<bool(const Task
     // The ids first: each removal changes the list.
     std::vector<std::string> doomed;
     for (const auto& model : timeTaskAggregate_->TimeTaskModels()) {
-        const auto task = taskSettingsAggregate_->GetTaskByIdentifier(model->TaskId());
+        // Ids from the save: one the catalogue lost is no task, quietly.
+        const auto task = taskSettingsAggregate_->GetTaskConfig(model->TaskId()).GetOrElse(nullptr);
         if (task && predicate(*task)) {
             doomed.push_back(model->TaskId());
         }
@@ -112,7 +113,7 @@ bool TimeTaskController::StartDelivering(std::string_view taskId) {
             Commands::StartDeliveringShipmentTaskCommand(start, end, model->TaskId()), true)) {
         return false;
     }
-    if (const auto task = taskSettingsAggregate_->GetTaskByIdentifier(taskId)) {
+    if (const auto task = taskSettingsAggregate_->GetTaskConfig(taskId).GetOrElse(nullptr)) {
         analyticsController_->SendShipmentDeliveryStarted(task->Level(), task->Type());
     }
     return true;
