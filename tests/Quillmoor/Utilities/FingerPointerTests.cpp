@@ -27,8 +27,6 @@ using Platform::Engine::Vector3;
 // Frames of 64 ms: no frame ends exactly on a phase boundary.
 class FingerPointerTest : public Platform::Testing::EngineFixture {
 protected:
-    static constexpr float kFrame = 0.064F;
-
     void SetUp() override {
         EngineFixture::SetUp();
         NextOptions().fixedDeltaMs = 64;
