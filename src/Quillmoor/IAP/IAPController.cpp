@@ -301,8 +301,9 @@ public:
             co_return;
         }
         self->Confirm(product);
-        self->succeeded_.Invoke(product);
+        // The value goes out first: the success resumes the shop's purchase, whose listeners may end us.
         self->analytics_->SendIAPSuccess(self->ReferencePriceOf(product));
+        self->succeeded_.Invoke(product);
     }
 
     Task<Verdict> Verify(StoreProduct product, CancellationToken ct) {

@@ -1,6 +1,7 @@
 #include "Quillmoor/PlayerProfile/PlayerProfileController.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -132,8 +133,15 @@ Task<IPlayerProfileController::TownNameChangeResult> PlayerProfileController::Re
     }
 
     signalBus_->Fire(StartUpdatingDisplayNameSignal{townName});
-    const OnlinePlay::SetTownNameResponse response =
-        co_await onlinePlayController_->SetTownName(townName, ct);
+    std::optional<OnlinePlay::SetTownNameResponse> answer;
+    try {
+        answer.emplace(co_await onlinePlayController_->SetTownName(townName, ct));
+    } catch (...) {
+        // Whoever shows the name as being updated waits for the stop, also when the call failed.
+        signalBus_->Fire(StopUpdatingDisplayNameSignal{false});
+        throw;
+    }
+    const OnlinePlay::SetTownNameResponse& response = *answer;
     if (response.Succeed()) {
         gameSaveController_->ModifySave(SetTownNameCommand(townName), true);
         // The server already holds the name, so a spend refused now (the gems went elsewhere while it

@@ -107,6 +107,9 @@ TEST_F(IAPControllerTest, ThePricesComeFromTheStoresProducts) {
 TEST_F(IAPControllerTest, APurchaseIsValidatedGrantedSavedThenConfirmedAndReportedOnce) {
     auto unit = world.SellGems({{"Gems50", "gems_50"}})[0];
     StartAndWait();
+    const auto success = world.iap->OnPurchaseSucceededEvent().Subscribe([this](const StoreProduct& product) {
+        world.timeline->push_back("success " + product.definition.id);
+    });
     const auto result = Buy(*unit);
     EXPECT_FALSE(result.DidFail);
     EXPECT_FALSE(result.IsDeferred);
@@ -115,8 +118,9 @@ TEST_F(IAPControllerTest, APurchaseIsValidatedGrantedSavedThenConfirmedAndReport
     EXPECT_EQ(world.rewards->applied[0], (Testing::Rewards{{"", 50, Kind::Gem}}));
     EXPECT_EQ(*world.timeline,
               (std::vector<std::string>{"spend_rc RC", "rewards purchase", "currency_gain HC",
-                                        "save 1 pending", "iap_internal"}))
-        << "the store still held the purchase when the grant was saved";
+                                        "save 1 pending", "iap_internal", "success gems_50"}))
+        << "the store still held the purchase when the grant was saved, and the value went out before "
+           "the purchase resumed";
     EXPECT_EQ(world.Granted().size(), 1u);
     EXPECT_TRUE(world.localStore->PendingTransactions().empty());
     EXPECT_EQ(world.analytics->nominalValues, std::vector<float>{0.99F});

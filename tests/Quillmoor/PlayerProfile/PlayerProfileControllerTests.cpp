@@ -278,7 +278,7 @@ TEST_F(PlayerProfileControllerTest, AServerRefusalSavesNothingAndTakesNoGems) {
     }
 }
 
-TEST_F(PlayerProfileControllerTest, AFailingRenameCallFailsTheRenameAndReleasesTheBlock) {
+TEST_F(PlayerProfileControllerTest, AFailingRenameCallFailsTheRenameEndsTheUpdateAndReleasesTheBlock) {
     ReturningPlayer(1, 500);
     const std::string before = SaveJson();
     online->FailNextSetTownName(std::make_exception_ptr(std::runtime_error("connection refused")));
@@ -287,7 +287,7 @@ TEST_F(PlayerProfileControllerTest, AFailingRenameCallFailsTheRenameAndReleasesT
 
     EXPECT_EQ(SaveJson(), before);
     EXPECT_EQ(startTargets, std::vector<std::string>{"Harbourview"});
-    EXPECT_TRUE(stopResults.empty());
+    EXPECT_EQ(stopResults, std::vector<bool>{false}) << "the name label must not wait for ever";
     EXPECT_EQ(blocks->HeldCount(), 0u);
 }
 

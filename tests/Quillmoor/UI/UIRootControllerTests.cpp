@@ -221,6 +221,8 @@ TEST_F(UIRootControllerTest, ARootDestroyedElsewhereEndsItsShowingWithoutCancell
     auto next = Show<TestRoot, TestHandle>();
     RunUntil([&] { return Idle(next); });
     EXPECT_EQ(Shown(1).LayerIndex(), 1);
+    cts.Cancel();
+    EXPECT_TRUE(handle->OnEnterIdle().IsCanceled()) << "whoever waits for it is not left waiting";
 }
 
 TEST_F(UIRootControllerTest, CancelDuringTheLoadReleasesTheInstanceAndStacksNothing) {
@@ -233,6 +235,21 @@ TEST_F(UIRootControllerTest, CancelDuringTheLoadReleasesTheInstanceAndStacksNoth
     EXPECT_EQ(blocks->HeldCount(), 0U);
     EXPECT_FALSE(AssetCatalog::IsLoaded("UIRoots/TestRoot.prefab"));
     EXPECT_TRUE(unobserved.empty()) << "a cancellation is no error";
+}
+
+TEST_F(UIRootControllerTest, AClosedScreenLeavesNothingOnTheCallersToken) {
+    std::weak_ptr<TestHandle> released;
+    {
+        auto handle = Show<TestRoot, TestHandle>();
+        released = handle;
+        RunUntil([&] { return Idle(handle); });
+        Shown(0).Close();
+        RunUntil([&] { return handle->OnComplete().IsCompleted(); });
+    }
+    RunFrame();
+    EXPECT_TRUE(released.expired()) << "a long-lived token would otherwise keep every handle it ever showed";
+    cts.Cancel();
+    EXPECT_TRUE(unobserved.empty());
 }
 
 TEST_F(UIRootControllerTest, CancelDuringAResultScreensIdleCancelsTheRestAndReleasesIt) {

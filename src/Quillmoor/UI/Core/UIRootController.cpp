@@ -60,16 +60,17 @@ void UIRootController::Show(ShowUIRequest request) {
     if (!request.handle) {
         throw std::invalid_argument("ShowUI needs a handle");
     }
-    // Never removed: cancelling the caller's token cancels the handle, also long after the screen is gone.
+    // Held by the showing: once the screen has completed, the caller's token no longer reaches its handle.
     const std::shared_ptr<IUIHandle> handle = request.handle;
-    request.ct.Register([handle] { handle->Cancel(); }).Detach();
+    Platform::Subscription cancelWithCaller = request.ct.Register([handle] { handle->Cancel(); });
     Platform::Async::Forget(Presentation(uiRootProvider_, androidBackButtonController_, uiBlockController_,
-                                         uiStack_, std::move(request)));
+                                         uiStack_, std::move(request), std::move(cancelWithCaller)));
 }
 
 Platform::Async::Task<> UIRootController::Presentation(
     std::shared_ptr<IUIRootProvider> provider, std::shared_ptr<IAndroidBackButtonController> backButton,
-    std::shared_ptr<IUIBlockController> blocks, std::shared_ptr<UIStack> uiStack, ShowUIRequest request) {
+    std::shared_ptr<IUIBlockController> blocks, std::shared_ptr<UIStack> uiStack, ShowUIRequest request,
+    Platform::Subscription cancelWithCaller) {
     if (!request.load) {
         throw std::logic_error("ShowUI request without a loader for " + std::string(request.rootTypeName));
     }
@@ -111,6 +112,12 @@ Platform::Async::Task<> UIRootController::Presentation(
     stackScope.Dispose();
     root.providerHandle->Dispose();
     block.Dispose();
+    // A screen that ended without completing (its root destroyed elsewhere) is still ended by its caller.
+    if (request.handle->OnComplete().IsCompleted()) {
+        cancelWithCaller.Dispose();
+    } else {
+        cancelWithCaller.Detach();
+    }
     if (failure) {
         std::rethrow_exception(failure);
     }

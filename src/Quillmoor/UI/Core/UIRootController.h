@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Platform/Async/Task.h"
+#include "Platform/Core/Subscription.h"
 #include "Platform/Di/Inject.h"
 #include "Platform/Di/Interfaces.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
@@ -68,7 +69,7 @@ private:
         std::shared_ptr<IUIRootProvider> provider,
         std::shared_ptr<Quillmoor::AndroidBackButton::IAndroidBackButtonController> backButton,
         std::shared_ptr<Quillmoor::UIBlock::IUIBlockController> blocks, std::shared_ptr<UIStack> uiStack,
-        ShowUIRequest request);
+        ShowUIRequest request, Platform::Subscription cancelWithCaller);
 
     std::shared_ptr<IUIRootProvider> uiRootProvider_;
     std::shared_ptr<Quillmoor::AndroidBackButton::IAndroidBackButtonController> androidBackButtonController_;

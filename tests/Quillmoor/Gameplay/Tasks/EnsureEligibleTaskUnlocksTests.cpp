@@ -36,7 +36,7 @@ constexpr const char* kRows = R"([
     {"Type": "Tilda", "Level": 3}, {"Type": "Tilda", "Level": 4},
     {"Type": "Marla", "Level": 1},
     {"Type": "Four", "Level": 1}, {"Type": "Six", "Level": 1}, {"Type": "One", "Level": 1},
-    {"Type": "Gated", "Level": 1, "Blockers": ["", "Tilda1"]},
+    {"Type": "Gated", "Level": 1, "Blockers": ["", "Tilda1"]}, {"Type": "Blank", "Level": 1, "Blockers": [" ", "Tilda1"]},
     {"Type": "Held", "Level": 1, "Blockers": ["Tilda4"]}, {"Type": "Held", "Level": 2},
     {"Type": "Loop", "Level": 1, "TaskBehaviour": "Sequential"}, {"Type": "Loop", "Level": 2, "TaskBehaviour": "Sequential"},
     {"Type": "Cyc", "Level": 1, "Unlocks": ["Cyd1", "Gone5"]}, {"Type": "Cyd", "Level": 1, "Unlocks": ["Cyc1"]}])";
@@ -95,6 +95,13 @@ TEST_F(EnsureEligibleTaskUnlocksTest, AnEmptyOrOpenBlockerKeepsATaskAndWhatIsBeh
             1, "Gated1");
     EXPECT_EQ(world.controller->GetActiveTasks(), (Ids{"Tilda2", "Marla1"}))
         << "an empty blocker entry blocks";
+
+    auto& blank =
+        Run(R"({"Tasks": [{"TaskID": "Tilda1", "CompletionTimes": 1}, {"TaskID": "Tilda2", "IsActive": true},
+                                    {"TaskID": "Marla1", "IsActive": true}]})",
+            1, "Blank1");
+    EXPECT_EQ(blank.controller->GetActiveTasks(), (Ids{"Tilda2", "Marla1"}))
+        << "a blank entry names no task, so it is never completed";
 
     auto& held = Run(R"({"Tasks": [{"TaskID": "Held2", "CompletionTimes": 0}]})", 1, "Held1");
     EXPECT_TRUE(held.controller->GetActiveTasks().empty());
