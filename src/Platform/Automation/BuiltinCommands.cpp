@@ -19,6 +19,7 @@
 #include "Platform/Automation/ScriptContext.h"
 #include "Platform/Automation/ScriptFailure.h"
 #include "Platform/Automation/TreeDump.h"
+#include "Platform/Core/AsciiCase.h"
 #include "Platform/Core/DeviceClock.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/ApplicationEvents.h"
@@ -310,9 +311,7 @@ std::optional<KeyCode> BuiltinCommands::KeyByName(std::string_view name) {
         Named{"home", KeyCode::Home},           Named{"end", KeyCode::End},
         Named{"pageup", KeyCode::PageUp},       Named{"pagedown", KeyCode::PageDown},
     };
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = Platform::ToLowerAscii(name);
     for (const auto& named : kNames) {
         if (named.name == lower) {
             return named.key;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
+
+#include "Platform/Core/AsciiCase.h"
 
 namespace Platform::Engine {
 
@@ -24,9 +25,7 @@ std::string_view ToString(LogType type) {
 }
 
 std::optional<LogType> ParseLogType(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = Platform::ToLowerAscii(text);
     static constexpr std::array<std::pair<std::string_view, LogType>, 5> kNames{{
         {"error", LogType::Error},
         {"assert", LogType::Assert},

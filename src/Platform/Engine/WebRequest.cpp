@@ -9,6 +9,7 @@
 
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Async/Worker.h"
+#include "Platform/Core/AsciiCase.h"
 
 namespace Platform::Engine {
 
@@ -119,22 +120,6 @@ bool HasRawWhitespace(std::string_view url) {
     return false;
 }
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 WebResponse Failure(WebRequestResult result, std::string error) {
     WebResponse response;
     response.result = result;
@@ -146,7 +131,7 @@ WebResponse Failure(WebRequestResult result, std::string error) {
 
 std::optional<std::string> WebResponse::Header(std::string_view name) const {
     for (const auto& [key, value] : headers) {
-        if (EqualsIgnoreCase(key, name)) {
+        if (Platform::EqualsIgnoreAsciiCase(key, name)) {
             return value;
         }
     }

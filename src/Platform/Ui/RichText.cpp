@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "Platform/Core/AsciiCase.h"
+
 namespace Platform::Ui {
 namespace {
 
@@ -31,21 +33,6 @@ std::string_view Unquote(std::string_view s) {
     return s;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) {
-            return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::optional<float> ParseNumber(std::string_view s) {
     float value = 0.0F;
     const auto* end = s.data() + s.size();
@@ -68,7 +55,7 @@ std::optional<RichTextSize> ParseSize(std::string_view value) {
         }
         return RichTextSize{RichTextSize::Kind::Percent, *number};
     }
-    if (value.size() > 2 && EqualsIgnoreCase(value.substr(value.size() - 2), "px")) {
+    if (value.size() > 2 && Platform::EqualsIgnoreAsciiCase(value.substr(value.size() - 2), "px")) {
         value = Trim(value.substr(0, value.size() - 2));
     }
     auto number = ParseNumber(value);
@@ -157,34 +144,35 @@ private:
         }
         if (tag.front() == '/') {
             const std::string_view name = Trim(tag.substr(1));
-            if (EqualsIgnoreCase(name, "b")) {
+            if (Platform::EqualsIgnoreAsciiCase(name, "b")) {
                 return Close(TagKind::Bold);
             }
-            if (EqualsIgnoreCase(name, "i")) {
+            if (Platform::EqualsIgnoreAsciiCase(name, "i")) {
                 return Close(TagKind::Italic);
             }
-            if (EqualsIgnoreCase(name, "color")) {
+            if (Platform::EqualsIgnoreAsciiCase(name, "color")) {
                 return Close(TagKind::Color);
             }
-            if (EqualsIgnoreCase(name, "size")) {
+            if (Platform::EqualsIgnoreAsciiCase(name, "size")) {
                 return Close(TagKind::Size);
             }
-            if (EqualsIgnoreCase(name, "link")) {
+            if (Platform::EqualsIgnoreAsciiCase(name, "link")) {
                 return Close(TagKind::Link);
             }
             return false;
         }
-        if (EqualsIgnoreCase(tag, "br") || EqualsIgnoreCase(tag, "br/") || EqualsIgnoreCase(tag, "br /")) {
+        if (Platform::EqualsIgnoreAsciiCase(tag, "br") || Platform::EqualsIgnoreAsciiCase(tag, "br/") ||
+            Platform::EqualsIgnoreAsciiCase(tag, "br /")) {
             pending_.push_back('\n');
             return true;
         }
         RichTextStyle next = style_;
-        if (EqualsIgnoreCase(tag, "b")) {
+        if (Platform::EqualsIgnoreAsciiCase(tag, "b")) {
             next.bold = true;
             Open(TagKind::Bold, next);
             return true;
         }
-        if (EqualsIgnoreCase(tag, "i")) {
+        if (Platform::EqualsIgnoreAsciiCase(tag, "i")) {
             next.italic = true;
             Open(TagKind::Italic, next);
             return true;
@@ -195,7 +183,8 @@ private:
         }
         const std::string_view name = Trim(tag.substr(0, eq));
         const std::string_view value = tag.substr(eq + 1);
-        if (EqualsIgnoreCase(name, "color") || EqualsIgnoreCase(name, "colour")) {
+        if (Platform::EqualsIgnoreAsciiCase(name, "color") ||
+            Platform::EqualsIgnoreAsciiCase(name, "colour")) {
             auto color = Color::Parse(Unquote(value));
             if (!color) {
                 return false;
@@ -204,7 +193,7 @@ private:
             Open(TagKind::Color, next);
             return true;
         }
-        if (EqualsIgnoreCase(name, "size")) {
+        if (Platform::EqualsIgnoreAsciiCase(name, "size")) {
             auto size = ParseSize(value);
             if (!size) {
                 return false;
@@ -213,7 +202,7 @@ private:
             Open(TagKind::Size, next);
             return true;
         }
-        if (EqualsIgnoreCase(name, "link")) {
+        if (Platform::EqualsIgnoreAsciiCase(name, "link")) {
             const std::string_view id = Unquote(value);
             if (id.empty()) {
                 return false;

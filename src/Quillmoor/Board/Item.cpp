@@ -1,7 +1,6 @@
 #include "Quillmoor/Board/Item.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -9,6 +8,7 @@
 
 #include "Common/Logging/TWDebug.h"
 #include "Platform/Async/Forget.h"
+#include "Platform/Core/AsciiCase.h"
 #include "Platform/Core/DeviceClock.h"
 #include "Platform/Core/IDeviceClock.h"
 #include "Platform/Engine/GameObject.h"
@@ -94,13 +94,6 @@ int64_t ElapsedSeconds(const Platform::DateTime& start) {
 Platform::Ui::SpritePtr ItemSprite(const std::string& id) {
     const auto catalog = Items::ItemSpriteCatalog::OfGameContext();
     return catalog != nullptr ? catalog->SpriteForView(id) : Platform::Ui::Sprite::Create(id);
-}
-
-std::string ToLower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
 }
 
 }  // namespace
@@ -507,7 +500,7 @@ void Item::Collect() {
     }
     const std::string resourceId = !data->CollectableResourceIdentifier.empty()
                                        ? data->CollectableResourceIdentifier
-                                       : ToLower(data->Type());
+                                       : Platform::ToLowerAscii(data->Type());
     Platform::Async::Forget(PayCollected(resourceId, data->ItemCount(), data));
     if (const auto unlimited =
             ItemManager::GetAttribute<Gameplay::Data::UnlimitedEnergyAttribute>(data.get());

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "Common/Logging/TWDebug.h"
+#include "Platform/Core/AsciiCase.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Data/ItemDataExtensions.h"
@@ -15,16 +16,6 @@
 namespace Tarnwick::Quillmoor::Items {
 
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (auto& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lower;
-}
 
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
@@ -47,14 +38,14 @@ ItemSettingsAggregate::ItemSettingsAggregate(std::vector<std::shared_ptr<Gamepla
         auto& chain = itemChainLookupTable_[item->Type()];
         if (!chain) {
             chain = std::make_shared<std::vector<ItemDataPtr>>();
-            itemChainLookupTable_[Lower(item->Type())] = chain;
+            itemChainLookupTable_[Platform::ToLowerAscii(item->Type())] = chain;
         }
         chain->push_back(item);
     }
     for (const auto& item : itemDataAssets_) {
         const auto id = item->GetId();
         itemIdLookupTable_[id] = item;
-        itemIdLookupTable_[Lower(id)] = item;
+        itemIdLookupTable_[Platform::ToLowerAscii(id)] = item;
     }
     for (const auto& generator : itemDataAssets_) {
         if (!generator->IsSpawner()) {
@@ -98,9 +89,9 @@ IItemSettingsAggregate::ItemOption ItemSettingsAggregate::GetItemSettings(std::s
     if (!chain) {
         return {};
     }
-    const auto lowerType = Lower(type);
+    const auto lowerType = Platform::ToLowerAscii(type);
     for (const auto& item : *chain) {
-        if (Lower(item->Type()) == lowerType && item->Level() == level) {
+        if (Platform::ToLowerAscii(item->Type()) == lowerType && item->Level() == level) {
             return item;
         }
     }

@@ -1,14 +1,13 @@
 #include "Platform/Services/GameServer/WireMessage.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "Platform/Core/AsciiCase.h"
 
 namespace Platform::Services::GameServer {
 
 bool SameHeaderName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
+    return Platform::EqualsIgnoreAsciiCase(a, b);
 }
 
 std::string_view FindHeader(const WireHeaders& headers, std::string_view name) {

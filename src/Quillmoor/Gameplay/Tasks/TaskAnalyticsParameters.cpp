@@ -12,10 +12,7 @@
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 
 Platform::Json::JsonValue TaskAnalyticsParameters(int32_t level, std::string_view taskName) {
-    std::string name(taskName);
-    for (char& c : name) {
-        c = Platform::ToLowerAscii(c);
-    }
+    const std::string name = Platform::ToLowerAscii(taskName);
     Platform::Json::JsonValue parameters = Platform::Json::JsonValue::object();
     parameters["task_name"] = name;
     parameters["level"] = static_cast<int64_t>(level);

@@ -13,15 +13,6 @@
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 
-namespace {
-
-std::string LowerCased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](char c) { return Platform::ToLowerAscii(c); });
-    return text;
-}
-
-}  // namespace
-
 TaskSettingsAggregate::TaskSettingsAggregate(std::shared_ptr<const TaskDataAssets> taskDataAssets)
     : taskDataAssets_(std::move(taskDataAssets)) {
     taskAttributesLookUp_.emplace(std::type_index(typeid(VisualProgressionAttribute)),
@@ -36,7 +27,7 @@ void TaskSettingsAggregate::PopulateLookupTable(const TaskList& tasks) {
     for (const auto& task : tasks) {
         const std::string& id = task->GetId();
         taskIdLookupTable_.insert_or_assign(id, task);
-        taskIdLookupTable_.insert_or_assign(LowerCased(id), task);
+        taskIdLookupTable_.insert_or_assign(Platform::ToLowerAscii(id), task);
     }
 }
 

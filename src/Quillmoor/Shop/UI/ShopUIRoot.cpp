@@ -1,7 +1,6 @@
 #include "Quillmoor/Shop/UI/ShopUIRoot.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/WhenAll.h"
 #include "Platform/Async/WhenAny.h"
+#include "Platform/Core/AsciiCase.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/IInjectable.h"
 #include "Platform/Di/SignalBus.h"
@@ -57,12 +57,6 @@ namespace {
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 using Platform::Engine::GameObject;
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 }  // namespace
 
@@ -309,7 +303,7 @@ void ShopUIRoot::CreateSectionTitle(const ShopSection& section, const IShopSecti
     }
     title->GetTransform().SetSiblingIndex(CategorySpawnSiblingIndex);
 
-    const std::string lower = Lower(section.Id());
+    const std::string lower = Platform::ToLowerAscii(section.Id());
     const Platform::Ui::SpritePtr icon = lower == "coins"  ? CategoryCoinSprite
                                          : lower == "gems" ? CategoryGemSprite
                                                            : nullptr;

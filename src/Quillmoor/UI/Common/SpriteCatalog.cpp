@@ -44,11 +44,6 @@ SpritePtr SpriteFromKey(const std::string& key) {
     return key.empty() ? nullptr : Platform::Ui::Sprite::Create(key);
 }
 
-std::string LowerCased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](char c) { return Platform::ToLowerAscii(c); });
-    return text;
-}
-
 }  // namespace
 
 std::shared_ptr<SpriteCatalog> SpriteCatalog::Create(std::vector<Entry> entries, SpritePtr fallback) {
@@ -98,7 +93,7 @@ void SpriteCatalog::OnEnable() {
         lookup_[entry.Key] = entry.Sprite;
     }
     for (const Entry& entry : Catalog) {
-        lookup_[LowerCased(entry.Key)] = entry.Sprite;
+        lookup_[Platform::ToLowerAscii(entry.Key)] = entry.Sprite;
     }
 }
 
