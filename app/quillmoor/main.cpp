@@ -1,4 +1,6 @@
 // The game: command line, window or headless run, automation script, screenshot at exit.
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "Platform/Automation/Script.h"
 #include "Platform/Automation/ScriptRunner.h"
 #include "Platform/Automation/TestCanvas.h"
+#include "Platform/Core/Random.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Screen.h"
@@ -83,6 +86,10 @@ int main(int argc, char** argv) {
     }
     const LaunchOptions options = *parsed;
     LaunchOptions::SetCurrent(options);
+    // Every random choice of the game draws from this one generator, so a seeded run repeats.
+    const uint64_t seed = options.seed.value_or(
+        static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    Platform::Random::SeedShared(seed);
 
     std::optional<Platform::Automation::Script> script;
     if (!options.script.empty()) {
@@ -105,6 +112,8 @@ int main(int argc, char** argv) {
         Platform::Engine::Debug::SetLogHandler(std::make_shared<Platform::Automation::LogLevelFilter>(
             Platform::Engine::Debug::GetLogHandler(), *options.logLevel));
     }
+    // Given with --seed, this run repeats.
+    Platform::Engine::Debug::Log("Random seed " + std::to_string(seed));
     if (options.offline) {
         Application::SetInternetReachability(Platform::Engine::NetworkReachability::NotReachable);
     }

@@ -86,6 +86,17 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             }
             options.safeAreaTop = static_cast<float>(top);
             options.safeAreaBottom = static_cast<float>(bottom);
+        } else if (option == "--seed") {
+            if (!value(text)) {
+                return std::nullopt;
+            }
+            uint64_t seed = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+            if (ec != std::errc() || end != text.data() + text.size()) {
+                error = "--seed: '" + text + "' is not a whole number from 0";
+                return std::nullopt;
+            }
+            options.seed = seed;
         } else if (option == "--server") {
             if (!value(text)) {
                 return std::nullopt;
@@ -134,6 +145,7 @@ std::string LaunchOptions::Usage() {
            "  --data-dir DIR         persistent data folder (default $XDG_DATA_HOME/quillmoor)\n"
            "  --fixed-dt MS          every frame advances MS milliseconds, without sleeping\n"
            "  --safe-area TOP,BOTTOM simulate a notch and a home bar of that many pixels\n"
+           "  --seed N               seed of every random choice (default: from the clock)\n"
            "  --offline              report no network\n"
            "  --server URL           talk to a game server over HTTP instead of the embedded one\n"
            "  --script FILE          drive the session from a script (docs/automation.md)\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ struct LaunchOptions {
     std::filesystem::path screenshot;
     std::optional<Engine::LogType> logLevel;  // the least severe type written
     bool testCanvas = false;
+    // The shared random generator's seed; none: one from the clock.
+    std::optional<uint64_t> seed;
 
     // Errors name the option ("--frames: 'x' is not a whole number").
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -58,11 +58,27 @@ TEST(KeyNamesTest, KnownNamesAndLetters) {
 
 TEST(LaunchOptionsTest, ParsesEveryOptionAndNamesTheBadOne) {
     std::string error;
-    const auto options =
-        LaunchOptions::Parse({"--headless", "--frames", "60", "--fixed-dt", "16", "--safe-area", "90,40",
-                              "--server", "http://127.0.0.1:7350", "--script", "s.txt", "--screenshot",
-                              "out.png", "--log-level", "warning", "--offline", "--data-dir", "d"},
-                             error);
+    const auto options = LaunchOptions::Parse({"--headless",
+                                               "--frames",
+                                               "60",
+                                               "--fixed-dt",
+                                               "16",
+                                               "--safe-area",
+                                               "90,40",
+                                               "--server",
+                                               "http://127.0.0.1:7350",
+                                               "--script",
+                                               "s.txt",
+                                               "--screenshot",
+                                               "out.png",
+                                               "--log-level",
+                                               "warning",
+                                               "--offline",
+                                               "--data-dir",
+                                               "d",
+                                               "--seed",
+                                               "7"},
+                                              error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->frames, 60);
@@ -72,14 +88,20 @@ TEST(LaunchOptionsTest, ParsesEveryOptionAndNamesTheBadOne) {
     EXPECT_EQ(options->serverUrl, "http://127.0.0.1:7350");
     EXPECT_EQ(options->logLevel, Engine::LogType::Warning);
     EXPECT_TRUE(options->offline);
+    EXPECT_EQ(options->seed, 7U);
     struct Case {
         std::vector<std::string> args;
         const char* mentions;
     };
     const Case bad[] = {
-        {{"--frames", "ten"}, "--frames"},         {{"--frames"}, "needs a value"},
-        {{"--fixed-dt", "0"}, "--fixed-dt"},       {{"--safe-area", "90"}, "--safe-area"},
-        {{"--server", "ftp://x"}, "--server"},     {{"--log-level", "loud"}, "--log-level"},
+        {{"--frames", "ten"}, "--frames"},
+        {{"--frames"}, "needs a value"},
+        {{"--fixed-dt", "0"}, "--fixed-dt"},
+        {{"--safe-area", "90"}, "--safe-area"},
+        {{"--server", "ftp://x"}, "--server"},
+        {{"--log-level", "loud"}, "--log-level"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "7x"}, "--seed"},
         {{"--bogus"}, "unknown option '--bogus'"},
     };
     for (const auto& c : bad) {
