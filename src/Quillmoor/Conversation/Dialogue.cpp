@@ -35,8 +35,11 @@ void Dialogue::Awake() {
 
 void Dialogue::SetRaised(bool raised) {
     if (auto* rect = GetGameObject().GetComponent<Platform::Ui::RectTransform>()) {
-        rect->SetAnchoredPosition(
-            Platform::Engine::Vector2(rect->AnchoredPosition().x, raised ? raisedBottom : loweredBottom));
+        float bottom = raised ? raisedBottom : loweredBottom;
+        if (const auto* panel = raisedWith.Get(); raised && panel != nullptr) {
+            bottom = panel->AnchoredPosition().y;
+        }
+        rect->SetAnchoredPosition(Platform::Engine::Vector2(rect->AnchoredPosition().x, bottom));
     }
 }
 

@@ -15,6 +15,7 @@ class Localize;
 }
 namespace Platform::Ui {
 class Image;
+class RectTransform;
 class Text;
 }  // namespace Platform::Ui
 namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial {
@@ -48,6 +49,9 @@ public:
     // in the band between the header and the board where the item bar stands.
     float loweredBottom = 0;
     float raisedBottom = 0;
+    // When set, raised it stands where this panel stands instead (its anchored position is its lower edge
+    // on the canvas, which a notch moves down).
+    Platform::Engine::ObjectRef<Platform::Ui::RectTransform> raisedWith;
 
     // True while a SetTutorialDialogue flow runs: the board starts no second prompt and keeps its selection.
     bool IsShowingInstructionalDialogue = false;

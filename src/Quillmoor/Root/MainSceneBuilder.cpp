@@ -180,6 +180,8 @@ void MainSceneBuilder::Build() {
     infoManager.metaView = metaView;
     infoManager.gridView = board.boards != nullptr ? &board.boards->GetGameObject() : nullptr;
     BuildNavigationBar(canvasTransform, infoManager, notifications, itemManager.giftHolder);
+    safeLayout.GiftHolder =
+        itemManager.giftHolder->GetGameObject().GetComponent<Platform::Ui::RectTransform>();
     metaView->SetActive(false);
     Gameplay::PromptTutorial::LegacyTutorialSceneData::Load().ApplyTo(tutorial, canvasTransform);
 
@@ -211,6 +213,8 @@ void MainSceneBuilder::Build() {
     }
     // Over every popup; awake, so it hides itself and becomes the scene's fader.
     VisualProgression::VisualProgressionViewerTemplate::BuildFader(popups);
+    // Raised, the dialogue box stands where the item bar stands, which a notch moves down.
+    dialogue.raisedWith = dynamic_cast<Platform::Ui::RectTransform*>(infoManager.InfoPanelTransform.Get());
 }
 
 }  // namespace Tarnwick::Quillmoor::Root

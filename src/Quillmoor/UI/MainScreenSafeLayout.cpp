@@ -60,6 +60,10 @@ void MainScreenSafeLayout::UpdateRect() {
                      DrivenTransformProperties::AnchoredPosition | DrivenTransformProperties::Anchors |
                          DrivenTransformProperties::Pivot | DrivenTransformProperties::Scale);
     }
+    if (auto* holder = GiftHolder.Get()) {
+        holder->SetAnchoredPosition(Vector2(holder->AnchoredPosition().x, homeBar + NavigationBarHeight / 2));
+        Claims().Add(this, holder, DrivenTransformProperties::AnchoredPosition);
+    }
 }
 
 }  // namespace Tarnwick::Quillmoor::UI

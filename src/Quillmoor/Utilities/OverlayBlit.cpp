@@ -201,7 +201,14 @@ void OverlayBlit::HighlightText(Platform::Ui::Text& text) {
     const auto* parent = text.GetTransform().Parent();
     Graphic* under =
         parent != nullptr ? parent->GetGameObject().GetComponentInParent<Graphic>(true) : nullptr;
-    if (under == nullptr || !Record(*under)) {
+    if (under == nullptr) {
+        // A text on nothing (the floating "Tap!") is drawn bright by itself, else the dim would hide it.
+        if (Record(text)) {
+            text.SetMaterial(HighlightMaterialNoAlphaClip);
+        }
+        return;
+    }
+    if (!Record(*under)) {
         return;
     }
     under->SetMaterial(HighlightMaterialNoAlphaClip);

@@ -46,7 +46,8 @@ public:
     // The dim is drawn only while the overlay is on.
     static void SetOverlayActive(bool active);
     static void AddGraphic(Platform::Ui::Graphic* graphic);
-    // Highlights the graphic the text sits on, tinted like the dim; the text keeps its own material.
+    // Highlights the graphic the text sits on, tinted like the dim; the text keeps its own material. A text
+    // on no graphic is highlighted itself.
     static void AddText(Platform::Ui::Text* text);
     static void AddRenderer(Platform::Ui::SpriteRenderer* renderer);
     // The object's own graphic, else its renderer; a failure is logged and the caller goes on.

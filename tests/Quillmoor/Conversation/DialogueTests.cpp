@@ -229,6 +229,23 @@ TEST_F(DialogueTest, ACancelledInstructionGivesBackThePanelAndTheFlagsAndCountsN
     EXPECT_EQ(tutorial->collectionPrompts, 0);
 }
 
+TEST_F(DialogueTest, RaisedTheBoxStandsWhereTheItemBarStandsAlsoWhenANotchMovedIt) {
+    dialogue->raisedBottom = 1500;
+    auto& itemBar = Platform::Ui::UiFactory::CreateRect(Root(), "ItemBar", Vector2(820, 200));
+    itemBar.Set(Vector2(0, 0), Vector2(0, 0), Vector2(0, 0), Vector2(40, 1410), Vector2(820, 200));
+    const auto bottom = [&] {
+        return dialogue->GetComponent<Platform::Ui::RectTransform>()->AnchoredPosition().y;
+    };
+
+    dialogue->SetRaised(true);
+    EXPECT_FLOAT_EQ(bottom(), 1500) << "without the panel, the scene's height";
+    dialogue->raisedWith = &itemBar;
+    dialogue->SetRaised(true);
+    EXPECT_FLOAT_EQ(bottom(), 1410) << "under the header, which the notch pushed down";
+    dialogue->SetRaised(false);
+    EXPECT_FLOAT_EQ(bottom(), DialogueTemplate::Bottom);
+}
+
 TEST_F(DialogueTest, TheSpeechBubblesLabelSitsPaddingFromTheChosenEdge) {
     auto& parent = Platform::Ui::UiFactory::CreateRect(Root(), "Bubble", Vector2(600, 300));
     auto& container = Platform::Ui::UiFactory::CreateRect(parent, "LabelContainer", Vector2(200, 80));

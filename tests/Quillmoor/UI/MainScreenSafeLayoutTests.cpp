@@ -27,10 +27,14 @@ protected:
         board = &Platform::Ui::UiFactory::CreateRect(Root(), "Board");
         board->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 50, 980);
         board->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 440, 1260);
+        holder = &Platform::Ui::UiFactory::CreateRect(Root(), "GiftHolder");
+        holder->Set(Vector2(0.5F, 0), Vector2(0.5F, 0), Vector2(0.5F, 0.5F), Vector2(0, 100),
+                    Vector2(150, 150));
         auto& layout = Platform::Engine::GameObject::Create("SafeLayout", &Root().GetTransform())
                            ->AddComponent<MainScreenSafeLayout>();
         layout.InfoBar = info;
         layout.Board = board;
+        layout.GiftHolder = holder;
         layout.HeaderHeight = 200;
         layout.NavigationBarHeight = 200;
         layout.Gap = 20;
@@ -42,12 +46,14 @@ protected:
 
     RectTransform* info = nullptr;
     RectTransform* board = nullptr;
+    RectTransform* holder = nullptr;
 };
 
 TEST_F(MainScreenSafeLayoutTest, WithoutMarginsTheInfoBarAndTheBoardStayWhereTheScenePutThem) {
     RunFrames(2);
     EXPECT_EQ(ScreenRect(*info), Rect(40, 1500, 820, 200));
     EXPECT_EQ(ScreenRect(*board), Rect(50, 220, 980, 1260));
+    EXPECT_EQ(ScreenRect(*holder), Rect(465, 25, 150, 150));
 }
 
 TEST_F(MainScreenSafeLayoutTest, ANotchPushesTheInfoBarDownAndShrinksTheBoardBetweenItAndTheNavigationBar) {
@@ -73,6 +79,7 @@ TEST_F(MainScreenSafeLayoutTest, AHomeBarLiftsTheBoardsLowerEdge) {
     EXPECT_EQ(ScreenRect(*info), Rect(40, 1500, 820, 200));
     EXPECT_FLOAT_EQ(ScreenRect(*board).y, 60 + 200 + 20);
     EXPECT_FLOAT_EQ(ScreenRect(*board).YMax(), 1480);
+    EXPECT_FLOAT_EQ(ScreenRect(*holder).Center().y, 60 + 100) << "in the middle of the lifted navigation bar";
 }
 
 }  // namespace

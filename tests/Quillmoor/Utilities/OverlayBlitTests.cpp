@@ -98,6 +98,22 @@ TEST_F(OverlayBlitTest, AfterAFadeOutSwitchingTheOverlayOnShowsTheFullDimAtOnce)
     EXPECT_FLOAT_EQ(DimPass::Current().tintAlpha, 0.55F);
 }
 
+TEST_F(OverlayBlitTest, ATextOnNoGraphicIsHighlightedItselfAndPutBack) {
+    auto& floating = *GameObject::Create("TapText");
+    floating.AddComponent<Platform::Ui::RectTransform>();
+    auto& text =
+        Platform::Ui::UiFactory::CreateText(floating.GetTransform(), "Text", "Tap!", 44, Vector2(220, 70));
+    const Color colour = text.GetColor();
+
+    OverlayBlit::AddText(&text);
+    EXPECT_EQ(text.GetMaterial(), overlay->HighlightMaterialNoAlphaClip) << "else the dim covers it";
+    EXPECT_EQ(text.GetColor(), colour) << "the text keeps its own colour";
+
+    OverlayBlit::Clear();
+    EXPECT_EQ(text.GetMaterial(), nullptr);
+    EXPECT_EQ(Logs().Count(Platform::Engine::LogType::Exception), 0);
+}
+
 TEST_F(OverlayBlitTest, ClearPutsBackMaterialsAndColoursAndSkipsWhatWasDestroyed) {
     const auto own = std::make_shared<Material>("Own");
     const auto panelMaterial = std::make_shared<Material>("Panel");
