@@ -1,5 +1,7 @@
 #include "Quillmoor/VisualEffects/Silhouette.h"
 
+#include <utility>
+
 #include "Common/Logging/TWDebug.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
@@ -21,10 +23,15 @@ void Silhouette::ToggleSilhuette(Platform::Ui::Image& image, bool on) {
     image.SetColor(Platform::Ui::Color::Black());
     const auto* popup = VisualProgression::TaskPopup::instance;
     const auto* questionMark = popup != nullptr ? popup->SilhouetteQuestionMark.Get() : nullptr;
+    // Cards redraw often; one line says it until the popup is there again.
+    static bool warned = false;
     if (questionMark == nullptr) {
-        TWDebug::LogWarning("No question mark to put on a silhouette: the task popup is missing.");
+        if (!std::exchange(warned, true)) {
+            TWDebug::LogWarning("No question mark to put on a silhouette: the task popup is missing.");
+        }
         return;
     }
+    warned = false;
     Platform::Engine::Object::Instantiate(*questionMark, &transform);
 }
 

@@ -8,6 +8,7 @@
 #include "Platform/Async/Forget.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/LogType.h"
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
@@ -411,6 +412,23 @@ TEST_F(BoardEffectsTest, ASilhouetteIsBlackWithAQuestionMarkAndOffClearsEveryChi
     Silhouette::ToggleSilhuette(image, false);
     EXPECT_EQ(image.GetColor().r, 1);
     EXPECT_EQ(image.GetTransform().ChildCount(), 0) << "the badge goes with the question mark";
+}
+
+TEST_F(BoardEffectsTest, WithoutTheTaskPopupEveryRedrawOfASilhouetteWarnsOnlyOnce) {
+    auto& image = Platform::Ui::UiFactory::CreateImage(Cell(0).GetTransform(), "Item", {100, 100});
+    auto* popup = GameObject::Create("Meta");
+    popup->AddComponent<VisualProgression::TaskPopup>();
+    Silhouette::ToggleSilhuette(image, true);
+    Platform::Engine::Object::DestroyImmediate(popup);
+    for (int redraw = 0; redraw < 3; ++redraw) {
+        Silhouette::ToggleSilhuette(image, true);
+    }
+    EXPECT_EQ(Logs().Count(Platform::Engine::LogType::Warning, "No question mark"), 1);
+    EXPECT_EQ(image.GetColor().r, 0) << "still drawn as a silhouette";
+
+    GameObject::Create("Meta")->AddComponent<VisualProgression::TaskPopup>();
+    Silhouette::ToggleSilhuette(image, true);
+    EXPECT_EQ(image.GetTransform().ChildCount(), 2) << "a question mark, once the popup is there again";
 }
 
 }  // namespace
