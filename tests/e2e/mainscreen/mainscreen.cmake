@@ -9,3 +9,6 @@ quill_e2e_game(mainscreen_draw_order SCRIPT mainscreen/draw-order.txt CHECK main
 # A notch of 90 pixels: the header, the info bar, the board and the navigation bar stay clear of each other.
 quill_e2e_game(mainscreen_safe_area SCRIPT mainscreen/safe-area.txt CHECK mainscreen/safe-area.check.sh
   GAME_ARGS --safe-area 90,0 SEED level=3 energy=50 coins=1234567 20=Chest1 29=ToolBox5 21=ToolBox1)
+# A notch and a home bar: the same stack, and the gift holder rises with the navigation bar.
+quill_e2e_game(mainscreen_home_bar SCRIPT mainscreen/safe-area.txt CHECK mainscreen/home-bar.check.sh
+  GAME_ARGS --safe-area 90,60 SEED level=3 energy=50 gifts=Tool1 20=Chest1 29=ToolBox5 21=ToolBox1)
