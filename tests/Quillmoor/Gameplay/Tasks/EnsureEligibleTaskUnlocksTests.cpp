@@ -89,19 +89,14 @@ TEST_F(EnsureEligibleTaskUnlocksTest, TheUnlocksOfTheLevelsReachedFromTheSecondO
 }
 
 TEST_F(EnsureEligibleTaskUnlocksTest, AnEmptyOrOpenBlockerKeepsATaskAndWhatIsBehindItUnstarted) {
-    auto& world =
-        Run(R"({"Tasks": [{"TaskID": "Tilda1", "CompletionTimes": 1}, {"TaskID": "Tilda2", "IsActive": true},
+    // An empty entry, and a blank one that names no task: neither is ever completed.
+    for (const char* gated : {"Gated1", "Blank1"}) {
+        auto& world = Run(
+            R"({"Tasks": [{"TaskID": "Tilda1", "CompletionTimes": 1}, {"TaskID": "Tilda2", "IsActive": true},
                                     {"TaskID": "Marla1", "IsActive": true}]})",
-            1, "Gated1");
-    EXPECT_EQ(world.controller->GetActiveTasks(), (Ids{"Tilda2", "Marla1"}))
-        << "an empty blocker entry blocks";
-
-    auto& blank =
-        Run(R"({"Tasks": [{"TaskID": "Tilda1", "CompletionTimes": 1}, {"TaskID": "Tilda2", "IsActive": true},
-                                    {"TaskID": "Marla1", "IsActive": true}]})",
-            1, "Blank1");
-    EXPECT_EQ(blank.controller->GetActiveTasks(), (Ids{"Tilda2", "Marla1"}))
-        << "a blank entry names no task, so it is never completed";
+            1, gated);
+        EXPECT_EQ(world.controller->GetActiveTasks(), (Ids{"Tilda2", "Marla1"})) << gated << " was started";
+    }
 
     auto& held = Run(R"({"Tasks": [{"TaskID": "Held2", "CompletionTimes": 0}]})", 1, "Held1");
     EXPECT_TRUE(held.controller->GetActiveTasks().empty());
