@@ -34,12 +34,25 @@ void Dialogue::Awake() {
 }
 
 void Dialogue::SetRaised(bool raised) {
+    raised_ = raised;
+    PlaceBottom();
+}
+
+void Dialogue::LateUpdate() {
+    if (raised_ && raisedWith.Get() != nullptr) {
+        PlaceBottom();
+    }
+}
+
+void Dialogue::PlaceBottom() {
     if (auto* rect = GetGameObject().GetComponent<Platform::Ui::RectTransform>()) {
-        float bottom = raised ? raisedBottom : loweredBottom;
-        if (const auto* panel = raisedWith.Get(); raised && panel != nullptr) {
+        float bottom = raised_ ? raisedBottom : loweredBottom;
+        if (const auto* panel = raisedWith.Get(); raised_ && panel != nullptr) {
             bottom = panel->AnchoredPosition().y;
         }
-        rect->SetAnchoredPosition(Platform::Engine::Vector2(rect->AnchoredPosition().x, bottom));
+        if (rect->AnchoredPosition().y != bottom) {
+            rect->SetAnchoredPosition(Platform::Engine::Vector2(rect->AnchoredPosition().x, bottom));
+        }
     }
 }
 

@@ -83,9 +83,12 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    // Raised, it follows the panel it stands with, which the safe-area layout may move after the raise.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
+    void PlaceBottom();
     // Whether the box takes the taps that land on it.
     void CatchTaps(bool on);
     void CompleteTweens();
@@ -97,6 +100,7 @@ private:
     Platform::Engine::ObjectRef<TextFader> textFader;
     // The term the box was last opened with; a close forgets it, so the same term can open the box again.
     std::string targetText;
+    bool raised_ = false;
 };
 
 }  // namespace Tarnwick::Quillmoor::Conversation

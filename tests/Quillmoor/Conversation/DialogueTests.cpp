@@ -242,6 +242,10 @@ TEST_F(DialogueTest, RaisedTheBoxStandsWhereTheItemBarStandsAlsoWhenANotchMovedI
     dialogue->raisedWith = &itemBar;
     dialogue->SetRaised(true);
     EXPECT_FLOAT_EQ(bottom(), 1410) << "under the header, which the notch pushed down";
+    dialogue->OpenDialogue(kPrompt);
+    itemBar.SetAnchoredPosition(Vector2(40, 1380));
+    RunFrame();
+    EXPECT_FLOAT_EQ(bottom(), 1380) << "a layout after the raise moves the shown box too";
     dialogue->SetRaised(false);
     EXPECT_FLOAT_EQ(bottom(), DialogueTemplate::Bottom);
 }
