@@ -68,7 +68,8 @@ def ninja_deps(build_dir):
             if current is not None:
                 deps[target] = current
         elif current is not None:
-            current.append(line.strip())
+            # ninja records what the compiler wrote, often relative to the build folder
+            current.append(os.path.normpath(os.path.join(build_dir, line.strip())))
     return deps
 
 
@@ -79,7 +80,7 @@ class PassCache:
         self.folder = folder
         self.roots = roots
         version = subprocess.run([clang, "--version"], stdout=subprocess.PIPE, text=True).stdout
-        self.salt = hashlib.sha256(version.encode()).hexdigest()
+        self.salt = hashlib.sha256(("inputs resolved in the build folder\0" + version).encode()).hexdigest()
         self.file_hashes = {}
 
     def relative(self, text):
