@@ -24,7 +24,8 @@ function(quill_library name)
 endfunction()
 
 # quill_test(<name> DIR <folder> DEPS <targets...>)
-# One GoogleTest executable per test folder; each test suite becomes a CTest case.
+# One GoogleTest executable per test folder; each test suite becomes a CTest case, and the whole executable
+# one more.
 function(quill_test name)
   cmake_parse_arguments(Q "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${Q_DIR}/*.cpp)
@@ -35,6 +36,10 @@ function(quill_test name)
   target_compile_definitions(${name} PRIVATE QUILL_SOURCE_TREE="${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${Q_DEPS} GTest::gmock GTest::gtest_main quill_warnings)
   quill_gtest_suites(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
+  # The whole executable in one process and shuffled (a fixed seed, so a failure repeats): a test that
+  # leaves state behind for the next fails here.
+  add_test(NAME ${name}.whole_shuffled COMMAND ${name} --gtest_shuffle --gtest_random_seed=73
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endfunction()
 
 # quill_bench(<name> SOURCES <files...> DEPS <targets...>)
