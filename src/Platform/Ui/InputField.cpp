@@ -257,11 +257,15 @@ void InputField::OnSubmit() {
 void InputField::OnSelect() {
     Selectable::OnSelect();
     ActivateInputField();
+    const std::string selected = text_;
+    onSelect_.Invoke(selected);
 }
 
 void InputField::OnDeselect() {
     Selectable::OnDeselect();
     DeactivateInputField();
+    const std::string deselected = text_;
+    onDeselect_.Invoke(deselected);
 }
 
 void InputField::OnEnable() {

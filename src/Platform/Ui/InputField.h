@@ -61,6 +61,9 @@ public:
     [[nodiscard]] UiEvent<const std::string&>& OnValueChanged() { return onValueChanged_; }
     [[nodiscard]] UiEvent<const std::string&>& OnEndEdit() { return onEndEdit_; }
     [[nodiscard]] UiEvent<const std::string&>& OnSubmitEvent() { return onSubmit_; }
+    // The field became, or stopped being, the event system's selection; with its text.
+    [[nodiscard]] UiEvent<const std::string&>& OnSelectEvent() { return onSelect_; }
+    [[nodiscard]] UiEvent<const std::string&>& OnDeselectEvent() { return onDeselect_; }
 
     // Applies typed text and editing keys; the field's Update calls it with this frame's input.
     void ProcessInput(std::string_view typed);
@@ -95,6 +98,8 @@ private:
     UiEvent<const std::string&> onValueChanged_;
     UiEvent<const std::string&> onEndEdit_;
     UiEvent<const std::string&> onSubmit_;
+    UiEvent<const std::string&> onSelect_;
+    UiEvent<const std::string&> onDeselect_;
 };
 
 }  // namespace Platform::Ui

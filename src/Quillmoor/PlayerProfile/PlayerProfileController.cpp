@@ -8,6 +8,7 @@
 
 #include "Common/Logging/TWDebug.h"
 #include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Di/Container.h"
 #include "Platform/Di/SignalBus.h"
 #include "Quillmoor/Analytics/IPlayerAnalyticsController.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
@@ -15,18 +16,29 @@
 #include "Quillmoor/GameSave/IReadOnlyPlayerSave.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayController.h"
 #include "Quillmoor/PlayerProfile/Commands/ResetTownNameChangeCounterCommand.h"
+#include "Quillmoor/PlayerProfile/Commands/SetPlayerProfileAvatarNameCommand.h"
 #include "Quillmoor/PlayerProfile/Commands/SetTownNameCommand.h"
+#include "Quillmoor/PlayerProfile/Commands/TownNameRenamePromptedCommand.h"
 #include "Quillmoor/PlayerProfile/Commands/UpdatePublicProfileFromPlayerSaveCommand.h"
 #include "Quillmoor/PlayerProfile/DefaultTownNameGenerator.h"
+#include "Quillmoor/PlayerProfile/IPlayerProfileService.h"
 #include "Quillmoor/PlayerProfile/IReadOnlyPlayerProfileSave.h"
 #include "Quillmoor/PlayerProfile/PlayerProfileAggregate.h"
 #include "Quillmoor/PlayerProfile/StartUpdatingDisplayNameSignal.h"
 #include "Quillmoor/PlayerProfile/StopUpdatingDisplayNameSignal.h"
+#include "Quillmoor/PlayerProfile/UI/PlayerProfileAvatarPickerUIHandle.h"
+#include "Quillmoor/PlayerProfile/UI/PlayerProfileAvatarPickerUIRoot.h"
+#include "Quillmoor/PlayerProfile/UI/PlayerProfileTownNameChangeUIHandle.h"
+#include "Quillmoor/PlayerProfile/UI/PlayerProfileTownNameChangeUIRoot.h"
+#include "Quillmoor/PlayerProfile/UI/PlayerProfileUIHandle.h"
+#include "Quillmoor/PlayerProfile/UI/PlayerProfileUIRoot.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
 #include "Quillmoor/PlayerResources/IResourceController.h"
 #include "Quillmoor/PlayerResources/ResourceTypes.h"
 #include "Quillmoor/Root/IGameContextController.h"
+#include "Quillmoor/Time/ITimeProvider.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
+#include "Quillmoor/UI/Core/IUIRootController.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/UIBlock/UIBlockScope.h"
 
@@ -45,35 +57,13 @@ std::shared_ptr<T> Required(std::shared_ptr<T> dependency, const char* name) {
     return dependency;
 }
 
-const char* ReasonName(NameDeclineReasonType reason) {
-    switch (reason) {
-        case NameDeclineReasonType::None:
-            return "None";
-        case NameDeclineReasonType::TooShort:
-            return "TooShort";
-        case NameDeclineReasonType::TooLong:
-            return "TooLong";
-        case NameDeclineReasonType::SpecialCharacters:
-            return "SpecialCharacters";
-        case NameDeclineReasonType::SameAsCurrent:
-            return "SameAsCurrent";
-        case NameDeclineReasonType::Profanity:
-            return "Profanity";
-        case NameDeclineReasonType::NotAvailable:
-            return "NotAvailable";
-        case NameDeclineReasonType::Error:
-            return "Error";
-    }
-    return "Unknown";
-}
-
 std::string JoinReasons(const std::vector<NameDeclineReasonType>& reasons) {
     std::string joined;
     for (const auto reason : reasons) {
         if (!joined.empty()) {
             joined += ",";
         }
-        joined += ReasonName(reason);
+        joined += PlayerProfileTypeDefitions::ToString(reason);
     }
     return joined;
 }
@@ -85,13 +75,6 @@ bool IsRefusal(const std::vector<NameDeclineReasonType>& reasons) {
         }
     }
     return false;
-}
-
-// The screens of the rename, the profile and the avatar come with their own feature; until then the
-// flows that would open them say so and end.
-Task<> MissingScreen(const char* screen) {
-    TWDebug::LogWarning(std::string("The ") + screen + " is not in the game yet; nothing was shown.");
-    return Task<>::CompletedTask();
 }
 
 }  // namespace
@@ -106,7 +89,11 @@ PlayerProfileController::PlayerProfileController(
     std::shared_ptr<PlayerResources::IPlayerResourceProvider> resourceProvider,
     std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
     std::shared_ptr<PlayerResources::IResourceController> resourceController,
-    std::shared_ptr<Analytics::IPlayerAnalyticsController> playerAnalyticsController)
+    std::shared_ptr<Analytics::IPlayerAnalyticsController> playerAnalyticsController,
+    std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController,
+    std::shared_ptr<IPlayerProfileService> playerProfileService,
+    std::shared_ptr<Time::ITimeProvider> timeProvider, std::shared_ptr<VIP::IVIPController> vipController,
+    Platform::Di::Container& container)
     : signalBus_(Required(std::move(signalBus), "signal bus")),
       gameSaveController_(Required(std::move(gameSaveController), "save controller")),
       onlinePlayController_(Required(std::move(onlinePlayController), "game-server calls")),
@@ -116,7 +103,12 @@ PlayerProfileController::PlayerProfileController(
       resourceProvider_(Required(std::move(resourceProvider), "balances")),
       transactionEventFactory_(Required(std::move(transactionEventFactory), "transaction events")),
       resourceController_(Required(std::move(resourceController), "resource controller")),
-      playerAnalyticsController_(Required(std::move(playerAnalyticsController), "player analytics")) {}
+      playerAnalyticsController_(Required(std::move(playerAnalyticsController), "player analytics")),
+      uiRootController_(Required(std::move(uiRootController), "screen controller")),
+      playerProfileService_(Required(std::move(playerProfileService), "profile service")),
+      timeProvider_(Required(std::move(timeProvider), "clock")),
+      vipController_(std::move(vipController)),
+      container_(container.weak_from_this()) {}
 
 Task<IPlayerProfileController::TownNameChangeResult> PlayerProfileController::RequestTownNameChange(
     std::string townName, Ct ct) {
@@ -160,8 +152,11 @@ Task<IPlayerProfileController::TownNameChangeResult> PlayerProfileController::Re
     co_return TownNameChangeResult{false, {response.DeclineReason()}};
 }
 
-Task<> PlayerProfileController::RequestRename(Ct /*ct*/) {
-    return MissingScreen("town-name change screen");
+Task<> PlayerProfileController::RequestRename(Ct ct) {
+    const auto handle = uiRootController_->ShowUI<PlayerProfileTownNameChangeUIRoot>(
+        std::make_shared<PlayerProfileTownNameChangeUIHandle>(shared_from_this()), ct, {}, true);
+    gameSaveController_->ModifySave(TownNameRenamePromptedCommand(), true);
+    return handle->OnComplete();
 }
 
 int32_t PlayerProfileController::GetNameChangeCost() const {
@@ -172,8 +167,21 @@ std::vector<NameDeclineReasonType> PlayerProfileController::ValidateName(const s
     return aggregate_->GetLocalDeclineReason(value);
 }
 
-Task<> PlayerProfileController::ChangePlayerAvatar(Ct /*ct*/) {
-    return MissingScreen("avatar picker screen");
+Task<> PlayerProfileController::ChangePlayerAvatar(Ct ct) {
+    auto handle = std::make_shared<PlayerProfileAvatarPickerUIHandle>(shared_from_this(), timeProvider_,
+                                                                      vipController_);
+    for (const auto& profile : GetCurrentPlayerProfile()) {
+        handle->Selection = profile->AvatarName();
+    }
+    uiRootController_->ShowUI<PlayerProfileAvatarPickerUIRoot>(handle, ct, {}, true);
+    const UI::SpritePickerUIRootResult result = co_await handle->OnResult();
+    for (const std::string& avatarName : result.Selection) {
+        co_await playerProfileService_->UpdateAvatar(avatarName, ct);
+        gameSaveController_->ModifySave(SetPlayerProfileAvatarNameCommand(avatarName), false);
+        gameSaveController_->Save(true);
+        currentPlayerAvatarChanged_.Invoke(avatarName);
+    }
+    co_await handle->OnComplete();
 }
 
 PublicProfileOption PlayerProfileController::GetCurrentPlayerProfile() const {
@@ -184,12 +192,14 @@ PublicProfileOption PlayerProfileController::GetCurrentPlayerProfile() const {
     return {};
 }
 
-Task<> PlayerProfileController::ShowPlayerProfile(Ct /*ct*/) {
-    return MissingScreen("player profile screen");
+Task<> PlayerProfileController::ShowPlayerProfile(Ct ct) {
+    const auto handle = uiRootController_->ShowUI<PlayerProfileUIRoot>(
+        std::make_shared<PlayerProfileUIHandle>(shared_from_this(), container_.lock()), ct, {}, true);
+    return handle->OnComplete();
 }
 
-Task<> PlayerProfileController::RunFTUEFlow(Ct /*ct*/) {
-    return MissingScreen("town-name change screen");
+Task<> PlayerProfileController::RunFTUEFlow(Ct ct) {
+    return RequestRename(std::move(ct));
 }
 
 void PlayerProfileController::Initialize() {

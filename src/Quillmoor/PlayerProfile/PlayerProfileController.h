@@ -11,7 +11,17 @@
 #include "Quillmoor/Root/IContextStartupRunner.h"
 
 namespace Platform::Di {
+class Container;
 class SignalBus;
+}  // namespace Platform::Di
+namespace Tarnwick::Time {
+class ITimeProvider;
+}
+namespace Tarnwick::UI {
+class IUIRootController;
+}
+namespace Tarnwick::Quillmoor::VIP {
+class IVIPController;
 }
 namespace Tarnwick::Quillmoor::Analytics {
 class IPlayerAnalyticsController;
@@ -38,10 +48,12 @@ class IUIBlockController;
 
 namespace Tarnwick::Quillmoor::PlayerProfile {
 
+class IPlayerProfileService;
 class PlayerProfileAggregate;
 
 // Owns the player's town name: a random default one for a new player at the first start, the public
 // record brought up to date at every start, and the player's renames, the first free, later ones for gems.
+// Opens the rename, profile and avatar screens.
 class PlayerProfileController final : public IPlayerProfileController,
                                       public Platform::Di::IInitializable,
                                       public Root::IContextStartupRunner,
@@ -52,7 +64,9 @@ public:
                              OnlinePlay::IOnlinePlayController, Root::IGameContextController,
                              PlayerProfileAggregate, UIBlock::IUIBlockController,
                              PlayerResources::IPlayerResourceProvider, Transaction::ITransactionEventFactory,
-                             PlayerResources::IResourceController, Analytics::IPlayerAnalyticsController>;
+                             PlayerResources::IResourceController, Analytics::IPlayerAnalyticsController,
+                             Tarnwick::UI::IUIRootController, IPlayerProfileService, Time::ITimeProvider,
+                             Platform::Di::Optional<VIP::IVIPController>, Platform::Di::Container>;
     using Interfaces = Platform::Di::Interfaces<IPlayerProfileController, Platform::Di::IInitializable,
                                                 Root::IContextStartupRunner>;
 
@@ -68,7 +82,12 @@ public:
                             std::shared_ptr<PlayerResources::IPlayerResourceProvider> resourceProvider,
                             std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
                             std::shared_ptr<PlayerResources::IResourceController> resourceController,
-                            std::shared_ptr<Analytics::IPlayerAnalyticsController> playerAnalyticsController);
+                            std::shared_ptr<Analytics::IPlayerAnalyticsController> playerAnalyticsController,
+                            std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController,
+                            std::shared_ptr<IPlayerProfileService> playerProfileService,
+                            std::shared_ptr<Time::ITimeProvider> timeProvider,
+                            std::shared_ptr<VIP::IVIPController> vipController,
+                            Platform::Di::Container& container);
 
     [[nodiscard]] Platform::Event<std::string>& CurrentPlayerAvatarChanged() override {
         return currentPlayerAvatarChanged_;
@@ -106,6 +125,13 @@ private:
     // Spends the rename's gems with its report.
     std::shared_ptr<PlayerResources::IResourceController> resourceController_;
     std::shared_ptr<Analytics::IPlayerAnalyticsController> playerAnalyticsController_;
+    std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController_;
+    std::shared_ptr<IPlayerProfileService> playerProfileService_;
+    std::shared_ptr<Time::ITimeProvider> timeProvider_;
+    // Null while the game has no VIP pass.
+    std::shared_ptr<VIP::IVIPController> vipController_;
+    // The game context's container, which injects the profile card; weak, as it owns this controller.
+    std::weak_ptr<Platform::Di::Container> container_;
     Platform::Event<std::string> currentPlayerAvatarChanged_;
     bool hasSaveBeenInitialized_ = false;
 };

@@ -16,11 +16,17 @@
 #include "Quillmoor/PlayerProfile/PlayerProfileSettings.h"
 #include "Quillmoor/PlayerProfile/StartUpdatingDisplayNameSignal.h"
 #include "Quillmoor/PlayerProfile/StopUpdatingDisplayNameSignal.h"
+#include "Quillmoor/PlayerProfile/UI/PlayerProfileAvatarPickerUIRoot.h"
+#include "Quillmoor/PlayerProfile/UI/PlayerProfileTownNameChangeUIRoot.h"
+#include "Quillmoor/PlayerProfile/UI/PlayerProfileUIRoot.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
 #include "Quillmoor/PlayerResources/IResourceController.h"
 #include "Quillmoor/Root/IGameContextController.h"
+#include "Quillmoor/Time/ITimeProvider.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
+#include "Quillmoor/UI/Core/IUIRootController.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
+#include "Quillmoor/VIP/IVIPController.h"
 
 namespace Tarnwick::Quillmoor::PlayerProfile {
 
@@ -36,6 +42,9 @@ void PlayerProfileInstaller::InstallBindings(Platform::Di::Container& container)
     container.BindInterfacesTo<PlayerProfileService>().AsSingle();
     container.DeclareSignal<StartUpdatingDisplayNameSignal>();
     container.DeclareSignal<StopUpdatingDisplayNameSignal>();
+    PlayerProfileUIRoot::RegisterTemplate();
+    PlayerProfileTownNameChangeUIRoot::RegisterTemplate();
+    PlayerProfileAvatarPickerUIRoot::RegisterTemplate();
 }
 
 }  // namespace Tarnwick::Quillmoor::PlayerProfile

@@ -6,7 +6,8 @@
 
 namespace Tarnwick::Quillmoor::PlayerProfile {
 
-// The game context's player profile: settings, aggregate, controller, account service and their signals.
+// The game context's player profile: settings, aggregate, controller, account service, their signals and
+// the templates of the profile, rename and avatar screens.
 class PlayerProfileInstaller final : public Platform::Di::Installer {
 public:
     static constexpr std::string_view PlayerProfileSettingsPath = "PlayerProfileSettings";

@@ -19,6 +19,29 @@ public:
         // Any other refusal by the server.
         Error = 7,
     };
+
+    // The reason's name as written above ("TooShort"); localisation terms and logs use it.
+    [[nodiscard]] static constexpr const char* ToString(NameDeclineReasonType reason) {
+        switch (reason) {
+            case NameDeclineReasonType::None:
+                return "None";
+            case NameDeclineReasonType::TooShort:
+                return "TooShort";
+            case NameDeclineReasonType::TooLong:
+                return "TooLong";
+            case NameDeclineReasonType::SpecialCharacters:
+                return "SpecialCharacters";
+            case NameDeclineReasonType::SameAsCurrent:
+                return "SameAsCurrent";
+            case NameDeclineReasonType::Profanity:
+                return "Profanity";
+            case NameDeclineReasonType::NotAvailable:
+                return "NotAvailable";
+            case NameDeclineReasonType::Error:
+                return "Error";
+        }
+        return "Unknown";
+    }
 };
 
 }  // namespace Tarnwick::Quillmoor::PlayerProfile

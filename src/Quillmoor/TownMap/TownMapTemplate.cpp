@@ -19,6 +19,7 @@
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Gameplay/Tasks/TaskChainConfig.h"
+#include "Quillmoor/PlayerProfile/UI/PlayerAvatarTemplate.h"
 #include "Quillmoor/TownMap/HousePresenter.h"
 #include "Quillmoor/TownMap/HouseWarmingPinPresenter.h"
 #include "Quillmoor/TownMap/MapPinPresenter.h"
@@ -65,7 +66,7 @@ struct Spot {
 const std::vector<Spot>& PinSpots() {
     static const std::vector<Spot> spots = {
         {"TildaRenovates", {-330, 60}}, {"BramBakes", {430, 250}},        {"OddJobs", {-420, -250}},
-        {"CafeRenovates", {380, -250}},  {"GardenRenovates", {-80, -390}},
+        {"CafeRenovates", {380, -250}}, {"GardenRenovates", {-80, -390}},
     };
     return spots;
 }
@@ -299,8 +300,8 @@ void TownMapTemplate::BuildControls(VisualProgression::TaskPopup& popup, Transfo
     row.SetChildControlHeight(true);
     row.SetChildForceExpandWidth(false);
     row.SetChildForceExpandHeight(false);
-    auto& avatar = Picture(content.GetTransform(), "Avatar", "Icons/Avatar", Vector2(0, 0),
-                           Vector2(kAvatarSize, kAvatarSize));
+    auto& avatar =
+        PlayerProfile::PlayerAvatarTemplate::BuildView(content.GetTransform(), "Avatar", kAvatarSize);
     auto& avatarSize = avatar.GetGameObject().AddComponent<Platform::Ui::LayoutElement>();
     avatarSize.SetPreferredWidth(kAvatarSize);
     avatarSize.SetPreferredHeight(kAvatarSize);
@@ -321,6 +322,7 @@ void TownMapTemplate::BuildControls(VisualProgression::TaskPopup& popup, Transfo
     presenter.ContentOffsetView = &offset;
     presenter.Button = &button;
     presenter.NameText = &name;
+    presenter.PlayerAvatarPresenter = &avatar;
 }
 
 }  // namespace Tarnwick::Quillmoor::TownMap

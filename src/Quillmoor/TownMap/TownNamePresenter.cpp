@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "Platform/Async/Forget.h"
+#include "Platform/Di/Container.h"
+#include "Platform/Di/IInjectable.h"
 #include "Platform/Di/SignalBus.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Button.h"
@@ -14,6 +16,7 @@
 #include "Quillmoor/PlayerProfile/IPlayerProfileController.h"
 #include "Quillmoor/PlayerProfile/PlayerProfileAggregate.h"
 #include "Quillmoor/PlayerProfile/StopUpdatingDisplayNameSignal.h"
+#include "Quillmoor/PlayerProfile/UI/IPlayerAvatarPresenter.h"
 #include "Quillmoor/UI/Common/Layout/ContentOffsetView.h"
 
 namespace Tarnwick::Quillmoor::TownMap {
@@ -29,6 +32,7 @@ TownNamePresenter::TownNamePresenter(const TownNamePresenter& other)
       ContentOffsetView(other.ContentOffsetView),
       Button(other.Button),
       NameText(other.NameText),
+      PlayerAvatarPresenter(other.PlayerAvatarPresenter),
       AnimationDuration(other.AnimationDuration),
       signalBus(other.signalBus),
       playerProfileAggregate(other.playerProfileAggregate),
@@ -41,11 +45,15 @@ void TownNamePresenter::Setup(
     std::shared_ptr<Platform::Di::SignalBus> signalBus_,
     std::shared_ptr<PlayerProfile::PlayerProfileAggregate> playerProfileAggregate_,
     std::shared_ptr<PlayerProfile::IPlayerProfileController> playerProfileController_,
+    Platform::Di::Container& container,
     std::shared_ptr<Platform::Async::CancellationToken> cancellationToken_) {
     signalBus = std::move(signalBus_);
     playerProfileAggregate = std::move(playerProfileAggregate_);
     playerProfileController = std::move(playerProfileController_);
     cancellationToken = cancellationToken_ ? *cancellationToken_ : Platform::Async::CancellationToken::None();
+    if (auto* avatar = dynamic_cast<Platform::Di::IInjectable*>(PlayerAvatarPresenter.Get())) {
+        avatar->InjectDependencies(container);
+    }
     // The scene may have enabled the badge before the game context reached it.
     if (IsActiveAndEnabled()) {
         Unsubscribe();
@@ -110,8 +118,17 @@ void TownNamePresenter::UpdateTownName() {
 }
 
 void TownNamePresenter::SetAvatar(const std::string& /*avatarId*/) {
-    // Stand-in: the avatar picture with its VIP frame comes with the profile screens; until then the badge
-    // shows its fixed avatar whatever the profile says.
+    auto* avatar = AvatarView();
+    if (avatar == nullptr || !playerProfileController) {
+        return;
+    }
+    for (const auto& profile : playerProfileController->GetCurrentPlayerProfile()) {
+        avatar->UpdateAvatarVisuals(*profile);
+    }
+}
+
+PlayerProfile::IPlayerAvatarPresenter* TownNamePresenter::AvatarView() const {
+    return dynamic_cast<PlayerProfile::IPlayerAvatarPresenter*>(PlayerAvatarPresenter.Get());
 }
 
 void TownNamePresenter::Show() {

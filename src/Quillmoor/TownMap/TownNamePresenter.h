@@ -14,8 +14,9 @@
 #include "Platform/Ui/UIBehaviour.h"
 
 namespace Platform::Di {
+class Container;
 class SignalBus;
-}
+}  // namespace Platform::Di
 namespace Platform::Ui {
 class Button;
 class RectTransform;
@@ -29,6 +30,7 @@ struct MapDraggingEvent;
 }
 namespace Tarnwick::Quillmoor::PlayerProfile {
 class IPlayerProfileController;
+class IPlayerAvatarPresenter;
 class PlayerProfileAggregate;
 struct StopUpdatingDisplayNameSignal;
 }  // namespace Tarnwick::Quillmoor::PlayerProfile
@@ -44,6 +46,8 @@ public:
     Platform::Engine::ObjectRef<Tarnwick::UI::Common::ContentOffsetView> ContentOffsetView;
     Platform::Engine::ObjectRef<Platform::Ui::Button> Button;
     Platform::Engine::ObjectRef<Platform::Ui::Text> NameText;
+    // The avatar view (an IPlayerAvatarPresenter).
+    Platform::Engine::ObjectRef<Platform::Engine::Component> PlayerAvatarPresenter;
     float AnimationDuration = 0.22F;
 
     TownNamePresenter() = default;
@@ -53,16 +57,18 @@ public:
     void Setup(std::shared_ptr<Platform::Di::SignalBus> signalBus,
                std::shared_ptr<PlayerProfile::PlayerProfileAggregate> playerProfileAggregate,
                std::shared_ptr<PlayerProfile::IPlayerProfileController> playerProfileController,
+               Platform::Di::Container& container,
                std::shared_ptr<Platform::Async::CancellationToken> cancellationToken);
     using InjectMethod =
         Platform::Di::InjectMethod<&TownNamePresenter::Setup, Platform::Di::Optional<Platform::Di::SignalBus>,
                                    Platform::Di::Optional<PlayerProfile::PlayerProfileAggregate>,
                                    Platform::Di::Optional<PlayerProfile::IPlayerProfileController>,
+                                   Platform::Di::Container,
                                    Platform::Di::Optional<Platform::Async::CancellationToken>>;
 
     // The saved town name, else the default one; then the badge fits itself again.
     void UpdateTownName();
-    // Stand-in until the avatar picture lands: the badge keeps its fixed avatar.
+    // Draws the player's own public record; the id itself is not read, the record is.
     void SetAvatar(const std::string& avatarId);
     // Slides the content in (offset 0) or out (offset 1) from where it is now.
     void Show();
@@ -91,6 +97,7 @@ private:
     void Subscribe();
     void Unsubscribe();
     void HandleSelfFittingAlongAxis(int axis);
+    [[nodiscard]] PlayerProfile::IPlayerAvatarPresenter* AvatarView() const;
     [[nodiscard]] Platform::Ui::RectTransform* OwnRect();
 
     std::shared_ptr<Platform::Di::SignalBus> signalBus;

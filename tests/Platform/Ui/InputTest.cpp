@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Ui/Button.h"
@@ -265,6 +268,20 @@ TEST_F(InputTest, InputFieldTakesTypedTextUpToItsLimitAndSubmits) {
     EXPECT_EQ(submitted, "Héll");
     EXPECT_FALSE(field.IsFocused());
     EXPECT_FALSE(field.Placeholder()->Enabled());
+}
+
+TEST_F(InputTest, InputFieldReportsItsSelectionAndTheDeselectionByATapElsewhere) {
+    auto& field = UiFactory::CreateInputField(Root(), "Name");
+    field.GetRectTransform()->SetAnchoredPosition(Engine::Vector2(0, 300));
+    std::vector<std::string> seen;
+    field.OnSelectEvent().AddListener([&](const std::string& text) { seen.push_back("select " + text); });
+    field.OnDeselectEvent().AddListener([&](const std::string& text) { seen.push_back("deselect " + text); });
+    ASSERT_TRUE(ClickPath("Canvas/Name"));
+    Input::InjectText("Ann");
+    RunFrame();
+    Tap(Engine::Vector2(540, 100));
+    EXPECT_EQ(seen, (std::vector<std::string>{"select ", "deselect Ann"}));
+    EXPECT_FALSE(field.IsFocused());
 }
 
 TEST_F(InputTest, NumberFieldRefusesLetters) {

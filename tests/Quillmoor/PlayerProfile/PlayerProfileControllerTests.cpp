@@ -11,16 +11,22 @@
 #include "ProfileTestSupport.h"
 #include "Quillmoor/GameSave/SaveConverter.h"
 #include "Quillmoor/PlayerLevel/SetPlayerLevelCommand.h"
+#include "Quillmoor/PlayerProfile/Commands/SetPlayerProfileAvatarNameCommand.h"
 #include "Quillmoor/PlayerProfile/Commands/SetTownNameCommand.h"
 #include "Quillmoor/PlayerProfile/PlayerProfileAggregate.h"
 #include "Quillmoor/PlayerProfile/PlayerProfileController.h"
 #include "Quillmoor/PlayerProfile/PlayerProfileSettings.h"
 #include "Quillmoor/PlayerProfile/StartUpdatingDisplayNameSignal.h"
 #include "Quillmoor/PlayerProfile/StopUpdatingDisplayNameSignal.h"
+#include "Quillmoor/PlayerProfile/UI/PlayerProfileAvatarPickerUIHandle.h"
+#include "Quillmoor/PlayerProfile/UI/PlayerProfileUIHandle.h"
 #include "Quillmoor/PlayerResources/PlayerResourceProvider.h"
 #include "Quillmoor/PlayerResources/ResourceController.h"
 #include "Quillmoor/Transaction/TransactionEventFactory.h"
+#include "Quillmoor/UI/Common/SpritePicker/SpritePickerUIRootResult.h"
+#include "Quillmoor/VIP/IVIPController.h"
 #include "Support/FakeOnlinePlayController.h"
+#include "Support/FakeTimeController.h"
 #include "Support/FakeUIBlockController.h"
 
 namespace Tarnwick::Quillmoor::PlayerProfile {
@@ -45,6 +51,9 @@ protected:
             [this](const StopUpdatingDisplayNameSignal& s) { stopResults.push_back(s.SuccessfullChange); });
     }
 
+    // The recorded screens hold handles that hold the controller.
+    ~PlayerProfileControllerTest() override { screens->shown.clear(); }
+
     // Builds and initialises the controller over the save as it is now.
     void Build() {
         controller = std::make_shared<PlayerProfileController>(
@@ -53,7 +62,7 @@ protected:
             std::make_shared<Transaction::TransactionEventFactory>(),
             std::make_shared<PlayerResources::ResourceController>(
                 saves, transactions, std::make_shared<PlayerResources::PlayerResourceProvider>(saves)),
-            analytics);
+            analytics, screens, profileService, clock, vip, *container);
         controller->Initialize();
     }
     // What the start makes of a fresh install before the runners: an initialised save at level 1.
@@ -95,6 +104,12 @@ protected:
         std::make_shared<Testing::RecordingTransactionController>();
     std::shared_ptr<Testing::RecordingPlayerAnalytics> analytics =
         std::make_shared<Testing::RecordingPlayerAnalytics>();
+    std::shared_ptr<Testing::RecordingUIRoots> screens = std::make_shared<Testing::RecordingUIRoots>();
+    std::shared_ptr<Testing::FakePlayerProfileService> profileService =
+        std::make_shared<Testing::FakePlayerProfileService>();
+    std::shared_ptr<Quillmoor::Testing::FakeTimeController> clock =
+        std::make_shared<Quillmoor::Testing::FakeTimeController>();
+    std::shared_ptr<VIP::IVIPController> vip;
     std::shared_ptr<PlayerProfileController> controller;
     std::vector<std::string> startTargets;
     std::vector<bool> stopResults;
@@ -291,22 +306,92 @@ TEST_F(PlayerProfileControllerTest, AFailingRenameCallFailsTheRenameEndsTheUpdat
     EXPECT_EQ(blocks->HeldCount(), 0u);
 }
 
-TEST_F(PlayerProfileControllerTest, ScreensNotInTheGameYetWarnOnceAndComplete) {
+TEST_F(PlayerProfileControllerTest, EachRenameFlowOpensTheBlockingRenameScreenAndMarksTheOfferAtOnce) {
     ReturningPlayer(0, 0);
-    const std::string before = SaveJson();
-    const std::vector<std::pair<Platform::Async::Task<>, const char*>> flows{
-        {controller->RequestRename({}), "town-name change screen"},
-        {controller->RunFTUEFlow({}), "town-name change screen"},
-        {controller->ShowPlayerProfile({}), "player profile screen"},
-        {controller->ChangePlayerAvatar({}), "avatar picker screen"}};
-    for (const auto& [flow, screen] : flows) {
-        EXPECT_TRUE(flow.IsCompletedSuccessfully()) << screen;
+    for (const bool firstTime : {false, true}) {
+        saves->Profile()->SetTownNameChangePrompted(false);
+        const int writes = saves->scheduledWrites;
+        const auto flow = firstTime ? controller->RunFTUEFlow({}) : controller->RequestRename({});
+        ASSERT_FALSE(screens->shown.empty());
+        const auto& request = screens->shown.back();
+        EXPECT_EQ(request.rootTypeName, "PlayerProfileTownNameChangeUIRoot");
+        EXPECT_TRUE(request.isBlocking);
+        EXPECT_FALSE(request.templateName.HasValue());
+        EXPECT_TRUE(saves->Profile()->TownNameChangePrompted()) << "set while the screen is still open";
+        EXPECT_EQ(saves->scheduledWrites, writes + 1);
+        EXPECT_FALSE(flow.IsCompleted());
+        request.handle->SetComplete();
+        EXPECT_TRUE(flow.IsCompletedSuccessfully());
     }
-    EXPECT_EQ(capture.logs->Count(LogType::Warning, "town-name change screen"), 2);
-    EXPECT_EQ(capture.logs->Count(LogType::Warning, "player profile screen"), 1);
-    EXPECT_EQ(capture.logs->Count(LogType::Warning, "avatar picker screen"), 1);
-    // No screen was opened, so the rename was not offered either.
-    EXPECT_EQ(SaveJson(), before);
+}
+
+TEST_F(PlayerProfileControllerTest, TheProfileScreenGetsTheControllerAndTheContainer) {
+    ReturningPlayer(0, 0);
+    const auto flow = controller->ShowPlayerProfile({});
+    ASSERT_EQ(screens->shown.size(), 1u);
+    const auto& request = screens->shown[0];
+    EXPECT_EQ(request.rootTypeName, "PlayerProfileUIRoot");
+    EXPECT_TRUE(request.isBlocking);
+    const auto& handle = dynamic_cast<PlayerProfileUIHandle&>(*request.handle);
+    EXPECT_EQ(handle.PlayerProfileController.get(), static_cast<IPlayerProfileController*>(controller.get()));
+    EXPECT_EQ(handle.Container, container);
+    request.handle->SetComplete();
+    EXPECT_TRUE(flow.IsCompletedSuccessfully());
+}
+
+TEST_F(PlayerProfileControllerTest, AConfirmedAvatarIsSentStoredUploadedAndAnnouncedEvenWhenUnchanged) {
+    ReturningPlayer(0, 0);
+    saves->ModifySave(SetPlayerProfileAvatarNameCommand("Avatar02"), false);
+    std::vector<std::string> announced;
+    const auto changed = controller->CurrentPlayerAvatarChanged().Subscribe(
+        [&](const std::string& name) { announced.push_back(name); });
+    for (const char* picked : {"Avatar02", "Avatar07"}) {
+        SCOPED_TRACE(picked);
+        const auto flow = controller->ChangePlayerAvatar({});
+        ASSERT_FALSE(screens->shown.empty());
+        const auto& request = screens->shown.back();
+        EXPECT_EQ(request.rootTypeName, "PlayerProfileAvatarPickerUIRoot");
+        EXPECT_TRUE(request.isBlocking);
+        const auto& handle = dynamic_cast<PlayerProfileAvatarPickerUIHandle&>(*request.handle);
+        EXPECT_EQ(handle.Selection.GetOrElse("<none>"),
+                  saves->Profile()->PublicProfile().AvatarName().GetOrElse("<none>"));
+        EXPECT_EQ(handle.TimeProvider, clock);
+        const int uploads = saves->forcedUploads;
+        UI::SpritePickerUIRootResult result;
+        result.Selection = std::string(picked);
+        screens->Answer(result);
+        host.PumpUntilComplete(flow);
+        EXPECT_EQ(profileService->updates.back(), picked);
+        EXPECT_EQ(saves->Profile()->PublicProfile().AvatarName().GetOrElse(""), picked);
+        EXPECT_EQ(saves->forcedUploads, uploads + 1);
+        EXPECT_EQ(announced.back(), picked);
+    }
+    EXPECT_EQ(profileService->updates.size(), 2u);
+}
+
+TEST_F(PlayerProfileControllerTest, NoAvatarPickedOrAFailedAccountUpdateStoresNothing) {
+    ReturningPlayer(0, 0);
+    int announced = 0;
+    const auto changed =
+        controller->CurrentPlayerAvatarChanged().Subscribe([&](const std::string&) { ++announced; });
+    const auto none = controller->ChangePlayerAvatar({});
+    EXPECT_FALSE(
+        dynamic_cast<PlayerProfileAvatarPickerUIHandle&>(*screens->shown.back().handle).Selection.HasValue())
+        << "a player without an avatar starts with none highlighted";
+    screens->Answer(UI::SpritePickerUIRootResult());
+    host.PumpUntilComplete(none);
+
+    profileService->failure = "account update refused";
+    const auto failing = controller->ChangePlayerAvatar({});
+    UI::SpritePickerUIRootResult result;
+    result.Selection = std::string("Avatar04");
+    screens->Answer(result);
+    EXPECT_THROW(host.PumpUntilComplete(failing), std::runtime_error);
+
+    EXPECT_TRUE(profileService->updates.empty());
+    EXPECT_FALSE(saves->Profile()->PublicProfile().AvatarName().HasValue());
+    EXPECT_EQ(saves->forcedUploads, 0);
+    EXPECT_EQ(announced, 0);
 }
 
 TEST_F(PlayerProfileControllerTest, TheCurrentProfileIsThePublicRecordOfTheSave) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,11 +18,14 @@
 #include "Quillmoor/GameSave/GeneralSave.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
+#include "Quillmoor/PlayerProfile/IPlayerProfileService.h"
 #include "Quillmoor/PlayerProfile/PlayerProfileSave.h"
 #include "Quillmoor/Root/IContextStartupRunner.h"
 #include "Quillmoor/Root/IGameContextController.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEvent.h"
+#include "Quillmoor/UI/Core/IUIHandleWithResult.h"
+#include "Quillmoor/UI/Core/IUIRootController.h"
 #include "Support/EngineFixture.h"
 #include "Support/FrameHost.h"
 
@@ -99,6 +104,38 @@ inline bool IsDefaultTownName(const std::string& name) {
     return name.size() == 20 && name.starts_with("Town_") &&
            name.find_first_not_of("abcdef0123456789", 5) == std::string::npos;
 }
+
+// Screens asked for, in order; the test answers them.
+class RecordingUIRoots final : public Tarnwick::UI::IUIRootController {
+public:
+    [[nodiscard]] bool HasAnyBlockingUI() const override { return false; }
+    void Show(ShowUIRequest request) override { shown.push_back(std::move(request)); }
+    // Answers the last screen with a result and lets it go.
+    template <class TResult>
+    void Answer(TResult result) {
+        auto& request = shown.back();
+        dynamic_cast<Tarnwick::UI::IUIHandleWithResult<TResult>&>(*request.handle)
+            .SetResult(std::move(result));
+        request.handle->SetComplete();
+    }
+    std::vector<ShowUIRequest> shown;
+};
+
+// Records the avatar updates; fails them while `failure` is set.
+class FakePlayerProfileService final : public IPlayerProfileService {
+public:
+    Platform::Async::Task<> UpdateAvatar(std::string avatarName,
+                                         Platform::Async::CancellationToken) override {
+        if (!failure.empty()) {
+            return Platform::Async::Task<>::FromException(
+                std::make_exception_ptr(std::runtime_error(failure)));
+        }
+        updates.push_back(std::move(avatarName));
+        return Platform::Async::Task<>::CompletedTask();
+    }
+    std::vector<std::string> updates;
+    std::string failure;
+};
 
 // Installs a log capture for its lifetime.
 class ScopedLogCapture {

@@ -11,16 +11,21 @@
 #include "Platform/Di/SignalBusInstaller.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
+#include "Platform/Engine/Resources.h"
 #include "Platform/Ui/Button.h"
+#include "Platform/Ui/Image.h"
 #include "Platform/Ui/LayoutUtility.h"
 #include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/Sprite.h"
 #include "Quillmoor/Gameplay/Signals/MapDraggingEvent.h"
 #include "Quillmoor/PlayerProfile/Commands/SetTownNameCommand.h"
 #include "Quillmoor/PlayerProfile/IPlayerProfileController.h"
 #include "Quillmoor/PlayerProfile/PlayerProfileAggregate.h"
 #include "Quillmoor/PlayerProfile/PlayerProfileSettings.h"
 #include "Quillmoor/PlayerProfile/ProfileTestSupport.h"
+#include "Quillmoor/PlayerProfile/PublicProfile.h"
 #include "Quillmoor/PlayerProfile/StopUpdatingDisplayNameSignal.h"
+#include "Quillmoor/PlayerProfile/UI/PlayerAvatarPresenter.h"
 #include "Quillmoor/TownMap/TownMapTemplate.h"
 #include "Quillmoor/TownMap/TownNamePresenter.h"
 #include "Quillmoor/UI/Common/Layout/ContentOffsetView.h"
@@ -34,7 +39,7 @@ using Gameplay::Signals::MapDraggingEvent;
 using Platform::Async::Task;
 using PlayerProfile::StopUpdatingDisplayNameSignal;
 
-// Counts the profile screens asked for; no public profile.
+// Counts the profile screens asked for; the public profile is the test's.
 class FakeProfileController final : public PlayerProfile::IPlayerProfileController {
 public:
     Platform::Event<std::string>& CurrentPlayerAvatarChanged() override { return avatarChanged; }
@@ -48,7 +53,12 @@ public:
         return {};
     }
     Task<> ChangePlayerAvatar(Ct /*ct*/) override { return Task<>::CompletedTask(); }
-    [[nodiscard]] PlayerProfile::PublicProfileOption GetCurrentPlayerProfile() const override { return {}; }
+    [[nodiscard]] PlayerProfile::PublicProfileOption GetCurrentPlayerProfile() const override {
+        if (!profile) {
+            return {};
+        }
+        return std::shared_ptr<const PlayerProfile::IReadOnlyPublicProfile>(profile);
+    }
     Task<> ShowPlayerProfile(Ct /*ct*/) override {
         ++profilesShown;
         return Task<>::CompletedTask();
@@ -57,6 +67,8 @@ public:
 
     Platform::Event<std::string> avatarChanged;
     int profilesShown = 0;
+    // Null: no public profile.
+    std::shared_ptr<PlayerProfile::PublicProfile> profile;
 };
 
 // The badge as the task screen's map view builds it, on a screen that is not set up.
@@ -85,7 +97,7 @@ protected:
         auto& popup = view_->AddComponent<VisualProgression::TaskPopup>();
         TownMapTemplate::BuildControls(popup, view_->GetTransform(), 0.5F);
         badge_ = popup.TownNamePresenter();
-        badge_->Setup(bus, aggregate, profiles, nullptr);
+        badge_->Setup(bus, aggregate, profiles, *container_, nullptr);
         view_->SetActive(true);
         LayOut();
         return *badge_;
@@ -174,6 +186,23 @@ TEST_F(TownNamePresenterTest, EachTapOpensTheProfileOnceAlsoAfterReopening) {
     ClickPath("Canvas/MetaView/TownName");
     ClickPath("Canvas/MetaView/TownName");
     EXPECT_EQ(profiles->profilesShown, 2);
+}
+
+TEST_F(TownNamePresenterTest, TheBadgeDrawsTheOwnAvatarAndRedrawsItWhenAPickedOneIsStored) {
+    Platform::Engine::Resources::RegisterText(
+        "SpriteCatalogs/AvatarSpriteCatalog",
+        R"({"Catalog": [{"Key": "Avatar01", "Sprite": "Avatars/Avatar01"},
+                        {"Key": "Avatar05", "Sprite": "Avatars/Avatar05"}], "Fallback": "Icons/Avatar"})");
+    profiles->profile = std::make_shared<PlayerProfile::PublicProfile>();
+    profiles->profile->SetAvatarName(std::string("Avatar01"));
+    auto& badge = Badge();
+    const auto& picture = *badge.PlayerAvatarPresenter->GetComponent<Platform::Ui::Image>();
+    EXPECT_EQ(picture.GetSprite()->Key(), "Avatars/Avatar01");
+
+    profiles->profile->SetAvatarName(std::string("Avatar05"));
+    profiles->avatarChanged.Invoke("Avatar05");
+    EXPECT_EQ(picture.GetSprite()->Key(), "Avatars/Avatar05");
+    Platform::Engine::Resources::Clear();
 }
 
 }  // namespace
