@@ -1,11 +1,24 @@
 #pragma once
 
+#include "Common/Option/Option.h"
+#include "Platform/Core/DateTime.h"
+
 namespace Tarnwick::Quillmoor::Teams {
 
-// What features read of the Teams sub-save.
+// What features read of the Teams sub-save: which teams tutorials were shown and when the team feed was
+// last seen.
 class IReadOnlyTeamsSave {
 public:
     virtual ~IReadOnlyTeamsSave() = default;
+
+    [[nodiscard]] virtual bool HasSeenTeamsTeaserTutorial() const = 0;
+    [[nodiscard]] virtual bool HasSeenTeamsLaunchTutorial() const = 0;
+    [[nodiscard]] virtual bool HasSeenTeamsIntroTutorial() const = 0;
+    [[nodiscard]] virtual bool HasSeenTeamsSearchTutorial() const = 0;
+    [[nodiscard]] virtual bool HasSeenTeamsCreateTutorial() const = 0;
+    [[nodiscard]] virtual bool HasSeenTeamsManagementTutorial() const = 0;
+    // UTC; none while the feed was never seen.
+    [[nodiscard]] virtual Tarnwick::Common::Option<Platform::DateTime> TimelineMessagesLastSeen() const = 0;
 
 protected:
     IReadOnlyTeamsSave() = default;

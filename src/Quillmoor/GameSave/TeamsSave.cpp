@@ -1,12 +1,37 @@
 #include "Quillmoor/GameSave/TeamsSave.h"
 
+#include "Common/Option/OptionExtensions.h"
 #include "Platform/Json/ClassContract.h"
+#include "Quillmoor/GameSave/Serialization/JsonConverters/GameSaveTimeConverter.h"
 
 namespace Tarnwick::Quillmoor::Teams {
 
+Tarnwick::Common::Option<Platform::DateTime> TeamsSave::TimelineMessagesLastSeen() const {
+    // The ticks are UTC whatever kind the time was stored with.
+    return Tarnwick::Common::ToOption(timelineMessagesLastSeen_).Map([](const Platform::DateTime& time) {
+        return time.SpecifyKind(Platform::DateTimeKind::Utc);
+    });
+}
+
+void TeamsSave::SetTimelineMessagesLastSeen(const Tarnwick::Common::Option<Platform::DateTime>& value) {
+    timelineMessagesLastSeen_ =
+        value.Match([](const Platform::DateTime& time) { return std::optional(time); },
+                    [] { return std::optional<Platform::DateTime>(); });
+}
+
 const Platform::Json::ClassContract<TeamsSave>& TeamsSave::JsonContract() {
+    using S = TeamsSave;
+    using GameSave::Serialization::JsonConverters::GameSaveTimeConverter;
     static const auto contract =
-        Platform::Json::ClassContract<TeamsSave>().Extension(&TeamsSave::unknownJsonFields);
+        Platform::Json::ClassContract<S>()
+            .Field("hasSeenTeamsTeaserTutorial", &S::hasSeenTeamsTeaserTutorial_)
+            .Field("hasSeenTeamsLaunchTutorial", &S::hasSeenTeamsLaunchTutorial_)
+            .Field("hasSeenTeamsIntroTutorial", &S::hasSeenTeamsIntroTutorial_)
+            .Field("hasSeenTeamsSearchTutorial", &S::hasSeenTeamsSearchTutorial_)
+            .Field("hasSeenTeamsCreateTutorial", &S::hasSeenTeamsCreateTutorial_)
+            .Field("hasSeenTeamsManagementTutorial", &S::hasSeenTeamsManagementTutorial_)
+            .FieldWith("timelineMessagesLastSeen", &S::timelineMessagesLastSeen_, GameSaveTimeConverter{})
+            .Extension(&S::unknownJsonFields);
     return contract;
 }
 

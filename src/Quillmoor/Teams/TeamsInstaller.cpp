@@ -1,21 +1,62 @@
 #include "Quillmoor/Teams/TeamsInstaller.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 
+#include "Common/Logging/TWDebug.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/InjectContext.h"
+#include "Quillmoor/Analytics/Google/IGoogleAnalyticsController.h"
+#include "Quillmoor/Analytics/IAnalyticsController.h"
 #include "Quillmoor/Config/ContainerBindingExtensions.h"
+#include "Quillmoor/Gameplay/PromptTutorial/ITutorialAnalyticsController.h"
+#include "Quillmoor/OnlinePlay/Configurations/ConfigFactory.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayModel.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayService.h"
+#include "Quillmoor/Teams/TeamNameValidator.h"
+#include "Quillmoor/Teams/TeamsAnalyticsController.h"
+#include "Quillmoor/Teams/TeamsConfig.h"
 #include "Quillmoor/Teams/TeamsScriptCommands.h"
 #include "Quillmoor/Teams/TeamsService.h"
 #include "Quillmoor/Teams/TeamsTagConfig.h"
+#include "Quillmoor/Teams/UI/TeamsConfirmCommand.h"
+#include "Quillmoor/Teams/UI/TeamsConfirmationUITemplates.h"
+#include "Quillmoor/Teams/UI/TeamsLogoSpritePickerUITemplate.h"
+#include "Quillmoor/Transaction/ITransactionController.h"
+#include "Quillmoor/Transaction/ITransactionEventFactory.h"
+#include "Quillmoor/UI/Core/IUIRootController.h"
 
 namespace Tarnwick::Quillmoor::Teams {
 
+namespace {
+
+// Bound only with its table, so that every reader falls back to its defaults without it. A table that
+// cannot be read counts as absent rather than stopping the game.
+std::shared_ptr<TeamsConfig> ReadTeamsConfig(Platform::Di::Container& container) {
+    const auto factory = container.TryResolve<OnlinePlay::ConfigFactory>();
+    if (!factory) {
+        return nullptr;
+    }
+    try {
+        return factory->TryCreateConfig<TeamsConfig>(TeamsConfig::TableKey)
+            .Match([](const TeamsConfig& row) { return std::make_shared<TeamsConfig>(row); },
+                   [] { return std::shared_ptr<TeamsConfig>(); });
+    } catch (const std::exception& error) {
+        TWDebug::LogError(std::string("The teams configuration could not be read, teams stay off: ") +
+                          error.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
+
 void TeamsInstaller::InstallBindings(Platform::Di::Container& container) {
     using Config::ContainerBindingExtensions;
+    if (auto teamsConfig = ReadTeamsConfig(container)) {
+        container.Bind<ITeamsConfig>().FromInstance(std::move(teamsConfig));
+    }
+    container.BindInterfacesTo<TeamNameValidator>().AsSingle();
     using TagTable = ContainerBindingExtensions::ConfigSequence<ITeamsTagConfig>;
     ContainerBindingExtensions::BindEnumerableConfig<ITeamsTagConfig, TeamsTagConfig>(
         container, std::string(TeamsTagsConfigTable));
@@ -27,7 +68,13 @@ void TeamsInstaller::InstallBindings(Platform::Di::Container& container) {
                                                   *c.Resolve<TagTable>());
         })
         .AsSingle();
+    container.BindInterfacesTo<TeamsAnalyticsController>().AsSingle();
     container.BindInterfacesTo<TeamsScriptCommands>().AsSingle().NonLazy();
+
+    // The teams screens.
+    TeamsConfirmationUITemplates::Register();
+    TeamsLogoSpritePickerUITemplate::Register();
+    container.BindInterfacesTo<TeamsConfirmCommand>().AsSingle().NonLazy();
 }
 
 }  // namespace Tarnwick::Quillmoor::Teams

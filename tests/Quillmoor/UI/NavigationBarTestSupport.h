@@ -23,13 +23,13 @@
 #include "Quillmoor/Gifts/GiftHolderPresenter.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelUpSignal.h"
 #include "Quillmoor/ScriptedFlow/IScriptedFlowController.h"
-#include "Quillmoor/Teams/ITeamsConfig.h"
 #include "Quillmoor/Teams/ITeamsController.h"
 #include "Quillmoor/Teams/ITeamsFlowController.h"
 #include "Quillmoor/Teams/ITeamsNotificationController.h"
 #include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/UI/NavigationBarPresenter.h"
 #include "Quillmoor/UI/NavigationBarTemplate.h"
+#include "Support/FakeTeamsConfig.h"
 #include "Support/UiFixture.h"
 
 namespace Tarnwick::Quillmoor::UI::Testing {
@@ -68,11 +68,7 @@ public:
     Platform::Reactive::ReactiveProperty<bool> general{false};
 };
 
-class FakeTeamsConfig final : public Teams::ITeamsConfig {
-public:
-    [[nodiscard]] int32_t UnlockLevel() const override { return level; }
-    int32_t level = 15;
-};
+using Quillmoor::Testing::FakeTeamsConfig;
 
 class FakeScriptedFlows final : public ScriptedFlow::IScriptedFlowController {
 public:

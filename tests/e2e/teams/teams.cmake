@@ -4,3 +4,6 @@ add_test(NAME e2e.teams_two_players
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/two-players.sh $<TARGET_FILE:quillmoor>
     $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-two-players
     ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
+
+# The teams confirmations and the leader notice in the running game, answered by tap and back button.
+quill_e2e_game(teams_confirmations SCRIPT teams/confirmations.txt CHECK teams/confirmations.check.sh SEED tutorial=done)

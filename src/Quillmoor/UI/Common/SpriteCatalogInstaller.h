@@ -28,17 +28,19 @@ public:
     static constexpr char MiscSpriteCatalog[] = "MiscSpriteCatalog";
     static constexpr char BundleOfferSpriteCatalog[] = "BundleOfferSpriteCatalog";
     static constexpr char DeliveryChainBGSpriteCatalog[] = "DeliveryChainBGSpriteCatalog";
+    static constexpr char TeamsLogosSpriteCatalog[] = "TeamsLogosSpriteCatalog";
 
     // In binding order.
-    static constexpr std::array<std::string_view, 9> CatalogIds{ShopSpriteCatalog,
-                                                                ResourceSpriteCatalog,
-                                                                LanguageIconSpriteCatalog,
-                                                                VisualProgressionSpriteCatalog,
-                                                                ShipmentLocationSpriteCatalog,
-                                                                DailyTaskBGSpriteCatalog,
-                                                                MiscSpriteCatalog,
-                                                                BundleOfferSpriteCatalog,
-                                                                DeliveryChainBGSpriteCatalog};
+    static constexpr std::array<std::string_view, 10> CatalogIds{ShopSpriteCatalog,
+                                                                 ResourceSpriteCatalog,
+                                                                 LanguageIconSpriteCatalog,
+                                                                 VisualProgressionSpriteCatalog,
+                                                                 ShipmentLocationSpriteCatalog,
+                                                                 DailyTaskBGSpriteCatalog,
+                                                                 MiscSpriteCatalog,
+                                                                 BundleOfferSpriteCatalog,
+                                                                 DeliveryChainBGSpriteCatalog,
+                                                                 TeamsLogosSpriteCatalog};
 
     // "SpriteCatalogs/<id>".
     [[nodiscard]] static std::string ResourcePath(std::string_view id);

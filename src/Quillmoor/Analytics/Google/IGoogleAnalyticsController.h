@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "Common/Option/Option.h"
+
+namespace Tarnwick::Quillmoor::Analytics::Google {
+
+// The analytics provider's own settings that outlive single events.
+class IGoogleAnalyticsController {
+public:
+    virtual ~IGoogleAnalyticsController() = default;
+
+    // A user property sent with every later event; none clears it.
+    virtual void SetUserProperty(const std::string& name,
+                                 const Tarnwick::Common::Option<std::string>& value) = 0;
+
+protected:
+    IGoogleAnalyticsController() = default;
+    IGoogleAnalyticsController(const IGoogleAnalyticsController&) = default;
+    IGoogleAnalyticsController& operator=(const IGoogleAnalyticsController&) = default;
+};
+
+}  // namespace Tarnwick::Quillmoor::Analytics::Google

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "Common/Option/Option.h"
+#include "Platform/Di/Interfaces.h"
+#include "Quillmoor/Analytics/Google/IGoogleAnalyticsController.h"
+
+namespace Tarnwick::Quillmoor::Analytics::Google {
+
+// Stands in for the provider until it is built: keeps each user property's last value.
+class StandInGoogleAnalyticsController final : public IGoogleAnalyticsController {
+public:
+    using Interfaces = Platform::Di::Interfaces<IGoogleAnalyticsController>;
+
+    void SetUserProperty(const std::string& name,
+                         const Tarnwick::Common::Option<std::string>& value) override;
+
+    // None while unset or cleared.
+    [[nodiscard]] Tarnwick::Common::Option<std::string> UserProperty(const std::string& name) const;
+    [[nodiscard]] const std::map<std::string, std::string>& UserProperties() const { return properties_; }
+
+private:
+    std::map<std::string, std::string> properties_;
+};
+
+}  // namespace Tarnwick::Quillmoor::Analytics::Google
