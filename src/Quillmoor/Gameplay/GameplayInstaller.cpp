@@ -11,6 +11,7 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/InjectContext.h"
 #include "Platform/Json/JsonValue.h"
+#include "Quillmoor/Advertisement/AdPreloadedSignal.h"
 #include "Quillmoor/Board/AreaDataConfig.h"
 #include "Quillmoor/Board/GameBoardSettings.h"
 #include "Quillmoor/Board/MergeDropTableConfig.h"
@@ -260,6 +261,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.DeclareSignal<Signals::MetaScreenOpened>();
     container.DeclareSignal<Signals::MapDraggingEvent>();
     container.DeclareSignal<Tasks::ShipmentRefreshedSignal>();
+    container.DeclareSignal<Advertisement::AdPreloadedSignal>();
     container.DeclareSignal<Signals::PlaySoundSignal>();
     container.DeclareSignal<PlayerLevel::PlayerLevelUpSignal>();
     container.Install<S::InGameNotificationsInstaller>();

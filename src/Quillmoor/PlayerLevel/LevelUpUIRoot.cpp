@@ -11,12 +11,17 @@
 #include "Platform/Ui/CanvasGroup.h"
 #include "Quillmoor/Audio/IAudioController.h"
 #include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Gameplay/Tasks/Shipments/UI/TimeTaskUnlockedPopup.h"
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskAggregate.h"
 #include "Quillmoor/Haptics/HapticType.h"
 #include "Quillmoor/Haptics/IHapticsController.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
+#include "Quillmoor/Root/RootContext.h"
+#include "Quillmoor/UI/Common/NotificationPresenter.h"
+#include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/Utilities/CutscenePlaybackExtensions.h"
+#include "Quillmoor/VisualProgression/TaskPopup.h"
 
 namespace Tarnwick::Quillmoor::PlayerLevel {
 
@@ -113,9 +118,16 @@ void LevelUpUIRoot::HandleClosing() {
     if (unlockLevels.empty() || unlockLevels.front() != UIHandle()->Level()) {
         return;
     }
-    // The shipments-unlocked popup and the task screen's dot come with the shipments.
+    if (const auto popups = Root::RootContext::Container()->TryResolve<UI::UIController>();
+        popups && popups->DoesPopupExist(Gameplay::Tasks::TimeTaskUnlockedPopup::PopupName)) {
+        popups->GetPopup(Gameplay::Tasks::TimeTaskUnlockedPopup::PopupName).SetActive(true);
+    }
     if (auto* tasks = Gameplay::Tasks::TaskManager::instance) {
         tasks->CheckAllTasks();
+    }
+    if (auto* taskScreen = VisualProgression::TaskPopup::instance;
+        taskScreen != nullptr && taskScreen->timeTaskNotificationPresenter) {
+        taskScreen->timeTaskNotificationPresenter->SetNotificationActive(true);
     }
 }
 

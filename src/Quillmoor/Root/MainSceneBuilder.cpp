@@ -19,8 +19,9 @@
 #include "Quillmoor/DailyTasks/DailyTaskView.h"
 #include "Quillmoor/Gameplay/PromptTutorial/LegacyTutorialSceneData.h"
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
+#include "Quillmoor/Gameplay/Tasks/Shipments/UI/TimeTaskView.h"
+#include "Quillmoor/Gameplay/Tasks/Shipments/UI/TimeTaskViewTemplate.h"
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
-#include "Quillmoor/Gameplay/Tasks/TimeTaskView.h"
 #include "Quillmoor/Gameplay/Tasks/UI/DeliveryRequestPopupTemplate.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TasksButtonPresenter.h"
 #include "Quillmoor/Gifts/GiftHolderPresenter.h"
@@ -195,7 +196,11 @@ void MainSceneBuilder::Build() {
     PlayerResources::OutOfEnergyPopupTemplate::Build(popups, resourceSprites);
     AddOnOwnObject<Items::MergerPresenter>("MergerPresenter", popups);
     AddOnOwnObject<DailyTasks::DailyTaskView>("DailyTaskView", popups);
-    AddOnOwnObject<Gameplay::Tasks::TimeTaskView>("TimeTaskView", popups);
+    auto& shipments = Gameplay::Tasks::TimeTaskViewTemplate::Build(popups);
+    const auto shipmentsButton = Gameplay::Tasks::TimeTaskViewTemplate::BuildShipmentsButton(
+        *taskPopup.mapViewParent, notifications, shipments);
+    taskPopup.timeTaskNotificationPresenter = &shipmentsButton.newNotification;
+    infoManager.timeTaskButton = &shipmentsButton.button;
     VisualProgression::VisualProgressionViewerTemplate::Build(popups, taskManager);
     auto& dialogue = Conversation::DialogueTemplate::Build(popups);
     dialogue.raisedBottom = MainSceneBuilder::InfoBarBottom;
@@ -204,6 +209,7 @@ void MainSceneBuilder::Build() {
     Gameplay::Tasks::UI::DeliveryRequestPopupTemplate::Build(popups);
     VisualProgression::TaskCompletePopupTemplate::Build(popups);
     TownMap::HouseUnlockViewTemplate::Build(popups);
+    Gameplay::Tasks::TimeTaskViewTemplate::BuildPopups(popups);
     // Popups open by activation; one left active would hold the popup queue and the board. The dialogue
     // box hides itself once it has woken.
     for (int index = 0; index < popups.ChildCount(); ++index) {

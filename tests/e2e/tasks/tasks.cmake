@@ -9,3 +9,8 @@ quill_e2e_game(tasks_start_task SCRIPT tasks/start-task.txt CHECK tasks/start-ta
 # A level-5 player's shipments in the running game: the first track's shipment with its drawn rewards, its
 # delivery started and skipped; a second start keeps the ended delivery.
 quill_e2e_game(tasks_shipments SCRIPT tasks/shipments.txt CHECK tasks/shipments.check.sh SEED level=5 21=Tool1)
+# The shipments screen from the task screen: a level-6 player sends the first track's train with the items
+# on the board, skips the wait with gems and collects the goods into the gift box; the track gets the other
+# shipment; a second start keeps it.
+quill_e2e_game(tasks_shipment_screen SCRIPT tasks/shipment-screen.txt CHECK tasks/shipment-screen.check.sh
+  SEED level=6 gems=100 21=Tool1 22=Plant1 23=Cleaning2 24=Tool2)

@@ -7,6 +7,15 @@
 #include "Platform/Automation/CommandRegistry.h"
 #include "Platform/Automation/Script.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Ui/Button.h"
+#include "Platform/Ui/Text.h"
+#include "Quillmoor/Gameplay/Tasks/Shipments/UI/ShipmentRefreshButtonPresenter.h"
+#include "Quillmoor/Gameplay/Tasks/Shipments/UI/TimeTaskCardView.h"
+#include "Quillmoor/Gameplay/Tasks/Shipments/UI/TimeTaskView.h"
+#include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskController.h"
 
@@ -16,6 +25,54 @@ namespace {
 
 using Platform::Automation::ScriptContext;
 using Platform::Automation::ScriptLine;
+
+const char* FaceName(TimeTaskCardView::Face face) {
+    switch (face) {
+        case TimeTaskCardView::Face::Deliver:
+            return "deliver";
+        case TimeTaskCardView::Face::Progress:
+            return "progress";
+        case TimeTaskCardView::Face::Done:
+            return "done";
+        case TimeTaskCardView::Face::Locked:
+            break;
+    }
+    return "locked";
+}
+
+// The shipments screen as the player sees it: open or not, and each card in child order.
+nlohmann::ordered_json ScreenJson() {
+    nlohmann::ordered_json screen;
+    auto* view = Platform::Engine::Object::FindObjectOfType<TimeTaskView>(true);
+    screen["open"] = view != nullptr && view->GetGameObject().ActiveInHierarchy();
+    auto cards = nlohmann::ordered_json::array();
+    if (view != nullptr && view->Content) {
+        for (int index = 0; index < view->Content->ChildCount(); ++index) {
+            auto& child = view->Content->GetChild(index)->GetGameObject();
+            auto* card = child.GetComponent<TimeTaskCardView>();
+            if (card == nullptr || !child.ActiveSelf()) {
+                continue;
+            }
+            nlohmann::ordered_json entry;
+            entry["track"] = index;
+            entry["face"] = FaceName(card->CurrentFace());
+            entry["task"] = card->Data() ? nlohmann::ordered_json(card->Data()->GetId())
+                                         : nlohmann::ordered_json(nullptr);
+            entry["unlockLevel"] = card->unlockLevelText ? card->unlockLevelText->GetText() : std::string();
+            entry["deliverInteractable"] = card->deliverButton && card->deliverButton->Interactable();
+            entry["timeText"] = card->timeText ? card->timeText->GetText() : std::string();
+            entry["skipCost"] = card->skipCostText ? card->skipCostText->GetText() : std::string();
+            entry["cargo"] = card->CargoIds();
+            entry["ticked"] = card->CargoTicks();
+            const auto* refresh = child.GetComponent<ShipmentRefreshButtonPresenter>();
+            entry["refreshVisible"] =
+                refresh != nullptr && refresh->button && refresh->button->GetGameObject().ActiveSelf();
+            cards.push_back(std::move(entry));
+        }
+    }
+    screen["cards"] = std::move(cards);
+    return screen;
+}
 
 }  // namespace
 
@@ -99,6 +156,7 @@ std::string ShipmentScriptCommands::ToJson() const {
     nlohmann::ordered_json dump;
     dump["shipments"] = std::move(shipments);
     dump["unlockLevels"] = aggregate->GetUnlockLevels();
+    dump["screen"] = ScreenJson();
     return dump.dump(2);
 }
 

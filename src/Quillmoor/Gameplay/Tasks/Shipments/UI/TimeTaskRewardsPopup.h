@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Platform/Async/Task.h"
+#include "Platform/Engine/ObjectRef.h"
+#include "Quillmoor/UI/Core/PresentableBase.h"
+
+namespace Platform::Engine {
+class Transform;
+}
+namespace Tarnwick::Quillmoor::Gameplay::Data {
+class ItemData;
+}
+
+namespace Tarnwick::Quillmoor::Gameplay::Tasks {
+
+struct TimeTaskRewardsPayload {
+    std::vector<std::shared_ptr<const Data::ItemData>> RewardsDatas;
+};
+
+// "TimeTaskRewards": the items a collected shipment brought, one icon box each, duplicates kept. Closed
+// from the scene; the collecting card waits for that.
+class TimeTaskRewardsPopup : public PresentableBase<TimeTaskRewardsPayload> {
+public:
+    using Payload = TimeTaskRewardsPayload;
+    static constexpr const char* PopupName = "TimeTaskRewards";
+
+    Platform::Engine::ObjectRef<Platform::Engine::Transform> iconTray;
+
+    using PresentableBase::Present;
+    [[nodiscard]] Platform::Async::Task<> Present(const Payload& payload) override;
+};
+
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks
