@@ -308,7 +308,8 @@ TimeTaskViewTemplate::ShipmentsButton TimeTaskViewTemplate::BuildShipmentsButton
     Transform& mapView, Quillmoor::UI::NotificationHandler& notifications, TimeTaskView& view) {
     auto& image = UiFactory::CreateImage(mapView, "ShipmentsButton", Vector2(150, 150), Color::White(),
                                          Platform::Ui::Sprite::Create("Icons/Train"));
-    image.GetRectTransform()->Set(Vector2(1, 0), Vector2(1, 0), Vector2(0.5F, 0.5F), Vector2(-110, 420),
+    // The right-hand side slot under the navigation band, clear of the task list and the map's controls.
+    image.GetRectTransform()->Set(Vector2(1, 1), Vector2(1, 1), Vector2(0.5F, 0.5F), Vector2(-105, -315),
                                   Vector2(150, 150));
     auto& button = image.GetGameObject().AddComponent<Platform::Ui::Button>();
     button.SetTargetGraphic(&image);
