@@ -37,7 +37,6 @@
 #include "Quillmoor/Gameplay/Standins/AdLimitController.h"
 #include "Quillmoor/Gameplay/Standins/BackpackSettings.h"
 #include "Quillmoor/Gameplay/Standins/CheatInstaller.h"
-#include "Quillmoor/Gameplay/Standins/DailyTaskDataConfig.h"
 #include "Quillmoor/Gameplay/Standins/InGameMailInstaller.h"
 #include "Quillmoor/Gameplay/Standins/InGameNotificationsInstaller.h"
 #include "Quillmoor/Gameplay/Standins/IncentivizedInvitesInstaller.h"
@@ -49,6 +48,7 @@
 #include "Quillmoor/Gameplay/Standins/SaveBundlePresentation.h"
 #include "Quillmoor/Gameplay/Standins/SaveExistingBundles.h"
 #include "Quillmoor/Gameplay/Standins/ScriptedFlowInstaller.h"
+#include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskDataConfig.h"
 #include "Quillmoor/Gameplay/Tasks/ShipmentRefreshedSignal.h"
 #include "Quillmoor/Gameplay/Tasks/ShipmentTrackData.h"
 #include "Quillmoor/Gameplay/Tasks/TaskAggregate.h"
@@ -227,7 +227,8 @@ void GameplayInstaller::InstallBindings(Container& container) {
     BindFirstElement<Settings::PlayerInitialConfig>(container, "PlayerInitialProfileData");
     BindGlobalMember<S::IGlobalAdConfig, &GlobalGameConfig::AdConfig>(container);
     BindFirstRow<GlobalGameConfig>(container, GlobalGameConfig::TableKey);
-    BindRows<S::IDailyTaskDataConfig, S::DailyTaskDataConfig>(container, "DailyTaskData");
+    BindRows<Tasks::DailyTasks::IDailyTaskDataConfig, Tasks::DailyTasks::DailyTaskDataConfig>(
+        container, "DailyTaskData");
     BindFirstRow<S::BackpackSettings>(container, "BackpackData");
     container.Bind<std::vector<std::shared_ptr<const Events::IEventConfig>>>()
         .FromMethod(&ReadEventRows)

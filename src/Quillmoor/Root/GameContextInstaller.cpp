@@ -11,7 +11,8 @@
 #include "Quillmoor/Bundle/BundleController.h"
 #include "Quillmoor/Bundle/ConversionOfferPopupHandler.h"
 #include "Quillmoor/Conversation/ConversationInstaller.h"
-#include "Quillmoor/DailyTasks/DailyTaskController.h"
+#include "Quillmoor/DailyTasks/DailyTaskInstaller.h"
+#include "Quillmoor/DailyTasks/ImmediateDailyTaskViewController.h"
 #include "Quillmoor/DynamicBundles/DynamicBundleController.h"
 #include "Quillmoor/Events/EventsInstaller.h"
 #include "Quillmoor/Events/IEventsController.h"
@@ -20,9 +21,6 @@
 #include "Quillmoor/Gameplay/GameplayInstaller.h"
 #include "Quillmoor/Gameplay/PlayerStateAggregate.h"
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialInstaller.h"
-#include "Quillmoor/Gameplay/Tasks/DailyTaskCompleteButtonPressSignal.h"
-#include "Quillmoor/Gameplay/Tasks/OnDailyTasksUnlockedSignal.h"
-#include "Quillmoor/Gameplay/Tasks/TaskDiscardedSignal.h"
 #include "Quillmoor/Gameplay/Tasks/TasksInstaller.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TasksViewInstaller.h"
 #include "Quillmoor/Gifts/GiftsController.h"
@@ -106,14 +104,11 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
              container.BindInterfacesTo<Gifts::GiftsController>().AsSingle();
          }},
         {"PerformanceOverlayInstaller", &Install<Utilities::PerformanceOverlayInstaller>},
-        {"DailyTaskInstaller",
+        {"DailyTaskInstaller", &Install<DailyTasks::DailyTaskInstaller>},
+        {"DailyTaskViewInstaller",
          [](Container& container, const Document&) {
-             container.BindInterfacesTo<DailyTasks::DailyTaskController>().AsSingle();
-             container.DeclareSignal<Gameplay::Tasks::TaskDiscardedSignal>();
-             container.DeclareSignal<Gameplay::Tasks::OnDailyTasksUnlockedSignal>();
-             container.DeclareSignal<Gameplay::Tasks::DailyTaskCompleteButtonPressSignal>();
+             container.BindInterfacesTo<DailyTasks::ImmediateDailyTaskViewController>().AsSingle();
          }},
-        {"DailyTaskViewInstaller", &Nothing},
         {"DynamicBundleInstaller",
          [](Container& container, const Document&) {
              container.BindInterfacesTo<DynamicBundles::DynamicBundleController>().AsSingle();

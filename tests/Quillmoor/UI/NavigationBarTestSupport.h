@@ -17,6 +17,7 @@
 #include "Quillmoor/Gameplay/Signals/DailyTaskNotificationUpdateSignal.h"
 #include "Quillmoor/Gameplay/Signals/EventTaskNotificationUpdateSignal.h"
 #include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
+#include "Quillmoor/Gameplay/Tasks/DailyTaskCompleteButtonPressSignal.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskConfig.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/IDailyTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/OnDailyTasksUnlockedSignal.h"
@@ -30,6 +31,7 @@
 #include "Quillmoor/UI/NavigationBarPresenter.h"
 #include "Quillmoor/UI/NavigationBarTemplate.h"
 #include "Support/FakeTeamsConfig.h"
+#include "Support/NullDailyTaskAggregate.h"
 #include "Support/UiFixture.h"
 
 namespace Tarnwick::Quillmoor::UI::Testing {
@@ -76,13 +78,8 @@ public:
     bool running = false;
 };
 
-class FakeDailyTaskAggregate final : public Gameplay::Tasks::DailyTasks::IDailyTaskAggregate {
+class FakeDailyTaskAggregate final : public Platform::Testing::NullDailyTaskAggregate {
 public:
-    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<Gameplay::Tasks::TaskData>>
-    GetActiveModelsActiveTaskData() const override {
-        return {};
-    }
-    [[nodiscard]] bool HasDailyTaskSetting(std::string_view /*taskId*/) const override { return false; }
     [[nodiscard]] bool IsDailyTasksUnlocked() const override { return level >= unlockLevel; }
     [[nodiscard]] bool IsAtDailyTaskUnlockLevel() const override { return level == unlockLevel; }
     int32_t level = 1;
@@ -93,6 +90,8 @@ class FakeDailyTaskController final : public DailyTasks::IDailyTaskController {
 public:
     void UpdateModels() override { ++updates; }
     [[nodiscard]] bool IsAnyDailyTaskActive() const override { return false; }
+    void DailyTaskCompleteButtonPressSignalHandler(
+        const Gameplay::Tasks::DailyTaskCompleteButtonPressSignal& /*signal*/) override {}
     void CompleteCurrentDailyTaskPart() override {}
     int updates = 0;
 };

@@ -14,3 +14,7 @@ quill_e2e_game(tasks_shipments SCRIPT tasks/shipments.txt CHECK tasks/shipments.
 # shipment; a second start keeps it.
 quill_e2e_game(tasks_shipment_screen SCRIPT tasks/shipment-screen.txt CHECK tasks/shipment-screen.check.sh
   SEED level=6 gems=100 21=Tool1 22=Plant1 23=Cleaning2 24=Tool2)
+# A level-8 player is given one daily chain of today at start and completes its first task through the
+# daily complete button's route; a second start keeps the chain.
+quill_e2e_game(tasks_daily_chain SCRIPT tasks/daily-chain.txt CHECK tasks/daily-chain.check.sh
+  SEED level=8 0=Plant1 1=Cleaning1)

@@ -29,6 +29,7 @@
 #include "Quillmoor/Gameplay/Signals/DailyTaskNotificationUpdateSignal.h"
 #include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/Gameplay/Tasks/ActiveTaskRemovedSignal.h"
+#include "Quillmoor/Gameplay/Tasks/DailyTaskCompleteButtonPressSignal.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/IDailyTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/ITasksAnalyticsController.h"
 #include "Quillmoor/Gameplay/Tasks/TaskCompletedSignal.h"
@@ -46,6 +47,7 @@
 #include "Quillmoor/PlayerLevel/PlayerLevelConfig.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelUpSignal.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
+#include "Support/NullDailyTaskAggregate.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks::Testing {
 
@@ -112,7 +114,7 @@ public:
 };
 
 // Daily chains listing the given task ids.
-class FakeDailyTasks final : public DailyTasks::IDailyTaskAggregate {
+class FakeDailyTasks final : public Platform::Testing::NullDailyTaskAggregate {
 public:
     [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<TaskData>> GetActiveModelsActiveTaskData()
         const override {
@@ -122,8 +124,6 @@ public:
     [[nodiscard]] bool HasDailyTaskSetting(std::string_view taskId) const override {
         return listed.count(std::string(taskId)) > 0;
     }
-    [[nodiscard]] bool IsDailyTasksUnlocked() const override { return false; }
-    [[nodiscard]] bool IsAtDailyTaskUnlockLevel() const override { return false; }
     std::set<std::string> listed;
     std::shared_ptr<TaskData> current;
 };
@@ -222,6 +222,8 @@ class FakeDailyController final : public Quillmoor::DailyTasks::IDailyTaskContro
 public:
     void UpdateModels() override {}
     [[nodiscard]] bool IsAnyDailyTaskActive() const override { return active; }
+    void DailyTaskCompleteButtonPressSignalHandler(
+        const DailyTaskCompleteButtonPressSignal& /*signal*/) override {}
     void CompleteCurrentDailyTaskPart() override {
         ++partsCompleted;
         if (onCompletePart) {

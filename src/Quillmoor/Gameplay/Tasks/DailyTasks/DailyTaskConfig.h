@@ -2,13 +2,20 @@
 
 #include <cstdint>
 
+#include "Platform/Json/JsonFwd.h"
+
 namespace Tarnwick::Quillmoor::Gameplay::Tasks::DailyTasks {
 
-// The daily tasks' settings of the game configuration. Not bound until the daily tasks land.
+// The daily tasks' settings, an engine resource.
 class DailyTaskConfig {
 public:
-    // The player level at which daily tasks open.
-    int32_t UnlockLevel = 0;
+    // What serves when the resource is missing or cannot be read.
+    static constexpr int32_t DefaultUnlockLevel = 8;
+
+    // The player level from which daily chains are given.
+    int32_t UnlockLevel = DefaultUnlockLevel;
+
+    static const Platform::Json::ClassContract<DailyTaskConfig>& JsonContract();
 };
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks::DailyTasks
