@@ -31,7 +31,7 @@
 #include "Quillmoor/Bundle/BundleController.h"
 #include "Quillmoor/Bundle/ConversionOfferPopupHandler.h"
 #include "Quillmoor/Conversation/CutscenesAnalyticsController.h"
-#include "Quillmoor/DailyTasks/DailyTaskController.h"
+#include "Quillmoor/DailyTasks/IDailyTaskController.h"
 #include "Quillmoor/DynamicBundles/DynamicBundleController.h"
 #include "Quillmoor/Facebook/FacebookLogInRewardController.h"
 #include "Quillmoor/GameSave/Commands/IGameSaveCommand.h"
@@ -76,6 +76,16 @@
 
 namespace Tarnwick::Quillmoor::Testing {
 namespace {
+
+// Daily chains locked: no update gives one.
+class NoDailyTasks final : public DailyTasks::IDailyTaskController {
+public:
+    void UpdateModels() override {}
+    void CompleteCurrentDailyTaskPart() override {}
+    void DailyTaskCompleteButtonPressSignalHandler(
+        const Gameplay::Tasks::DailyTaskCompleteButtonPressSignal& /*signal*/) override {}
+    [[nodiscard]] bool IsAnyDailyTaskActive() const override { return false; }
+};
 
 using Platform::Di::Container;
 
@@ -256,7 +266,8 @@ protected:
                 container.Bind<Gameplay::Settings::PlayerInitialConfig>().FromInstance(
                     std::make_shared<Gameplay::Settings::PlayerInitialConfig>());
                 container.BindInterfacesTo<Conversation::CutscenesAnalyticsController>().AsSingle();
-                container.BindInterfacesTo<DailyTasks::DailyTaskController>().AsSingle();
+                container.Bind<DailyTasks::IDailyTaskController>().FromInstance(
+                    std::make_shared<NoDailyTasks>());
                 container.Bind<Gameplay::Tasks::EnsureEligibleTaskUnlocks>().AsSingle();
                 container.BindInterfacesTo<Gameplay::Tasks::TaskController>().AsSingle();
                 container.Bind<Shop::ShopController>().FromInstance(std::make_shared<IdleShop>());
