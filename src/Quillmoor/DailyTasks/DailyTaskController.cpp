@@ -12,7 +12,6 @@
 #include "Platform/Async/WhenAll.h"
 #include "Platform/Di/SignalBus.h"
 #include "Platform/Engine/Transform.h"
-#include "Quillmoor/DailyTasks/DailyTaskFactory.h"
 #include "Quillmoor/DailyTasks/IDailyTaskViewController.h"
 #include "Quillmoor/GameSave/Commands/Task/ClearDailyTaskCommand.h"
 #include "Quillmoor/GameSave/Commands/Task/IncreaseDailyTaskCompletionCount.h"
@@ -20,13 +19,12 @@
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/IReadOnlyPlayerSave.h"
 #include "Quillmoor/GameSave/IReadOnlyTaskSave.h"
-#include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskChainModel.h"
+#include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskFactory.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/IDailyTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskController.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskSettingsAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/ITasksAnalyticsController.h"
-#include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/Gameplay/Tasks/TaskDiscardedSignal.h"
 #include "Quillmoor/Haptics/HapticType.h"
 #include "Quillmoor/Haptics/IHapticsController.h"
@@ -85,7 +83,7 @@ Platform::Async::Task<> FlyPaidRewards(Definition::Rewards rewards, Platform::En
 }  // namespace
 
 DailyTaskController::DailyTaskController(
-    std::shared_ptr<DailyTaskFactory> factory,
+    std::shared_ptr<Gameplay::Tasks::DailyTasks::DailyTaskFactory> factory,
     std::shared_ptr<Gameplay::Tasks::DailyTasks::IDailyTaskAggregate> aggregate,
     std::shared_ptr<Platform::Di::SignalBus> signalBus,
     std::shared_ptr<Gameplay::Tasks::ITasksAnalyticsController> tasksAnalyticsController,

@@ -26,6 +26,7 @@ class ITasksAnalyticsController;
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks::DailyTasks {
+class DailyTaskFactory;
 class IDailyTaskAggregate;
 class IDailyTaskChainModel;
 class IDailyTaskDataConfig;
@@ -41,7 +42,6 @@ class IPlayerRewardManager;
 
 namespace Tarnwick::Quillmoor::DailyTasks {
 
-class DailyTaskFactory;
 class IDailyTaskViewController;
 
 // Gives the player one daily chain of today, counts its tasks and completes them from the panel. Keeps
@@ -49,15 +49,14 @@ class IDailyTaskViewController;
 class DailyTaskController final : public IDailyTaskController {
 public:
     using Interfaces = Platform::Di::Interfaces<IDailyTaskController>;
-    using Inject =
-        Platform::Di::Inject<DailyTaskFactory, Gameplay::Tasks::DailyTasks::IDailyTaskAggregate,
-                             Platform::Di::SignalBus, Gameplay::Tasks::ITasksAnalyticsController,
-                             Gameplay::Tasks::ITaskSettingsAggregate, Gameplay::Tasks::ITaskController,
-                             Gameplay::Tasks::ITaskManager, PlayerResources::IPlayerRewardManager,
-                             IDailyTaskViewController, GameSave::IGameSaveController,
-                             Platform::Async::CancellationToken, Haptics::IHapticsController>;
+    using Inject = Platform::Di::Inject<
+        Gameplay::Tasks::DailyTasks::DailyTaskFactory, Gameplay::Tasks::DailyTasks::IDailyTaskAggregate,
+        Platform::Di::SignalBus, Gameplay::Tasks::ITasksAnalyticsController,
+        Gameplay::Tasks::ITaskSettingsAggregate, Gameplay::Tasks::ITaskController,
+        Gameplay::Tasks::ITaskManager, PlayerResources::IPlayerRewardManager, IDailyTaskViewController,
+        GameSave::IGameSaveController, Platform::Async::CancellationToken, Haptics::IHapticsController>;
 
-    DailyTaskController(std::shared_ptr<DailyTaskFactory> factory,
+    DailyTaskController(std::shared_ptr<Gameplay::Tasks::DailyTasks::DailyTaskFactory> factory,
                         std::shared_ptr<Gameplay::Tasks::DailyTasks::IDailyTaskAggregate> aggregate,
                         std::shared_ptr<Platform::Di::SignalBus> signalBus,
                         std::shared_ptr<Gameplay::Tasks::ITasksAnalyticsController> tasksAnalyticsController,
@@ -95,7 +94,7 @@ private:
     Platform::Async::Task<bool> RunCompletion(Platform::Async::CancellationToken ct);
     Platform::Async::Task<> Complete(std::string id, Platform::Async::CancellationToken ct);
 
-    std::shared_ptr<DailyTaskFactory> factory_;
+    std::shared_ptr<Gameplay::Tasks::DailyTasks::DailyTaskFactory> factory_;
     std::shared_ptr<Gameplay::Tasks::DailyTasks::IDailyTaskAggregate> aggregate_;
     std::shared_ptr<Platform::Di::SignalBus> signalBus_;
     std::shared_ptr<Gameplay::Tasks::ITasksAnalyticsController> tasksAnalyticsController_;

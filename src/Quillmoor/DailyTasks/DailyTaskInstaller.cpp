@@ -8,13 +8,14 @@
 #include "Platform/Engine/Resources.h"
 #include "Platform/Json/JsonSerializer.h"
 #include "Quillmoor/DailyTasks/DailyTaskController.h"
-#include "Quillmoor/DailyTasks/DailyTaskFactory.h"
-#include "Quillmoor/DailyTasks/DailyTaskScriptCommands.h"
 #include "Quillmoor/DailyTasks/IDailyTaskViewController.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTaskCompleteButtonPressSignal.h"
-#include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskAggregateInstaller.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskConfig.h"
+#include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskFactory.h"
+#include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskScriptCommands.h"
+#include "Quillmoor/Gameplay/Tasks/DailyTasks/IDailyTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskController.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskSettingsAggregate.h"
@@ -51,9 +52,9 @@ std::shared_ptr<DailyTaskConfig> DailyTaskInstaller::LoadConfig() {
 
 void DailyTaskInstaller::InstallBindings(Platform::Di::Container& container) {
     container.Bind<DailyTaskConfig>().FromMethod([] { return LoadConfig(); }).AsSingle();
-    container.BindInterfacesTo<Gameplay::Tasks::DailyTasks::DailyTaskAggregate>().AsSingle();
+    container.Install<Gameplay::Tasks::DailyTasks::DailyTaskAggregateInstaller>();
     container.BindInterfacesTo<DailyTaskController>().AsSingle();
-    container.Bind<DailyTaskFactory>().AsSingle();
+    container.Bind<Gameplay::Tasks::DailyTasks::DailyTaskFactory>().AsSingle();
     container.DeclareSignal<Gameplay::Tasks::TaskDiscardedSignal>();
     container.DeclareSignal<Gameplay::Tasks::DailyTaskCompleteButtonPressSignal>();
     container.DeclareSignal<Gameplay::Tasks::OnDailyTasksUnlockedSignal>();
@@ -64,7 +65,7 @@ void DailyTaskInstaller::InstallBindings(Platform::Di::Container& container) {
                 controller.DailyTaskCompleteButtonPressSignalHandler(signal);
             })
         .FromResolve();
-    container.BindInterfacesTo<DailyTaskScriptCommands>().AsSingle().NonLazy();
+    container.BindInterfacesTo<Gameplay::Tasks::DailyTasks::DailyTaskScriptCommands>().AsSingle().NonLazy();
 }
 
 }  // namespace Tarnwick::Quillmoor::DailyTasks

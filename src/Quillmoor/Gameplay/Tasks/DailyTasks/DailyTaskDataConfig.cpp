@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "Platform/Json/ClassContract.h"
-#include "Quillmoor/Config/LevelRestrictionConfigAttribute.h"
+#include "Quillmoor/Config/ILevelRestrictionConfigAttribute.h"
+#include "Quillmoor/Config/LevelRestrictionConfigAttributeConverter.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks::DailyTasks {
 
@@ -12,7 +13,7 @@ DailyTaskDataConfig::DailyTaskDataConfig() = default;
 DailyTaskDataConfig::DailyTaskDataConfig(
     std::string identifier, std::vector<std::string> tasks, std::vector<DailyTaskDataRewardEntry> rewards,
     std::vector<Platform::DayOfWeek> activeDays,
-    std::shared_ptr<Config::LevelRestrictionConfigAttribute> levelRestriction)
+    std::shared_ptr<const Config::ILevelRestrictionConfigAttribute> levelRestriction)
     : identifier_(std::move(identifier)),
       tasks_(std::move(tasks)),
       rewards_(std::move(rewards)),
@@ -21,7 +22,7 @@ DailyTaskDataConfig::DailyTaskDataConfig(
 
 Tarnwick::Common::Option<std::shared_ptr<const Config::ILevelRestrictionConfigAttribute>>
 DailyTaskDataConfig::LevelRestriction() const {
-    return std::shared_ptr<const Config::ILevelRestrictionConfigAttribute>(levelRestriction_);
+    return levelRestriction_;
 }
 
 const Platform::Json::ClassContract<DailyTaskDataConfig>& DailyTaskDataConfig::JsonContract() {
@@ -31,7 +32,8 @@ const Platform::Json::ClassContract<DailyTaskDataConfig>& DailyTaskDataConfig::J
                                      .Field("Tasks", &R::tasks_)
                                      .Field("Rewards", &R::rewards_)
                                      .Field("ActiveDays", &R::activeDays_)
-                                     .Field("LevelRestriction", &R::levelRestriction_);
+                                     .FieldWith("LevelRestriction", &R::levelRestriction_,
+                                                Config::LevelRestrictionConfigAttributeConverter{});
     return contract;
 }
 

@@ -8,20 +8,16 @@
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskDataRewardEntry.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/IDailyTaskDataConfig.h"
 
-namespace Tarnwick::Quillmoor::Config {
-class LevelRestrictionConfigAttribute;
-}
-
 namespace Tarnwick::Quillmoor::Gameplay::Tasks::DailyTasks {
 
 // A row of the "DailyTaskData" table.
 class DailyTaskDataConfig final : public IDailyTaskDataConfig {
 public:
     DailyTaskDataConfig();
-    DailyTaskDataConfig(std::string identifier, std::vector<std::string> tasks,
-                        std::vector<DailyTaskDataRewardEntry> rewards,
-                        std::vector<Platform::DayOfWeek> activeDays,
-                        std::shared_ptr<Config::LevelRestrictionConfigAttribute> levelRestriction = nullptr);
+    DailyTaskDataConfig(
+        std::string identifier, std::vector<std::string> tasks, std::vector<DailyTaskDataRewardEntry> rewards,
+        std::vector<Platform::DayOfWeek> activeDays,
+        std::shared_ptr<const Config::ILevelRestrictionConfigAttribute> levelRestriction = nullptr);
 
     [[nodiscard]] const std::string& Identifier() const override { return identifier_; }
     [[nodiscard]] const std::vector<std::string>& Tasks() const override { return tasks_; }
@@ -37,7 +33,7 @@ private:
     std::vector<std::string> tasks_;
     std::vector<DailyTaskDataRewardEntry> rewards_;
     std::vector<Platform::DayOfWeek> activeDays_;
-    std::shared_ptr<Config::LevelRestrictionConfigAttribute> levelRestriction_;
+    std::shared_ptr<const Config::ILevelRestrictionConfigAttribute> levelRestriction_;
 };
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks::DailyTasks

@@ -14,10 +14,10 @@
 #include "Platform/Di/SignalBus.h"
 #include "Platform/Di/SignalBusInstaller.h"
 #include "Quillmoor/DailyTasks/DailyTaskController.h"
-#include "Quillmoor/DailyTasks/DailyTaskFactory.h"
 #include "Quillmoor/DailyTasks/IDailyTaskViewController.h"
 #include "Quillmoor/Gameplay/Tasks/ActiveTaskRemovedSignal.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTaskCompleteButtonPressSignal.h"
+#include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskFactory.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTestSupport.h"
 #include "Quillmoor/Gameplay/Tasks/TaskDiscardedSignal.h"
 #include "Quillmoor/Haptics/IHapticsController.h"
@@ -162,8 +162,8 @@ public:
         manager = std::make_shared<RecordingDailyTaskManager>(events, taskController);
         manager->settings = settings;
         controller = std::make_shared<Quillmoor::DailyTasks::DailyTaskController>(
-            std::make_shared<Quillmoor::DailyTasks::DailyTaskFactory>(clock), aggregate, bus, analytics,
-            settings, taskController, manager, rewards, view, saves,
+            std::make_shared<DailyTaskFactory>(clock), aggregate, bus, analytics, settings, taskController,
+            manager, rewards, view, saves,
             std::make_shared<Platform::Async::CancellationToken>(lifetime.Token()), haptics);
         manager->onDailyPart = [this] { controller->CompleteCurrentDailyTaskPart(); };
         pressed_ = bus->Subscribe<DailyTaskCompleteButtonPressSignal>(

@@ -9,11 +9,9 @@ class ITimeController;
 }
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks::DailyTasks {
+
 class DailyTaskChainModel;
 class IDailyTaskDataConfig;
-}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks::DailyTasks
-
-namespace Tarnwick::Quillmoor::DailyTasks {
 
 // Makes the saved model of a chain given now.
 class DailyTaskFactory {
@@ -23,11 +21,11 @@ public:
     explicit DailyTaskFactory(std::shared_ptr<Time::ITimeController> timeController);
 
     // Nothing done yet; valid until the end of the current local day.
-    [[nodiscard]] std::shared_ptr<Gameplay::Tasks::DailyTasks::DailyTaskChainModel> CreateModelFromSetting(
-        const Gameplay::Tasks::DailyTasks::IDailyTaskDataConfig& config) const;
+    [[nodiscard]] std::shared_ptr<DailyTaskChainModel> CreateModelFromSetting(
+        const IDailyTaskDataConfig& config) const;
 
 private:
     std::shared_ptr<Time::ITimeController> timeController_;
 };
 
-}  // namespace Tarnwick::Quillmoor::DailyTasks
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks::DailyTasks

@@ -18,24 +18,22 @@ class IGameSaveController;
 }
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks::DailyTasks {
-class IDailyTaskAggregate;
-}
 
-namespace Tarnwick::Quillmoor::DailyTasks {
+class IDailyTaskAggregate;
 
 // Automation of the daily chains. "dump-daily [FILE]": {"unlocked", "unlockLevel", "active": {"id",
 // "completed", "total", "deadline" (ISO, local), "currentTask"} or null, "models": [{"id", "completed",
 // "alive", "activeToday"}] in save order}. "daily-complete" presses the daily panel's complete button.
 class DailyTaskScriptCommands final : public Platform::Di::IInitializable, public Platform::IDisposable {
 public:
-    using Inject = Platform::Di::Inject<Platform::Di::Lazy<Gameplay::Tasks::DailyTasks::IDailyTaskAggregate>,
+    using Inject = Platform::Di::Inject<Platform::Di::Lazy<IDailyTaskAggregate>,
                                         Platform::Di::Lazy<GameSave::IGameSaveController>,
                                         Platform::Di::Lazy<Platform::Di::SignalBus>>;
 
     static constexpr const char* DumpCommandName = "dump-daily";
     static constexpr const char* CompleteCommandName = "daily-complete";
 
-    DailyTaskScriptCommands(Platform::Di::Lazy<Gameplay::Tasks::DailyTasks::IDailyTaskAggregate> aggregate,
+    DailyTaskScriptCommands(Platform::Di::Lazy<IDailyTaskAggregate> aggregate,
                             Platform::Di::Lazy<GameSave::IGameSaveController> gameSaveController,
                             Platform::Di::Lazy<Platform::Di::SignalBus> signalBus);
     ~DailyTaskScriptCommands() override;
@@ -48,11 +46,11 @@ public:
     [[nodiscard]] std::string ToJson() const;
 
 private:
-    Platform::Di::Lazy<Gameplay::Tasks::DailyTasks::IDailyTaskAggregate> aggregate_;
+    Platform::Di::Lazy<IDailyTaskAggregate> aggregate_;
     Platform::Di::Lazy<GameSave::IGameSaveController> gameSaveController_;
     Platform::Di::Lazy<Platform::Di::SignalBus> signalBus_;
     Platform::Subscription dumpRegistration_;
     bool registered_ = false;
 };
 
-}  // namespace Tarnwick::Quillmoor::DailyTasks
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks::DailyTasks

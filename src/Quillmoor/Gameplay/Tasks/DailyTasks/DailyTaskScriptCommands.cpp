@@ -1,4 +1,4 @@
-#include "Quillmoor/DailyTasks/DailyTaskScriptCommands.h"
+#include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskScriptCommands.h"
 
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -13,10 +13,10 @@
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskChainModel.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/IDailyTaskAggregate.h"
 
-namespace Tarnwick::Quillmoor::DailyTasks {
+namespace Tarnwick::Quillmoor::Gameplay::Tasks::DailyTasks {
 
 DailyTaskScriptCommands::DailyTaskScriptCommands(
-    Platform::Di::Lazy<Gameplay::Tasks::DailyTasks::IDailyTaskAggregate> aggregate,
+    Platform::Di::Lazy<IDailyTaskAggregate> aggregate,
     Platform::Di::Lazy<GameSave::IGameSaveController> gameSaveController,
     Platform::Di::Lazy<Platform::Di::SignalBus> signalBus)
     : aggregate_(std::move(aggregate)),
@@ -33,7 +33,7 @@ void DailyTaskScriptCommands::Initialize() {
     registry.Register(CompleteCommandName, CompleteCommandName, 0, 0,
                       [bus = signalBus_](Platform::Automation::ScriptContext& /*context*/,
                                          const Platform::Automation::ScriptLine& /*line*/) {
-                          bus.Value()->TryFire(Gameplay::Tasks::DailyTaskCompleteButtonPressSignal{});
+                          bus.Value()->TryFire(DailyTaskCompleteButtonPressSignal{});
                           return Platform::Async::Task<>::CompletedTask();
                       });
     registered_ = true;
@@ -49,7 +49,7 @@ void DailyTaskScriptCommands::Dispose() {
 std::string DailyTaskScriptCommands::ToJson() const {
     const auto aggregate = aggregate_.Value();
     // Saved as a local wall-clock value whatever kind the save reads it back with.
-    const auto deadline = [](const Gameplay::Tasks::DailyTasks::IDailyTaskChainModel& model) {
+    const auto deadline = [](const IDailyTaskChainModel& model) {
         return model.Deadline().SpecifyKind(Platform::DateTimeKind::Local).ToIsoString();
     };
     nlohmann::ordered_json dump;
@@ -82,4 +82,4 @@ std::string DailyTaskScriptCommands::ToJson() const {
     return dump.dump(2);
 }
 
-}  // namespace Tarnwick::Quillmoor::DailyTasks
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks::DailyTasks
