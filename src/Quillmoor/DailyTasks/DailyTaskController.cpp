@@ -1,7 +1,6 @@
 #include "Quillmoor/DailyTasks/DailyTaskController.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "Platform/Async/Forget.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/WhenAll.h"
+#include "Platform/Core/AsciiCase.h"
 #include "Platform/Di/SignalBus.h"
 #include "Platform/Engine/Transform.h"
 #include "Quillmoor/DailyTasks/IDailyTaskViewController.h"
@@ -43,17 +43,10 @@ using Gameplay::Tasks::TaskData;
 using Gameplay::Tasks::DailyTasks::IDailyTaskDataConfig;
 using Definition = PlayerResources::Rewards::PlayerRewardDefinition;
 
-bool EqualsIgnoringCase(std::string_view left, std::string_view right) {
-    return left.size() == right.size() &&
-           std::equal(left.begin(), left.end(), right.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) ==
-                      std::tolower(static_cast<unsigned char>(b));
-           });
-}
-
 bool ListsIgnoringCase(const std::vector<std::string>& ids, std::string_view id) {
-    return std::any_of(ids.begin(), ids.end(),
-                       [id](const std::string& listed) { return EqualsIgnoringCase(listed, id); });
+    return std::any_of(ids.begin(), ids.end(), [id](const std::string& listed) {
+        return Platform::EqualsIgnoreAsciiCase(listed, id);
+    });
 }
 
 // The task's coins, experience and energy fly from `from` to the header. They are already paid: the header
