@@ -8,6 +8,7 @@
 #include "Platform/Ui/CanvasDrawer.h"
 #include "Platform/Ui/ExecuteEvents.h"
 #include "Platform/Ui/Graphic.h"
+#include "Platform/Ui/ICanvasRaycastFilter.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/RectTransformUtility.h"
 
@@ -64,6 +65,22 @@ void EventSystem::Update() {
     Process();
 }
 
+namespace {
+
+// Every raycast filter on the graphic's object must let the point hit.
+bool PassesFilters(const Graphic& graphic, Vector2 screenPoint, const Camera* camera) {
+    const auto& gameObject = graphic.GetGameObject();
+    for (int i = 0; i < gameObject.ComponentCount(); ++i) {
+        const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(&gameObject.GetComponentAt(i));
+        if (filter != nullptr && !filter->IsRaycastLocationValid(screenPoint, camera)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     std::vector<CanvasDrawer::Visit> drawn;
     CanvasDrawer::ForEachScreenGraphic([&](const CanvasDrawer::Visit& visit) {
@@ -91,7 +108,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
         if (local.x < r.XMin() || local.x > r.XMax() || local.y < r.YMin() || local.y > r.YMax()) {
             continue;
         }
-        if (!visit.graphic->Raycast(local)) {
+        if (!visit.graphic->Raycast(local) || !PassesFilters(*visit.graphic, screenPoint, visit.camera)) {
             continue;
         }
         RaycastResult result;

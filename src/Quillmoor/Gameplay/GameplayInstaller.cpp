@@ -47,7 +47,6 @@
 #include "Quillmoor/Gameplay/Standins/SaveBundleDiscovery.h"
 #include "Quillmoor/Gameplay/Standins/SaveBundlePresentation.h"
 #include "Quillmoor/Gameplay/Standins/SaveExistingBundles.h"
-#include "Quillmoor/Gameplay/Standins/ScriptedFlowInstaller.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskDataConfig.h"
 #include "Quillmoor/Gameplay/Tasks/ShipmentRefreshedSignal.h"
 #include "Quillmoor/Gameplay/Tasks/ShipmentTrackData.h"
@@ -73,6 +72,7 @@
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
 #include "Quillmoor/PlayerResources/PendingResourceVisualizationsController.h"
 #include "Quillmoor/PlayerResources/ResourceController.h"
+#include "Quillmoor/ScriptedFlow/ScriptedFlowInstaller.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 
@@ -279,7 +279,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.Bind<S::IOutOfEnergyAdvertisementController>()
         .To<S::OutOfEnergyAdvertisementController>()
         .AsSingle();
-    container.Install<S::ScriptedFlowInstaller>();
+    container.Install<ScriptedFlow::ScriptedFlowInstaller>();
     container.Bind<PlayerResources::IResourceController>()
         .To<PlayerResources::ResourceController>()
         .AsSingle();

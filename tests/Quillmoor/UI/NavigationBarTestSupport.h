@@ -74,7 +74,14 @@ using Quillmoor::Testing::FakeTeamsConfig;
 
 class FakeScriptedFlows final : public ScriptedFlow::IScriptedFlowController {
 public:
+    [[nodiscard]] Platform::Async::Task<> StartFlow(
+        std::shared_ptr<const ScriptedFlow::IScriptedFlowIdentifier> /*identifier*/,
+        Platform::Async::CancellationToken /*ct*/) override {
+        return Platform::Async::Task<>::CompletedTask();
+    }
     [[nodiscard]] bool IsRunningFlow() const override { return running; }
+    void RegisterVariablesProvider(
+        std::shared_ptr<ScriptedFlow::IScriptedFlowVariablesProvider> /*provider*/) override {}
     bool running = false;
 };
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Platform/Di/Installer.h"
+
+namespace Tarnwick::Quillmoor::ScriptedFlow {
+
+// The scripted flows of the game context: the controller and the flow screen's template.
+class ScriptedFlowInstaller final : public Platform::Di::Installer {
+public:
+    void InstallBindings(Platform::Di::Container& container) override;
+};
+
+}  // namespace Tarnwick::Quillmoor::ScriptedFlow
