@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -27,12 +28,19 @@ public:
     template <class TConfigInterface>
     using ConfigSequence = Tarnwick::Common::Option<std::vector<std::shared_ptr<const TConfigInterface>>>;
 
-    // The table's first row as one record; none when the table is missing.
+    // The table's first row as one record; none when the table is missing or its row cannot be read
+    // (logged).
     template <class TConfigInterface, class TConfig>
     static void BindConfig(Platform::Di::Container& container, std::string tableKey) {
         static_assert(std::is_base_of_v<TConfigInterface, TConfig>, "the record must be a TConfigInterface");
         auto make = [tableKey = std::move(tableKey)](const Platform::Di::InjectContext& request) {
-            auto record = Factory(request)->template TryCreateConfig<TConfig>(tableKey);
+            Tarnwick::Common::Option<TConfig> record;
+            try {
+                record = Factory(request)->template TryCreateConfig<TConfig>(tableKey);
+            } catch (const std::exception& error) {
+                // A row that does not read switches its feature off rather than stopping the game.
+                LogUnreadable(tableKey, error);
+            }
             return record.Match(
                 [](const TConfig& value) {
                     return ConfigOption<TConfigInterface>(
@@ -95,6 +103,8 @@ public:
     }
 
 private:
+    static void LogUnreadable(const std::string& tableKey, const std::exception& error);
+
     static std::shared_ptr<OnlinePlay::ConfigFactory> Factory(const Platform::Di::InjectContext& request) {
         return request.container->Resolve<OnlinePlay::ConfigFactory>();
     }

@@ -47,6 +47,7 @@
 #include "Quillmoor/UI/SaveFailure/SaveFailureInstaller.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/Utilities/PerformanceOverlayInstaller.h"
+#include "Quillmoor/Vault/VaultInstaller.h"
 #include "Quillmoor/VisualEffects/VisualEffectsInstaller.h"
 #include "Quillmoor/VisualProgression/VisualProgressionInstaller.h"
 
@@ -144,7 +145,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"TeamsInstaller", &Install<Teams::TeamsInstaller>},
         {"TransactionInstaller", &Install<Transaction::TransactionInstaller>},
         {"TutorialInstaller", &Install<Gameplay::PromptTutorial::TutorialInstaller>},
-        {"VaultInstaller", &Nothing},
+        {"VaultInstaller", &Install<Vault::VaultInstaller>},
         {"ViewDataProxyInstaller", &Install<Items::ViewDataProxyInstaller>},
         {"VisualEffectsInstaller", &Install<VisualEffects::VisualEffectsInstaller>},
         {"VisualProgressionInstaller", &Install<VisualProgression::VisualProgressionInstaller>},

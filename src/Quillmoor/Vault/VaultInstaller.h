@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Platform/Di/Installer.h"
+
+namespace Tarnwick::Quillmoor::Vault {
+
+// The gem vault: its settings, its analytics and its automation dump.
+class VaultInstaller final : public Platform::Di::Installer {
+public:
+    void InstallBindings(Platform::Di::Container& container) override;
+};
+
+}  // namespace Tarnwick::Quillmoor::Vault
