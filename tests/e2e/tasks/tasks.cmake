@@ -18,3 +18,10 @@ quill_e2e_game(tasks_shipment_screen SCRIPT tasks/shipment-screen.txt CHECK task
 # daily complete button's route; a second start keeps the chain.
 quill_e2e_game(tasks_daily_chain SCRIPT tasks/daily-chain.txt CHECK tasks/daily-chain.check.sh
   SEED level=8 0=Plant1 1=Cleaning1)
+# Without gems the shipment's skip shows the missing gems and changes nothing; the delivery ends with time.
+quill_e2e_game(tasks_shipment_no_gems SCRIPT tasks/shipment-no-gems.txt CHECK tasks/shipment-no-gems.check.sh
+  SEED level=6 gems=0 21=Tool1 22=Plant1 23=Cleaning2 24=Tool2)
+# Reaching the first track's level: after the level-up screen the shipments' unlocked popup and the
+# shipments button's new dot.
+quill_e2e_game(tasks_shipment_unlocked SCRIPT tasks/shipment-unlocked.txt CHECK tasks/shipment-unlocked.check.sh
+  SEED level=4 experience=49 21=experience1)

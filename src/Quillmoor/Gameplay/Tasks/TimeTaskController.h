@@ -79,11 +79,11 @@ public:
     // One shipment on every open track, after removing the model of `avoidTaskId` (when given): entry n is
     // track n's task id, empty while the track is closed or no row fits.
     std::vector<std::string> LoadUpTrackTasks(const Tarnwick::Common::Option<std::string>& avoidTaskId = {});
-    void OnShipmentsUnlocked();
+    virtual void OnShipmentsUnlocked();
     // Counts a refresh advert of the track; false, counting nothing, at the track's limit.
-    bool RefreshShipmentAdConsume(int32_t track);
+    virtual bool RefreshShipmentAdConsume(int32_t track);
     // Replaces the shipment by another row of its track; nothing when no other row fits.
-    void SkipToNext(std::string_view taskId);
+    virtual void SkipToNext(std::string_view taskId);
 
 protected:
     // A test double's base: reached only through its own overrides.

@@ -138,7 +138,8 @@ TEST_F(TimeTaskCardViewTest, AReturnedTrainFacesLeftWithItsRewardsAndItsLabelsMi
     EXPECT_EQ(card->CargoIds(), (std::vector<std::string>{"Money1", "Money1"}));
     EXPECT_EQ(Train().LocalPosition().x, 0.0F);
     EXPECT_EQ(Train().LocalScale(), Vector3(-1, 1, 1));
-    for (int index = 1; index < TimeTaskCardView::FixedTrainChildren; ++index) {
+    // The train's parts and its cargo slots both read the right way round.
+    for (int index = 1; index < Train().ChildCount(); ++index) {
         EXPECT_LT(Train().GetChild(index)->GetChild(0)->LocalScale().x, 0.0F) << index;
     }
     EXPECT_EQ(Logs().Count(Platform::Engine::LogType::Warning, "\"Gone7\""), 2);

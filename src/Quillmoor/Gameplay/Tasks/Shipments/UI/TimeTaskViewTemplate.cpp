@@ -124,13 +124,15 @@ Platform::Ui::Image& Train(Transform& card) {
 // One cargo slot, kept inactive as the card's template.
 GameObject& Cargo(Transform& card) {
     auto& slot = UiFactory::CreateRect(card, "CargoTemplate", Vector2(130, 130));
-    auto& wagon = UiFactory::CreateImage(slot, "Wagon", Vector2(130, 130), Color::White(),
+    // One first child holds the whole slot, so a left-facing train mirrors its icon back.
+    auto& content = UiFactory::CreateRect(slot, "Content", Vector2(130, 130));
+    auto& wagon = UiFactory::CreateImage(content, "Wagon", Vector2(130, 130), Color::White(),
                                          Platform::Ui::Sprite::Create("Icons/Wagon"));
     wagon.SetRaycastTarget(false);
-    auto& holder = UiFactory::CreateImage(slot, "IconHolder", Vector2(96, 96), kPaper, Rounded());
+    auto& holder = UiFactory::CreateImage(content, "IconHolder", Vector2(96, 96), kPaper, Rounded());
     holder.SetType(Platform::Ui::Image::Type::Sliced);
     Place(*holder.GetRectTransform(), Vector2(0, 24), Vector2(96, 96));
-    auto& check = UiFactory::CreateImage(slot, "CheckMark", Vector2(48, 48), Color::White(),
+    auto& check = UiFactory::CreateImage(content, "CheckMark", Vector2(48, 48), Color::White(),
                                          Platform::Ui::Sprite::Create("Icons/Check"));
     Place(*check.GetRectTransform(), Vector2(40, 60), Vector2(48, 48));
     check.SetRaycastTarget(false);
