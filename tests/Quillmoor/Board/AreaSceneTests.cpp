@@ -15,9 +15,9 @@
 #include "Quillmoor/Board/AreaGenerator.h"
 #include "Quillmoor/Board/AreaTile.h"
 #include "Quillmoor/Board/BoardSceneBuilder.h"
+#include "Quillmoor/Board/BoardTestSupport.h"
 #include "Quillmoor/Board/BoardView.h"
 #include "Quillmoor/Board/BoardsCollectionView.h"
-#include "Quillmoor/Board/FakeBoardSaveController.h"
 #include "Quillmoor/Board/GameBoardAreaCloudPresenter.h"
 #include "Quillmoor/Board/GameBoardVisualSettings.h"
 #include "Quillmoor/Board/Item.h"
@@ -60,7 +60,7 @@ TEST_F(AreaSceneTest, CloudsCoverExactlyTheirCellsAndATapOpensTheFirst) {
     save->SetGeneralSave(general);
     auto boardSave = std::make_shared<GameSave::BoardSave>();
     save->SetBoardSave(boardSave);
-    const auto saveController = std::make_shared<FakeBoardSaveController>(save);
+    const auto saveController = std::make_shared<MemorySaveController>(save);
 
     const auto objects = BoardSceneBuilder::Build(Root());
     auto& manager = Platform::Engine::GameObject::Create("ItemManager", &Root())->AddComponent<ItemManager>();

@@ -51,13 +51,13 @@ TEST_P(RefusedUnlockTest, OnlyClearsTheSelection) {
     SetUpBoard(ShippedBoardZeroAreas());
     GenerateAreas();
     manager->selected = &Put(0, 0, "Tool1");
-    const int writes = saveController->writes;
+    const int writes = saveController->Writes();
 
     manager->UnlockArea(param.areaLevel);
 
     EXPECT_EQ(manager->selected, nullptr);
     EXPECT_EQ(board->AreasOpened(), 1);
-    EXPECT_EQ(saveController->writes, writes);
+    EXPECT_EQ(saveController->Writes(), writes);
     EXPECT_TRUE(analytics->UnlockedReports().empty());
     EXPECT_TRUE(sounds.empty());
     EXPECT_EQ(switching->lockUpdates, 0);
@@ -168,7 +168,7 @@ TEST_F(AreaUnlockTest, WithoutABoardSaveEveryAreaIsLockedButTheLowestIsAboveZero
     // A document that never had a board part.
     save = std::make_shared<GameSave::PlayerSave>();
     save->SetGeneralSave(general);
-    saveController = std::make_shared<FakeBoardSaveController>(save);
+    saveController = std::make_shared<MemorySaveController>(save);
     SetUpBoard({{0, 0, 1, 1, 0, 1}, {1, 0, 1, 1, 1, 1}});
 
     EXPECT_TRUE(manager->IsAreaLocked(AreaDataConfig(0, 0, 1, 1, 0, 1)));

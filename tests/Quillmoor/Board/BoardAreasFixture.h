@@ -18,9 +18,9 @@
 #include "Quillmoor/Board/AreaDataConfig.h"
 #include "Quillmoor/Board/AreaGenerator.h"
 #include "Quillmoor/Board/BoardAnalyticsController.h"
+#include "Quillmoor/Board/BoardTestSupport.h"
 #include "Quillmoor/Board/BoardView.h"
 #include "Quillmoor/Board/BoardsCollectionView.h"
-#include "Quillmoor/Board/FakeBoardSaveController.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Board/ItemManager.h"
@@ -74,7 +74,7 @@ protected:
         board = std::make_shared<GameSave::BoardSave>();
         board->SetAreasOpened(0);
         save->SetBoardSave(board);
-        saveController = std::make_shared<FakeBoardSaveController>(save);
+        saveController = std::make_shared<MemorySaveController>(save);
         level = std::make_shared<FakePlayerLevelController>(general);
         analytics = std::make_shared<BoardAnalyticsController>();
         container = Platform::Di::Container::Create();
@@ -214,7 +214,7 @@ protected:
     std::shared_ptr<GameSave::PlayerSave> save;
     std::shared_ptr<GameSave::GeneralSave> general;
     std::shared_ptr<GameSave::BoardSave> board;
-    std::shared_ptr<FakeBoardSaveController> saveController;
+    std::shared_ptr<MemorySaveController> saveController;
     std::shared_ptr<FakePlayerLevelController> level;
     std::shared_ptr<BoardAnalyticsController> analytics;
     // Neighbours a test may hand the board before SetUpBoard; none by default.

@@ -24,13 +24,13 @@ protected:
         board->SetAreasOpened(areasOpened);
         board->SetBoardItems(EmptyRecords(126));
         save->SetBoardSave(board);
-        saveController_ = std::make_shared<FakeBoardSaveController>(save);
+        saveController_ = std::make_shared<MemorySaveController>(save);
         return BoardController(saveController_, std::move(areas));
     }
 
     GameSave::BoardSave& Board() { return *saveController_->Document().BoardSave().GetOrElse(nullptr); }
 
-    std::shared_ptr<FakeBoardSaveController> saveController_;
+    std::shared_ptr<MemorySaveController> saveController_;
 };
 
 TEST_F(BoardControllerTest, MapsColumnsAndRowsOntoTheSavedList) {
@@ -93,7 +93,7 @@ TEST_F(BoardControllerTest, AnAreaIsOpenUpToTheOpenedLevel) {
 TEST_F(BoardControllerTest, WithoutAreasOrBoardSaveNothingIsFree) {
     EXPECT_EQ(Controller({}).GetCountOfAccessibleEmptySlots(0), 0);
 
-    auto noBoard = std::make_shared<FakeBoardSaveController>(std::make_shared<GameSave::PlayerSave>());
+    auto noBoard = std::make_shared<MemorySaveController>(std::make_shared<GameSave::PlayerSave>());
     const BoardController controller(noBoard, {std::make_shared<AreaDataConfig>(0, 0, 7, 9, 0, 1)});
     EXPECT_EQ(controller.GetCountOfAccessibleEmptySlots(0), 0);
     EXPECT_EQ(controller.GetCountOfAccessibleEmptySlots(1), 0);

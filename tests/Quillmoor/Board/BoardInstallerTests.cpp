@@ -31,7 +31,7 @@ protected:
         save->SetBoardSave(board);
         auto container = NewContainer();
         container->Bind<GameSave::IGameSaveController>().FromInstance(
-            std::make_shared<FakeBoardSaveController>(save));
+            std::make_shared<MemorySaveController>(save));
         BoardInstaller().InstallBindings(*container);
         return container;
     }

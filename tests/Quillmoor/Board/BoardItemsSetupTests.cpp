@@ -44,7 +44,7 @@ protected:
 
 TEST_F(BoardItemsSetupTest, WithoutAListTheStartFailsAndNothingIsWritten) {
     auto controller = Controller({});
-    const int writes = saveController->writes;
+    const int writes = saveController->Writes();
 
     try {
         controller.SetupInitialBoard();
@@ -52,7 +52,7 @@ TEST_F(BoardItemsSetupTest, WithoutAListTheStartFailsAndNothingIsWritten) {
     } catch (const BoardException& exception) {
         EXPECT_STREQ(exception.what(), "Unable to setup the initial board: No config available.");
     }
-    EXPECT_EQ(saveController->writes, writes);
+    EXPECT_EQ(saveController->Writes(), writes);
     EXPECT_TRUE(Saved(0).Empty());
 }
 
@@ -80,13 +80,13 @@ TEST_F(BoardItemsSetupTest, EntriesLandOnTheirCellsWithTheirFlags) {
 TEST_F(BoardItemsSetupTest, TheSavedBoardHoldsTheCellsOwnRecords) {
     auto controller = Controller(List({{"Chest1", BoardPosition(0, 2, 3)}}));
     controller.SetupInitialBoard();
-    const int writes = saveController->writes;
+    const int writes = saveController->Writes();
 
     // A chest starts opening: the cell changes its record and nothing writes the board.
     Cell(2, 3).ItemData()->itemDataVariables->opened =
         Platform::DateTime(2025, 3, 1, 12, 0, 0, 0, Platform::DateTimeKind::Utc);
 
-    EXPECT_EQ(saveController->writes, writes);
+    EXPECT_EQ(saveController->Writes(), writes);
     EXPECT_EQ(&Saved(2 * 9 + 3), Cell(2, 3).ItemData()->itemDataVariables.get());
     EXPECT_EQ(Saved(2 * 9 + 3).opened.Ticks(), Cell(2, 3).ItemData()->itemDataVariables->opened.Ticks());
 }
@@ -132,11 +132,11 @@ TEST_F(BoardItemsSetupTest, NoStairCellTakesAnEntry) {
 TEST_F(BoardItemsSetupTest, AnEmptyListStillWritesTheBoard) {
     auto controller = Controller(BoardItemsSetupController::ConfigList{});
     board->SetBoardItems({});
-    const int writes = saveController->writes;
+    const int writes = saveController->Writes();
 
     controller.SetupInitialBoard();
 
-    EXPECT_EQ(saveController->writes, writes + 1);
+    EXPECT_EQ(saveController->Writes(), writes + 1);
     EXPECT_EQ(board->BoardItems().size(), 126U);
 }
 

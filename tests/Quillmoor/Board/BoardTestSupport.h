@@ -4,10 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "Quillmoor/Board/FakeBoardSaveController.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
+#include "Support/MemorySaveController.h"
 
 namespace Tarnwick::Quillmoor::Board::Tests {
+
+using Tarnwick::Quillmoor::Testing::MemorySaveController;
 
 inline std::vector<std::shared_ptr<ItemDataVariables>> EmptyRecords(std::size_t count) {
     std::vector<std::shared_ptr<ItemDataVariables>> records;

@@ -174,11 +174,11 @@ TEST_F(BoxRevealTest, AnUnlockedSwitchItemLosesBoxAndWebALockedOneKeepsThem) {
 
 TEST_F(BoxRevealTest, TheRevealSavesNothing) {
     Put(3, 4, "Plant2", true);
-    const int writes = saveController->writes;
+    const int writes = saveController->Writes();
 
     manager->UpdateBoxReveals();
 
-    EXPECT_EQ(saveController->writes, writes);
+    EXPECT_EQ(saveController->Writes(), writes);
 }
 
 }  // namespace

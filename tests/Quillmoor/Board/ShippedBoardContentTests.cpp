@@ -16,7 +16,7 @@
 #include "Quillmoor/Board/BoardInstaller.h"
 #include "Quillmoor/Board/BoardItemsSetupConfig.h"
 #include "Quillmoor/Board/BoardSwitchingController.h"
-#include "Quillmoor/Board/FakeBoardSaveController.h"
+#include "Quillmoor/Board/BoardTestSupport.h"
 #include "Quillmoor/Board/IBoardItemsSetupController.h"
 #include "Quillmoor/Board/IBoardSwitchingController.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
@@ -46,7 +46,7 @@ TEST_F(BoardAreasInstallerTest, WithoutTheSetUpTableTheFirstBoardCannotBeSetUp) 
     WriteDocument(R"({"AreaData":[]})");
     const auto container = NewContainer();
     container->Bind<GameSave::IGameSaveController>().FromInstance(
-        std::make_shared<FakeBoardSaveController>(std::make_shared<GameSave::PlayerSave>()));
+        std::make_shared<MemorySaveController>(std::make_shared<GameSave::PlayerSave>()));
     BoardInstaller().InstallBindings(*container);
 
     const auto setup = container->Resolve<IBoardItemsSetupController>();

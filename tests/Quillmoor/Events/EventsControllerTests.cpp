@@ -171,7 +171,7 @@ TEST_F(EventsControllerTest, AStartedEventIsSavedWithTheTableTimesAndEndsWhenIts
     ASSERT_NE(running, nullptr);
     EXPECT_EQ(running->StartTime(), kNowTime.AddSeconds(-60));
     EXPECT_EQ(running->EndTime(), kNowTime.AddSeconds(1));
-    EXPECT_EQ(saves->commandsWithoutWrite, 0);
+    EXPECT_EQ(saves->CommandsWithoutWrite(), 0);
 
     RunFrames(30);
     EXPECT_EQ(signals, std::vector<std::string>{"started Fair"});

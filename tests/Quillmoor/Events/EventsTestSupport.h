@@ -24,6 +24,7 @@
 #include "Quillmoor/OnlinePlay/Configurations/ConfigDeserializer.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
 #include "Quillmoor/PlayerLoop/IApplicationPauseChangedEngineEventMediator.h"
+#include "Support/MemorySaveController.h"
 #include "Support/NullTaskManager.h"
 
 namespace Tarnwick::Quillmoor::Events::Testing {
@@ -44,34 +45,7 @@ inline std::vector<std::shared_ptr<const IEventConfig>> ReadRows(const std::stri
     return rows;
 }
 
-// A live save in memory: commands run on it at once; each run is counted with its write request.
-class MemorySaveController final : public GameSave::IGameSaveController {
-public:
-    std::shared_ptr<GameSave::PlayerSave> save = std::make_shared<GameSave::PlayerSave>();
-    int commands = 0;
-    int commandsWithoutWrite = 0;
-
-    [[nodiscard]] std::shared_ptr<const GameSave::IReadOnlyPlayerSave> GetReadOnlySave() override {
-        return save;
-    }
-    bool ModifySave(GameSave::IGameSaveCommand& command, bool write) override {
-        command.Execute(*save);
-        ++commands;
-        commandsWithoutWrite += write ? 0 : 1;
-        return true;
-    }
-    using IGameSaveController::ModifySave;
-    void Save(bool /*forceUpload*/) override {}
-    Platform::Async::Task<> SyncWithServerAndHandleConflicts(Platform::Async::CancellationToken /*ct*/,
-                                                             bool /*allowRestart*/) override {
-        return Platform::Async::Task<>::CompletedTask();
-    }
-    Platform::Async::Task<> ReAuthenticateAndHandleChangedUser(
-        Platform::Async::CancellationToken /*ct*/) override {
-        return Platform::Async::Task<>::CompletedTask();
-    }
-    void SetIsSaveAllowed(bool /*value*/) override {}
-};
+using Tarnwick::Quillmoor::Testing::MemorySaveController;
 
 class FakePlayerLevel final : public PlayerLevel::IPlayerLevelAggregate {
 public:

@@ -72,7 +72,7 @@ protected:
         saves->save->SetBoardSave(Tarnwick::Common::Option<std::shared_ptr<GameSave::BoardSave>>(board));
     }
 
-    std::shared_ptr<Tests::ItemsSaveController> saves = std::make_shared<Tests::ItemsSaveController>();
+    std::shared_ptr<Tests::MemorySaveController> saves = std::make_shared<Tests::MemorySaveController>();
     ItemAggregateProxy proxy{saves};
 };
 

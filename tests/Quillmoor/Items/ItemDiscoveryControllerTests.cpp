@@ -83,7 +83,7 @@ protected:
         return json.substr(open, close - open + 1);
     }
 
-    std::shared_ptr<Tests::ItemsSaveController> saves = std::make_shared<Tests::ItemsSaveController>();
+    std::shared_ptr<Tests::MemorySaveController> saves = std::make_shared<Tests::MemorySaveController>();
     std::shared_ptr<FakeTasks> tasks = std::make_shared<FakeTasks>();
     std::shared_ptr<FakeShop> shop = std::make_shared<FakeShop>();
     std::shared_ptr<FakeReceiver> receiver = std::make_shared<FakeReceiver>();

@@ -235,7 +235,7 @@ protected:
     std::vector<std::string> unobserved;
     std::shared_ptr<FakeDiscovery> discovery = std::make_shared<FakeDiscovery>();
     std::shared_ptr<FixedSources> sources = std::make_shared<FixedSources>();
-    std::shared_ptr<ItemsSaveController> saves = std::make_shared<ItemsSaveController>();
+    std::shared_ptr<MemorySaveController> saves = std::make_shared<MemorySaveController>();
     std::shared_ptr<FakeBalances> balances = std::make_shared<FakeBalances>();
     std::shared_ptr<ItemSettingsAggregate> settings;
     std::shared_ptr<Quillmoor::Testing::FakeUIBlockController> blocks;

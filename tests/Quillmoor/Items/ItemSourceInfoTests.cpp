@@ -58,7 +58,7 @@ protected:
             Row("Tool1", "Tool", 1), Row("Box2", "Box", 2, {"Tool1", "Gone"}),
             Row("Box3", "Box", 3, {"Tool1", "Tool1"}), Row("Bag1", "Bag", 1, {"Tool1"}),
             Row("Box5", "Box", 5, {"Tool1"})});
-    std::shared_ptr<Tests::ItemsSaveController> saves = std::make_shared<Tests::ItemsSaveController>();
+    std::shared_ptr<Tests::MemorySaveController> saves = std::make_shared<Tests::MemorySaveController>();
     std::shared_ptr<ItemSourceInfoController> base = std::make_shared<ItemSourceInfoController>(config);
     ItemSourceInfoControllerFilterToOnlyOnePerChain onePerChain{saves, config, base};
 };

@@ -122,7 +122,7 @@ using ItemsInstallerTest = Platform::Testing::GameConfigFixture;
 TEST_F(ItemsInstallerTest, BindsTheCatalogueAndTheMergeRulesOverTheItemTable) {
     const auto container = NewContainer();
     container->Bind<GameSave::IGameSaveController>().FromInstance(
-        std::make_shared<Tests::ItemsSaveController>());
+        std::make_shared<Tests::MemorySaveController>());
     container->Bind<Analytics::IAnalyticsController>().FromInstance(std::make_shared<Tests::NullAnalytics>());
     WriteDocument(
         R"({"ItemData":[{"Identifier":"Tool1","Type":"Tool","Level":1},{"Identifier":"Tool2","Type":"Tool","Level":2}]})");

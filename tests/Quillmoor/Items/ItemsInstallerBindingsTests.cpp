@@ -25,7 +25,7 @@ using ItemsInstallerBindingsTest = Platform::Testing::GameConfigFixture;
 
 TEST_F(ItemsInstallerBindingsTest, DiscoveryAndSourcesWorkWithoutTheTaskAndShopServices) {
     const auto container = NewContainer();
-    auto saves = std::make_shared<Tests::ItemsSaveController>();
+    auto saves = std::make_shared<Tests::MemorySaveController>();
     container->Bind<GameSave::IGameSaveController>().FromInstance(saves);
     WriteDocument(
         R"({"ItemData":[{"Identifier":"Tool1","Type":"Tool","Level":1},{"Identifier":"Box1","Type":"Box","Level":1,"Spawnables":["Tool1"]}]})");
@@ -61,7 +61,7 @@ std::vector<std::string> Ids(const std::vector<std::shared_ptr<const Gameplay::D
 TEST_F(ItemsInstallerBindingsTest, OnlyTheItemsControllerSeesTheSourcesThroughTheFilters) {
     const auto container = NewContainer();
     container->Bind<GameSave::IGameSaveController>().FromInstance(
-        std::make_shared<Tests::ItemsSaveController>());
+        std::make_shared<Tests::MemorySaveController>());
     container->Bind<Analytics::IAnalyticsController>().FromInstance(std::make_shared<Tests::NullAnalytics>());
     auto fall = std::make_shared<Events::EventConfig>();
     fall->identifier = "Fall";
@@ -91,7 +91,7 @@ TEST_F(ItemsInstallerBindingsTest, OnlyTheItemsControllerSeesTheSourcesThroughTh
 TEST_F(ItemsInstallerBindingsTest, TheCatalogueDumpListsEveryDefinitionWithItsNextLevelAndGenerators) {
     const auto container = NewContainer();
     container->Bind<GameSave::IGameSaveController>().FromInstance(
-        std::make_shared<Tests::ItemsSaveController>());
+        std::make_shared<Tests::MemorySaveController>());
     WriteDocument(R"({"ItemData":[
         {"Identifier":"Tool1","Type":"Tool","Level":1},
         {"Identifier":"Tool2","Type":"Tool","Level":2},

@@ -140,8 +140,8 @@ protected:
 
     PlayerLevelTable table{std::vector<std::shared_ptr<const IPlayerLevelConfig>>{
         Row(2, 10, {"Tool2"}), Row(3, 20, {"Chest1", "Money2"}), Row(4, 30)}};
-    std::shared_ptr<PlayerResources::Tests::RefusingSaveController> saves =
-        std::make_shared<PlayerResources::Tests::RefusingSaveController>();
+    std::shared_ptr<PlayerResources::Tests::MemorySaveController> saves =
+        std::make_shared<PlayerResources::Tests::MemorySaveController>();
     std::shared_ptr<RecordingPlayerAnalytics> analytics = std::make_shared<RecordingPlayerAnalytics>();
     std::shared_ptr<Platform::Di::Container> signals = Platform::Di::Container::Create();
     std::shared_ptr<Platform::Di::SignalBus> bus;

@@ -21,7 +21,7 @@ namespace Tarnwick::Quillmoor::PlayerLevel {
 namespace {
 
 using PlayerResources::Tests::LogCapture;
-using PlayerResources::Tests::RefusingSaveController;
+using PlayerResources::Tests::MemorySaveController;
 
 struct RecordingPlayerAnalytics final : Analytics::IPlayerAnalyticsController {
     void SendPlayerLevelUp(int32_t level) override { levels.push_back(level); }
@@ -62,7 +62,7 @@ protected:
             [] { return std::vector<std::string>{}; });
     }
 
-    std::shared_ptr<RefusingSaveController> saves = std::make_shared<RefusingSaveController>();
+    std::shared_ptr<MemorySaveController> saves = std::make_shared<MemorySaveController>();
     std::shared_ptr<RecordingPlayerAnalytics> analytics = std::make_shared<RecordingPlayerAnalytics>();
     std::shared_ptr<Platform::Di::Container> container = Platform::Di::Container::Create();
     std::shared_ptr<Platform::Di::SignalBus> bus;

@@ -18,16 +18,16 @@ namespace {
 
 using Platform::Engine::LogType;
 using Reason = PlayerProfileTypeDefitions::NameDeclineReasonType;
-using Testing::ProfileSaveController;
+using Testing::MemorySaveController;
 
 class PlayerProfileAggregateTest : public ::testing::Test {
 protected:
     void SaveName(const std::string& name, int32_t changeCount) {
         saves->ModifySave(SetTownNameCommand(name));
-        saves->Profile()->SetTownNameChangeCount(changeCount);
+        Testing::ProfileSaveOf(*saves)->SetTownNameChangeCount(changeCount);
     }
 
-    std::shared_ptr<ProfileSaveController> saves = std::make_shared<ProfileSaveController>();
+    std::shared_ptr<MemorySaveController> saves = std::make_shared<MemorySaveController>();
     std::shared_ptr<PlayerProfileSettings> settings = std::make_shared<PlayerProfileSettings>();
     PlayerProfileAggregate aggregate{settings, saves};
 };
@@ -83,7 +83,7 @@ TEST_F(PlayerProfileAggregateTest, WithoutASavedNameTheDefaultIsShownAndCountsAs
     EXPECT_EQ(aggregate.GetLocalDeclineReason("Quillmoor"), std::vector<Reason>{Reason::SameAsCurrent});
     // A profile without a name still shows the default.
     saves->ModifySave(SetTownNameCommand("Elmwood"));
-    saves->Profile()->SetTownName(std::nullopt);
+    Testing::ProfileSaveOf(*saves)->SetTownName(std::nullopt);
     EXPECT_EQ(aggregate.GetDisplayName(), "Quillmoor");
 }
 

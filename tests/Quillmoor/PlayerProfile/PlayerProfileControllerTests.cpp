@@ -74,7 +74,7 @@ protected:
     void ReturningPlayer(int32_t changes, int32_t gems) {
         CreateInitialSave();
         saves->ModifySave(SetTownNameCommand("Elmwood"));
-        saves->Profile()->SetTownNameChangeCount(changes);
+        Testing::ProfileSaveOf(*saves)->SetTownNameChangeCount(changes);
         saves->General().SetGems(gems);
         Build();
     }
@@ -83,7 +83,7 @@ protected:
     }
     [[nodiscard]] std::string SaveJson() const { return GameSave::SaveConverter::ToJson(*saves->save); }
     [[nodiscard]] std::string SavedName() const {
-        const auto profile = saves->Profile();
+        const auto profile = Testing::ProfileSaveOf(*saves);
         return profile && profile->TownName() ? *profile->TownName() : std::string("<none>");
     }
 
@@ -91,8 +91,7 @@ protected:
     Testing::ScopedLogCapture capture;
     std::shared_ptr<Platform::Di::Container> container = Platform::Di::Container::Create();
     std::shared_ptr<Platform::Di::SignalBus> bus;
-    std::shared_ptr<Testing::ProfileSaveController> saves =
-        std::make_shared<Testing::ProfileSaveController>();
+    std::shared_ptr<Testing::MemorySaveController> saves = std::make_shared<Testing::MemorySaveController>();
     std::shared_ptr<Quillmoor::Testing::FakeOnlinePlayController> online =
         std::make_shared<Quillmoor::Testing::FakeOnlinePlayController>();
     std::shared_ptr<Testing::FakeGameContextController> context =
@@ -131,10 +130,10 @@ TEST_F(PlayerProfileControllerTest, ANewPlayersFirstStartTakesOneDefaultNameAndP
     const std::string name = online->TownNameRequests()[0];
     EXPECT_TRUE(Testing::IsDefaultTownName(name)) << name;
     EXPECT_EQ(SavedName(), name);
-    EXPECT_EQ(saves->Profile()->TownNameChangeCount(), 0);  // the first own rename stays free
-    EXPECT_EQ(saves->Profile()->PublicProfile().TownName().GetOrElse(""), name);
-    EXPECT_EQ(saves->Profile()->PublicProfile().Level(), 1);
-    EXPECT_EQ(saves->forcedUploads, 1);
+    EXPECT_EQ(Testing::ProfileSaveOf(*saves)->TownNameChangeCount(), 0);  // the first own rename stays free
+    EXPECT_EQ(Testing::ProfileSaveOf(*saves)->PublicProfile().TownName().GetOrElse(""), name);
+    EXPECT_EQ(Testing::ProfileSaveOf(*saves)->PublicProfile().Level(), 1);
+    EXPECT_EQ(saves->Uploads(), 1);
     EXPECT_EQ(startTargets, std::vector<std::string>{name});
     EXPECT_EQ(stopResults, std::vector<bool>{true});
     EXPECT_EQ(analytics->namesChanged, std::vector<std::string>{name});
@@ -159,9 +158,9 @@ TEST_F(PlayerProfileControllerTest, ThreeRefusedDefaultNamesLeaveTheSettingsName
     }
     EXPECT_EQ(capture.logs->Count(LogType::Warning), 3);
     EXPECT_EQ(SavedName(), "<none>");
-    EXPECT_EQ(saves->Profile()->TownNameChangeCount(), 0);
+    EXPECT_EQ(Testing::ProfileSaveOf(*saves)->TownNameChangeCount(), 0);
     EXPECT_EQ(PlayerProfileAggregate(settings, saves).GetDisplayName(), "Quillmoor");
-    EXPECT_EQ(saves->forcedUploads, 0);
+    EXPECT_EQ(saves->Uploads(), 0);
     EXPECT_EQ(stopResults, (std::vector<bool>{false, false, false}));
     EXPECT_TRUE(analytics->namesChanged.empty());
 }
@@ -178,7 +177,7 @@ TEST_F(PlayerProfileControllerTest, ARefusedDefaultNameIsFollowedByAnother) {
     ASSERT_EQ(online->TownNameRequests().size(), 2u);
     EXPECT_EQ(capture.logs->Count(LogType::Warning, "Reasons = Error"), 1);
     EXPECT_EQ(SavedName(), online->TownNameRequests()[1]);
-    EXPECT_EQ(saves->Profile()->TownNameChangeCount(), 0);
+    EXPECT_EQ(Testing::ProfileSaveOf(*saves)->TownNameChangeCount(), 0);
 }
 
 TEST_F(PlayerProfileControllerTest, AFailingDefaultNameCallIsLoggedAndTheStartGoesOn) {
@@ -193,7 +192,7 @@ TEST_F(PlayerProfileControllerTest, AFailingDefaultNameCallIsLoggedAndTheStartGo
     EXPECT_EQ(SavedName(), "<none>");
     EXPECT_TRUE(stopResults.empty());
     // The rest of the runner still ran.
-    EXPECT_EQ(saves->Profile()->PublicProfile().Level(), 1);
+    EXPECT_EQ(Testing::ProfileSaveOf(*saves)->PublicProfile().Level(), 1);
 }
 
 TEST_F(PlayerProfileControllerTest, ACancelledStartEndsTheDefaultNameStep) {
@@ -208,13 +207,13 @@ TEST_F(PlayerProfileControllerTest, ACancelledStartEndsTheDefaultNameStep) {
 TEST_F(PlayerProfileControllerTest, AReturningPlayerGetsNoDefaultNameButAnUpToDatePublicRecord) {
     ReturningPlayer(0, 0);
     saves->General().SetLevel(7);
-    saves->Profile()->PublicProfile().SetTownName(std::string("Stale"));
+    Testing::ProfileSaveOf(*saves)->PublicProfile().SetTownName(std::string("Stale"));
 
     host.PumpUntilComplete(controller->Run({}));
 
     EXPECT_TRUE(online->TownNameRequests().empty());
-    EXPECT_EQ(saves->Profile()->PublicProfile().Level(), 7);
-    EXPECT_EQ(saves->Profile()->PublicProfile().TownName().GetOrElse(""), "Elmwood");
+    EXPECT_EQ(Testing::ProfileSaveOf(*saves)->PublicProfile().Level(), 7);
+    EXPECT_EQ(Testing::ProfileSaveOf(*saves)->PublicProfile().TownName().GetOrElse(""), "Elmwood");
 }
 
 TEST_F(PlayerProfileControllerTest, ASecondRenameOneGemShortChangesNothing) {
@@ -239,8 +238,8 @@ TEST_F(PlayerProfileControllerTest, ASecondRenameWithEnoughGemsStoresTheNameAndP
 
     EXPECT_EQ(online->TownNameRequests(), std::vector<std::string>{"Harbourview"});
     EXPECT_EQ(SavedName(), "Harbourview");
-    EXPECT_EQ(saves->Profile()->TownNameChangeCount(), 2);
-    EXPECT_EQ(saves->Profile()->PublicProfile().TownName().GetOrElse(""), "Harbourview");
+    EXPECT_EQ(Testing::ProfileSaveOf(*saves)->TownNameChangeCount(), 2);
+    EXPECT_EQ(Testing::ProfileSaveOf(*saves)->PublicProfile().TownName().GetOrElse(""), "Harbourview");
     EXPECT_EQ(saves->General().Gems(), 0);
     ASSERT_EQ(transactions->confirmed.size(), 1u);
     EXPECT_EQ(transactions->confirmed[0]->CurrencyType(), "HC");
@@ -249,7 +248,7 @@ TEST_F(PlayerProfileControllerTest, ASecondRenameWithEnoughGemsStoresTheNameAndP
     EXPECT_EQ(startTargets, std::vector<std::string>{"Harbourview"});
     EXPECT_EQ(stopResults, std::vector<bool>{true});
     EXPECT_EQ(analytics->namesChanged, std::vector<std::string>{"Harbourview"});
-    EXPECT_EQ(saves->forcedUploads, 0);  // goes up with the next due upload
+    EXPECT_EQ(saves->Uploads(), 0);  // goes up with the next due upload
     EXPECT_EQ(blocks->HeldCount(), 0u);
 }
 
@@ -259,7 +258,7 @@ TEST_F(PlayerProfileControllerTest, TheFirstOwnRenameIsFree) {
 
     EXPECT_EQ(Rename("Harbourview"), (Result{true, {Reason::None}}));
 
-    EXPECT_EQ(saves->Profile()->TownNameChangeCount(), 1);
+    EXPECT_EQ(Testing::ProfileSaveOf(*saves)->TownNameChangeCount(), 1);
     EXPECT_EQ(saves->General().Gems(), 0);
     EXPECT_TRUE(transactions->confirmed.empty());
 }
@@ -309,16 +308,17 @@ TEST_F(PlayerProfileControllerTest, AFailingRenameCallFailsTheRenameEndsTheUpdat
 TEST_F(PlayerProfileControllerTest, EachRenameFlowOpensTheBlockingRenameScreenAndMarksTheOfferAtOnce) {
     ReturningPlayer(0, 0);
     for (const bool firstTime : {false, true}) {
-        saves->Profile()->SetTownNameChangePrompted(false);
-        const int writes = saves->scheduledWrites;
+        Testing::ProfileSaveOf(*saves)->SetTownNameChangePrompted(false);
+        const int writes = saves->saveRequests;
         const auto flow = firstTime ? controller->RunFTUEFlow({}) : controller->RequestRename({});
         ASSERT_FALSE(screens->shown.empty());
         const auto& request = screens->shown.back();
         EXPECT_EQ(request.rootTypeName, "PlayerProfileTownNameChangeUIRoot");
         EXPECT_TRUE(request.isBlocking);
         EXPECT_FALSE(request.templateName.HasValue());
-        EXPECT_TRUE(saves->Profile()->TownNameChangePrompted()) << "set while the screen is still open";
-        EXPECT_EQ(saves->scheduledWrites, writes + 1);
+        EXPECT_TRUE(Testing::ProfileSaveOf(*saves)->TownNameChangePrompted())
+            << "set while the screen is still open";
+        EXPECT_EQ(saves->saveRequests, writes + 1);
         EXPECT_FALSE(flow.IsCompleted());
         request.handle->SetComplete();
         EXPECT_TRUE(flow.IsCompletedSuccessfully());
@@ -354,16 +354,16 @@ TEST_F(PlayerProfileControllerTest, AConfirmedAvatarIsSentStoredUploadedAndAnnou
         EXPECT_TRUE(request.isBlocking);
         const auto& handle = dynamic_cast<PlayerProfileAvatarPickerUIHandle&>(*request.handle);
         EXPECT_EQ(handle.Selection.GetOrElse("<none>"),
-                  saves->Profile()->PublicProfile().AvatarName().GetOrElse("<none>"));
+                  Testing::ProfileSaveOf(*saves)->PublicProfile().AvatarName().GetOrElse("<none>"));
         EXPECT_EQ(handle.TimeProvider, clock);
-        const int uploads = saves->forcedUploads;
+        const int uploads = saves->Uploads();
         UI::SpritePickerUIRootResult result;
         result.Selection = std::string(picked);
         screens->Answer(result);
         host.PumpUntilComplete(flow);
         EXPECT_EQ(profileService->updates.back(), picked);
-        EXPECT_EQ(saves->Profile()->PublicProfile().AvatarName().GetOrElse(""), picked);
-        EXPECT_EQ(saves->forcedUploads, uploads + 1);
+        EXPECT_EQ(Testing::ProfileSaveOf(*saves)->PublicProfile().AvatarName().GetOrElse(""), picked);
+        EXPECT_EQ(saves->Uploads(), uploads + 1);
         EXPECT_EQ(announced.back(), picked);
     }
     EXPECT_EQ(profileService->updates.size(), 2u);
@@ -389,8 +389,8 @@ TEST_F(PlayerProfileControllerTest, NoAvatarPickedOrAFailedAccountUpdateStoresNo
     EXPECT_THROW(host.PumpUntilComplete(failing), std::runtime_error);
 
     EXPECT_TRUE(profileService->updates.empty());
-    EXPECT_FALSE(saves->Profile()->PublicProfile().AvatarName().HasValue());
-    EXPECT_EQ(saves->forcedUploads, 0);
+    EXPECT_FALSE(Testing::ProfileSaveOf(*saves)->PublicProfile().AvatarName().HasValue());
+    EXPECT_EQ(saves->Uploads(), 0);
     EXPECT_EQ(announced, 0);
 }
 
@@ -400,7 +400,7 @@ TEST_F(PlayerProfileControllerTest, TheCurrentProfileIsThePublicRecordOfTheSave)
     CreateInitialSave();
     const auto profile = controller->GetCurrentPlayerProfile().GetOrElse(nullptr);
     ASSERT_NE(profile, nullptr);
-    EXPECT_EQ(profile.get(), &saves->Profile()->PublicProfile());
+    EXPECT_EQ(profile.get(), &Testing::ProfileSaveOf(*saves)->PublicProfile());
     EXPECT_EQ(controller->GetNameChangeCost(), 0);
     EXPECT_EQ(controller->ValidateName("Quillmoor"), std::vector<Reason>{Reason::SameAsCurrent});
 }

@@ -28,47 +28,16 @@
 #include "Quillmoor/UI/Core/IUIRootController.h"
 #include "Support/EngineFixture.h"
 #include "Support/FrameHost.h"
+#include "Support/MemorySaveController.h"
 
 namespace Tarnwick::Quillmoor::PlayerProfile::Testing {
 
-// The live document, changed by running each command on it; remembers every write request.
-class ProfileSaveController final : public GameSave::IGameSaveController {
-public:
-    std::shared_ptr<const GameSave::IReadOnlyPlayerSave> GetReadOnlySave() override { return save; }
-    bool ModifySave(GameSave::IGameSaveCommand& command, bool saveAfter) override {
-        command.Execute(*save);
-        ++commands;
-        scheduledWrites += saveAfter ? 1 : 0;
-        return true;
-    }
-    using IGameSaveController::ModifySave;
-    void Save(bool forceUpload) override { (forceUpload ? forcedUploads : plainSaves) += 1; }
-    Platform::Async::Task<> SyncWithServerAndHandleConflicts(Platform::Async::CancellationToken,
-                                                             bool) override {
-        return Platform::Async::Task<>::CompletedTask();
-    }
-    Platform::Async::Task<> ReAuthenticateAndHandleChangedUser(Platform::Async::CancellationToken) override {
-        return Platform::Async::Task<>::CompletedTask();
-    }
-    void SetIsSaveAllowed(bool) override {}
+using Tarnwick::Quillmoor::Testing::MemorySaveController;
 
-    GameSave::GeneralSave& General() {
-        if (!save->GeneralSave().HasValue()) {
-            save->SetGeneralSave(std::make_shared<GameSave::GeneralSave>());
-        }
-        return *save->GeneralSave().GetOrElse(nullptr);
-    }
-    // Null until a profile command made the sub-save.
-    [[nodiscard]] std::shared_ptr<GameSave::PlayerProfileSave> Profile() const {
-        return save->PlayerProfileSave().GetOrElse(nullptr);
-    }
-
-    std::shared_ptr<GameSave::PlayerSave> save = std::make_shared<GameSave::PlayerSave>();
-    int commands = 0;
-    int scheduledWrites = 0;
-    int plainSaves = 0;
-    int forcedUploads = 0;
-};
+// The profile sub-save; null until a profile command made it.
+inline std::shared_ptr<GameSave::PlayerProfileSave> ProfileSaveOf(const MemorySaveController& saves) {
+    return saves.save->PlayerProfileSave().GetOrElse(nullptr);
+}
 
 // Keeps the runners registered with it, weakly as the real one does; starting is not its business here.
 class FakeGameContextController final : public Root::IGameContextController {

@@ -210,7 +210,7 @@ protected:
     }
 
     Shop::Testing::ShopWorld shop;
-    std::shared_ptr<Shop::Testing::ShopSaves> saves = shop.saves;
+    std::shared_ptr<Shop::Testing::MemorySaveController> saves = shop.saves;
     std::shared_ptr<Tests::RecordingTransactionController> transactions =
         std::make_shared<Tests::RecordingTransactionController>();
     std::shared_ptr<PlayerResourceProvider> provider = std::make_shared<PlayerResourceProvider>(saves);

@@ -13,7 +13,7 @@ namespace Tarnwick::Quillmoor::PlayerResources::Tests {
 namespace {
 
 TEST(BalancesDumpCommandTest, DumpsTheCodesAndTheLiveMaximumWhileRegistered) {
-    auto saves = std::make_shared<RefusingSaveController>();
+    auto saves = std::make_shared<MemorySaveController>();
     auto provider = std::make_shared<PlayerResourceProvider>(saves);
     auto energy =
         std::make_shared<EnergyController>(provider, saves, std::make_shared<Testing::FakeTimeController>());
@@ -21,7 +21,7 @@ TEST(BalancesDumpCommandTest, DumpsTheCodesAndTheLiveMaximumWhileRegistered) {
     saves->General().SetGems(30);
     saves->General().SetEnergy(80);
     saves->General().SetMaxEnergy(100);
-    saves->Resources().SetResources("RES_BingoBalls", 2);
+    Tests::BalancesOf(*saves).SetResources("RES_BingoBalls", 2);
     const auto increment = energy->RegisterMaxEnergyIncrement(5);
 
     BalancesDumpCommand dump(provider, energy);

@@ -29,7 +29,7 @@ protected:
     }
 
     const DateTime now{2025, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc};
-    std::shared_ptr<RefusingSaveController> saves = std::make_shared<RefusingSaveController>();
+    std::shared_ptr<MemorySaveController> saves = std::make_shared<MemorySaveController>();
     std::shared_ptr<Testing::FakeTimeController> clock = std::make_shared<Testing::FakeTimeController>();
     EnergyController controller{std::make_shared<PlayerResourceProvider>(saves), saves, clock};
 };

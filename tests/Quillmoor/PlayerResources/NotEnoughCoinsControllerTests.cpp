@@ -124,7 +124,7 @@ protected:
         return names;
     }
 
-    std::shared_ptr<Tests::RefusingSaveController> saves = std::make_shared<Tests::RefusingSaveController>();
+    std::shared_ptr<Tests::MemorySaveController> saves = std::make_shared<Tests::MemorySaveController>();
     std::shared_ptr<PlayerResourceProvider> provider = std::make_shared<PlayerResourceProvider>(saves);
     std::shared_ptr<Tests::RecordingTransactionController> transactions =
         std::make_shared<Tests::RecordingTransactionController>();

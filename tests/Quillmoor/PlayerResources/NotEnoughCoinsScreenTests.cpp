@@ -17,26 +17,19 @@
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/AndroidBackButtonController.h"
-#include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonInputController.h"
 #include "Quillmoor/UI/Core/UIRootController.h"
-#include "Quillmoor/UI/Core/UIRootProvider.h"
-#include "Support/FakeBackButtonInput.h"
-#include "Support/FakeUIBlockController.h"
-#include "Support/UiFixture.h"
+#include "Support/ScreenFixture.h"
 
 namespace Tarnwick::Quillmoor::Shop {
 namespace {
 
 constexpr const char* Offer = "NotEnoughCoinsUIRoot.prefab(Clone)/Content/";
 
-using BackKey = Tarnwick::Quillmoor::Testing::FakeBackButtonInput;
-
 // The real screen framework headless with the offer's template and the game context's resource icons.
-class NotEnoughCoinsScreenTest : public Platform::Testing::UiFixture {
+class NotEnoughCoinsScreenTest : public Quillmoor::Testing::ScreenFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        Platform::Assets::AssetCatalog::RegisterText("UIRoots/_empty.txt", "");
+        ScreenFixture::SetUp();
         NotEnoughCoinsUIRoot::RegisterTemplate();
         auto container = Platform::Di::Container::Create();
         container->Bind<UI::SpriteCatalog>()
@@ -44,51 +37,17 @@ protected:
             .FromInstance(
                 UI::SpriteCatalog::Create({{"SC", Platform::Ui::Sprite::Create("Resources/Coins")}}));
         Root::RootContext::SetContainer(container);
-        backButton = std::make_shared<AndroidBackButton::AndroidBackButtonController>(backKey);
-        backButton->Initialize();
-        provider = std::make_shared<Tarnwick::UI::UIRootProvider>();
-        provider->Initialize();
-        controller = std::make_shared<Tarnwick::UI::UIRootController>(
-            provider, backButton, std::make_shared<Quillmoor::Testing::FakeUIBlockController>());
-    }
-    void TearDown() override {
-        cts.Cancel();
-        RunFrames(3);
-        controller.reset();
-        provider->Dispose();
-        backButton->Dispose();
-        Root::RootContext::SetContainer(Platform::Di::Container::Create());
-        UiFixture::TearDown();
-        Platform::Assets::AssetCatalog::Clear();
-        Platform::Engine::Resources::Clear();
     }
 
-    void RunUntil(const std::function<bool()>& done) {
-        for (int frames = 0; !done(); ++frames) {
-            if (frames >= 200) {
-                ADD_FAILURE() << "not reached within 200 frames";
-                return;
-            }
-            RunFrame();
-        }
-    }
     std::shared_ptr<NotEnoughCoinsUIHandle> Show(int32_t coins, int32_t gems) {
-        auto handle = std::make_shared<NotEnoughCoinsUIHandle>(coins, gems);
-        controller->ShowUI<NotEnoughCoinsUIRoot>(handle, cts.Token(), {}, true);
-        RunUntil([&] { return handle->OnEnterIdle().IsCompleted(); });
-        return handle;
+        return ScreenFixture::Show<NotEnoughCoinsUIRoot>(
+            std::make_shared<NotEnoughCoinsUIHandle>(coins, gems));
     }
     static std::string TextAt(const std::string& path) {
         auto* object = Platform::Ui::UiPath::Find(std::string(Offer) + path);
         return object != nullptr ? object->GetComponent<Platform::Ui::Text>()->GetText()
                                  : "<missing " + path + ">";
     }
-
-    std::shared_ptr<BackKey> backKey = std::make_shared<BackKey>();
-    std::shared_ptr<AndroidBackButton::AndroidBackButtonController> backButton;
-    std::shared_ptr<Tarnwick::UI::UIRootProvider> provider;
-    std::shared_ptr<Tarnwick::UI::UIRootController> controller;
-    Platform::Async::CancellationTokenSource cts;
 };
 
 TEST_F(NotEnoughCoinsScreenTest, ShowsTheMissingCoinsAndTheirGemPrice) {

@@ -13,7 +13,7 @@ namespace {
 
 class PlayerResourceProviderTest : public ::testing::Test {
 protected:
-    std::shared_ptr<RefusingSaveController> saves = std::make_shared<RefusingSaveController>();
+    std::shared_ptr<MemorySaveController> saves = std::make_shared<MemorySaveController>();
     PlayerResourceProvider provider{saves};
 };
 
@@ -52,8 +52,8 @@ TEST_F(PlayerResourceProviderTest, CodesReadTheLiveSaveAndRewardNamesReadZero) {
 
 TEST_F(PlayerResourceProviderTest, OnlyTheBingoBallsAreReadFromTheResourcesSubSave) {
     EXPECT_EQ(provider.GetResourcesByCode("RES_BingoBalls"), 0);
-    saves->Resources().SetResources("RES_BingoBalls", 6);
-    saves->Resources().SetResources("RES_Shells", 4);
+    Tests::BalancesOf(*saves).SetResources("RES_BingoBalls", 6);
+    Tests::BalancesOf(*saves).SetResources("RES_Shells", 4);
     EXPECT_EQ(provider.GetResourcesByCode("RES_BingoBalls"), 6);
     EXPECT_EQ(provider.GetResourcesByCode("RES_Shells"), 0);
 }

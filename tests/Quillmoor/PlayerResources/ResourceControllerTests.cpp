@@ -17,7 +17,7 @@ namespace {
 
 class ResourceControllerTest : public ::testing::Test {
 protected:
-    std::shared_ptr<RefusingSaveController> saves = std::make_shared<RefusingSaveController>();
+    std::shared_ptr<MemorySaveController> saves = std::make_shared<MemorySaveController>();
     std::shared_ptr<RecordingTransactionController> transactions =
         std::make_shared<RecordingTransactionController>();
     ResourceController controller{saves, transactions, std::make_shared<PlayerResourceProvider>(saves)};
@@ -70,9 +70,9 @@ TEST_F(ResourceControllerTest, GenericIdsGoToTheResourcesDictionary) {
     controller.GainResource("RES_BingoBalls", 3, AnEvent());
     controller.GainResource("xRES_y", 1, AnEvent());  // containment, not a prefix
     controller.GainResource("CUR_Hammer", 2, AnEvent());
-    EXPECT_EQ(saves->Resources().GetResource("RES_BingoBalls"), 3);
-    EXPECT_EQ(saves->Resources().GetResource("xRES_y"), 1);
-    EXPECT_EQ(saves->Resources().GetResource("CUR_Hammer"), 2);
+    EXPECT_EQ(Tests::BalancesOf(*saves).GetResource("RES_BingoBalls"), 3);
+    EXPECT_EQ(Tests::BalancesOf(*saves).GetResource("xRES_y"), 1);
+    EXPECT_EQ(Tests::BalancesOf(*saves).GetResource("CUR_Hammer"), 2);
     EXPECT_EQ(transactions->confirmed.size(), 3U);
 }
 
@@ -112,7 +112,7 @@ TEST_F(ResourceControllerTest, AnyDictionaryIdIsAddedOrTakenAwayUnchecked) {
     namespace Commands = GameSave::General::Commands::PlayerResources;
     controller.ChangePlayerResource("BingoBalls", 4, AnEvent());
     controller.ChangePlayerResource("BingoBalls", -6, nullptr);
-    EXPECT_EQ(saves->Resources().GetResource("BingoBalls"), -2);
+    EXPECT_EQ(Tests::BalancesOf(*saves).GetResource("BingoBalls"), -2);
     EXPECT_EQ(saves->kinds, (std::vector<std::type_index>{typeid(Commands::AddPlayerResourcesCommand),
                                                           typeid(Commands::SubtractPlayerResourcesCommand)}));
     EXPECT_EQ(transactions->confirmed.size(), 1U);

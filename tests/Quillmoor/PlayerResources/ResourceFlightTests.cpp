@@ -70,7 +70,7 @@ protected:
         UiFixture::TearDown();
     }
 
-    std::shared_ptr<Tests::RefusingSaveController> saves = std::make_shared<Tests::RefusingSaveController>();
+    std::shared_ptr<Tests::MemorySaveController> saves = std::make_shared<Tests::MemorySaveController>();
     std::shared_ptr<Testing::FakeTimeController> time = std::make_shared<Testing::FakeTimeController>();
     std::shared_ptr<PlayerResourceProvider> provider = std::make_shared<PlayerResourceProvider>(saves);
     std::shared_ptr<EnergyController> energy = std::make_shared<EnergyController>(provider, saves, time);

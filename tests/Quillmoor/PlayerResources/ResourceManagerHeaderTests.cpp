@@ -116,7 +116,7 @@ protected:
 
     std::shared_ptr<Platform::FakeDeviceClock> device =
         std::make_shared<Platform::FakeDeviceClock>(DateTime(2025, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc));
-    std::shared_ptr<Tests::RefusingSaveController> saves = std::make_shared<Tests::RefusingSaveController>();
+    std::shared_ptr<Tests::MemorySaveController> saves = std::make_shared<Tests::MemorySaveController>();
     std::shared_ptr<Testing::FakeTimeController> time = std::make_shared<Testing::FakeTimeController>();
     std::shared_ptr<PlayerResourceProvider> provider = std::make_shared<PlayerResourceProvider>(saves);
     std::shared_ptr<EnergyController> energy = std::make_shared<EnergyController>(provider, saves, time);
@@ -214,7 +214,7 @@ TEST_F(ResourceManagerHeaderTest, ARefusedSpendOpensTheOutOfResourcesFlowAndSave
 
     // A main resource named by a reward is that resource whatever the answer.
     manager->AddResources("gems", -25).Result();
-    EXPECT_EQ(saves->Resources().GetResource("gems"), 0);
+    EXPECT_EQ(Tests::BalancesOf(*saves).GetResource("gems"), 0);
     EXPECT_EQ(shop->asked.size(), 3U);
 }
 
@@ -261,7 +261,7 @@ TEST_F(ResourceManagerHeaderTest, AGenericResourceFliesItsOwnIconToTheEnergyWidg
     const auto flyers = spawner->Flyers();
     ASSERT_EQ(flyers.size(), 1U);
     EXPECT_EQ(flyers.front()->Type(), ResourceManager::ExperienceId);
-    EXPECT_EQ(saves->Resources().GetResource("Shells"), 4);
+    EXPECT_EQ(Tests::BalancesOf(*saves).GetResource("Shells"), 4);
 }
 
 TEST_F(ResourceManagerHeaderTest, LegacyIdsMapToCodesAnchorsAndIcons) {

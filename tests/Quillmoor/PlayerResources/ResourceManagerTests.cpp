@@ -30,7 +30,7 @@ using Platform::DateTime;
 using Platform::DateTimeKind;
 using Platform::TimeSpan;
 using Platform::Engine::LogType;
-using Tests::RefusingSaveController;
+using Tests::MemorySaveController;
 
 TimeSpan Minutes(double value) {
     return TimeSpan::FromMinutes(value);
@@ -94,7 +94,7 @@ protected:
 
     std::shared_ptr<Platform::FakeDeviceClock> device =
         std::make_shared<Platform::FakeDeviceClock>(DateTime(2025, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc));
-    std::shared_ptr<RefusingSaveController> saves = std::make_shared<RefusingSaveController>();
+    std::shared_ptr<MemorySaveController> saves = std::make_shared<MemorySaveController>();
     std::shared_ptr<Testing::FakeTimeController> time = std::make_shared<Testing::FakeTimeController>();
     std::shared_ptr<PlayerResourceProvider> provider = std::make_shared<PlayerResourceProvider>(saves);
     std::shared_ptr<EnergyController> energy = std::make_shared<EnergyController>(provider, saves, time);
@@ -239,7 +239,7 @@ TEST_F(ResourceManagerTest, CoinsAndGemsRefuseSpendsBeyondTheBalanceAndZero) {
 
 TEST_F(ResourceManagerTest, AddResourcesPaysEachKindOfId) {
     General().SetCoins(1);
-    saves->Resources().SetResources("Shells", 10);
+    Tests::BalancesOf(*saves).SetResources("Shells", 10);
     auto& manager = Manager();
 
     struct Payment {
@@ -258,9 +258,9 @@ TEST_F(ResourceManagerTest, AddResourcesPaysEachKindOfId) {
     EXPECT_EQ(General().Gems(), 3);
     EXPECT_EQ(General().Experience(), 4);
     EXPECT_EQ(Energy(), 12);
-    EXPECT_EQ(saves->Resources().GetResource("money"), 0) << "no stray key for the coins";
-    EXPECT_EQ(saves->Resources().GetResource("Shells"), 6);
-    EXPECT_EQ(saves->Resources().GetResource("CUR_Wood"), 3);
+    EXPECT_EQ(Tests::BalancesOf(*saves).GetResource("money"), 0) << "no stray key for the coins";
+    EXPECT_EQ(Tests::BalancesOf(*saves).GetResource("Shells"), 6);
+    EXPECT_EQ(Tests::BalancesOf(*saves).GetResource("CUR_Wood"), 3);
 }
 
 TEST_F(ResourceManagerTest, AddResourcesOfNothingAndRefusedSpendsChangeNothing) {
@@ -273,7 +273,8 @@ TEST_F(ResourceManagerTest, AddResourcesOfNothingAndRefusedSpendsChangeNothing) 
     manager.AddResources("energy", -5).Result();
 
     EXPECT_EQ(saves->commands, commands);
-    EXPECT_EQ(saves->Resources().GetResource("energy"), 0) << "a refused spend never reaches the dictionary";
+    EXPECT_EQ(Tests::BalancesOf(*saves).GetResource("energy"), 0)
+        << "a refused spend never reaches the dictionary";
     EXPECT_EQ(Energy(), 1);
 }
 

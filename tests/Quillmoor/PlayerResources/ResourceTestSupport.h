@@ -17,6 +17,7 @@
 #include "Quillmoor/GameSave/PlayerSave.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/TransactionEvent.h"
+#include "Support/MemorySaveController.h"
 
 namespace Tarnwick::Quillmoor::PlayerResources::Tests {
 
@@ -52,60 +53,15 @@ private:
     std::shared_ptr<Recorder> recorder_ = std::make_shared<Recorder>();
 };
 
-// The save controller over a real document; `refuse` plays the start-up before the first cloud sync.
-class RefusingSaveController final : public GameSave::IGameSaveController {
-public:
-    std::shared_ptr<const GameSave::IReadOnlyPlayerSave> GetReadOnlySave() override { return save; }
-    bool ModifySave(GameSave::IGameSaveCommand& command, bool saveAfter) override {
-        if (refuse) {
-            ++refused;
-            return false;
-        }
-        command.Execute(*save);
-        ++commands;
-        kinds.emplace_back(typeid(command));
-        saveRequests += saveAfter ? 1 : 0;
-        return true;
-    }
-    using IGameSaveController::ModifySave;
-    void Save(bool /*forceUpload*/) override {}
-    Platform::Async::Task<> SyncWithServerAndHandleConflicts(Platform::Async::CancellationToken /*ct*/,
-                                                             bool /*allowRestart*/) override {
-        return Platform::Async::Task<>::CompletedTask();
-    }
-    Platform::Async::Task<> ReAuthenticateAndHandleChangedUser(
-        Platform::Async::CancellationToken /*ct*/) override {
-        return Platform::Async::Task<>::CompletedTask();
-    }
-    void SetIsSaveAllowed(bool /*value*/) override {}
+using Tarnwick::Quillmoor::Testing::MemorySaveController;
 
-    // A general sub-save with the given balances.
-    GameSave::GeneralSave& General() {
-        if (!save->GeneralSave().HasValue()) {
-            save->SetGeneralSave(std::make_shared<GameSave::GeneralSave>());
-        }
-        return *save->GeneralSave().Match(
-            [](const std::shared_ptr<GameSave::GeneralSave>& general) { return general; },
-            [] { return std::shared_ptr<GameSave::GeneralSave>(); });
+// The balances in the save, with an empty resources sub-save made when it has none.
+inline Common::PlayerResources& BalancesOf(MemorySaveController& saves) {
+    if (!saves.save->PlayerResourcesSave().HasValue()) {
+        saves.save->SetPlayerResourcesSave(std::make_shared<GameSave::PlayerResourcesSave>());
     }
-    Common::PlayerResources& Resources() {
-        if (!save->PlayerResourcesSave().HasValue()) {
-            save->SetPlayerResourcesSave(std::make_shared<GameSave::PlayerResourcesSave>());
-        }
-        return save->PlayerResourcesSave()
-            .Match([](const std::shared_ptr<GameSave::PlayerResourcesSave>& resources) { return resources; },
-                   [] { return std::shared_ptr<GameSave::PlayerResourcesSave>(); })
-            ->Resources();
-    }
-
-    std::shared_ptr<GameSave::PlayerSave> save = std::make_shared<GameSave::PlayerSave>();
-    bool refuse = false;
-    int commands = 0;
-    // The dynamic type of each command run, in order.
-    std::vector<std::type_index> kinds;
-    int refused = 0;
-    int saveRequests = 0;
-};
+    return saves.save->PlayerResourcesSave().GetOrElse(nullptr)->Resources();
+}
 
 class RecordingTransactionController final : public Transaction::ITransactionController {
 public:

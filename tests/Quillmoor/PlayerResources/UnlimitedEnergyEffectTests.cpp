@@ -39,7 +39,7 @@ protected:
     void SetEnd(TimeSpan fromStart) { saves->General().SetUnlimitedEnergyEndTime(start + fromStart); }
 
     const DateTime start{2025, 3, 1, 12, 0, 0, 0, Platform::DateTimeKind::Utc};
-    std::shared_ptr<RefusingSaveController> saves = std::make_shared<RefusingSaveController>();
+    std::shared_ptr<MemorySaveController> saves = std::make_shared<MemorySaveController>();
     std::shared_ptr<Testing::FakeTimeController> clock = std::make_shared<Testing::FakeTimeController>();
     std::shared_ptr<UnlimitedEnergyEffectAggregate> aggregate =
         std::make_shared<UnlimitedEnergyEffectAggregate>(saves, clock);

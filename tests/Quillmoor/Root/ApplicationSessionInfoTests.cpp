@@ -19,11 +19,11 @@
 #include "Quillmoor/GameSave/IReadOnlyPlayerMetadataSave.h"
 #include "Quillmoor/PlayerLoop/IFocusChangedEngineEventMediator.h"
 #include "Quillmoor/Root/ApplicationAnalyticsController.h"
-#include "Quillmoor/Root/FakeGameSaveController.h"
 #include "Quillmoor/Root/IDailyPlaytimeAnalyticsEvent.h"
 #include "Quillmoor/Root/IRetentionAnalyticsEvent.h"
 #include "Support/FakeTimeController.h"
 #include "Support/FrameHost.h"
+#include "Support/MemorySaveController.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ using Tarnwick::Quillmoor::ApplicationSessionInfo;
 using Tarnwick::Quillmoor::IDailyPlaytimeAnalyticsEvent;
 using Tarnwick::Quillmoor::IRetentionAnalyticsEvent;
 using Tarnwick::Quillmoor::Analytics::AnalyticsController;
-using Tarnwick::Quillmoor::Testing::FakeGameSaveController;
 using Tarnwick::Quillmoor::Testing::FakeTimeController;
+using Tarnwick::Quillmoor::Testing::MemorySaveController;
 
 class FakeFocus final : public Tarnwick::Quillmoor::PlayerLoop::IFocusChangedEngineEventMediator {
 public:
@@ -85,7 +85,7 @@ protected:
     }
 
     Platform::Testing::FrameHost host_{kFrameMs};
-    std::shared_ptr<FakeGameSaveController> save_ = std::make_shared<FakeGameSaveController>();
+    std::shared_ptr<MemorySaveController> save_ = std::make_shared<MemorySaveController>();
     std::shared_ptr<FakeTimeController> clock_ = std::make_shared<FakeTimeController>();
     std::shared_ptr<AnalyticsController> analytics_ = std::make_shared<AnalyticsController>();
     std::shared_ptr<FakeFocus> focus_ = std::make_shared<FakeFocus>();
@@ -126,7 +126,7 @@ TEST_F(SessionInfoTest, ARetentionDayIsReportedOnlyOnTheStartThatFallsOnItAndOnl
         {TimeSpan::FromDays(14), 3, {14}, 14},
     };
     for (const auto& c : cases) {
-        save_ = std::make_shared<FakeGameSaveController>();
+        save_ = std::make_shared<MemorySaveController>();
         analytics_ = std::make_shared<AnalyticsController>();
         info_ = std::make_shared<ApplicationSessionInfo>(
             save_, clock_, std::make_shared<ApplicationAnalyticsController>(analytics_), focus_,
@@ -178,7 +178,7 @@ TEST_F(SessionInfoTest, AWindowOlderThanADayStartsAgainAtZeroAndOneExactlyADayOl
     };
     for (const Case c : {Case{TimeSpan::FromHours(24) + TimeSpan::FromSeconds(1), true},
                          Case{TimeSpan::FromHours(24), false}}) {
-        save_ = std::make_shared<FakeGameSaveController>();
+        save_ = std::make_shared<MemorySaveController>();
         info_ = std::make_shared<ApplicationSessionInfo>(
             save_, clock_, std::make_shared<ApplicationAnalyticsController>(analytics_), focus_,
             std::make_shared<Platform::Async::CancellationToken>());
@@ -204,10 +204,10 @@ TEST_F(SessionInfoTest, AWindowOlderThanADayStartsAgainAtZeroAndOneExactlyADayOl
 TEST_F(SessionInfoTest, TimeWithoutFocusIsNotCountedAndTheNextFlowReportsAtItsFirstPoll) {
     info_->Initialize();
     host_.RunFor((TimeSpan::FromMinutes(9) + TimeSpan::FromSeconds(55)).TotalMilliseconds());
-    const int requestsBefore = save_->saveRequests;
+    const int requestsBefore = save_->Writes();
     focus_->changed.Invoke(false);
     EXPECT_FALSE(info_->IsReporting());
-    EXPECT_EQ(save_->saveRequests, requestsBefore + 1) << "losing focus asks for a write";
+    EXPECT_EQ(save_->Writes(), requestsBefore + 1) << "losing focus asks for a write";
 
     clock_->Advance(TimeSpan::FromHours(1));  // in the background, no frames
     focus_->changed.Invoke(true);

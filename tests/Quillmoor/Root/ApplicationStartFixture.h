@@ -31,12 +31,12 @@
 #include "Quillmoor/OnlinePlay/Configurations/ConfigurationSettings.h"
 #include "Quillmoor/Root/ApplicationContextController.h"
 #include "Quillmoor/Root/ContextObject.h"
-#include "Quillmoor/Root/FakeGameSaveController.h"
 #include "Quillmoor/Root/GameEntry.h"
 #include "Quillmoor/Root/OnApplicationStartSignal.h"
 #include "Quillmoor/Root/StartFakes.h"
 #include "Quillmoor/SplashScreen/SplashScreen.h"
 #include "Support/EngineFixture.h"
+#include "Support/MemorySaveController.h"
 
 namespace Tarnwick::Quillmoor::Testing {
 
@@ -162,7 +162,7 @@ protected:
 
     std::shared_ptr<Journal> journal_ = std::make_shared<Journal>();
     std::shared_ptr<RecordingUIRootController> ui_ = std::make_shared<RecordingUIRootController>(journal_);
-    std::shared_ptr<FakeGameSaveController> save_ = std::make_shared<FakeGameSaveController>();
+    std::shared_ptr<MemorySaveController> save_ = std::make_shared<MemorySaveController>();
     std::shared_ptr<FakeGDPR> gdpr_ = std::make_shared<FakeGDPR>(journal_);
     std::shared_ptr<RecordingNetworkAggregate> network_ =
         std::make_shared<RecordingNetworkAggregate>(ui_, journal_);

@@ -71,7 +71,7 @@ TEST(AdLimitStandInTest, TheSavedCountAgainstTheConfiguredAmount) {
         if (c.configured >= 0) {
             config->AdLimits.push_back({AdLimitType::FlashSale, c.configured, 86400});
         }
-        auto saves = std::make_shared<Testing::ShopSaves>();
+        auto saves = std::make_shared<Testing::MemorySaveController>();
         if (c.watched >= 0) {
             SetCounters(*saves->save, {Counter(AdLimitType::FlashSale, c.watched, c.additionalData)});
         }

@@ -34,24 +34,18 @@
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/AndroidBackButtonController.h"
-#include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonInputController.h"
 #include "Quillmoor/UI/Core/UIRootController.h"
-#include "Quillmoor/UI/Core/UIRootProvider.h"
-#include "Support/FakeBackButtonInput.h"
-#include "Support/FakeUIBlockController.h"
-#include "Support/UiFixture.h"
+#include "Support/ScreenFixture.h"
 
 namespace Tarnwick::Quillmoor::Shop {
 namespace {
 
-using BackKey = Tarnwick::Quillmoor::Testing::FakeBackButtonInput;
-
 // The real screen framework headless, the shop's popup templates, English terms and sprite catalogs in a
 // game context of the test's own.
-class ShopPopupTest : public Platform::Testing::UiFixture {
+class ShopPopupTest : public Quillmoor::Testing::ScreenFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
+        ScreenFixture::SetUp();
         Platform::Localization::LocalizationManager::Reset();
         terms_->ImportCsv(
             "Key,Type,Desc,English [en]\n"
@@ -64,7 +58,6 @@ protected:
             "Popups/OutOfResource/YouNeedMoreGold,Text,,You need more coins for that.\n"
             "Popups/OutOfResource/YouNeedMoreGems,Text,,You need more gems for that.\n");
         Platform::Localization::LocalizationManager::AddSource(terms_);
-        Platform::Assets::AssetCatalog::RegisterText("UIRoots/_empty.txt", "");
         ShopPurchaseFailedUIRoot::RegisterTemplate();
         ShopAdFailedUIRoot::RegisterTemplate();
         ShopPurchaseUIRoot::RegisterTemplate();
@@ -92,46 +85,16 @@ protected:
             .WithId(std::string(UI::SpriteCatalogInstaller::ItemSpriteCatalog))
             .FromInstance(itemSprites);
         Root::RootContext::SetContainer(container);
-
-        backButton = std::make_shared<AndroidBackButton::AndroidBackButtonController>(backKey_);
-        backButton->Initialize();
-        provider = std::make_shared<Tarnwick::UI::UIRootProvider>();
-        provider->Initialize();
-        controller = std::make_shared<Tarnwick::UI::UIRootController>(
-            provider, backButton, std::make_shared<Quillmoor::Testing::FakeUIBlockController>());
     }
 
     void TearDown() override {
-        cts.Cancel();
-        RunFrames(3);
-        controller.reset();
-        provider->Dispose();
-        backButton->Dispose();
-        Root::RootContext::SetContainer(Platform::Di::Container::Create());
+        ScreenFixture::TearDown();
         Platform::Localization::LocalizationManager::RemoveSource(terms_);
-        UiFixture::TearDown();
-        Platform::Assets::AssetCatalog::Clear();
-        Platform::Engine::Resources::Clear();
     }
 
-    void RunUntil(const std::function<bool()>& done, int maxFrames = 200) {
-        for (int frames = 0; !done(); ++frames) {
-            if (frames >= maxFrames) {
-                ADD_FAILURE() << "condition not reached within " << maxFrames << " frames";
-                return;
-            }
-            RunFrame();
-        }
-    }
     void PressBack() { backButton->HandleAndroidBackButtonPressed(); }
     void TapBackground() { Tap(Platform::Engine::Vector2(40, 40)); }
 
-    template <class TRoot, class THandle>
-    std::shared_ptr<THandle> Show(std::shared_ptr<THandle> handle) {
-        controller->ShowUI<TRoot>(handle, cts.Token(), {}, true);
-        RunUntil([&] { return handle->OnEnterIdle().IsCompleted(); });
-        return handle;
-    }
     template <class T>
     static T& Find(const std::string& path) {
         auto* object = Platform::Ui::UiPath::Find(path);
@@ -142,13 +105,8 @@ protected:
     std::shared_ptr<UI::SpriteCatalog> shopSprites;
     std::shared_ptr<UI::SpriteCatalog> resourceSprites;
     std::shared_ptr<Items::ItemSpriteCatalog> itemSprites;
-    std::shared_ptr<AndroidBackButton::AndroidBackButtonController> backButton;
-    std::shared_ptr<Tarnwick::UI::UIRootProvider> provider;
-    std::shared_ptr<Tarnwick::UI::UIRootController> controller;
-    Platform::Async::CancellationTokenSource cts;
 
 private:
-    std::shared_ptr<BackKey> backKey_ = std::make_shared<BackKey>();
     std::shared_ptr<Platform::Localization::LanguageSource> terms_ =
         std::make_shared<Platform::Localization::LanguageSource>();
 };

@@ -43,6 +43,7 @@
 #include "Quillmoor/Shop/ShopSectionsController.h"
 #include "Support/EngineFixture.h"
 #include "Support/FakeTimeController.h"
+#include "Support/MemorySaveController.h"
 #include "Support/NullItemAggregate.h"
 
 namespace Tarnwick::Quillmoor::Shop::Testing {
@@ -104,42 +105,7 @@ public:
     mutable int randomDraws = 0;
 };
 
-// Commands run at once on a real document; each run and each save request is counted.
-class ShopSaves final : public GameSave::IGameSaveController {
-public:
-    std::shared_ptr<const GameSave::IReadOnlyPlayerSave> GetReadOnlySave() override { return save; }
-    bool ModifySave(GameSave::IGameSaveCommand& command, bool saveAfter) override {
-        if (refuse) {
-            return false;
-        }
-        command.Execute(*save);
-        ++commands;
-        kinds.emplace_back(typeid(command));
-        saveRequests += saveAfter ? 1 : 0;
-        if (onModify) {
-            onModify();
-        }
-        return true;
-    }
-    using IGameSaveController::ModifySave;
-    void Save(bool /*forceUpload*/) override {}
-    Platform::Async::Task<> SyncWithServerAndHandleConflicts(Platform::Async::CancellationToken,
-                                                             bool) override {
-        return Platform::Async::Task<>::CompletedTask();
-    }
-    Platform::Async::Task<> ReAuthenticateAndHandleChangedUser(Platform::Async::CancellationToken) override {
-        return Platform::Async::Task<>::CompletedTask();
-    }
-    void SetIsSaveAllowed(bool /*value*/) override {}
-
-    std::shared_ptr<GameSave::PlayerSave> save = std::make_shared<GameSave::PlayerSave>();
-    int commands = 0;
-    // The dynamic type of each command run, in order.
-    std::vector<std::type_index> kinds;
-    int saveRequests = 0;
-    bool refuse = false;
-    std::function<void()> onModify;
-};
+using Tarnwick::Quillmoor::Testing::MemorySaveController;
 
 class SilentPurchaseAnalytics final : public IAP::IIAPAnalyticsController {
 public:
@@ -285,7 +251,7 @@ public:
     std::shared_ptr<Platform::Services::Store::LocalStore> localStore =
         std::make_shared<Platform::Services::Store::LocalStore>(
             Platform::Services::Store::LocalStore::Options{});
-    std::shared_ptr<ShopSaves> saves = std::make_shared<ShopSaves>();
+    std::shared_ptr<MemorySaveController> saves = std::make_shared<MemorySaveController>();
     std::shared_ptr<IAP::IAPController> store = MakeStore();
     std::shared_ptr<IAP::IAPProductAggregate> products = std::make_shared<IAP::IAPProductAggregate>(store);
     std::shared_ptr<Localization::LocalizationAggregate> localization =

@@ -107,8 +107,8 @@ protected:
     [[nodiscard]] Platform::Engine::GameObject& View() const { return *view_; }
 
     std::shared_ptr<Platform::Di::SignalBus> bus;
-    std::shared_ptr<PlayerProfile::Testing::ProfileSaveController> saves =
-        std::make_shared<PlayerProfile::Testing::ProfileSaveController>();
+    std::shared_ptr<PlayerProfile::Testing::MemorySaveController> saves =
+        std::make_shared<PlayerProfile::Testing::MemorySaveController>();
     std::shared_ptr<PlayerProfile::PlayerProfileSettings> settings =
         std::make_shared<PlayerProfile::PlayerProfileSettings>();
     std::shared_ptr<PlayerProfile::PlayerProfileAggregate> aggregate =

@@ -262,7 +262,8 @@ TEST_F(MainScreenTaskTest, OneVisibleTaskHidesTheNextButtonAndAcceptingPresentsI
 
     card->HandleAcceptClicked();
     EXPECT_EQ(steps, (std::vector<std::string>{"show TaskPresentation"})) << "no conversation to wait for";
-    EXPECT_NE(World().saves->TaskJson().find(R"({"TaskChainID":"A","IsAccepted":true})"), std::string::npos);
+    EXPECT_NE(World().saves->SubSaveJson("taskSave").find(R"({"TaskChainID":"A","IsAccepted":true})"),
+              std::string::npos);
     EXPECT_FALSE(card->AcceptTaskButton->GetGameObject().ActiveSelf()) << "the card is redrawn as accepted";
 }
 

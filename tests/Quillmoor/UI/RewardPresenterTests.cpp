@@ -160,7 +160,7 @@ TEST_F(RewardingPopupTest, TheBackdropAndTheCloseButtonCloseItToo) {
 }
 
 TEST_F(RewardPresenterTest, ASimpleWidgetLoadsByIdOrCodeAndReadsTheBalance) {
-    auto saves = std::make_shared<PlayerResources::Tests::RefusingSaveController>();
+    auto saves = std::make_shared<PlayerResources::Tests::MemorySaveController>();
     saves->General().SetCoins(75);
     container->Bind<PlayerResources::IPlayerResourceProvider>().FromInstance(
         std::make_shared<PlayerResources::PlayerResourceProvider>(saves));

@@ -325,7 +325,8 @@ TEST_F(TaskCardTest, AcceptingSavesTheChainPlaysTheConversationThenPresentsTheTa
                       R"({"Tasks": [{"TaskID": "A1", "IsActive": true}]})", "A1");
     conversation->hold = true;
     ClickPath("Canvas/Task_A1/AcceptTaskButton");
-    EXPECT_NE(World().saves->TaskJson().find(R"({"TaskChainID":"A","IsAccepted":true})"), std::string::npos);
+    EXPECT_NE(World().saves->SubSaveJson("taskSave").find(R"({"TaskChainID":"A","IsAccepted":true})"),
+              std::string::npos);
     EXPECT_EQ(steps, (Steps{"show ConversationPopup"})) << "the rest waits for the conversation";
     EXPECT_EQ(std::any_cast<Conversation::ConversationPresenter::Payload>(conversation->payloads.at(0))
                   .YarnNodeName,

@@ -449,13 +449,13 @@ TEST_F(TaskCompletionFlowTest, TheRenovationFlowsCompleteTheTaskOnlyOnceItsPictu
 
 TEST_F(TaskCompletionFlowTest, ATaskNoLongerCompletableChangesNothingAndReleasesTheClaim) {
     // W1 wants an item the board does not hold (it went while the map moved).
-    const std::string before = world_->saves->TaskJson();
+    const std::string before = world_->saves->SubSaveJson("taskSave");
     auto claim = Claim("W1");
     RunFrame();
     TapThanks();
     RunSeconds(1);
     EXPECT_TRUE(claim.IsCompleted());
-    EXPECT_EQ(world_->saves->TaskJson(), before);
+    EXPECT_EQ(world_->saves->SubSaveJson("taskSave"), before);
     EXPECT_FALSE(Completed("W1"));
     EXPECT_FALSE(popup->CompletingTask());
     EXPECT_FALSE(thanks->GetGameObject().ActiveSelf());

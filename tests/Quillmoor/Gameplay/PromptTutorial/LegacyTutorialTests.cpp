@@ -660,7 +660,7 @@ protected:
         return {world.saves, world.controller, world.settings};
     }
     [[nodiscard]] bool ChainAccepted(const std::string& chain) const {
-        const auto json = Platform::Json::JsonValue::parse(world.saves->TaskJson());
+        const auto json = Platform::Json::JsonValue::parse(world.saves->SubSaveJson("taskSave"));
         for (const auto& entry : json.value("TaskChains", Platform::Json::JsonValue::array())) {
             if (entry.value("TaskChainID", "") == chain) {
                 return entry.value("IsAccepted", false);

@@ -27,7 +27,7 @@
 namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial {
 namespace {
 
-using Tasks::Testing::TaskSaveController;
+using Tasks::Testing::MemorySaveController;
 
 class CountingTutorial final : public ITutorialImplementation {
 public:
@@ -44,17 +44,17 @@ public:
 
 // One game context's controller over a save that outlives it.
 struct Context {
-    explicit Context(std::shared_ptr<TaskSaveController> saves) : saves(std::move(saves)) {}
+    explicit Context(std::shared_ptr<MemorySaveController> saves) : saves(std::move(saves)) {}
 
-    std::shared_ptr<TaskSaveController> saves;
+    std::shared_ptr<MemorySaveController> saves;
     std::shared_ptr<PromptTutorialSettings> settings = std::make_shared<PromptTutorialSettings>();
     std::shared_ptr<FixedLevel> level = std::make_shared<FixedLevel>();
     std::shared_ptr<CountingTutorial> tutorial = std::make_shared<CountingTutorial>();
     TutorialController controller{saves, settings, level, tutorial};
 };
 
-std::shared_ptr<TaskSaveController> Saves(const std::string& json = "{}") {
-    return std::make_shared<TaskSaveController>(GameSave::Tests::ReadSave(json));
+std::shared_ptr<MemorySaveController> Saves(const std::string& json = "{}") {
+    return std::make_shared<MemorySaveController>(GameSave::Tests::ReadSave(json));
 }
 
 TEST(TutorialControllerTest, AFreshSavePlaysTheTutorialOnce) {
@@ -173,7 +173,7 @@ protected:
 
     Tasks::Testing::TaskWorld world{R"([{"Type": "TildaRenovates", "Level": 1}])"};
 
-    std::shared_ptr<TaskSaveController> saves = Saves();
+    std::shared_ptr<MemorySaveController> saves = Saves();
     std::shared_ptr<Analytics::AnalyticsController> analytics =
         std::make_shared<Analytics::AnalyticsController>();
     std::shared_ptr<Platform::Di::Container> container = Platform::Di::Container::Create();

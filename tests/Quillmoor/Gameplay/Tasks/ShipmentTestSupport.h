@@ -46,7 +46,7 @@ inline std::shared_ptr<const ShipmentTrackData> Tracks(const std::vector<int32_t
 struct ShipmentWorld {
     explicit ShipmentWorld(const std::string& taskSave = "", std::vector<TimeTaskSettings> rows = {},
                            const std::vector<int32_t>& unlockLevels = {5, 8}) {
-        saves = std::make_shared<TaskSaveController>(SaveWithTasks(taskSave));
+        saves = std::make_shared<MemorySaveController>(SaveWithTasks(taskSave));
         clock->SetUtcNow(now);
         Rebuild(std::move(rows), unlockLevels);
     }
@@ -64,7 +64,7 @@ struct ShipmentWorld {
     Platform::DateTime now = Platform::DateTime(2041, 3, 4, 12, 0, 0, 0, Platform::DateTimeKind::Utc);
     std::shared_ptr<Quillmoor::Testing::FakeTimeController> clock =
         std::make_shared<Quillmoor::Testing::FakeTimeController>();
-    std::shared_ptr<TaskSaveController> saves;
+    std::shared_ptr<MemorySaveController> saves;
     std::shared_ptr<TimeTaskAggregate> aggregate;
     int32_t drawIndex = 0;
     std::vector<int32_t> drawCounts;

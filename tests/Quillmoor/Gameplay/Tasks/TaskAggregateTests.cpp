@@ -10,7 +10,7 @@
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 namespace {
 
-using Testing::TaskSaveController;
+using Testing::MemorySaveController;
 
 constexpr const char* kChain =
     R"([{"Type": "TildaRenovates", "Level": 1}, {"Type": "TildaRenovates", "Level": 2},
@@ -21,7 +21,7 @@ TaskAggregate AggregateOver(const std::string& taskSave,
                             std::shared_ptr<const TimeTaskAggregate> shipments = {}) {
     return TaskAggregate(std::move(shipments),
                          std::make_shared<TaskSettingsAggregate>(Testing::Catalogue(kChain)),
-                         std::make_shared<TaskSaveController>(Testing::SaveWithTasks(taskSave)));
+                         std::make_shared<MemorySaveController>(Testing::SaveWithTasks(taskSave)));
 }
 
 TEST(TaskAggregateTest, AChainsCompletionCountsOnlyItsOwnCompletedTasks) {

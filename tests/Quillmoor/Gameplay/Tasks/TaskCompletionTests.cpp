@@ -389,9 +389,9 @@ TEST_F(TaskCompletionTest, TheCompletionIsSignalledLastAndAFailingListenerUndoes
 TEST_F(TaskCompletionTest, AnUnknownIdCompletesNothing) {
     auto& manager =
         Tasks(R"([{"Type": "A", "Level": 1}])", R"({"Tasks": [{"TaskID": "A1", "IsActive": true}]})");
-    const std::string before = World().saves->TaskJson();
+    const std::string before = World().saves->SubSaveJson("taskSave");
     EXPECT_EQ(manager.CompleteTask("A9", true), nullptr);
-    EXPECT_EQ(World().saves->TaskJson(), before);
+    EXPECT_EQ(World().saves->SubSaveJson("taskSave"), before);
     EXPECT_EQ(Logs().Count(LogType::Warning, "\"A9\""), 1);
     EXPECT_TRUE(signals.empty());
 }

@@ -39,13 +39,13 @@ TEST_F(TaskControllerTest, BeforeTheManagerRegistersStartsAreRefusedAndRemovalsG
         "[]", R"({"Tasks": [{"TaskID": "X1", "IsActive": true}, {"TaskID": "Garden1", "IsActive": true}],
                              "TaskChains": [{"TaskChainID": "Garden", "IsAccepted": true}]})");
     auto& controller = *world.controller;
-    const std::string before = world.saves->TaskJson();
+    const std::string before = world.saves->SubSaveJson("taskSave");
 
     controller.StartTask("X1");
     EXPECT_EQ(Logs().Count(LogType::Exception,
                            "Try to start new task before the existing asks are loaded from the player save."),
               1);
-    EXPECT_EQ(world.saves->TaskJson(), before);
+    EXPECT_EQ(world.saves->SubSaveJson("taskSave"), before);
 
     controller.RemoveTask("X1");
     EXPECT_EQ(world.Record("X1"), R"({"TaskID":"X1"})");
@@ -75,7 +75,7 @@ TEST_F(TaskControllerTest, BeforeTheManagerRegistersStartsAreRefusedAndRemovalsG
 TEST_F(TaskControllerTest, ARemovalIsNoErrorWhenNothingDeclaredItsSignal) {
     auto container = Platform::Di::Container::Create();
     container->Install<Platform::Di::SignalBusInstaller>();
-    auto saves = std::make_shared<Testing::TaskSaveController>(
+    auto saves = std::make_shared<Testing::MemorySaveController>(
         Testing::SaveWithTasks(R"({"Tasks": [{"TaskID": "X1", "IsActive": true}]})"));
     TaskController controller(container->Resolve<Platform::Di::SignalBus>(), saves,
                               std::make_shared<TaskSettingsAggregate>(Testing::Catalogue("[]")),
@@ -155,7 +155,7 @@ TEST_F(TaskControllerTest, AcceptingAChainAndListingTheActiveAndCompletedTasksRe
 
     controller.AcceptTaskChain("a");
     controller.AcceptTaskChain("A");
-    EXPECT_EQ(Platform::Json::JsonValue::parse(world.saves->TaskJson())["TaskChains"].dump(),
+    EXPECT_EQ(Platform::Json::JsonValue::parse(world.saves->SubSaveJson("taskSave"))["TaskChains"].dump(),
               R"([{"TaskChainID":"a","IsAccepted":true}])");
     EXPECT_EQ(world.saves->saveRequests, 2);
 }

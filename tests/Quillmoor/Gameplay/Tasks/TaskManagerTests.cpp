@@ -41,10 +41,10 @@ TEST_F(TaskManagerTest, WithoutTaskProgressNothingRunsAndTheLoadStillEndsWithOne
     manager.LoadFromPrefs();
 
     EXPECT_TRUE(manager.AreTasksLoaded());
-    EXPECT_EQ(world.saves->writes, 1);
+    EXPECT_EQ(world.saves->saves.size(), 1U);
     EXPECT_TRUE(manager.ActiveTasks().empty());
     EXPECT_FALSE(manager.IsTaskChainStarted("TildaRenovates"));
-    EXPECT_EQ(world.saves->TaskJson(), "null") << "loading creates no task progress";
+    EXPECT_EQ(world.saves->SubSaveJson("taskSave"), "null") << "loading creates no task progress";
     EXPECT_TRUE(Logs().Entries().empty());
 }
 

@@ -175,10 +175,10 @@ TEST_F(TaskStartTest, AStartRecordsTheWantedItemsDiscoveryTheShipmentRecordAndTh
 
 TEST_F(TaskStartTest, AnUnknownTaskIsNamedAndNothingChanges) {
     auto& world = World("");
-    const std::string before = world.saves->TaskJson();
+    const std::string before = world.saves->SubSaveJson("taskSave");
     world.manager->StartTask("a1");
     EXPECT_EQ(Logs().Count(LogType::Exception, "Cannot start task \"a1\" as settings were not found"), 1);
-    EXPECT_EQ(world.saves->TaskJson(), before);
+    EXPECT_EQ(world.saves->SubSaveJson("taskSave"), before);
 }
 
 }  // namespace

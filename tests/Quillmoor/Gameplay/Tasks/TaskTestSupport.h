@@ -47,45 +47,12 @@
 #include "Quillmoor/PlayerLevel/PlayerLevelConfig.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelUpSignal.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
+#include "Support/MemorySaveController.h"
 #include "Support/NullDailyTaskAggregate.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks::Testing {
 
-// The save controller over a document in memory: the real commands run on it at once.
-class TaskSaveController final : public GameSave::IGameSaveController {
-public:
-    explicit TaskSaveController(std::shared_ptr<GameSave::PlayerSave> document) : save(std::move(document)) {}
-
-    std::shared_ptr<const GameSave::IReadOnlyPlayerSave> GetReadOnlySave() override { return save; }
-    bool ModifySave(GameSave::IGameSaveCommand& command, bool saveAfter) override {
-        command.Execute(*save);
-        ++commands;
-        saveRequests += saveAfter ? 1 : 0;
-        return true;
-    }
-    using IGameSaveController::ModifySave;
-    void Save(bool /*forceUpload*/) override { ++writes; }
-    Platform::Async::Task<> SyncWithServerAndHandleConflicts(Platform::Async::CancellationToken /*ct*/,
-                                                             bool /*allowRestart*/) override {
-        return Platform::Async::Task<>::CompletedTask();
-    }
-    Platform::Async::Task<> ReAuthenticateAndHandleChangedUser(
-        Platform::Async::CancellationToken /*ct*/) override {
-        return Platform::Async::Task<>::CompletedTask();
-    }
-    void SetIsSaveAllowed(bool /*value*/) override {}
-
-    // The task sub-save as the save writes it, "null" without one.
-    [[nodiscard]] std::string TaskJson() const {
-        const auto json = Platform::Json::JsonValue::parse(GameSave::SaveConverter::ToJson(*save));
-        return json.contains("taskSave") ? json["taskSave"].dump() : "null";
-    }
-
-    std::shared_ptr<GameSave::PlayerSave> save;
-    int commands = 0;
-    int saveRequests = 0;
-    int writes = 0;
-};
+using Tarnwick::Quillmoor::Testing::MemorySaveController;
 
 // A document whose task sub-save is `taskSave` (JSON of the sub-save; empty: none).
 inline std::shared_ptr<GameSave::PlayerSave> SaveWithTasks(const std::string& taskSave) {
@@ -251,7 +218,7 @@ public:
 class TaskWorld {
 public:
     explicit TaskWorld(const char* catalogueRows = "[]", const std::string& taskSave = {})
-        : saves(std::make_shared<TaskSaveController>(SaveWithTasks(taskSave))),
+        : saves(std::make_shared<MemorySaveController>(SaveWithTasks(taskSave))),
           assets(Catalogue(catalogueRows)),
           settings(std::make_shared<TaskSettingsAggregate>(assets)) {
         container_ = Platform::Di::Container::Create();
@@ -281,7 +248,7 @@ public:
 
     // The record of `taskId` in the task sub-save, as JSON; "none" without one.
     [[nodiscard]] std::string Record(const std::string& taskId) const {
-        const auto json = Platform::Json::JsonValue::parse(saves->TaskJson());
+        const auto json = Platform::Json::JsonValue::parse(saves->SubSaveJson("taskSave"));
         if (json.is_object()) {
             for (const auto& task : json["Tasks"]) {
                 if (task.value("TaskID", "") == taskId) {
@@ -292,7 +259,7 @@ public:
         return "none";
     }
 
-    std::shared_ptr<TaskSaveController> saves;
+    std::shared_ptr<MemorySaveController> saves;
     std::shared_ptr<TaskDataAssets> assets;
     std::shared_ptr<TaskSettingsAggregate> settings;
     std::shared_ptr<PlayerLevel::PlayerLevelTable> levelTable =

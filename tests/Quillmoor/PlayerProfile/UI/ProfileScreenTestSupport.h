@@ -81,7 +81,7 @@ public:
         return Platform::Async::Task<>::CompletedTask();
     }
 
-    std::shared_ptr<ProfileSaveController> saves = std::make_shared<ProfileSaveController>();
+    std::shared_ptr<MemorySaveController> saves = std::make_shared<MemorySaveController>();
     std::shared_ptr<PlayerProfileSettings> settings = std::make_shared<PlayerProfileSettings>();
     std::shared_ptr<PlayerProfileAggregate> aggregate =
         std::make_shared<PlayerProfileAggregate>(settings, saves);

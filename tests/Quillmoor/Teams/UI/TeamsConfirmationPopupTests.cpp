@@ -29,15 +29,11 @@
 #include "Quillmoor/UI/Common/SpritePicker/SpritePickerPresenter.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/AndroidBackButtonController.h"
 #include "Quillmoor/UI/Core/UIRootController.h"
-#include "Quillmoor/UI/Core/UIRootProvider.h"
-#include "Support/FakeBackButtonInput.h"
-#include "Support/FakeUIBlockController.h"
-#include "Support/UiFixture.h"
+#include "Support/ScreenFixture.h"
 
 namespace Tarnwick::Quillmoor::Teams {
 namespace {
 
-using BackKey = Tarnwick::Quillmoor::Testing::FakeBackButtonInput;
 using Result = const TeamsConfirmationPopupUIResult*;
 
 const std::string Leave = "TeamsLeaveConfirmationUIRoot(Clone)/Content/";
@@ -53,11 +49,10 @@ std::string Name(Result result) {
 }
 
 // The real screen framework headless with the teams templates.
-class TeamsConfirmationPopupTest : public Platform::Testing::UiFixture {
+class TeamsConfirmationPopupTest : public Quillmoor::Testing::ScreenFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        Platform::Assets::AssetCatalog::RegisterText("UIRoots/_empty.txt", "");
+        ScreenFixture::SetUp();
         TeamsConfirmationUITemplates::Register();
         // The logo picker reads the shipped logo catalog.
         const char* source = std::getenv("QUILL_SOURCE_DIR");
@@ -69,42 +64,8 @@ protected:
             ContentDir() / "Resources" / "SpriteCatalogs" / "TeamsLogosSpriteCatalog.json",
             std::filesystem::copy_options::overwrite_existing);
         TeamsLogoSpritePickerUITemplate::Register();
-        Root::RootContext::SetContainer(Platform::Di::Container::Create());
-        backButton = std::make_shared<AndroidBackButton::AndroidBackButtonController>(backKey);
-        backButton->Initialize();
-        provider = std::make_shared<Tarnwick::UI::UIRootProvider>();
-        provider->Initialize();
-        controller = std::make_shared<Tarnwick::UI::UIRootController>(
-            provider, backButton, std::make_shared<Quillmoor::Testing::FakeUIBlockController>());
-    }
-    void TearDown() override {
-        cts.Cancel();
-        RunFrames(3);
-        controller.reset();
-        provider->Dispose();
-        backButton->Dispose();
-        Root::RootContext::SetContainer(Platform::Di::Container::Create());
-        UiFixture::TearDown();
-        Platform::Assets::AssetCatalog::Clear();
-        Platform::Engine::Resources::Clear();
     }
 
-    void RunUntil(const std::function<bool()>& done) {
-        for (int frames = 0; !done(); ++frames) {
-            if (frames >= 200) {
-                ADD_FAILURE() << "not reached within 200 frames";
-                return;
-            }
-            RunFrame();
-        }
-    }
-    template <class TRoot, class THandle>
-    std::shared_ptr<THandle> Show(std::shared_ptr<THandle> handle,
-                                  const Platform::Async::CancellationToken& ct) {
-        controller->ShowUI<TRoot>(handle, ct, {}, true);
-        RunUntil([&] { return handle->OnEnterIdle().IsCompleted(); });
-        return handle;
-    }
     std::shared_ptr<TeamsMemberKickConfirmationUIHandle> ShowKick() {
         return Show<TeamsMemberKickConfirmationUIRoot>(
             std::make_shared<TeamsMemberKickConfirmationUIHandle>(), cts.Token());
@@ -113,12 +74,6 @@ protected:
         auto* object = Platform::Ui::UiPath::Find(path);
         return object != nullptr && object->ActiveInHierarchy();
     }
-
-    std::shared_ptr<BackKey> backKey = std::make_shared<BackKey>();
-    std::shared_ptr<AndroidBackButton::AndroidBackButtonController> backButton;
-    std::shared_ptr<Tarnwick::UI::UIRootProvider> provider;
-    std::shared_ptr<Tarnwick::UI::UIRootController> controller;
-    Platform::Async::CancellationTokenSource cts;
 };
 
 TEST_F(TeamsConfirmationPopupTest, OnlyOkAnswersOkAndEveryOtherWayCancels) {

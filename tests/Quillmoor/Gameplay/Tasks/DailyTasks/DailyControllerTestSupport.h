@@ -174,7 +174,7 @@ public:
 
     // The chain records of the save, as JSON.
     [[nodiscard]] Platform::Json::JsonValue Chains() const {
-        const auto json = Platform::Json::JsonValue::parse(saves->TaskJson());
+        const auto json = Platform::Json::JsonValue::parse(saves->SubSaveJson("taskSave"));
         return json.is_object() && json.contains("TaskChains") ? json["TaskChains"]
                                                                : Platform::Json::JsonValue::array();
     }

@@ -64,12 +64,12 @@ TEST_F(DailyTaskControllerTest, TheFirstUpdateAtTheUnlockLevelGivesOneOfTodaysCh
 TEST_F(DailyTaskControllerTest, BelowTheUnlockLevelAnUpdateChangesNothing) {
     DailyControllerWorld world(TwoChains(), SaveWith(ModelJson("DailyA", 1, kTonight.AddDays(-3))));
     world.level->level = 7;
-    const std::string before = world.saves->TaskJson();
+    const std::string before = world.saves->SubSaveJson("taskSave");
 
     world.controller->UpdateModels();
 
     EXPECT_TRUE(world.events.empty());
-    EXPECT_EQ(world.saves->TaskJson(), before);
+    EXPECT_EQ(world.saves->SubSaveJson("taskSave"), before);
 }
 
 TEST_F(DailyTaskControllerTest, TheNextDayYesterdaysChainGoesAndAChainOfTheNewDayIsGiven) {
@@ -138,9 +138,9 @@ TEST_F(DailyTaskControllerTest, PressingOnTheSecondOfThreeTasksCompletesAndPaysI
     world.bus->Fire(DailyTaskCompleteButtonPressSignal{});
     EXPECT_TRUE(world.controller->IsCompleting());
     // A second press while the card still animates changes nothing.
-    const std::string during = world.saves->TaskJson();
+    const std::string during = world.saves->SubSaveJson("taskSave");
     world.bus->Fire(DailyTaskCompleteButtonPressSignal{});
-    EXPECT_EQ(world.saves->TaskJson(), during);
+    EXPECT_EQ(world.saves->SubSaveJson("taskSave"), during);
 
     world.view->ReleaseTask();
     RunFrames(3);
@@ -173,14 +173,14 @@ TEST_F(DailyTaskControllerTest, PressingOnTheLastTaskGrantsTheDrawnChainRewardsB
 
 TEST_F(DailyTaskControllerTest, APressWithoutARunningChainDoesNothing) {
     DailyControllerWorld world(TwoChains(), SaveWith(ModelJson("DailyA", 3, kTonight)));
-    const std::string before = world.saves->TaskJson();
+    const std::string before = world.saves->SubSaveJson("taskSave");
 
     const auto completion = world.controller->CompleteCurrentTask({});
     world.controller->CompleteCurrentDailyTaskPart();
 
     EXPECT_FALSE(completion.Result());
     EXPECT_TRUE(world.events.empty());
-    EXPECT_EQ(world.saves->TaskJson(), before);
+    EXPECT_EQ(world.saves->SubSaveJson("taskSave"), before);
     EXPECT_EQ(Logs().Count(Platform::Engine::LogType::Exception,
                            "Couldn't complete current daily task as active daily task is missing!"),
               1);

@@ -88,7 +88,7 @@ public:
                         const std::string& taskSave = R"({"Tasks":[]})", Platform::TimeSpan zone = {2, 0, 0})
         : device(std::make_shared<Platform::FakeDeviceClock>(
               Platform::DateTime(2026, 1, 5, 8, 0, 0, 0, Platform::DateTimeKind::Utc), zone)),
-          saves(std::make_shared<TaskSaveController>(SaveWithTasks(taskSave))),
+          saves(std::make_shared<MemorySaveController>(SaveWithTasks(taskSave))),
           assets(Catalogue(kDailyCatalogue)),
           settings(std::make_shared<TaskSettingsAggregate>(assets)),
           configs(std::make_shared<DailyTaskAggregate::Configs>(std::move(chains))) {
@@ -110,7 +110,7 @@ public:
 
     // The saved models as JSON.
     [[nodiscard]] Platform::Json::JsonValue Models() const {
-        const auto json = Platform::Json::JsonValue::parse(saves->TaskJson());
+        const auto json = Platform::Json::JsonValue::parse(saves->SubSaveJson("taskSave"));
         return json.is_object() && json.contains("DailyTasks") ? json["DailyTasks"]
                                                                : Platform::Json::JsonValue::array();
     }
@@ -118,7 +118,7 @@ public:
     std::shared_ptr<Platform::FakeDeviceClock> device;
     std::shared_ptr<Quillmoor::Testing::FakeTimeController> clock =
         std::make_shared<Quillmoor::Testing::FakeTimeController>();
-    std::shared_ptr<TaskSaveController> saves;
+    std::shared_ptr<MemorySaveController> saves;
     std::shared_ptr<TaskDataAssets> assets;
     std::shared_ptr<TaskSettingsAggregate> settings;
     std::shared_ptr<DailyTaskAggregate::Configs> configs;
