@@ -19,6 +19,7 @@
 #include "Platform/Ui/MeshBuilder.h"
 #include "Platform/Ui/RectMask2D.h"
 #include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/SoftMask.h"
 #include "Platform/Ui/SpriteRenderer.h"
 #include "Platform/Ui/Texture.h"
 
@@ -112,6 +113,32 @@ void DrawGraphic(Graphic& graphic, Engine::Transform& transform, float alpha,
 }
 
 void WalkNode(Engine::Transform& transform, bool unitRoot, float alpha, bool blocks, bool interactable,
+              std::optional<ClipRect> clip, Walk& walk);
+
+// The children once for each region of the mask's texture, clipped to it and as opaque as it is. Region
+// edges are rounded to whole target pixels so neighbouring regions neither overlap nor leave a seam.
+void WalkSoftMasked(Engine::Transform& transform, const SoftMask& mask, const ClipRect& bounds, float alpha,
+                    bool blocks, bool interactable, const std::optional<ClipRect>& clip, Walk& walk) {
+    const auto& texture = *mask.AlphaMask();
+    const float scaleX = bounds.width / static_cast<float>(texture.Width());
+    const float scaleY = bounds.height / static_cast<float>(texture.Height());
+    for (const auto& region : mask.Regions()) {
+        const float left = std::round(bounds.x + static_cast<float>(region.x) * scaleX);
+        const float right = std::round(bounds.x + static_cast<float>(region.x + region.width) * scaleX);
+        // Texture rows count from the bottom; target pixels from the top.
+        const float top = std::round(bounds.y + bounds.height - static_cast<float>(region.y + region.height) * scaleY);
+        const float bottom = std::round(bounds.y + bounds.height - static_cast<float>(region.y) * scaleY);
+        const auto regionClip = Narrow(clip, ClipRect{left, top, right - left, bottom - top});
+        if (regionClip->IsEmpty()) {
+            continue;
+        }
+        for (int i = 0; i < transform.ChildCount(); ++i) {
+            WalkNode(*transform.GetChild(i), false, alpha * region.alpha, blocks, interactable, regionClip, walk);
+        }
+    }
+}
+
+void WalkNode(Engine::Transform& transform, bool unitRoot, float alpha, bool blocks, bool interactable,
               std::optional<ClipRect> clip, Walk& walk) {
     auto& gameObject = transform.GetGameObject();
     if (!gameObject.ActiveSelf()) {
@@ -121,6 +148,7 @@ void WalkNode(Engine::Transform& transform, bool unitRoot, float alpha, bool blo
     Canvas* canvas = nullptr;
     Mask* mask = nullptr;
     RectMask2D* rectMask = nullptr;
+    SoftMask* softMask = nullptr;
     std::array<Graphic*, 4> graphics{};
     std::size_t graphicCount = 0;
     const int count = gameObject.ComponentCount();
@@ -155,6 +183,8 @@ void WalkNode(Engine::Transform& transform, bool unitRoot, float alpha, bool blo
             mask = m->Enabled() ? m : mask;
         } else if (auto* r = dynamic_cast<RectMask2D*>(behaviour)) {
             rectMask = r->Enabled() ? r : rectMask;
+        } else if (auto* soft = dynamic_cast<SoftMask*>(behaviour)) {
+            softMask = soft->Enabled() ? soft : softMask;
         }
     }
     if (walk.list != nullptr && alpha <= 0.0F) {
@@ -191,7 +221,13 @@ void WalkNode(Engine::Transform& transform, bool unitRoot, float alpha, bool blo
         }
     }
     walk.insideHighlight = outerHighlight || ownHighlight;
-    if (!(childClip && childClip->IsEmpty() && walk.list != nullptr)) {
+    auto* softRect = softMask != nullptr && softMask->AlphaMask() != nullptr && walk.list != nullptr
+                         ? dynamic_cast<RectTransform*>(&transform)
+                         : nullptr;
+    if (softRect != nullptr) {
+        WalkSoftMasked(transform, *softMask, Bounds(*softRect, walk.toTarget), alpha, blocks, interactable,
+                       childClip, walk);
+    } else if (!(childClip && childClip->IsEmpty() && walk.list != nullptr)) {
         for (int i = 0; i < transform.ChildCount(); ++i) {
             WalkNode(*transform.GetChild(i), false, alpha, blocks, interactable, childClip, walk);
         }

@@ -31,7 +31,9 @@ private:
     std::string name_;
 };
 
-// A texture a camera renders into (shown through a RawImage).
+// A texture a camera renders into (shown through a RawImage). It may also keep an alpha plane on the CPU,
+// painted by code rather than a camera, so masks and headless runs read the same pixels; pixel (0, 0) is
+// the lower-left one.
 class RenderTexture final : public Texture {
 public:
     RenderTexture(int width, int height, int depthBits = 16);
@@ -40,8 +42,20 @@ public:
         return std::make_shared<RenderTexture>(width, height, depthBits);
     }
 
+    // 0 outside the texture and before anything was painted.
+    [[nodiscard]] float AlphaAt(int x, int y) const;
+    void ClearAlpha(float alpha = 0.0F);
+    // Clipped to the texture.
+    void FillAlpha(int x, int y, int width, int height, float alpha);
+    // Row by row from the bottom, 0..255; empty before anything was painted.
+    [[nodiscard]] const std::vector<uint8_t>& AlphaPlane() const { return alpha_; }
+    // Grows with every paint, so readers can keep what they derived from the plane.
+    [[nodiscard]] uint64_t PixelVersion() const { return pixelVersion_; }
+
 private:
     int depthBits_;
+    std::vector<uint8_t> alpha_;
+    uint64_t pixelVersion_ = 0;
 };
 
 // An image from encoded file bytes (PNG, JPEG) or a file path, decoded by the renderer on first draw.

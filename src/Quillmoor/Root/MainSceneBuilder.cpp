@@ -24,6 +24,7 @@
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/UI/DeliveryRequestPopupTemplate.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TasksButtonPresenter.h"
+#include "Quillmoor/ScriptedFlow/ScriptedFlowElementIdentifier.h"
 #include "Quillmoor/Gifts/GiftHolderPresenter.h"
 #include "Quillmoor/Items/ItemInfo.h"
 #include "Quillmoor/Items/ItemInfoTemplate.h"
@@ -112,6 +113,10 @@ void BuildNavigationBar(Transform& canvasTransform, UI::InfoManager& infoManager
     auto& bar = UI::NavigationBarTemplate::Build(canvasTransform, giftHolder);
     infoManager.NavigationBarPresenter = &bar;
     notifications.TasksButtonPresenter = bar.TasksButtonPresenter();
+    // The scripted flows point at the tasks button by this name.
+    if (auto* tasks = bar.TasksButtonPresenter()) {
+        tasks->GetGameObject().AddComponent<ScriptedFlow::ScriptedFlowElementIdentifier>().Identifier = "TasksButton";
+    }
 }
 
 }  // namespace

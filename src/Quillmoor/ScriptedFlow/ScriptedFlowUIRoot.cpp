@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -16,12 +17,18 @@
 #include "Platform/Dialogue/DialogueRunner.h"
 #include "Platform/Dialogue/InMemoryVariableStorage.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Async/Forget.h"
+#include "Platform/Engine/Object.h"
 #include "Platform/Localization/LocalizationManager.h"
 #include "Platform/Tween/Ease.h"
 #include "Platform/Tween/TransformTweens.h"
 #include "Platform/Tween/Tween.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/Ui/Button.h"
+#include "Platform/Ui/Camera.h"
+#include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/RectTransformUtility.h"
+#include "Platform/Ui/SoftMask.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/Color.h"
 #include "Platform/Ui/Image.h"
@@ -34,7 +41,10 @@
 #include "Quillmoor/Conversation/ConversationUIPresenter.h"
 #include "Quillmoor/Conversation/ICutscenesAnalyticsController.h"
 #include "Quillmoor/Conversation/TextFader.h"
+#include "Quillmoor/ScriptedFlow/ScriptedFlowElementIdentifier.h"
+#include "Quillmoor/ScriptedFlow/ScriptedFlowHighlightRenderer.h"
 #include "Quillmoor/ScriptedFlow/ScriptedFlowInputOverlay.h"
+#include "Quillmoor/ScriptedFlow/ScriptedFlowTapIndicator.h"
 
 namespace Tarnwick::Quillmoor::ScriptedFlow {
 
@@ -97,9 +107,23 @@ void BuildTemplate(Platform::Engine::GameObject& root) {
     rect.Stretch();
     auto& screen = root.AddComponent<ScriptedFlowUIRoot>();
 
-    auto& dim = UiFactory::CreateImage(rect, "Overlay", Vector2(1080, 1920), Color(0, 0, 0, kDimAlpha));
+    // The dim, cut out where the highlight texture is painted.
+    auto& masked = UiFactory::CreateRect(rect, "SoftMask", Vector2(1080, 1920));
+    masked.Stretch();
+    auto& mask = masked.GetGameObject().AddComponent<Platform::Ui::SoftMask>();
+    mask.SetInvertMask(true);
+    screen.softMask = &mask;
+    auto& dim = UiFactory::CreateImage(masked, "Overlay", Vector2(1080, 1920), Color(0, 0, 0, kDimAlpha));
     dim.GetRectTransform()->Stretch();
     dim.SetRaycastTarget(false);
+
+    auto& renderer = UiFactory::CreateRect(rect, "ScriptedFlowHighlightRenderer", Vector2(0, 0));
+    auto& highlights = renderer.GetGameObject().AddComponent<ScriptedFlowHighlightRenderer>();
+    auto& highlight = UiFactory::CreateRect(renderer, "RectangleHighlight", Vector2(100, 100));
+    highlight.GetGameObject().SetActive(false);
+    highlights.RectangleHighlightTemplate = &highlight;
+    renderer.GetGameObject().SetActive(false);
+    screen.ScriptedFlowHighlightRendererTemplate = &highlights;
 
     // Catches every tap; the default tap goes on with the dialogue.
     auto& input = UiFactory::CreateImage(rect, "InputOverlay", Vector2(1080, 1920), Color::Clear());
@@ -116,6 +140,20 @@ void BuildTemplate(Platform::Engine::GameObject& root) {
     screen.DialogAreaLocationTop = &top;
     screen.DialogAreaLocationCenter = &center;
     screen.DialogAreaLocationBottom = &bottom;
+
+    auto& hands = UiFactory::CreateRect(rect, "TapIndicators", Vector2(1080, 1920));
+    hands.Stretch();
+    screen.ScriptedFlowTapIndicatorContainer = &hands;
+    auto& handTemplate = UiFactory::CreateRect(rect, "TapIndicatorTemplate", Vector2(0, 0));
+    auto& indicator = handTemplate.GetGameObject().AddComponent<ScriptedFlowTapIndicator>();
+    // The fingertip, the top of the picture, is the point tapped.
+    auto& hand = UiFactory::CreateImage(handTemplate, "Hand", Vector2(140, 140), Color::White(),
+                                        Platform::Ui::Sprite::Create("Icons/HandPointer"));
+    hand.GetRectTransform()->SetPivot(Vector2(0.5F, 1.0F));
+    hand.SetRaycastTarget(false);
+    indicator.HandImage = &hand;
+    handTemplate.GetGameObject().SetActive(false);
+    screen.ScriptedFlowTapIndicatorTemplate = &indicator;
 
     auto& box =
         UiFactory::CreateImage(rect, "DialogArea", Vector2(kBoxWidth, kBoxHeight), kBoxColor, Rounded());
@@ -172,6 +210,55 @@ bool CheckParameters(const std::vector<std::string>& parameters, std::size_t exp
     return true;
 }
 
+// The camera a rectangle's canvas is seen through; null for a canvas over the screen.
+const Platform::Ui::Camera* CameraOf(const Platform::Ui::RectTransform& rect) {
+    auto* canvas = rect.GetGameObject().GetComponentInParent<Platform::Ui::Canvas>();
+    if (canvas == nullptr || canvas->RootCanvas().GetRenderMode() == Platform::Ui::RenderMode::ScreenSpaceOverlay) {
+        return nullptr;
+    }
+    if (auto* camera = canvas->RootCanvas().WorldCamera()) {
+        return camera;
+    }
+    return Platform::Ui::Camera::Main();
+}
+
+// Screen pixels, bottom-left origin.
+Platform::Engine::Rect ScreenRectOf(const Platform::Ui::RectTransform& rect) {
+    const auto* camera = CameraOf(rect);
+    float minX = std::numeric_limits<float>::max();
+    float minY = minX;
+    float maxX = -minX;
+    float maxY = -minX;
+    for (const auto& corner : rect.GetWorldCorners()) {
+        const Vector2 point = Platform::Ui::RectTransformUtility::WorldToScreenPoint(camera, corner);
+        minX = std::min(minX, point.x);
+        minY = std::min(minY, point.y);
+        maxX = std::max(maxX, point.x);
+        maxY = std::max(maxY, point.y);
+    }
+    return Platform::Engine::Rect::MinMax(minX, minY, maxX, maxY);
+}
+
+// The first active element named so, and its component of the kind asked for.
+template <class T>
+T* FindElement(const std::string& identifier) {
+    for (auto* element : Platform::Engine::Object::FindObjectsOfType<ScriptedFlowElementIdentifier>()) {
+        if (element->GetIdentifier() == identifier) {
+            return element->GetGameObject().template GetComponent<T>();
+        }
+    }
+    TWDebug::LogWarning("No matching scripted flow identifier behaviour found for " + identifier);
+    return nullptr;
+}
+
+Platform::Ui::RectTransform* FindTransform(const std::string& identifier) {
+    auto* rect = FindElement<Platform::Ui::RectTransform>(identifier);
+    if (rect == nullptr) {
+        TWDebug::LogWarning("Did not find a transform with identifier " + identifier);
+    }
+    return rect;
+}
+
 }  // namespace
 
 void ScriptedFlowUIRoot::RegisterTemplate() {
@@ -179,6 +266,26 @@ void ScriptedFlowUIRoot::RegisterTemplate() {
         return;
     }
     Platform::Assets::AssetCatalog::RegisterTemplate(std::string(TemplateKey), BuildTemplate);
+}
+
+void ScriptedFlowUIRoot::Awake() {
+    auto* original = ScriptedFlowHighlightRendererTemplate.Get();
+    if (original == nullptr) {
+        return;
+    }
+    auto* renderer = Platform::Engine::Object::Instantiate(*original);
+    renderer->GetGameObject().SetName("ScriptedFlowHighlightRenderer");
+    renderer->GetGameObject().SetActive(true);
+    *highlightRenderer = renderer;
+    if (auto* mask = softMask.Get(); mask != nullptr && renderer->HighlightRenderTexture() != nullptr) {
+        mask->SetAlphaMask(renderer->HighlightRenderTexture());
+    }
+}
+
+void ScriptedFlowUIRoot::OnDestroy() {
+    if (auto* renderer = highlightRenderer->Get()) {
+        Platform::Engine::Object::Destroy(&renderer->GetGameObject());
+    }
 }
 
 void ScriptedFlowUIRoot::Init() {
@@ -200,11 +307,28 @@ void ScriptedFlowUIRoot::Init() {
 void ScriptedFlowUIRoot::AddCommands() {
     auto* runner = dialogueRunner.Get();
     const Platform::Engine::ObjectRef<ScriptedFlowUIRoot> self(this);
-    runner->AddCommandHandler("setposition", [self](std::vector<std::string> parameters) {
+    const auto add = [runner, self](const char* name, void (ScriptedFlowUIRoot::*command)(
+                                                           const std::vector<std::string>&)) {
+        runner->AddCommandHandler(name, [self, command](std::vector<std::string> parameters) {
+            if (auto* screen = self.Get()) {
+                (screen->*command)(parameters);
+            }
+        });
+    };
+    add("sethighlight", &ScriptedFlowUIRoot::SetHighlight);
+    runner->AddCommandHandler("removehighlights", [self](std::vector<std::string> /*parameters*/) {
         if (auto* screen = self.Get()) {
-            screen->SetPosition(parameters);
+            screen->RemoveHighlights();
         }
     });
+    add("settapindicator", &ScriptedFlowUIRoot::SetTapIndicator);
+    runner->AddCommandHandler("removetapindicators", [self](std::vector<std::string> /*parameters*/) {
+        if (auto* screen = self.Get()) {
+            screen->RemoveTapIndicators();
+        }
+    });
+    add("setcontinuebuttononce", &ScriptedFlowUIRoot::SetContinueButtonOnce);
+    add("setposition", &ScriptedFlowUIRoot::SetPosition);
 }
 
 Platform::Async::Task<> ScriptedFlowUIRoot::Idle(Platform::Async::CancellationToken ct) {
@@ -245,6 +369,104 @@ void ScriptedFlowUIRoot::OnDefaultTap() {
     }
     if (auto* view = dialogueView.Get()) {
         view->MarkLineComplete();
+    }
+}
+
+void ScriptedFlowUIRoot::SetHighlight(const std::vector<std::string>& parameters) {
+    if (!CheckParameters(parameters, 1, false)) {
+        return;
+    }
+    auto* rect = FindTransform(parameters.front());
+    if (auto* renderer = highlightRenderer->Get(); rect != nullptr && renderer != nullptr) {
+        renderer->AddHighlight(ScreenRectOf(*rect));
+    }
+}
+
+void ScriptedFlowUIRoot::RemoveHighlights() {
+    if (auto* renderer = highlightRenderer->Get()) {
+        renderer->RemoveAllHighlights();
+    }
+}
+
+void ScriptedFlowUIRoot::SetTapIndicator(const std::vector<std::string>& parameters) {
+    if (!CheckParameters(parameters, 1, true)) {
+        return;
+    }
+    auto* rect = FindTransform(parameters.front());
+    auto* container = ScriptedFlowTapIndicatorContainer.Get();
+    const auto* original = ScriptedFlowTapIndicatorTemplate.Get();
+    if (rect == nullptr || container == nullptr || original == nullptr) {
+        return;
+    }
+    Vector2 local;
+    Platform::Ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(*container, ScreenRectOf(*rect).Center(),
+                                                                        CameraOf(*container), local);
+    auto* hand = Platform::Engine::Object::Instantiate(*original, container);
+    hand->GetTransform().SetLocalPosition(Platform::Engine::Vector3(local.x, local.y, 0));
+    // Turned a quarter counter-clockwise, the hand comes from above right instead of below right.
+    if (parameters.size() > 1 && parameters[1] == "topright") {
+        hand->GetTransform().SetLocalRotationZ(90.0F);
+    }
+    hand->GetGameObject().SetActive(true);
+    tapIndicators->emplace_back(hand);
+}
+
+void ScriptedFlowUIRoot::RemoveTapIndicators() {
+    for (const auto& indicator : *tapIndicators) {
+        if (auto* hand = indicator.Get()) {
+            Platform::Engine::Object::Destroy(&hand->GetGameObject());
+        }
+    }
+    tapIndicators->clear();
+}
+
+std::vector<ScriptedFlowTapIndicator*> ScriptedFlowUIRoot::TapIndicators() const {
+    std::vector<ScriptedFlowTapIndicator*> hands;
+    for (const auto& indicator : *tapIndicators) {
+        if (auto* hand = indicator.Get()) {
+            hands.push_back(hand);
+        }
+    }
+    return hands;
+}
+
+void ScriptedFlowUIRoot::SetContinueButtonOnce(const std::vector<std::string>& parameters) {
+    if (!CheckParameters(parameters, 1, false)) {
+        return;
+    }
+    const std::string& identifier = parameters.front();
+    auto* rect = FindElement<Platform::Ui::RectTransform>(identifier);
+    auto* button = FindElement<Platform::Ui::Button>(identifier);
+    if (rect == nullptr || button == nullptr) {
+        TWDebug::LogWarning("Did not find a button with identifier " + identifier);
+        return;
+    }
+    Platform::Async::Forget(WaitForContinueButton(*button, ScreenRectOf(*rect), UICancellationToken()));
+}
+
+Platform::Async::Task<> ScriptedFlowUIRoot::WaitForContinueButton(Platform::Ui::Button& button,
+                                                                  Platform::Engine::Rect screenRect,
+                                                                  Platform::Async::CancellationToken ct) {
+    const Platform::Engine::ObjectRef<ScriptedFlowUIRoot> self(this);
+    const Platform::Engine::ObjectRef<Tarnwick::Quillmoor::ScriptedFlow::ScriptedFlowInputOverlay> overlay(
+        ScriptedFlowInputOverlay.Get());
+    if (auto* input = overlay.Get()) {
+        input->AddClickThroughRect(screenRect);
+    }
+    bool clicked = false;
+    try {
+        auto click = button.OnClickAsync(ct);
+        co_await click;
+        clicked = true;
+    } catch (const Platform::Async::OperationCanceledException&) {
+    }
+    if (auto* input = overlay.Get()) {
+        input->ClearClickThroughRects();
+    }
+    if (auto* screen = self.Get(); clicked && screen != nullptr) {
+        if (auto* view = screen->dialogueView.Get()) {
+            view->MarkLineComplete();
+        }
     }
 }
 

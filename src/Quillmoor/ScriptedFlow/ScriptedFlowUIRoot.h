@@ -7,6 +7,7 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Engine/ObjectRef.h"
+#include "Platform/Engine/Rect.h"
 #include "Platform/Engine/RuntimeOnly.h"
 #include "Quillmoor/ScriptedFlow/ScriptedFlowUIHandle.h"
 #include "Quillmoor/UI/Core/UIRootBase.h"
@@ -18,6 +19,7 @@ class InMemoryVariableStorage;
 namespace Platform::Ui {
 class Button;
 class RectTransform;
+class SoftMask;
 }  // namespace Platform::Ui
 namespace Tarnwick::Quillmoor::Conversation {
 class ConversationUIPresenter;
@@ -26,11 +28,14 @@ class TextFader;
 
 namespace Tarnwick::Quillmoor::ScriptedFlow {
 
+class ScriptedFlowHighlightRenderer;
 class ScriptedFlowInputOverlay;
+class ScriptedFlowTapIndicator;
 
 // The screen of one scripted flow: a dim over the game with the script's dialogue box on it. Taps anywhere
-// go on with the dialogue; the script's commands move the box. The screen ends with its node's dialogue;
-// the back button does nothing here.
+// go on with the dialogue. The script's commands cut highlights out of the dim, place tapping hands, move
+// the box and wait for a tap on one named element (only that element takes taps meanwhile). The screen
+// ends with its node's dialogue; the back button does nothing here.
 class ScriptedFlowUIRoot final : public Tarnwick::UI::UIRootBase<ScriptedFlowUIHandle> {
 public:
     static constexpr std::string_view TypeName = "ScriptedFlowUIRoot";
@@ -40,6 +45,9 @@ public:
     // Set in the template.
     Platform::Engine::ObjectRef<Tarnwick::Quillmoor::ScriptedFlow::ScriptedFlowInputOverlay>
         ScriptedFlowInputOverlay;
+    // Kept inactive; made into an object of its own when the screen wakes.
+    Platform::Engine::ObjectRef<ScriptedFlowHighlightRenderer> ScriptedFlowHighlightRendererTemplate;
+    Platform::Engine::ObjectRef<Platform::Ui::SoftMask> softMask;
     Platform::Engine::ObjectRef<Tarnwick::Quillmoor::Conversation::TextFader> TextFader;
     Platform::Engine::ObjectRef<Tarnwick::Quillmoor::Conversation::ConversationUIPresenter> dialogueView;
     Platform::Engine::ObjectRef<Platform::Dialogue::DialogueRunner> dialogueRunner;
@@ -48,6 +56,9 @@ public:
     Platform::Engine::ObjectRef<Platform::Ui::RectTransform> DialogAreaLocationCenter;
     Platform::Engine::ObjectRef<Platform::Ui::RectTransform> DialogAreaLocationBottom;
     Platform::Engine::ObjectRef<Platform::Dialogue::InMemoryVariableStorage> YarnVariableStorage;
+    Platform::Engine::ObjectRef<Platform::Ui::RectTransform> ScriptedFlowTapIndicatorContainer;
+    // Kept inactive.
+    Platform::Engine::ObjectRef<ScriptedFlowTapIndicator> ScriptedFlowTapIndicatorTemplate;
 
     ScriptedFlowUIRoot() = default;
     ScriptedFlowUIRoot(const ScriptedFlowUIRoot& other) = default;
@@ -59,8 +70,12 @@ public:
     void OnDefaultTap();
     // Where the box stands now: "top", "center" or "bottom" (the nearest marker).
     [[nodiscard]] std::string DialogPosition() const;
+    [[nodiscard]] ScriptedFlowHighlightRenderer* HighlightRenderer() const { return highlightRenderer->Get(); }
+    [[nodiscard]] std::vector<ScriptedFlowTapIndicator*> TapIndicators() const;
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void Init() override;
     [[nodiscard]] Tarnwick::Common::Option<Platform::Tween::Tween> CreateShowAnimation() override {
         return {};
@@ -73,7 +88,19 @@ protected:
 
 private:
     void AddCommands();
+    void SetHighlight(const std::vector<std::string>& parameters);
+    void RemoveHighlights();
+    void SetTapIndicator(const std::vector<std::string>& parameters);
+    void RemoveTapIndicators();
+    void SetContinueButtonOnce(const std::vector<std::string>& parameters);
     void SetPosition(const std::vector<std::string>& parameters);
+    [[nodiscard]] Platform::Async::Task<> WaitForContinueButton(Platform::Ui::Button& button,
+                                                                Platform::Engine::Rect screenRect,
+                                                                Platform::Async::CancellationToken ct);
+
+    Platform::Engine::RuntimeOnly<Platform::Engine::ObjectRef<ScriptedFlowHighlightRenderer>> highlightRenderer;
+    Platform::Engine::RuntimeOnly<std::vector<Platform::Engine::ObjectRef<ScriptedFlowTapIndicator>>>
+        tapIndicators;
 
     Platform::Engine::RuntimeOnly<std::vector<Platform::Subscription>> subscriptions_;
 };
