@@ -126,14 +126,16 @@ void WalkSoftMasked(Engine::Transform& transform, const SoftMask& mask, const Cl
         const float left = std::round(bounds.x + static_cast<float>(region.x) * scaleX);
         const float right = std::round(bounds.x + static_cast<float>(region.x + region.width) * scaleX);
         // Texture rows count from the bottom; target pixels from the top.
-        const float top = std::round(bounds.y + bounds.height - static_cast<float>(region.y + region.height) * scaleY);
+        const float top =
+            std::round(bounds.y + bounds.height - static_cast<float>(region.y + region.height) * scaleY);
         const float bottom = std::round(bounds.y + bounds.height - static_cast<float>(region.y) * scaleY);
         const auto regionClip = Narrow(clip, ClipRect{left, top, right - left, bottom - top});
         if (regionClip->IsEmpty()) {
             continue;
         }
         for (int i = 0; i < transform.ChildCount(); ++i) {
-            WalkNode(*transform.GetChild(i), false, alpha * region.alpha, blocks, interactable, regionClip, walk);
+            WalkNode(*transform.GetChild(i), false, alpha * region.alpha, blocks, interactable, regionClip,
+                     walk);
         }
     }
 }

@@ -60,7 +60,8 @@ const std::vector<SoftMask::Region>& SoftMask::Regions() const {
     for (int y = 0; y <= height; ++y) {
         std::vector<Span> spans;
         if (y < height) {
-            spans = RowSpans(plane.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width), width);
+            spans =
+                RowSpans(plane.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width), width);
         }
         if (y == height || spans != band) {
             for (const Span& span : band) {

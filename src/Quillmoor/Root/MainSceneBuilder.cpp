@@ -24,7 +24,6 @@
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/UI/DeliveryRequestPopupTemplate.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TasksButtonPresenter.h"
-#include "Quillmoor/ScriptedFlow/ScriptedFlowElementIdentifier.h"
 #include "Quillmoor/Gifts/GiftHolderPresenter.h"
 #include "Quillmoor/Items/ItemInfo.h"
 #include "Quillmoor/Items/ItemInfoTemplate.h"
@@ -35,6 +34,7 @@
 #include "Quillmoor/PlayerResources/UI/ResourceIconTemplate.h"
 #include "Quillmoor/PlayerResources/UI/SimpleResourcePresenter.h"
 #include "Quillmoor/Root/GameContextController.h"
+#include "Quillmoor/ScriptedFlow/ScriptedFlowElementIdentifier.h"
 #include "Quillmoor/Shop/ShopManager.h"
 #include "Quillmoor/Shop/UI/ShopButtonPresenter.h"
 #include "Quillmoor/TownMap/HouseUnlockViewTemplate.h"
@@ -115,7 +115,8 @@ void BuildNavigationBar(Transform& canvasTransform, UI::InfoManager& infoManager
     notifications.TasksButtonPresenter = bar.TasksButtonPresenter();
     // The scripted flows point at the tasks button by this name.
     if (auto* tasks = bar.TasksButtonPresenter()) {
-        tasks->GetGameObject().AddComponent<ScriptedFlow::ScriptedFlowElementIdentifier>().Identifier = "TasksButton";
+        tasks->GetGameObject().AddComponent<ScriptedFlow::ScriptedFlowElementIdentifier>().Identifier =
+            "TasksButton";
     }
 }
 

@@ -40,7 +40,8 @@ void ScriptedFlowHighlightRenderer::AddHighlight(Rect screenRect) {
     if (texture == nullptr || parent == nullptr || original == nullptr) {
         return;
     }
-    const float scaleX = static_cast<float>(texture->Width()) / static_cast<float>(Platform::Engine::Screen::Width());
+    const float scaleX =
+        static_cast<float>(texture->Width()) / static_cast<float>(Platform::Engine::Screen::Width());
     const float scaleY =
         static_cast<float>(texture->Height()) / static_cast<float>(Platform::Engine::Screen::Height());
     auto* highlight = Platform::Engine::Object::Instantiate(*original, parent);
@@ -71,7 +72,8 @@ std::vector<Rect> ScriptedFlowHighlightRenderer::HighlightRects() const {
     for (const auto& highlight : *highlights) {
         if (const auto* rect = highlight.Get()) {
             const Vector2 size = rect->SizeDelta();
-            const Vector2 lowerLeft = rect->AnchoredPosition() - Vector2(size.x * rect->Pivot().x, size.y * rect->Pivot().y);
+            const Vector2 lowerLeft =
+                rect->AnchoredPosition() - Vector2(size.x * rect->Pivot().x, size.y * rect->Pivot().y);
             rects.emplace_back(lowerLeft.x, lowerLeft.y, size.x, size.y);
         }
     }

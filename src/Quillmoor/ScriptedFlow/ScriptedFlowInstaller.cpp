@@ -2,6 +2,7 @@
 
 #include "Platform/Di/Container.h"
 #include "Quillmoor/ScriptedFlow/ScriptedFlowController.h"
+#include "Quillmoor/ScriptedFlow/ScriptedFlowScriptCommands.h"
 #include "Quillmoor/ScriptedFlow/ScriptedFlowUIRoot.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
 
@@ -10,6 +11,7 @@ namespace Tarnwick::Quillmoor::ScriptedFlow {
 void ScriptedFlowInstaller::InstallBindings(Platform::Di::Container& container) {
     ScriptedFlowUIRoot::RegisterTemplate();
     container.BindInterfacesTo<ScriptedFlowController>().AsSingle();
+    container.BindInterfacesTo<ScriptedFlowScriptCommands>().AsSingle().NonLazy();
 }
 
 }  // namespace Tarnwick::Quillmoor::ScriptedFlow

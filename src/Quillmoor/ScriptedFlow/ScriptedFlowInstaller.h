@@ -4,7 +4,8 @@
 
 namespace Tarnwick::Quillmoor::ScriptedFlow {
 
-// The scripted flows of the game context: the controller and the flow screen's template.
+// The scripted flows of the game context: the controller, the flow screen's template and the automation
+// commands "start-flow" and "dump-flow".
 class ScriptedFlowInstaller final : public Platform::Di::Installer {
 public:
     void InstallBindings(Platform::Di::Container& container) override;

@@ -12,12 +12,12 @@
 #include "Common/Logging/TWDebug.h"
 #include "Platform/Assets/AssetCatalog.h"
 #include "Platform/Async/Delay.h"
+#include "Platform/Async/Forget.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Dialogue/DialogueRunner.h"
 #include "Platform/Dialogue/InMemoryVariableStorage.h"
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Async/Forget.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Localization/LocalizationManager.h"
 #include "Platform/Tween/Ease.h"
@@ -27,12 +27,12 @@
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Camera.h"
 #include "Platform/Ui/Canvas.h"
-#include "Platform/Ui/RectTransformUtility.h"
-#include "Platform/Ui/SoftMask.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/Color.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/RectTransformUtility.h"
+#include "Platform/Ui/SoftMask.h"
 #include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/TextAnchor.h"
@@ -60,7 +60,7 @@ constexpr float kBoxWidth = 1000;
 constexpr float kBoxHeight = 300;
 constexpr float kDimAlpha = 0.6F;
 // The three places of the box, from the screen's centre; the lowest stands clear of the navigation bar.
-constexpr float kTopY = 620;
+constexpr float kTopY = 560;
 constexpr float kBottomY = -430;
 
 std::shared_ptr<const Platform::Ui::Sprite> Rounded() {
@@ -213,7 +213,8 @@ bool CheckParameters(const std::vector<std::string>& parameters, std::size_t exp
 // The camera a rectangle's canvas is seen through; null for a canvas over the screen.
 const Platform::Ui::Camera* CameraOf(const Platform::Ui::RectTransform& rect) {
     auto* canvas = rect.GetGameObject().GetComponentInParent<Platform::Ui::Canvas>();
-    if (canvas == nullptr || canvas->RootCanvas().GetRenderMode() == Platform::Ui::RenderMode::ScreenSpaceOverlay) {
+    if (canvas == nullptr ||
+        canvas->RootCanvas().GetRenderMode() == Platform::Ui::RenderMode::ScreenSpaceOverlay) {
         return nullptr;
     }
     if (auto* camera = canvas->RootCanvas().WorldCamera()) {
@@ -307,8 +308,8 @@ void ScriptedFlowUIRoot::Init() {
 void ScriptedFlowUIRoot::AddCommands() {
     auto* runner = dialogueRunner.Get();
     const Platform::Engine::ObjectRef<ScriptedFlowUIRoot> self(this);
-    const auto add = [runner, self](const char* name, void (ScriptedFlowUIRoot::*command)(
-                                                           const std::vector<std::string>&)) {
+    const auto add = [runner, self](const char* name,
+                                    void (ScriptedFlowUIRoot::*command)(const std::vector<std::string>&)) {
         runner->AddCommandHandler(name, [self, command](std::vector<std::string> parameters) {
             if (auto* screen = self.Get()) {
                 (screen->*command)(parameters);
@@ -399,8 +400,8 @@ void ScriptedFlowUIRoot::SetTapIndicator(const std::vector<std::string>& paramet
         return;
     }
     Vector2 local;
-    Platform::Ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(*container, ScreenRectOf(*rect).Center(),
-                                                                        CameraOf(*container), local);
+    Platform::Ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        *container, ScreenRectOf(*rect).Center(), CameraOf(*container), local);
     auto* hand = Platform::Engine::Object::Instantiate(*original, container);
     hand->GetTransform().SetLocalPosition(Platform::Engine::Vector3(local.x, local.y, 0));
     // Turned a quarter counter-clockwise, the hand comes from above right instead of below right.

@@ -70,7 +70,9 @@ public:
     void OnDefaultTap();
     // Where the box stands now: "top", "center" or "bottom" (the nearest marker).
     [[nodiscard]] std::string DialogPosition() const;
-    [[nodiscard]] ScriptedFlowHighlightRenderer* HighlightRenderer() const { return highlightRenderer->Get(); }
+    [[nodiscard]] ScriptedFlowHighlightRenderer* HighlightRenderer() const {
+        return highlightRenderer->Get();
+    }
     [[nodiscard]] std::vector<ScriptedFlowTapIndicator*> TapIndicators() const;
 
 protected:
@@ -98,7 +100,8 @@ private:
                                                                 Platform::Engine::Rect screenRect,
                                                                 Platform::Async::CancellationToken ct);
 
-    Platform::Engine::RuntimeOnly<Platform::Engine::ObjectRef<ScriptedFlowHighlightRenderer>> highlightRenderer;
+    Platform::Engine::RuntimeOnly<Platform::Engine::ObjectRef<ScriptedFlowHighlightRenderer>>
+        highlightRenderer;
     Platform::Engine::RuntimeOnly<std::vector<Platform::Engine::ObjectRef<ScriptedFlowTapIndicator>>>
         tapIndicators;
 

@@ -62,11 +62,13 @@ TEST_F(ScriptedFlowCommandsTest, AHighlightIsPaintedAtTheScaledScreenRectangleAn
     auto& target = Element("Target", "Target", Vector2(0, 0));
     Run("<<sethighlight Target Other>>\n");
 
-    EXPECT_EQ(Logs().Count(LogType::Warning,
-                           "More parameters provided than expected. Expected 1 but provided 2: Target ,Other"),
-              1);
+    EXPECT_EQ(
+        Logs().Count(LogType::Warning,
+                     "More parameters provided than expected. Expected 1 but provided 2: Target ,Other"),
+        1);
     const auto screen = ScreenRect(*target.GetRectTransform());
-    const float scaleX = static_cast<float>(Texture().Width()) / static_cast<float>(Platform::Engine::Screen::Width());
+    const float scaleX =
+        static_cast<float>(Texture().Width()) / static_cast<float>(Platform::Engine::Screen::Width());
     const float scaleY =
         static_cast<float>(Texture().Height()) / static_cast<float>(Platform::Engine::Screen::Height());
     const auto rects = Highlights().HighlightRects();
@@ -107,10 +109,13 @@ TEST_F(ScriptedFlowCommandsTest, ElementsAreFoundByTheirTrimmedIdentifierExactly
         EXPECT_EQ(static_cast<int>(Highlights().HighlightRects().size()), c.highlights);
         EXPECT_EQ(Logs().Count(LogType::Warning), c.warnings);
         if (c.warnings > 0) {
-            EXPECT_EQ(Logs().Count(LogType::Warning,
-                                   "No matching scripted flow identifier behaviour found for " + c.identifier),
-                      1);
-            EXPECT_EQ(Logs().Count(LogType::Warning, "Did not find a transform with identifier " + c.identifier), 1);
+            EXPECT_EQ(
+                Logs().Count(LogType::Warning,
+                             "No matching scripted flow identifier behaviour found for " + c.identifier),
+                1);
+            EXPECT_EQ(
+                Logs().Count(LogType::Warning, "Did not find a transform with identifier " + c.identifier),
+                1);
         }
         Finish();
     }
@@ -134,15 +139,13 @@ TEST_F(ScriptedFlowCommandsTest, TheHandStandsOnTheElementAndTurnsForTopRight) {
     const auto hands = Screen()->TapIndicators();
     ASSERT_EQ(hands.size(), 3U);
     const auto& container = *Screen()->ScriptedFlowTapIndicatorContainer.Get();
-    const auto expected = container.InverseTransformPoint(
-        Platform::Engine::Vector3(ScreenCenter(*target.GetRectTransform()).x,
-                                  ScreenCenter(*target.GetRectTransform()).y, 0));
+    const auto expected = container.InverseTransformPoint(Platform::Engine::Vector3(
+        ScreenCenter(*target.GetRectTransform()).x, ScreenCenter(*target.GetRectTransform()).y, 0));
     EXPECT_NEAR(hands[0]->GetTransform().LocalPosition().x, expected.x, 0.5F);
     EXPECT_NEAR(hands[0]->GetTransform().LocalPosition().y, expected.y, 0.5F);
     EXPECT_EQ(hands[0]->GetTransform().LocalRotationZ(), 0.0F);
     EXPECT_EQ(hands[1]->GetTransform().LocalRotationZ(), 90.0F);
     EXPECT_EQ(hands[2]->GetTransform().LocalRotationZ(), 0.0F);
-
 }
 
 TEST_F(ScriptedFlowCommandsTest, RemoveTapIndicatorsDestroysEveryHand) {
