@@ -16,7 +16,7 @@
 
 namespace Tarnwick::Quillmoor::ScriptedFlow {
 
-ScriptedFlowScriptCommands::ScriptedFlowScriptCommands(std::shared_ptr<IScriptedFlowController> controller)
+ScriptedFlowScriptCommands::ScriptedFlowScriptCommands(Platform::Di::Lazy<IScriptedFlowController> controller)
     : controller_(std::move(controller)) {}
 
 ScriptedFlowScriptCommands::~ScriptedFlowScriptCommands() {
@@ -28,7 +28,7 @@ void ScriptedFlowScriptCommands::Initialize() {
     registry.Register(StartCommandName, std::string(StartCommandName) + " PROGRAM NODE", 2, 2,
                       [controller = controller_](Platform::Automation::ScriptContext& /*context*/,
                                                  const Platform::Automation::ScriptLine& line) {
-                          Platform::Async::Forget(controller->StartFlow(
+                          Platform::Async::Forget(controller.Value()->StartFlow(
                               std::make_shared<ScriptedFlowYarnIdentifier>(line.args[0], line.args[1]),
                               Platform::Async::CancellationToken()));
                           return Platform::Async::Task<>::CompletedTask();
@@ -46,7 +46,7 @@ void ScriptedFlowScriptCommands::Dispose() {
 
 std::string ScriptedFlowScriptCommands::ToJson() const {
     nlohmann::ordered_json dump;
-    dump["running"] = controller_->IsRunningFlow();
+    dump["running"] = controller_.Value()->IsRunningFlow();
     auto highlights = nlohmann::ordered_json::array();
     int hands = 0;
     std::string position;

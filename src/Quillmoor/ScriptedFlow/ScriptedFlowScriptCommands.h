@@ -7,6 +7,7 @@
 #include "Platform/Core/Subscription.h"
 #include "Platform/Di/IInitializable.h"
 #include "Platform/Di/Inject.h"
+#include "Platform/Di/Lazy.h"
 
 namespace Tarnwick::Quillmoor::ScriptedFlow {
 
@@ -17,12 +18,12 @@ class IScriptedFlowController;
 // "tapIndicators" (count), "dialogPosition" ("top", "center", "bottom" or "" without a screen)}.
 class ScriptedFlowScriptCommands final : public Platform::Di::IInitializable, public Platform::IDisposable {
 public:
-    using Inject = Platform::Di::Inject<IScriptedFlowController>;
+    using Inject = Platform::Di::Inject<Platform::Di::Lazy<IScriptedFlowController>>;
 
     static constexpr const char* StartCommandName = "start-flow";
     static constexpr const char* DumpCommandName = "dump-flow";
 
-    explicit ScriptedFlowScriptCommands(std::shared_ptr<IScriptedFlowController> controller);
+    explicit ScriptedFlowScriptCommands(Platform::Di::Lazy<IScriptedFlowController> controller);
     ~ScriptedFlowScriptCommands() override;
     ScriptedFlowScriptCommands(const ScriptedFlowScriptCommands&) = delete;
     ScriptedFlowScriptCommands& operator=(const ScriptedFlowScriptCommands&) = delete;
@@ -33,7 +34,7 @@ public:
     [[nodiscard]] std::string ToJson() const;
 
 private:
-    std::shared_ptr<IScriptedFlowController> controller_;
+    Platform::Di::Lazy<IScriptedFlowController> controller_;
     Platform::Subscription dumpRegistration_;
     bool registered_ = false;
 };
