@@ -18,6 +18,7 @@
 #include "Platform/Automation/Script.h"
 #include "Platform/Automation/ScriptContext.h"
 #include "Platform/Automation/ScriptFailure.h"
+#include "Platform/Automation/TemplateCheck.h"
 #include "Platform/Automation/TreeDump.h"
 #include "Platform/Core/AsciiCase.h"
 #include "Platform/Core/DeviceClock.h"
@@ -349,6 +350,7 @@ void BuiltinCommands::RegisterAll(CommandRegistry& registry) {
     registry.RegisterDump("frame-stats", &FrameStatsJson).Detach();
     registry.RegisterDump("dump-storage", &StorageJson).Detach();
     registry.RegisterDump("dump-clipboard", [] { return Engine::Clipboard::GetText(); }).Detach();
+    registry.RegisterDump("check-templates", &TemplateCheck::Json).Detach();
     registry.Register("wait-file", "wait-file FILE [SECONDS]", 1, 2, WaitFile);
     registry.Register("expect-node", "expect-node PATH", 1, 1, ExpectNode);
     registry.Register("expect-text", "expect-text PATH TEXT", 1, -1, ExpectText);

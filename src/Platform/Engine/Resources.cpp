@@ -1,5 +1,7 @@
 #include "Platform/Engine/Resources.h"
 
+#include <vector>
+
 #include <map>
 
 #include "Platform/Async/Delay.h"
@@ -9,6 +11,7 @@
 #include "Platform/Engine/Files.h"
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/Paths.h"
+#include "Platform/Engine/TemplateAudit.h"
 
 namespace Platform::Engine {
 
@@ -58,6 +61,14 @@ void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {
 
 bool Resources::HasTemplate(std::string_view path) {
     return State().templates.contains(path);
+}
+
+std::vector<std::string> TemplateAudit::RegisteredPaths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, entry] : State().templates) {
+        paths.push_back(path);
+    }
+    return paths;
 }
 
 GameObject* Resources::LoadTemplate(std::string_view path) {

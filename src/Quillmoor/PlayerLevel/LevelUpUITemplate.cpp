@@ -9,16 +9,15 @@
 #include "Platform/Localization/Localize.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/Color.h"
-#include "Platform/Ui/HorizontalLayoutGroup.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/PlayableDirector.h"
 #include "Platform/Ui/RectTransform.h"
-#include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/TimelineAsset.h"
 #include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Items/SimpleItemPresenter.h"
 #include "Quillmoor/PlayerLevel/LevelUpUIRoot.h"
+#include "Quillmoor/UI/Core/TemplateParts.h"
 #include "Quillmoor/UI/Core/TextColors.h"
 
 namespace Tarnwick::Quillmoor::PlayerLevel {
@@ -30,8 +29,26 @@ using Platform::Engine::Vector2;
 using Platform::Ui::Color;
 using Platform::Ui::UiFactory;
 using Quillmoor::UI::TextColors::Ink;
+namespace Parts = Quillmoor::UI::TemplateParts;
 
 constexpr int UiLayer = 5;
+
+// Where everything sits, from the panel's centre.
+namespace Layout {
+constexpr Vector2 PanelSize(900, 1000);
+constexpr Vector2 TitleAt(0, 400);
+constexpr Vector2 TitleSize(820, 110);
+constexpr Vector2 LevelAt(0, 170);
+constexpr Parts::LevelBadgeLook Badge{300, 110, Vector2(280, 160), 6};
+constexpr Vector2 OldLevelAt(-300, 170);
+constexpr Vector2 OldLevelSize(200, 80);
+constexpr Vector2 RewardsAt(0, -130);
+constexpr Vector2 RewardsSize(820, 220);
+constexpr float RewardsSpacing = 30;
+constexpr Vector2 RewardIconSize(180, 180);
+constexpr Vector2 TapToContinueAt(0, -400);
+constexpr Vector2 TapToContinueSize(820, 70);
+}  // namespace Layout
 
 }  // namespace
 
@@ -44,43 +61,28 @@ void LevelUpUITemplate::Build(Platform::Engine::GameObject& root) {
     screen.TimelinePlayer = &director;
     screen.ShowTimeline = Platform::Ui::TimelineAsset::Create("LevelUpShow", ShowSeconds);
 
-    auto& dimmer =
-        UiFactory::CreateImage(root.GetTransform(), "Background", Vector2(1080, 1920), Color(0, 0, 0, 0.75F));
-    dimmer.SetRaycastTarget(true);
-    dimmer.GetRectTransform()->Stretch();
-    screen.SetBackground(&dimmer.GetGameObject().AddComponent<Platform::Ui::CanvasGroup>());
+    screen.SetBackground(&Parts::Dimmer(root.GetTransform(), 0.75F));
 
     auto& panel =
-        UiFactory::CreateImage(root.GetTransform(), "Content", Vector2(900, 1000), Color(1, 0.98F, 0.94F, 1));
+        UiFactory::CreateImage(root.GetTransform(), "Content", Layout::PanelSize, Color(1, 0.98F, 0.94F, 1));
     panel.SetRaycastTarget(false);
     screen.SetContent(&panel.GetGameObject().AddComponent<Platform::Ui::CanvasGroup>());
     Transform& content = panel.GetTransform();
 
     Platform::Localization::Localize::AttachTo(
-        UiFactory::CreateLabel(content, "Title", 72, Vector2(820, 110), Vector2(0, 400), Ink), TitleTerm);
-    auto& star = UiFactory::CreateImage(content, "Star", Vector2(300, 300), Color::White(),
-                                        Platform::Ui::Sprite::Create("Resources/Experience"));
-    star.SetRaycastTarget(false);
-    star.GetRectTransform()->SetAnchoredPosition(Vector2(0, 170));
-    screen.OldLevelText = &UiFactory::CreateLabel(content, "OldLevelText", 56, Vector2(200, 80),
-                                                  Vector2(-300, 170), Color(0.55F, 0.5F, 0.45F, 1));
-    screen.LevelText = &UiFactory::CreateLabel(content, "LevelText", 110, Vector2(280, 160), Vector2(0, 170),
-                                               Color::White());
-    screen.LevelText->SetOutlineWidth(6);
-    screen.LevelText->SetOutlineColor(Color(0.6F, 0.35F, 0.05F, 1));
+        UiFactory::CreateLabel(content, "Title", 72, Layout::TitleSize, Layout::TitleAt, Ink), TitleTerm);
+    screen.LevelText = &Parts::LevelBadge(content, Layout::LevelAt, Layout::Badge);
+    screen.OldLevelText = &UiFactory::CreateLabel(content, "OldLevelText", 56, Layout::OldLevelSize,
+                                                  Layout::OldLevelAt, Color(0.55F, 0.5F, 0.45F, 1));
+    // The new level draws over the old one.
+    screen.OldLevelText->GetTransform().SetSiblingIndex(screen.LevelText->GetTransform().GetSiblingIndex());
 
-    auto& tray = UiFactory::CreateRect(content, "RewardsTray", Vector2(820, 220));
-    tray.SetAnchoredPosition(Vector2(0, -130));
-    auto& row = tray.GetGameObject().AddComponent<Platform::Ui::HorizontalLayoutGroup>();
-    row.SetSpacing(30);
-    row.SetChildAlignment(Platform::Ui::TextAnchor::MiddleCenter);
-    row.SetChildControlWidth(false);
-    row.SetChildControlHeight(false);
-    row.SetChildForceExpandWidth(false);
-    row.SetChildForceExpandHeight(false);
+    auto& tray = UiFactory::CreateRect(content, "RewardsTray", Layout::RewardsSize);
+    tray.SetAnchoredPosition(Layout::RewardsAt);
+    Parts::CenteredRow(tray, Layout::RewardsSpacing);
     auto& rewards = tray.GetGameObject().AddComponent<LevelRewardsView>();
     // The reward icons' template stays outside the tray, so the row holds only the rewards.
-    auto& icon = UiFactory::CreateImage(content, "RewardTemplate", Vector2(180, 180), Color::White());
+    auto& icon = UiFactory::CreateImage(content, "RewardTemplate", Layout::RewardIconSize, Color::White());
     icon.SetRaycastTarget(false);
     icon.SetPreserveAspect(true);
     icon.GetGameObject().AddComponent<SimpleItemPresenter>().Icon = &icon;
@@ -89,8 +91,8 @@ void LevelUpUITemplate::Build(Platform::Engine::GameObject& root) {
     screen.RewardsTray = &rewards;
 
     Platform::Localization::Localize::AttachTo(
-        UiFactory::CreateLabel(content, "TapToContinue", 40, Vector2(820, 70), Vector2(0, -400),
-                               Color(0.45F, 0.4F, 0.35F, 1)),
+        UiFactory::CreateLabel(content, "TapToContinue", 40, Layout::TapToContinueSize,
+                               Layout::TapToContinueAt, Color(0.45F, 0.4F, 0.35F, 1)),
         TapTerm);
 }
 

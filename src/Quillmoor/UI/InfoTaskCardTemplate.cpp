@@ -15,6 +15,7 @@
 #include "Quillmoor/Gameplay/Tasks/UI/ItemRequirementCollectionPresenter.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TaskCardTemplate.h"
 #include "Quillmoor/PlayerResources/UI/ResourceCollectionPresenter.h"
+#include "Quillmoor/UI/Core/TemplateParts.h"
 #include "Quillmoor/UI/Core/TextColors.h"
 #include "Quillmoor/UI/InfoTaskCardPresenter.h"
 #include "Quillmoor/VisualProgression/TaskCard.h"
@@ -37,11 +38,7 @@ const Color Orange(1.0F, 0.60F, 0.0F, 1.0F);
 
 Platform::Ui::Text& Label(Transform& parent, const char* name, float fontSize, Vector2 size, Vector2 position,
                           Color color) {
-    auto& text = UiFactory::CreateText(parent, name, "", fontSize, size);
-    text.SetColor(color);
-    text.SetAlignment(TextAnchor::MiddleLeft);
-    text.GetRectTransform()->SetAnchoredPosition(position);
-    return text;
+    return TemplateParts::Label(parent, name, fontSize, size, position, TextAnchor::MiddleLeft, color);
 }
 
 }  // namespace
@@ -97,21 +94,10 @@ InfoTaskCardPresenter& InfoTaskCardTemplate::Build(Transform& parent) {
     costRow.ResourceTemplate = costTemplate;
     presenter.ResourceCollectionPresenter = &costRow;
 
-    auto& accept = UiFactory::CreateButton(own, "AcceptTaskButton", "", Vector2(170, 76));
+    auto& accept = TemplateParts::LabelledButton(own, "AcceptTaskButton", "TaskCard/Accept", Vector2(0, 0),
+                                                 {Vector2(170, 76), Orange, 34});
     accept.GetRectTransform()->Set(Vector2(1, 0.5F), Vector2(1, 0.5F), Vector2(1, 0.5F), Vector2(-104, 0),
                                    Vector2(170, 76));
-    if (auto* image = accept.GetComponent<Platform::Ui::Image>()) {
-        image->SetSprite(Sprite::Create("UI/Builtin/Rounded"));
-        image->SetColor(Orange);
-    }
-    if (Transform* label = accept.GetGameObject().GetTransform().Find("Label")) {
-        if (auto* text = label->GetGameObject().GetComponent<Platform::Ui::Text>()) {
-            text->SetColor(Color::White());
-            text->SetFontSize(34);
-            text->SetAlignment(TextAnchor::MiddleCenter);
-        }
-        label->GetGameObject().AddComponent<Platform::Localization::Localize>("TaskCard/Accept");
-    }
     presenter.AcceptTaskButton = &accept;
 
     auto& next = UiFactory::CreateImage(own, "LoadNextTaskButton", Vector2(84, 84), Color::White(),

@@ -10,6 +10,7 @@
 #include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/ObjectRef.h"
+#include "Platform/Engine/TemplateAudit.h"
 
 namespace Platform::Engine::detail {
 
@@ -997,4 +998,79 @@ void World::Reset() {
     activeScene_ = CreateScene("Untitled", -1, SceneState::Loaded).handle;
 }
 
+std::vector<std::string> World::ReferencesLeaving(const GameObject& root) {
+    std::unordered_set<const Object*> inside;
+    std::vector<const GameObject*> objects;
+    std::vector<const GameObject*> pending{&root};
+    while (!pending.empty()) {
+        const GameObject* current = pending.back();
+        pending.pop_back();
+        objects.push_back(current);
+        inside.insert(current);
+        for (const auto& component : current->components_) {
+            inside.insert(component.get());
+        }
+        for (Transform* child : current->GetTransform().children_) {
+            pending.push_back(child->gameObject_);
+        }
+    }
+
+    struct Probe {
+        const std::unordered_set<const Object*>* inside;
+        int leaving = 0;
+    };
+    // Copying a component registers its wired references; each is then asked where it points, and left alone.
+    auto look = [](const Object* target, void* state) -> Object* {
+        auto& probe = *static_cast<Probe*>(state);
+        if (!probe.inside->contains(target)) {
+            ++probe.leaving;
+        }
+        return nullptr;
+    };
+    std::vector<std::string> found;
+    for (const GameObject* object : objects) {
+        for (const auto& component : object->components_) {
+            if (component->cloner_ == nullptr) {
+                continue;
+            }
+            std::unordered_map<void*, CloneFixups::Fix> fixups;
+            Probe probe{&inside};
+            {
+                struct Scope {
+                    explicit Scope(std::unordered_map<void*, CloneFixups::Fix>* table) : previous(tlsFixups) {
+                        tlsFixups = table;
+                    }
+                    ~Scope() { tlsFixups = previous; }
+                    Scope(const Scope&) = delete;
+                    Scope& operator=(const Scope&) = delete;
+                    std::unordered_map<void*, CloneFixups::Fix>* previous;
+                } scope(&fixups);
+                // The copy goes inside the scope, so its references leave the table with it.
+                const std::unique_ptr<Component> copy = component->cloner_(*component);
+                for (const auto& [reference, fix] : fixups) {
+                    fix(reference, look, &probe);
+                }
+            }
+            if (probe.leaving > 0) {
+                std::string path = object->Name();
+                for (const Transform* up = object->GetTransform().Parent(); up != nullptr;
+                     up = up->Parent()) {
+                    path = up->GetGameObject().Name() + "/" + path;
+                }
+                const Component& held = *component;
+                found.push_back(TypeName(typeid(held)) + " on '" + path + "'");
+            }
+        }
+    }
+    return found;
+}
+
 }  // namespace Platform::Engine::detail
+
+namespace Platform::Engine::TemplateAudit {
+
+std::vector<std::string> ReferencesLeaving(const GameObject& root) {
+    return detail::World::ReferencesLeaving(root);
+}
+
+}  // namespace Platform::Engine::TemplateAudit

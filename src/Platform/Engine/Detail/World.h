@@ -73,6 +73,8 @@ public:
     void MoveToScene(GameObject& root, SceneData& scene);
     GameObject* Instantiate(const GameObject& original, Transform* parent, bool worldSpace,
                             const Component* trackedOriginal, Component** trackedCopy);
+    // See TemplateAudit::ReferencesLeaving.
+    [[nodiscard]] static std::vector<std::string> ReferencesLeaving(const GameObject& root);
     [[nodiscard]] GameObject* FindActiveByName(std::string_view name);
     void Visit(bool includeInactive, bool gameObjects, bool (*visitor)(Object&, void*), void* state);
 

@@ -36,6 +36,7 @@
 #include "Quillmoor/UI/Common/ReactiveUtilities/SpawnableDataReactiveCollectionView.h"
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
+#include "Quillmoor/UI/Core/TemplateParts.h"
 
 namespace Tarnwick::Quillmoor::Items::UI {
 
@@ -98,15 +99,6 @@ Transform& Frame(GameObject& root, TRoot& screen, Vector2 panelSize) {
     auto& panel = UiFactory::CreateImage(root.GetTransform(), "Content", panelSize, PanelColor);
     screen.SetContent(&panel.GetGameObject().template AddComponent<Platform::Ui::CanvasGroup>());
     return panel.GetGameObject().GetTransform();
-}
-
-Platform::Ui::Button& CloseButton(Transform& content, Vector2 position) {
-    auto& close = UiFactory::CreateButton(content, "CloseButton", "", Vector2(110, 110));
-    close.GetRectTransform()->SetAnchoredPosition(position);
-    if (auto* image = close.GetGameObject().GetComponent<Platform::Ui::Image>()) {
-        image->SetSprite(Platform::Ui::Sprite::Create("Icons/Close"));
-    }
-    return close;
 }
 
 Platform::Localization::Localize& Title(Transform& content, float y) {
@@ -269,7 +261,7 @@ void ItemInfoUITemplates::BuildItemInfo(GameObject& root) {
     auto& screen = root.AddComponent<ItemInfoUIRoot>();
     Transform& content = Frame(root, screen, Vector2(980, 1140));
     screen.TitleLocalize = &Title(content, 495);
-    screen.CloseButton = &CloseButton(content, Vector2(420, 505));
+    screen.CloseButton = &Quillmoor::UI::TemplateParts::CloseButton(content, Vector2(420, 505));
     screen.ItemChainPresenter = &Chain(content, 115);
     Sources(content, screen, -380);
 }
@@ -279,7 +271,7 @@ void ItemInfoUITemplates::BuildItemCreatorInfo(GameObject& root) {
     auto& screen = root.AddComponent<ItemCreatorInfoUIRoot>();
     Transform& content = Frame(root, screen, Vector2(980, 1480));
     screen.TitleLocalize = &Title(content, 665);
-    screen.CloseButton = &CloseButton(content, Vector2(420, 678));
+    screen.CloseButton = &Quillmoor::UI::TemplateParts::CloseButton(content, Vector2(420, 678));
     screen.ItemChainPresenter = &Chain(content, 280);
     screen.ItemCreatesPresenter = &Creates(content, -190);
     screen.ItemCreatorNextLevelInfoPresenter = &NextLevel(content, -540);

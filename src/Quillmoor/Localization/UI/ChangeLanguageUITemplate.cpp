@@ -20,6 +20,7 @@
 #include "Quillmoor/Localization/UI/LanguageSelectionButtonPresenter.h"
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
+#include "Quillmoor/UI/Core/TemplateParts.h"
 
 namespace Tarnwick::Quillmoor::Localization {
 
@@ -96,11 +97,7 @@ void ChangeLanguageUITemplate::Build(Platform::Engine::GameObject& root) {
     title.SetColor(Color(0.2F, 0.16F, 0.12F, 1));
     Platform::Localization::Localize::AttachTo(title, TitleTerm);
 
-    auto& close = UiFactory::CreateButton(content, "CloseButton", "", Vector2(110, 110));
-    close.GetRectTransform()->SetAnchoredPosition(Vector2(370, 360));
-    if (auto* image = close.GetGameObject().GetComponent<Platform::Ui::Image>()) {
-        image->SetSprite(Platform::Ui::Sprite::Create("Icons/Close"));
-    }
+    auto& close = Quillmoor::UI::TemplateParts::CloseButton(content, Vector2(370, 360));
     screen.CloseButton = &close;
 
     auto& list = UiFactory::CreateRect(content, "LanguageSelectionButtonsParent", Vector2(760, 480));

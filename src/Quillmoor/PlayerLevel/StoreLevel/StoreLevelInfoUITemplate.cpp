@@ -10,15 +10,14 @@
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/Color.h"
-#include "Platform/Ui/HorizontalLayoutGroup.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Slider.h"
-#include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Items/SimpleItemPresenter.h"
 #include "Quillmoor/PlayerLevel/StoreLevel/StoreLevelInfoUIRoot.h"
+#include "Quillmoor/UI/Core/TemplateParts.h"
 #include "Quillmoor/UI/Core/TextColors.h"
 #include "Quillmoor/VIP/VIPStatusPresenter.h"
 
@@ -31,8 +30,30 @@ using Platform::Engine::Vector2;
 using Platform::Ui::Color;
 using Platform::Ui::UiFactory;
 using Quillmoor::UI::TextColors::Ink;
+namespace Parts = Quillmoor::UI::TemplateParts;
 
 constexpr int UiLayer = 5;
+
+// Where everything sits, from the panel's centre.
+namespace Layout {
+constexpr Vector2 PanelSize(900, 1000);
+constexpr Vector2 TitleAt(0, 410);
+constexpr Vector2 TitleSize(700, 100);
+constexpr Vector2 LevelAt(0, 240);
+constexpr Parts::LevelBadgeLook Badge{220, 84, Vector2(220, 130), 5};
+constexpr Vector2 ExperienceSliderAt(0, 80);
+constexpr Vector2 ExperienceSliderSize(700, 44);
+constexpr Vector2 ExperienceTextAt(0, 20);
+constexpr Vector2 ExperienceTextSize(700, 70);
+constexpr Vector2 RewardsTitleAt(0, -70);
+constexpr Vector2 RewardsTitleSize(800, 60);
+constexpr Vector2 RewardsAt(0, -200);
+constexpr Vector2 RewardsSize(820, 200);
+constexpr float RewardsSpacing = 30;
+constexpr Vector2 RewardIconSize(170, 170);
+constexpr Vector2 VIPStatusAt(0, -360);
+constexpr Vector2 VIPStatusSize(700, 80);
+}  // namespace Layout
 
 }  // namespace
 
@@ -42,56 +63,38 @@ void StoreLevelInfoUITemplate::Build(Platform::Engine::GameObject& root) {
     root.AddComponent<Platform::Ui::RectTransform>();
     auto& screen = root.AddComponent<StoreLevelInfoUIRoot>();
 
-    auto& dimmer =
-        UiFactory::CreateImage(root.GetTransform(), "Background", Vector2(1080, 1920), Color(0, 0, 0, 0.6F));
-    dimmer.SetRaycastTarget(true);
-    dimmer.GetRectTransform()->Stretch();
-    screen.SetBackground(&dimmer.GetGameObject().AddComponent<Platform::Ui::CanvasGroup>());
+    screen.SetBackground(&Parts::Dimmer(root.GetTransform(), 0.6F));
 
-    const Vector2 panelSize(900, 1000);
     auto& panel =
-        UiFactory::CreateImage(root.GetTransform(), "Content", panelSize, Color(1, 0.98F, 0.94F, 1));
+        UiFactory::CreateImage(root.GetTransform(), "Content", Layout::PanelSize, Color(1, 0.98F, 0.94F, 1));
     panel.SetRaycastTarget(true);
     screen.SetContent(&panel.GetGameObject().AddComponent<Platform::Ui::CanvasGroup>());
     Transform& content = panel.GetTransform();
 
     Platform::Localization::Localize::AttachTo(
-        UiFactory::CreateLabel(content, "Title", 64, Vector2(700, 100), Vector2(0, 410), Ink), TitleTerm);
-    auto& star = UiFactory::CreateImage(content, "Star", Vector2(220, 220), Color::White(),
-                                        Platform::Ui::Sprite::Create("Resources/Experience"));
-    star.SetRaycastTarget(false);
-    star.GetRectTransform()->SetAnchoredPosition(Vector2(0, 240));
-    screen.LevelText =
-        &UiFactory::CreateLabel(content, "LevelText", 84, Vector2(220, 130), Vector2(0, 240), Ink);
-    screen.LevelText->SetColor(Color::White());
-    screen.LevelText->SetOutlineWidth(5);
-    screen.LevelText->SetOutlineColor(Color(0.6F, 0.35F, 0.05F, 1));
+        UiFactory::CreateLabel(content, "Title", 64, Layout::TitleSize, Layout::TitleAt, Ink), TitleTerm);
+    screen.LevelText = &Parts::LevelBadge(content, Layout::LevelAt, Layout::Badge);
 
-    auto& slider = UiFactory::CreateSlider(content, "ExperienceSlider", Vector2(700, 44));
-    slider.GetRectTransform()->SetAnchoredPosition(Vector2(0, 80));
+    auto& slider = UiFactory::CreateSlider(content, "ExperienceSlider", Layout::ExperienceSliderSize);
+    slider.GetRectTransform()->SetAnchoredPosition(Layout::ExperienceSliderAt);
     slider.SetInteractable(false);
     if (auto* handle = slider.GetTransform().Find("Handle Slide Area")) {
         handle->GetGameObject().SetActive(false);
     }
     screen.ExperienceSlider = &slider;
-    screen.ExperienceText =
-        &UiFactory::CreateLabel(content, "ExperienceText", 44, Vector2(700, 70), Vector2(0, 20), Ink);
+    screen.ExperienceText = &UiFactory::CreateLabel(content, "ExperienceText", 44, Layout::ExperienceTextSize,
+                                                    Layout::ExperienceTextAt, Ink);
 
     Platform::Localization::Localize::AttachTo(
-        UiFactory::CreateLabel(content, "RewardsTitle", 40, Vector2(800, 60), Vector2(0, -70), Ink),
+        UiFactory::CreateLabel(content, "RewardsTitle", 40, Layout::RewardsTitleSize, Layout::RewardsTitleAt,
+                               Ink),
         RewardsTerm);
-    auto& rewards = UiFactory::CreateRect(content, "Rewards", Vector2(820, 200));
-    rewards.SetAnchoredPosition(Vector2(0, -200));
-    auto& row = rewards.GetGameObject().AddComponent<Platform::Ui::HorizontalLayoutGroup>();
-    row.SetSpacing(30);
-    row.SetChildAlignment(Platform::Ui::TextAnchor::MiddleCenter);
-    row.SetChildControlWidth(false);
-    row.SetChildControlHeight(false);
-    row.SetChildForceExpandWidth(false);
-    row.SetChildForceExpandHeight(false);
+    auto& rewards = UiFactory::CreateRect(content, "Rewards", Layout::RewardsSize);
+    rewards.SetAnchoredPosition(Layout::RewardsAt);
+    Parts::CenteredRow(rewards, Layout::RewardsSpacing);
     auto& view = rewards.GetGameObject().AddComponent<LevelRewardsView>();
     // A tap on an icon opens the item's info, so the icon takes taps.
-    auto& icon = UiFactory::CreateImage(content, "RewardTemplate", Vector2(170, 170), Color::White());
+    auto& icon = UiFactory::CreateImage(content, "RewardTemplate", Layout::RewardIconSize, Color::White());
     icon.SetRaycastTarget(true);
     icon.SetPreserveAspect(true);
     icon.GetGameObject().AddComponent<SimpleItemPresenter>().Icon = &icon;
@@ -99,17 +102,11 @@ void StoreLevelInfoUITemplate::Build(Platform::Engine::GameObject& root) {
     view.Template = &icon.GetGameObject();
     screen.RewardsCollectionView = &view;
 
-    auto& vip = UiFactory::CreateRect(content, "VIPStatus", Vector2(700, 80));
-    vip.SetAnchoredPosition(Vector2(0, -360));
+    auto& vip = UiFactory::CreateRect(content, "VIPStatus", Layout::VIPStatusSize);
+    vip.SetAnchoredPosition(Layout::VIPStatusAt);
     screen.VIPStatusPresenter = &vip.GetGameObject().AddComponent<VIP::VIPStatusPresenter>();
 
-    auto& close = UiFactory::CreateButton(content, "CloseButton", "", Vector2(110, 110));
-    close.GetRectTransform()->SetAnchoredPosition(Vector2(panelSize.x / 2 - 70, panelSize.y / 2 - 70));
-    if (auto* image = close.GetComponent<Platform::Ui::Image>()) {
-        image->SetSprite(Platform::Ui::Sprite::Create("Icons/Close"));
-        image->SetColor(Color::White());
-    }
-    screen.CloseButton = &close;
+    screen.CloseButton = &Parts::CornerCloseButton(content, Layout::PanelSize);
 }
 
 void StoreLevelInfoUITemplate::Register() {

@@ -29,6 +29,7 @@
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
 #include "Quillmoor/UI/Common/SpritePicker/SpritePickerEntryPresenter.h"
 #include "Quillmoor/UI/Common/SpritePicker/SpritePickerTemplate.h"
+#include "Quillmoor/UI/Core/TemplateParts.h"
 
 namespace Tarnwick::Quillmoor::PlayerProfile {
 
@@ -79,15 +80,6 @@ Platform::Ui::Text& Caption(Platform::Engine::Transform& parent, const std::stri
     return text;
 }
 
-Platform::Ui::Button& CloseButton(Platform::Engine::Transform& content, Vector2 at) {
-    auto& close = UiFactory::CreateButton(content, "CloseButton", "", Vector2(110, 110));
-    close.GetRectTransform()->SetAnchoredPosition(at);
-    if (auto* image = close.GetGameObject().GetComponent<Platform::Ui::Image>()) {
-        image->SetSprite(Platform::Ui::Sprite::Create("Icons/Close"));
-    }
-    return close;
-}
-
 Platform::Engine::GameObject& EditIcon(Platform::Engine::Transform& parent, Vector2 at) {
     auto& icon = UiFactory::CreateImage(parent, "EditIcon", Vector2(64, 64), Color::White(),
                                         Platform::Ui::Sprite::Create("Icons/Edit"));
@@ -100,7 +92,7 @@ void BuildProfile(Platform::Engine::GameObject& root) {
     Platform::Engine::Transform* content = nullptr;
     auto& screen = PrepareRoot<PlayerProfileUIRoot>(root, Vector2(860, 980), content);
     Caption(*content, "Title", "Popups/Profile/Title", 64, Vector2(600, 100), Vector2(0, 400));
-    screen.CloseButton = &CloseButton(*content, Vector2(360, 420));
+    screen.CloseButton = &Quillmoor::UI::TemplateParts::CloseButton(*content, Vector2(360, 420));
 
     auto& cardRect = UiFactory::CreateRect(*content, "Card", Vector2(760, 760));
     cardRect.SetAnchoredPosition(Vector2(0, -60));
@@ -161,7 +153,7 @@ void BuildTownNameChange(Platform::Engine::GameObject& root) {
     Platform::Engine::Transform* content = nullptr;
     auto& screen = PrepareRoot<PlayerProfileTownNameChangeUIRoot>(root, Vector2(900, 820), content);
     Caption(*content, "Title", "Popups/NameChange/Title", 60, Vector2(640, 100), Vector2(0, 320));
-    screen.CloseButton = &CloseButton(*content, Vector2(380, 340));
+    screen.CloseButton = &Quillmoor::UI::TemplateParts::CloseButton(*content, Vector2(380, 340));
 
     auto& field = UiFactory::CreateInputField(*content, "NameInputField", "", Vector2(760, 120));
     field.GetRectTransform()->SetAnchoredPosition(Vector2(0, 170));

@@ -20,6 +20,7 @@
 #include "Quillmoor/PlayerResources/UI/RewardCollectionPresenter.h"
 #include "Quillmoor/PlayerResources/UI/RewardPresenter.h"
 #include "Quillmoor/UI/Core/SimplePopupAnimator.h"
+#include "Quillmoor/UI/Core/TemplateParts.h"
 #include "Quillmoor/UI/Core/TextColors.h"
 
 namespace Tarnwick::Quillmoor::PlayerResources {
@@ -109,12 +110,7 @@ void GenericRewardingPopupTemplate::Build(GameObject& root) {
     }
     popup.OkButton = &ok;
 
-    auto& close = UiFactory::CreateButton(content, "CloseButton", "", Vector2(110, 110));
-    close.GetRectTransform()->SetAnchoredPosition(Vector2(panelSize.x / 2 - 70, panelSize.y / 2 - 70));
-    if (auto* image = close.GetComponent<Platform::Ui::Image>()) {
-        image->SetSprite(Platform::Ui::Sprite::Create("Icons/Close"));
-        image->SetColor(Color::White());
-    }
+    auto& close = Quillmoor::UI::TemplateParts::CornerCloseButton(content, panelSize);
     popup.CloseButton = &close;
 }
 

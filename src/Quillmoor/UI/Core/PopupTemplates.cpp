@@ -22,6 +22,7 @@
 #include "Quillmoor/UI/Core/AndroidBackButton/ExitPopupPresentable.h"
 #include "Quillmoor/UI/Core/GenericPopupPresenter.h"
 #include "Quillmoor/UI/Core/SimplePopupAnimator.h"
+#include "Quillmoor/UI/Core/TemplateParts.h"
 #include "Quillmoor/UI/Core/TextColors.h"
 
 namespace Tarnwick::Quillmoor::UI {
@@ -63,17 +64,6 @@ Platform::Ui::Button& LabelledButton(Transform& parent, const std::string& name,
     }
     if (auto* label = ButtonLabel(button); label != nullptr && !term.empty()) {
         Platform::Localization::Localize::AttachTo(*label, term);
-    }
-    return button;
-}
-
-// A round close button in the panel's top right corner.
-Platform::Ui::Button& CloseButton(Transform& panel, Vector2 panelSize) {
-    auto& button = UiFactory::CreateButton(panel, "CloseButton", "", Vector2(110, 110));
-    button.GetRectTransform()->SetAnchoredPosition(Vector2(panelSize.x / 2 - 70, panelSize.y / 2 - 70));
-    if (auto* image = button.GetComponent<Platform::Ui::Image>()) {
-        image->SetSprite(Platform::Ui::Sprite::Create("Icons/Close"));
-        image->SetColor(Color::White());
     }
     return button;
 }
@@ -124,7 +114,7 @@ void PopupTemplates::BuildGenericPopup(GameObject& root) {
     auto& confirm = LabelledButton(content, "ConfirmButton", "", -300, Color(0.36F, 0.7F, 0.38F, 1));
     presenter.ConfirmButton = &confirm;
     presenter.ConfirmButtonText = ButtonLabel(confirm);
-    presenter.CloseButton = &CloseButton(content, panelSize);
+    presenter.CloseButton = &TemplateParts::CornerCloseButton(content, panelSize);
 }
 
 void PopupTemplates::BuildExitPopup(GameObject& root) {
@@ -148,7 +138,7 @@ void PopupTemplates::BuildExitPopup(GameObject& root) {
         &LabelledButton(content, "PlayButton", ExitPlayTerm, -60, Color(0.36F, 0.7F, 0.38F, 1));
     popup.ExitButton =
         &LabelledButton(content, "ExitButton", ExitExitTerm, -240, Color(0.86F, 0.42F, 0.36F, 1));
-    popup.CloseButton = &CloseButton(content, panelSize);
+    popup.CloseButton = &TemplateParts::CornerCloseButton(content, panelSize);
 }
 
 }  // namespace Tarnwick::Quillmoor::UI

@@ -29,6 +29,7 @@
 #include "Quillmoor/PlayerResources/UI/ResourceCollectionPresenter.h"
 #include "Quillmoor/PlayerResources/UI/ResourceRewardPresenter.h"
 #include "Quillmoor/UI/Common/Layout/SelectableHelper.h"
+#include "Quillmoor/UI/Core/TemplateParts.h"
 #include "Quillmoor/UI/Core/TextColors.h"
 #include "Quillmoor/VisualProgression/TaskCard.h"
 #include "Quillmoor/VisualProgression/TaskCardPresenter.h"
@@ -46,43 +47,20 @@ using Platform::Ui::Sprite;
 using Platform::Ui::UiFactory;
 using Quillmoor::UI::TextColors::Ink;
 using Quillmoor::UI::TextColors::SoftInk;
+namespace Parts = Quillmoor::UI::TemplateParts;
 
 const Color Green(0.30F, 0.69F, 0.31F, 1.0F);
 const Color Orange(1.0F, 0.60F, 0.0F, 1.0F);
 const Color Badge(0.36F, 0.25F, 0.20F, 1.0F);
 const Color BarBack(0.85F, 0.80F, 0.72F, 1.0F);
 
-Transform& At(Platform::Ui::RectTransform& rect, Vector2 position) {
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
+using Parts::At;
+using Parts::Label;
 
-Platform::Ui::Text& Label(Transform& parent, const char* name, float fontSize, Vector2 size, Vector2 position,
-                          Platform::Ui::TextAnchor alignment, Color color = Ink) {
-    auto& text = UiFactory::CreateText(parent, name, "", fontSize, size);
-    text.SetColor(color);
-    text.SetAlignment(alignment);
-    At(*text.GetRectTransform(), position);
-    return text;
-}
-
+// The card's buttons: rounded, coloured, a white label.
 Platform::Ui::Button& LabelledButton(Transform& parent, const char* name, const char* term, Color color,
                                      Vector2 position) {
-    auto& button = UiFactory::CreateButton(parent, name, "", Vector2(210, 96));
-    At(*button.GetRectTransform(), position);
-    if (auto* image = button.GetComponent<Platform::Ui::Image>()) {
-        image->SetSprite(Sprite::Create("UI/Builtin/Rounded"));
-        image->SetColor(color);
-    }
-    if (Transform* label = button.GetGameObject().GetTransform().Find("Label")) {
-        if (auto* text = label->GetGameObject().GetComponent<Platform::Ui::Text>()) {
-            text->SetColor(Color::White());
-            text->SetFontSize(38);
-            text->SetAlignment(Platform::Ui::TextAnchor::MiddleCenter);
-        }
-        label->GetGameObject().AddComponent<Platform::Localization::Localize>(term);
-    }
-    return button;
+    return Parts::LabelledButton(parent, name, term, position, {Vector2(210, 96), color});
 }
 
 // One required item: the icon, and a green check while the board holds it.

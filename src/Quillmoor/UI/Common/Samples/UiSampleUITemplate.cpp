@@ -29,6 +29,7 @@
 #include "Quillmoor/UI/Common/Tabs/Tab.h"
 #include "Quillmoor/UI/Common/Tabs/TabContent.h"
 #include "Quillmoor/UI/Common/Tabs/TabsGroup.h"
+#include "Quillmoor/UI/Core/TemplateParts.h"
 
 namespace Tarnwick::Quillmoor::UI::Samples {
 
@@ -213,11 +214,7 @@ void UiSampleUITemplate::Build(GameObject& root) {
     UiFactory::CreateImage(content, "Panel", Vector2(960, 1640), Paper).SetRaycastTarget(true);
 
     PlainText(content, "Title", "UI sample", 64, Vector2(640, 100), Vector2(0, 720));
-    auto& close = UiFactory::CreateButton(content, "CloseButton", "", Vector2(110, 110));
-    close.GetRectTransform()->SetAnchoredPosition(Vector2(400, 720));
-    if (auto* image = close.GetGameObject().GetComponent<Platform::Ui::Image>()) {
-        image->SetSprite(Platform::Ui::Sprite::Create("Icons/Close"));
-    }
+    auto& close = Quillmoor::UI::TemplateParts::CloseButton(content, Vector2(400, 720));
     screen.CloseButton = &close;
 
     BuildTabs(content, screen);

@@ -17,6 +17,7 @@
 #include "Quillmoor/UI/Common/SpritePicker/SpritePickerCollectionPresenter.h"
 #include "Quillmoor/UI/Common/SpritePicker/SpritePickerEntryPresenter.h"
 #include "Quillmoor/UI/Common/SpritePicker/SpritePickerPresenter.h"
+#include "Quillmoor/UI/Core/TemplateParts.h"
 
 namespace Tarnwick::Quillmoor::UI {
 
@@ -97,11 +98,7 @@ SpritePickerTemplate::Parts SpritePickerTemplate::BuildParts(Platform::Engine::G
         Platform::Localization::Localize::AttachTo(title, options.TitleTerm);
     }
 
-    auto& close = UiFactory::CreateButton(content, "CloseButton", "", Vector2(110, 110));
-    close.GetRectTransform()->SetAnchoredPosition(Vector2(gridWidth / 2 + 10, 490));
-    if (auto* image = close.GetGameObject().GetComponent<Platform::Ui::Image>()) {
-        image->SetSprite(Platform::Ui::Sprite::Create("Icons/Close"));
-    }
+    auto& close = Quillmoor::UI::TemplateParts::CloseButton(content, Vector2(gridWidth / 2 + 10, 490));
     parts.CloseButton = &close;
 
     auto& grid = UiFactory::CreateRect(content, "Grid", Vector2(gridWidth, 760));
