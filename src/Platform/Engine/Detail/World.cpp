@@ -20,6 +20,17 @@ thread_local std::unordered_map<void*, CloneFixups::Fix>* tlsFixups = nullptr;
 
 constexpr int kMaxDestroyRounds = 64;
 
+// Copies of references made while it lives register in `table`, to be pointed at the copies.
+struct FixupScope {
+    explicit FixupScope(std::unordered_map<void*, CloneFixups::Fix>* table) : previous(tlsFixups) {
+        tlsFixups = table;
+    }
+    ~FixupScope() { tlsFixups = previous; }
+    FixupScope(const FixupScope&) = delete;
+    FixupScope& operator=(const FixupScope&) = delete;
+    std::unordered_map<void*, CloneFixups::Fix>* previous;
+};
+
 template <class T>
 void EraseFirst(std::vector<T>& items, const T& item) {
     auto it = std::find(items.begin(), items.end(), item);
@@ -633,16 +644,6 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent, bo
     std::unordered_map<void*, CloneFixups::Fix> fixups;
     std::vector<std::unique_ptr<GameObject>> built;
 
-    struct FixupScope {
-        explicit FixupScope(std::unordered_map<void*, CloneFixups::Fix>* table) : previous(tlsFixups) {
-            tlsFixups = table;
-        }
-        ~FixupScope() { tlsFixups = previous; }
-        FixupScope(const FixupScope&) = delete;
-        FixupScope& operator=(const FixupScope&) = delete;
-        std::unordered_map<void*, CloneFixups::Fix>* previous;
-    };
-
     GameObject* root = nullptr;
     {
         FixupScope scope(&fixups);
@@ -1036,15 +1037,7 @@ std::vector<std::string> World::ReferencesLeaving(const GameObject& root) {
             std::unordered_map<void*, CloneFixups::Fix> fixups;
             Probe probe{&inside};
             {
-                struct Scope {
-                    explicit Scope(std::unordered_map<void*, CloneFixups::Fix>* table) : previous(tlsFixups) {
-                        tlsFixups = table;
-                    }
-                    ~Scope() { tlsFixups = previous; }
-                    Scope(const Scope&) = delete;
-                    Scope& operator=(const Scope&) = delete;
-                    std::unordered_map<void*, CloneFixups::Fix>* previous;
-                } scope(&fixups);
+                FixupScope scope(&fixups);
                 // The copy goes inside the scope, so its references leave the table with it.
                 const std::unique_ptr<Component> copy = component->cloner_(*component);
                 for (const auto& [reference, fix] : fixups) {
