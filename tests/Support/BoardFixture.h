@@ -169,6 +169,9 @@ public:
             onPlay(hapticType);
         }
     }
+    [[nodiscard]] bool IsHapticsSupported() const override { return true; }
+    [[nodiscard]] bool IsHapticsEnabled() const override { return true; }
+    void SetIsHapticsEnabled(bool /*enabled*/) override {}
     std::vector<Tarnwick::Quillmoor::Haptics::HapticType> played;
     std::function<void(Tarnwick::Quillmoor::Haptics::HapticType)> onPlay;
 };

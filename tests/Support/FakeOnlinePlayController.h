@@ -58,6 +58,8 @@ public:
     }
 
     [[nodiscard]] const std::vector<SyncCall>& SyncCalls() const { return syncCalls_; }
+    // The session's user name; none without a session.
+    Tarnwick::Common::Option<std::string> playerUsername;
     // Called at the start of each sync, with what it was given.
     std::function<void(const SyncCall&)> onSync;
 
@@ -121,7 +123,9 @@ public:
         return NotScripted<OnlinePlay::GetUserProfilesResult>();
     }
     [[nodiscard]] Tarnwick::Common::Option<std::string> GetPlayerUserID() const override { return {}; }
-    [[nodiscard]] Tarnwick::Common::Option<std::string> GetPlayerUsername() const override { return {}; }
+    [[nodiscard]] Tarnwick::Common::Option<std::string> GetPlayerUsername() const override {
+        return playerUsername;
+    }
     Platform::Async::Task<Tarnwick::Common::Option<std::shared_ptr<const OnlinePlay::IGiftResponse>>>
     GetGifts(Ct) override {
         return NotScripted<Tarnwick::Common::Option<std::shared_ptr<const OnlinePlay::IGiftResponse>>>();

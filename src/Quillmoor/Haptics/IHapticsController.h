@@ -11,6 +11,10 @@ public:
     virtual ~IHapticsController() = default;
 
     virtual void Play(HapticType hapticType) = 0;
+    [[nodiscard]] virtual bool IsHapticsSupported() const = 0;
+    // The player's switch, kept in the preference "IsHapticsEnabled" (1 on, 0 off; off when absent).
+    [[nodiscard]] virtual bool IsHapticsEnabled() const = 0;
+    virtual void SetIsHapticsEnabled(bool enabled) = 0;
 
 protected:
     IHapticsController() = default;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Platform/Di/Container.h"
+#include "Quillmoor/AccountManagement/AccountManagementInstaller.h"
 #include "Quillmoor/ApplicationFlow/ApplicationFlowController.h"
 #include "Quillmoor/Audio/AudioInstaller.h"
 #include "Quillmoor/Backpack/BackpackInstaller.h"
@@ -25,6 +26,7 @@
 #include "Quillmoor/Gameplay/Tasks/UI/TasksViewInstaller.h"
 #include "Quillmoor/Gifts/GiftsController.h"
 #include "Quillmoor/Haptics/HapticsInstaller.h"
+#include "Quillmoor/Helpshift/HelpshiftInstaller.h"
 #include "Quillmoor/IAP/IAPInstaller.h"
 #include "Quillmoor/Items/ItemsInstaller.h"
 #include "Quillmoor/Items/ViewDataProxyInstaller.h"
@@ -33,6 +35,7 @@
 #include "Quillmoor/PlayerLevel/StoreLevel/StoreLevelInstaller.h"
 #include "Quillmoor/PlayerProfile/PlayerProfileInstaller.h"
 #include "Quillmoor/PlayerResources/PlayerEffectInstaller.h"
+#include "Quillmoor/Settings/SettingsInstaller.h"
 #include "Quillmoor/Shop/ShopInstaller.h"
 #include "Quillmoor/Social/InvitesAdvertisementPopupHandler.h"
 #include "Quillmoor/Teams/TeamsInstaller.h"
@@ -85,7 +88,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
              container.BindInterfacesAndSelfTo<Tarnwick::UI::PopupsController>().AsSingle();
          }},
         {"GoogleCustomDefinitionBuilder", &Nothing},
-        {"AccountManagementInstaller", &Nothing},
+        {"AccountManagementInstaller", &Install<AccountManagement::AccountManagementInstaller>},
         {"AudioInstaller", &Install<Audio::AudioInstaller>},
         {"BackpackInstaller", &Install<Backpack::BackpackInstaller>},
         {"BadgeInstaller", &Install<UI::Badges::BadgeInstaller>},
@@ -121,7 +124,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
              container.BindInterfacesTo<Facebook::FacebookLogInRewardController>().AsSingle();
          }},
         {"HapticsInstaller", &Install<Haptics::HapticsInstaller>},
-        {"HelpshiftInstaller", &Nothing},
+        {"HelpshiftInstaller", &Install<Helpshift::HelpshiftInstaller>},
         {"IAPInstaller", &Install<IAP::IAPInstaller>},
         {"InAppReviewInstaller", &Nothing},
         {"IncentivizedInvitesAdvertisementPopupInstaller",
@@ -135,7 +138,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"PlayerProfileInstaller", &Install<PlayerProfile::PlayerProfileInstaller>},
         {"ResourceHeaderInstaller", &Install<UI::ResourceHeaderInstaller>},
         {"SaveFailureInstaller", &Install<UI::SaveFailureInstaller>},
-        {"SettingsInstaller", &Nothing},
+        {"SettingsInstaller", &Install<Settings::SettingsInstaller>},
         {"ShopInstaller", &Install<Shop::ShopInstaller>},
         {"SocialInstaller", &Nothing},
         {"SpriteCatalogInstaller", &Install<UI::SpriteCatalogInstaller>},

@@ -68,6 +68,8 @@ using Platform::Engine::GameObject;
 using Platform::Engine::Transform;
 using Platform::Engine::Vector2;
 
+constexpr float SettingsButtonSize = 80;
+
 template <class T>
 T& AddOnOwnObject(const char* name, Transform& parent) {
     return GameObject::Create(name, &parent)->AddComponent<T>();
@@ -75,7 +77,7 @@ T& AddOnOwnObject(const char* name, Transform& parent) {
 
 // The resource header along the top of the safe area; its band reaches up under the notch so the band's
 // colour meets the screen's edge.
-void BuildHeader(Transform& canvasTransform) {
+void BuildHeader(Transform& canvasTransform, UI::InfoManager& infoManager) {
     auto* safeArea = GameObject::Create("SafeArea", &canvasTransform);
     safeArea->AddComponent<Platform::Ui::RectTransform>().Stretch();
     safeArea->AddComponent<Tarnwick::Engine::UIUtility::ScreenSafeAreaFitter>();
@@ -86,6 +88,18 @@ void BuildHeader(Transform& canvasTransform) {
                                                             Vector2(0, 0),
                                                             Vector2(0, UI::ResourceHeaderTemplate::Height));
     UI::ResourceHeaderTemplate::Build(*header);
+    // At the header's right end, in the room the header leaves beside the gems.
+    auto& settings = Platform::Ui::UiFactory::CreateButton(safeArea->GetTransform(), "SettingsButton", "",
+                                                           Vector2(SettingsButtonSize, SettingsButtonSize));
+    settings.GetRectTransform()->Set(
+        Vector2(1, 1), Vector2(1, 1), Vector2(1, 0.5F),
+        Vector2(-(UI::ResourceHeaderTemplate::RightEndWidth - SettingsButtonSize) / 2,
+                -UI::ResourceHeaderTemplate::Height / 2),
+        Vector2(SettingsButtonSize, SettingsButtonSize));
+    if (auto* image = settings.GetGameObject().GetComponent<Platform::Ui::Image>()) {
+        image->SetSprite(Platform::Ui::Sprite::Create("Icons/Settings"));
+    }
+    infoManager.SettingsButton = &settings;
     UI::SaveFailureMarker::Build(safeArea->GetTransform(), UI::ResourceHeaderTemplate::Height + 20);
 }
 
@@ -157,7 +171,7 @@ void MainSceneBuilder::Build() {
     auto& effects = scripts->AddComponent<VisualEffects::EffectSpawner>();
     VisualEffects::EffectSceneBuilder::Build(effects, canvas);
 
-    BuildHeader(canvasTransform);
+    BuildHeader(canvasTransform, infoManager);
     // Off until a tutorial or a presentation dims the screen.
     AddOnOwnObject<Utilities::OverlayBlit>("OverlayBlit", canvasTransform).SetEnabled(false);
     auto& background = AddOnOwnObject<UI::BackgroundPresenter>("Background", canvasTransform);

@@ -101,9 +101,9 @@ ResourceHeaderPresenter& ResourceHeaderTemplate::Build(GameObject& header) {
     stretch.PreferredSizeOnAxis = Height;
 
     auto& contentRect = UiFactory::CreateRect(root, "HeaderContent");
-    contentRect.Stretch();
+    contentRect.Stretch(0, 0, RightEndWidth, 0);
     auto& row = contentRect.GetGameObject().AddComponent<Platform::Ui::HorizontalLayoutGroup>();
-    row.SetSpacing(24);
+    row.SetSpacing(10);
     row.SetChildAlignment(Platform::Ui::TextAnchor::MiddleCenter);
     row.SetChildControlWidth(false);
     row.SetChildControlHeight(false);

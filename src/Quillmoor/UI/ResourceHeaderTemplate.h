@@ -14,6 +14,8 @@ class ResourceHeaderPresenter;
 class ResourceHeaderTemplate {
 public:
     static constexpr float Height = 200;
+    // Kept free at the right end for the settings button, which the scene lays over the header.
+    static constexpr float RightEndWidth = 96;
     // The level badge's experience, with the parameter "PLAYER_XP".
     static constexpr const char* ExperienceTerm = "LevelBadge/Experience";
 

@@ -35,6 +35,7 @@
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/AndroidBackButtonController.h"
 #include "Quillmoor/UI/Core/UIRootController.h"
+#include "Support/RecordingHaptics.h"
 #include "Support/ScreenFixture.h"
 
 namespace Tarnwick::Quillmoor::Shop {
@@ -336,11 +337,7 @@ public:
     std::vector<std::pair<Gameplay::SoundDefinitions::SoundType, float>> played;
 };
 
-class RecordingHaptics final : public Haptics::IHapticsController {
-public:
-    void Play(Haptics::HapticType type) override { played.push_back(type); }
-    std::vector<Haptics::HapticType> played;
-};
+using RecordingHaptics = ::Tarnwick::Quillmoor::Testing::RecordingHaptics;
 
 TEST(ShopCollectRows, TheFirstRowHoldsTheLargerHalf) {
     const std::vector<std::pair<int, std::vector<int>>> cases{

@@ -25,6 +25,7 @@
 #include "Quillmoor/UI/ResourceHeaderPresenter.h"
 #include "Quillmoor/UI/ResourceHeaderTemplate.h"
 #include "Support/FakeTutorialController.h"
+#include "Support/RecordingHaptics.h"
 #include "Support/ShopFlowStub.h"
 #include "Support/UiFixture.h"
 
@@ -55,11 +56,7 @@ public:
     std::vector<Opening> openings;
 };
 
-class RecordingHaptics final : public Haptics::IHapticsController {
-public:
-    void Play(Haptics::HapticType type) override { played.push_back(type); }
-    std::vector<Haptics::HapticType> played;
-};
+using RecordingHaptics = ::Tarnwick::Quillmoor::Testing::RecordingHaptics;
 
 class SettableTutorial final : public Platform::Testing::FakeTutorialController {
 public:

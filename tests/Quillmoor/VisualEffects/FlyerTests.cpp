@@ -26,6 +26,7 @@
 #include "Quillmoor/VisualEffects/EffectSpawner.h"
 #include "Quillmoor/VisualEffects/Flyer.h"
 #include "Quillmoor/VisualEffects/FlyerOverlayCanvas.h"
+#include "Support/RecordingHaptics.h"
 #include "Support/UiFixture.h"
 
 namespace Tarnwick::Quillmoor::VisualEffects {
@@ -34,11 +35,7 @@ namespace {
 using Platform::Engine::GameObject;
 using Platform::Engine::Vector3;
 
-class RecordingHaptics final : public Haptics::IHapticsController {
-public:
-    void Play(Haptics::HapticType hapticType) override { played.push_back(hapticType); }
-    std::vector<Haptics::HapticType> played;
-};
+using RecordingHaptics = ::Tarnwick::Quillmoor::Testing::RecordingHaptics;
 
 // Every report of the flyers, in order.
 class RecordingFlyingResources final : public PlayerResources::IFlyingResources {

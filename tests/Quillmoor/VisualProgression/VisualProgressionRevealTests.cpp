@@ -48,6 +48,7 @@
 #include "Quillmoor/VisualProgression/VisualProgressionViewer.h"
 #include "Quillmoor/VisualProgression/VisualProgressionViewerTemplate.h"
 #include "Support/FakeBackButtonInput.h"
+#include "Support/RecordingHaptics.h"
 #include "Support/UiFixture.h"
 
 namespace Tarnwick::Quillmoor::VisualProgression {
@@ -191,11 +192,7 @@ TEST_F(TaskLevelFlightTest, WithoutItsCardTheBarStillMovesAndTheRewardsAreLetGo)
 
 // --- the reveal ---
 
-class RecordingHaptics final : public Haptics::IHapticsController {
-public:
-    void Play(Haptics::HapticType type) override { played.push_back(type); }
-    std::vector<Haptics::HapticType> played;
-};
+using RecordingHaptics = ::Tarnwick::Quillmoor::Testing::RecordingHaptics;
 
 // The town naming: it fails, as it does until the town-name screen exists.
 class FailingNaming final : public PlayerProfile::IPlayerProfileController {

@@ -12,3 +12,7 @@ quill_e2e_game(mainscreen_safe_area SCRIPT mainscreen/safe-area.txt CHECK mainsc
 # A notch and a home bar: the same stack, and the gift holder rises with the navigation bar.
 quill_e2e_game(mainscreen_home_bar SCRIPT mainscreen/safe-area.txt CHECK mainscreen/home-bar.check.sh
   GAME_ARGS --safe-area 90,60 SEED level=3 energy=50 gifts=Tool1 20=Chest1 29=ToolBox5 21=ToolBox1)
+# The settings screen from the header's button: the switches stored and applied, the player id copied, the
+# data menu, the delete-account information and a typed reset that starts the game over, kept by a new start.
+quill_e2e_game(mainscreen_settings SCRIPT mainscreen/settings.txt CHECK mainscreen/settings.check.sh
+  SEED 20=ToolBox5 21=Tool1)

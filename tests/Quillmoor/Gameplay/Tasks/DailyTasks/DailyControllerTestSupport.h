@@ -24,6 +24,7 @@
 #include "Quillmoor/PlayerLevel/PlayerLevelUpSignal.h"
 #include "Quillmoor/PlayerResources/Rewards/IPlayerRewardManager.h"
 #include "Support/NullTaskManager.h"
+#include "Support/RecordingHaptics.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks::DailyTasks::Testing {
 
@@ -121,11 +122,7 @@ private:
     std::optional<Platform::Async::TaskCompletionSource<>> held_;
 };
 
-class RecordingHaptics final : public Haptics::IHapticsController {
-public:
-    void Play(Haptics::HapticType hapticType) override { played.push_back(hapticType); }
-    std::vector<Haptics::HapticType> played;
-};
+using RecordingHaptics = ::Tarnwick::Quillmoor::Testing::RecordingHaptics;
 
 class RecordingDailyAnalytics final : public ITasksAnalyticsController {
 public:
