@@ -6,8 +6,8 @@
 #include "Platform/Async/Forget.h"
 #include "Platform/Core/Subscription.h"
 #include "Quillmoor/AccountManagement/IAccountSaveResetFlowController.h"
+#include "Quillmoor/AccountManagement/IGameContextRestarter.h"
 #include "Quillmoor/GameSave/Serialization/IPlayerSaveDeviceStorageController.h"
-#include "Quillmoor/Root/IApplicationContextController.h"
 #include "Quillmoor/Settings/UI/AccountManagementDeleteAccountUIHandle.h"
 #include "Quillmoor/Settings/UI/AccountManagementDeleteAccountUIRoot.h"
 #include "Quillmoor/Settings/UI/AccountManagementUIRoot.h"
@@ -19,7 +19,7 @@ using namespace Settings::UI;
 
 AccountManagementController::AccountManagementController(
     std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController,
-    std::shared_ptr<Root::IApplicationContextController> applicationContextController,
+    std::shared_ptr<IGameContextRestarter> applicationContextController,
     std::shared_ptr<IAccountSaveResetFlowController> accountSaveResetFlowController,
     std::shared_ptr<Platform::Async::CancellationToken> cancellationToken,
     std::shared_ptr<GameSave::Serialization::IPlayerSaveDeviceStorageController>

@@ -12,9 +12,6 @@
 namespace Tarnwick::UI {
 class IUIRootController;
 }
-namespace Tarnwick::Quillmoor::Root {
-class IApplicationContextController;
-}
 namespace Tarnwick::Quillmoor::GameSave::Serialization {
 class IPlayerSaveDeviceStorageController;
 }
@@ -22,6 +19,7 @@ class IPlayerSaveDeviceStorageController;
 namespace Tarnwick::Quillmoor::AccountManagement {
 
 class IAccountSaveResetFlowController;
+class IGameContextRestarter;
 
 // The data menu and what its buttons start. A confirmed reset rebuilds the game context and drops the save
 // on this device between the old context's end and the new one's start, so the game starts over from a new
@@ -31,14 +29,14 @@ class AccountManagementController final : public IAccountManagementController,
                                           public Settings::UI::AccountManagementUIHandle::ICallbacks,
                                           public std::enable_shared_from_this<AccountManagementController> {
 public:
-    using Inject = Platform::Di::Inject<Tarnwick::UI::IUIRootController, Root::IApplicationContextController,
+    using Inject = Platform::Di::Inject<Tarnwick::UI::IUIRootController, IGameContextRestarter,
                                         IAccountSaveResetFlowController, Platform::Async::CancellationToken,
                                         GameSave::Serialization::IPlayerSaveDeviceStorageController>;
     using Interfaces = Platform::Di::Interfaces<IAccountManagementController>;
 
     AccountManagementController(
         std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController,
-        std::shared_ptr<Root::IApplicationContextController> applicationContextController,
+        std::shared_ptr<IGameContextRestarter> applicationContextController,
         std::shared_ptr<IAccountSaveResetFlowController> accountSaveResetFlowController,
         std::shared_ptr<Platform::Async::CancellationToken> cancellationToken,
         std::shared_ptr<GameSave::Serialization::IPlayerSaveDeviceStorageController>
@@ -57,7 +55,7 @@ public:
 
 private:
     std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController_;
-    std::shared_ptr<Root::IApplicationContextController> applicationContextController_;
+    std::shared_ptr<IGameContextRestarter> applicationContextController_;
     std::shared_ptr<IAccountSaveResetFlowController> accountSaveResetFlowController_;
     Platform::Async::CancellationToken cancellationToken_;
     std::shared_ptr<GameSave::Serialization::IPlayerSaveDeviceStorageController>

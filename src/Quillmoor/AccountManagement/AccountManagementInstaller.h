@@ -5,7 +5,7 @@
 namespace Tarnwick::Quillmoor::AccountManagement {
 
 // Game context: the data menu behind the settings screen and the save reset it leads to, with the
-// templates of their four screens.
+// templates of their four screens. It needs an IGameContextRestarter bound beside it.
 class AccountManagementInstaller final : public Platform::Di::Installer {
 public:
     void InstallBindings(Platform::Di::Container& container) override;

@@ -35,6 +35,8 @@
 #include "Quillmoor/PlayerLevel/StoreLevel/StoreLevelInstaller.h"
 #include "Quillmoor/PlayerProfile/PlayerProfileInstaller.h"
 #include "Quillmoor/PlayerResources/PlayerEffectInstaller.h"
+#include "Quillmoor/Root/GameContextRestarter.h"
+#include "Quillmoor/Root/IApplicationContextController.h"
 #include "Quillmoor/Settings/SettingsInstaller.h"
 #include "Quillmoor/Shop/ShopInstaller.h"
 #include "Quillmoor/Social/InvitesAdvertisementPopupHandler.h"
@@ -88,7 +90,11 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
              container.BindInterfacesAndSelfTo<Tarnwick::UI::PopupsController>().AsSingle();
          }},
         {"GoogleCustomDefinitionBuilder", &Nothing},
-        {"AccountManagementInstaller", &Install<AccountManagement::AccountManagementInstaller>},
+        {"AccountManagementInstaller",
+         [](Container& container, const Document&) {
+             container.BindInterfacesTo<GameContextRestarter>().AsSingle();
+             container.Install<AccountManagement::AccountManagementInstaller>();
+         }},
         {"AudioInstaller", &Install<Audio::AudioInstaller>},
         {"BackpackInstaller", &Install<Backpack::BackpackInstaller>},
         {"BadgeInstaller", &Install<UI::Badges::BadgeInstaller>},

@@ -13,6 +13,7 @@
 #include "Quillmoor/AccountManagement/AccountManagementController.h"
 #include "Quillmoor/AccountManagement/AccountSaveResetFlowController.h"
 #include "Quillmoor/GameSave/Serialization/IPlayerSaveDeviceStorageController.h"
+#include "Quillmoor/Root/GameContextRestarter.h"
 #include "Quillmoor/Settings/UI/AccountManagementDeleteAccountUIHandle.h"
 #include "Quillmoor/Settings/UI/AccountManagementResetSaveConfirmationUIHandle.h"
 #include "Quillmoor/Settings/UI/AccountManagementResetSaveWarningUIHandle.h"
@@ -88,7 +89,7 @@ protected:
 
     std::shared_ptr<AccountManagementController> Make(std::shared_ptr<IAccountSaveResetFlowController> flow) {
         return std::make_shared<AccountManagementController>(
-            screens, context, std::move(flow),
+            screens, std::make_shared<Root::GameContextRestarter>(context), std::move(flow),
             std::make_shared<Platform::Async::CancellationToken>(lifetime.Token()), storage);
     }
     std::shared_ptr<AccountManagementController> Make() {

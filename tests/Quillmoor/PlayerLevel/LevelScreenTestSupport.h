@@ -16,7 +16,6 @@
 #include "Quillmoor/Audio/IAudioController.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskAggregate.h"
-#include "Quillmoor/Haptics/IHapticsController.h"
 #include "Quillmoor/Items/ItemSettingsAggregate.h"
 #include "Quillmoor/PlayerLevel/LevelUpUIRoot.h"
 #include "Quillmoor/PlayerLevel/LevelUpUITemplate.h"
@@ -32,6 +31,7 @@
 #include "Quillmoor/UI/Core/UIRootProvider.h"
 #include "Support/FakeBackButtonInput.h"
 #include "Support/FakeUIBlockController.h"
+#include "Support/RecordingHaptics.h"
 #include "Support/UiFixture.h"
 
 namespace Tarnwick::Quillmoor::PlayerLevel::Testing {
@@ -54,10 +54,7 @@ struct RecordingAudio final : Audio::IAudioController {
     std::vector<float> weights;
 };
 
-struct RecordingHaptics final : Haptics::IHapticsController {
-    void Play(Haptics::HapticType type) override { played.push_back(type); }
-    std::vector<Haptics::HapticType> played;
-};
+using RecordingHaptics = ::Tarnwick::Quillmoor::Testing::RecordingHaptics;
 
 struct FixedShipments final : Gameplay::Tasks::TimeTaskAggregate {
     [[nodiscard]] std::vector<int32_t> GetUnlockLevels() const override { return levels; }
