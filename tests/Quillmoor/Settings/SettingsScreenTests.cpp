@@ -100,7 +100,7 @@ protected:
         const auto* object = Platform::Engine::GameObject::Find(std::string(Screen) + name);
         return object != nullptr && object->ActiveInHierarchy();
     }
-    void Tap(const char* name) { ASSERT_TRUE(ClickPath(std::string(Screen) + name)) << name; }
+    void TapNode(const char* name) { ASSERT_TRUE(ClickPath(std::string(Screen) + name)) << name; }
 
     std::shared_ptr<RecordingCallbacks> callbacks = std::make_shared<RecordingCallbacks>();
 };
@@ -131,7 +131,7 @@ TEST_F(SettingsScreenTest, EachTapGoesStraightToItsCallback) {
     for (const char* name :
          {"SFXToggle", "MusicToggle", "HapticsSettingsContainer/HapticsToggle", "LanguageButton",
           "SupportButton", "PrivacyButton", "ToSButton", "DataMenuButton"}) {
-        Tap(name);
+        TapNode(name);
     }
     EXPECT_EQ(callbacks->calls,
               (std::vector<std::string>{"SFX 0", "Music 1", "Haptics 0", "Language", "Support",
@@ -142,21 +142,21 @@ TEST_F(SettingsScreenTest, EachTapGoesStraightToItsCallback) {
 
 TEST_F(SettingsScreenTest, TappingThePlayerIdCopiesExactlyTheId) {
     ShowSettings(MakeHandle());
-    Tap("PlayerIdText");
+    TapNode("PlayerIdText");
     EXPECT_EQ(Platform::Engine::Clipboard::GetText(), "quill-7Q2X");
     EXPECT_EQ(Root().PlayerIdText->GetText(), "quill-7Q2X") << "read-only: the tap changes nothing";
 }
 
 TEST_F(SettingsScreenTest, TheSocialSwitchEndsShowingTheStateTheLinkEndedIn) {
     ShowSettings(MakeHandle());
-    Tap("FacebookToggle");
+    TapNode("FacebookToggle");
     EXPECT_EQ(callbacks->calls, std::vector<std::string>{"Facebook 1"});
     callbacks->link.TrySetResult(false);
     RunFrames(2);
     EXPECT_FALSE(Root().FacebookToggle->IsOn()) << "the log-in did not happen";
     EXPECT_TRUE(Shown("FacebookNotConnectedLabel"));
 
-    Tap("FacebookToggle");
+    TapNode("FacebookToggle");
     callbacks->link.TrySetResult(true);
     RunFrames(2);
     EXPECT_TRUE(Root().FacebookToggle->IsOn());
@@ -199,7 +199,7 @@ TEST_F(SettingsScreenTest, CloseTheBackgroundAndBackEndTheScreen) {
     for (const std::string way : {"close", "background", "back"}) {
         const auto handle = ShowSettings(MakeHandle());
         if (way == "close") {
-            Tap("CloseButton");
+            TapNode("CloseButton");
         } else if (way == "background") {
             TapBackground();
         } else {
