@@ -8,7 +8,7 @@ quill_library(PlatformJson   DIR ${S}/Platform/Json   ALIAS Platform::Json   DEP
 quill_library(PlatformEngine DIR ${S}/Platform/Engine ALIAS Platform::Engine
   DEPS Platform::Core Platform::Async SQLite::SQLite3 PkgConfig::HTTPLIB OpenSSL::SSL OpenSSL::Crypto)
 quill_library(PlatformReactive DIR ${S}/Platform/Reactive ALIAS Platform::Reactive DEPS Platform::Core Platform::Async Platform::Engine)
-quill_library(PlatformUi     DIR ${S}/Platform/Ui     ALIAS Platform::Ui     DEPS Platform::Engine)
+quill_library(PlatformUi     DIR ${S}/Platform/Ui     ALIAS Platform::Ui     DEPS Platform::Engine nlohmann_json::nlohmann_json)
 quill_library(PlatformTween  DIR ${S}/Platform/Tween  ALIAS Platform::Tween  DEPS Platform::Engine Platform::Ui)
 quill_library(PlatformRender DIR ${S}/Platform/Render ALIAS Platform::Render DEPS Platform::Ui PkgConfig::SDL2 PkgConfig::RSVG nlohmann_json::nlohmann_json)
 quill_library(PlatformAudio  DIR ${S}/Platform/Audio  ALIAS Platform::Audio  DEPS Platform::Engine PkgConfig::SDL2MIXER)

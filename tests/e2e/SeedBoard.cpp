@@ -6,8 +6,10 @@
 // that starts now. The save's first-time tutorial is completed unless `tutorial=STEP` puts it at that step
 // (with the tasks it has claimed by then completed);
 // `tutorial=done` with no slot, number or gift writes only the completed tutorial, so the game still lays
-// out the first-run board. `e2e_seed_board DATA_DIR legacy [pref:KEY=N...] [text:KEY=FILE...]` writes no
-// save, only preferences (a text one from a file's content), as an older release left them.
+// out the first-run board. Every seeded save counts one earlier session, so no intro opens the run;
+// `sessions=N` sets another count (`sessions=0`: a first run, with its intro). `e2e_seed_board DATA_DIR
+// legacy [pref:KEY=N...] [text:KEY=FILE...]` writes no save, only preferences (a text one from a file's
+// content), as an older release left them.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -27,8 +29,23 @@
 #include "Quillmoor/GameSave/Commands/Task/CompleteTaskCommand.h"
 #include "Quillmoor/GameSave/Commands/Task/StartTaskCommand.h"
 #include "Quillmoor/GameSave/GiftBoxSave.h"
+#include "Quillmoor/GameSave/PlayerMetadataSave.h"
 #include "Quillmoor/GameSave/TutorialSave.h"
 #include "Support/SaveSeeder.h"
+
+namespace {
+
+// The sessions played before the seeded run; none leaves the save without its metadata, as a first run.
+void SetSessions(Tarnwick::Quillmoor::GameSave::PlayerSave& save, int sessions) {
+    if (sessions <= 0) {
+        return;
+    }
+    auto metadata = std::make_shared<Tarnwick::Quillmoor::GameSave::PlayerMetadataSave>();
+    metadata->SetSessionCount(sessions);
+    save.SetPlayerMetadataSave(metadata);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -45,6 +62,7 @@ int main(int argc, char** argv) {
     // Completed unless a step is given.
     int tutorialStep = -1;
     bool tutorialGiven = false;
+    int sessions = 1;
     for (int i = 2; i < argc; ++i) {
         const std::string entry = argv[i];
         const auto equals = entry.find('=');
@@ -86,6 +104,16 @@ int main(int argc, char** argv) {
                 return 2;
             }
             prefs[entry.substr(5, equals - 5)] = static_cast<int>(value);
+            continue;
+        }
+        if (entry.starts_with("sessions=")) {
+            char* end = nullptr;
+            const long value = std::strtol(entry.c_str() + 9, &end, 10);
+            if (end == entry.c_str() + 9 || *end != '\0' || value < 0 || value > 100000) {
+                std::fprintf(stderr, "not sessions=N with N of 0-100000: %s\n", entry.c_str());
+                return 2;
+            }
+            sessions = static_cast<int>(value);
             continue;
         }
         if (entry.starts_with("gifts=")) {
@@ -147,6 +175,7 @@ int main(int argc, char** argv) {
             // A first start after all: no board and no initialised player, only the finished tutorial.
             auto save = std::make_shared<Tarnwick::Quillmoor::GameSave::PlayerSave>();
             save->SetTutorialSave(tutorial);
+            SetSessions(*save, sessions);
             Platform::Engine::ApplicationOptions options;
             options.dataDir = argv[1];
             options.headless = true;
@@ -162,6 +191,7 @@ int main(int argc, char** argv) {
         }
         auto save = Platform::Testing::SaveSeeder::WithBoard(items);
         save->SetTutorialSave(tutorial);
+        SetSessions(*save, sessions);
         // A tutorial seeded past a claim has that claim's task completed and the next one under way, as
         // play leaves them; a start would otherwise take the tutorial back to the claim.
         const struct {

@@ -2,6 +2,7 @@
 
 #include "Platform/Ui/MeshBuilder.h"
 #include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/Texture.h"
 
 namespace Platform::Ui {
@@ -15,7 +16,13 @@ void RawImage::Populate(MeshBuilder& builder) const {
     }
     const auto r = rectTransform->GetRect();
     const float ppu = builder.PixelsPerUnit();
-    builder.Begin(nullptr, texture_, Vector2(r.width * ppu, r.height * ppu));
+    // A texture showing a sprite (a video's frame) is drawn as that sprite.
+    auto shown = texture_ != nullptr ? texture_->ShownSprite() : nullptr;
+    if (shown != nullptr) {
+        builder.Begin(std::move(shown), nullptr, Vector2(r.width * ppu, r.height * ppu));
+    } else {
+        builder.Begin(nullptr, texture_, Vector2(r.width * ppu, r.height * ppu));
+    }
     const auto& color = GetColor();
     const auto& uv = uvRect_;
     const auto a = builder.Vertex(Vector2(r.XMin(), r.YMin()), color, Vector2(uv.XMin(), uv.YMax()));

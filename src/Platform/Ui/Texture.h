@@ -8,6 +8,8 @@
 
 namespace Platform::Ui {
 
+class Sprite;
+
 // Pixels the renderer owns, named by an id: a render texture a camera draws into, or an image made from
 // file bytes. The UI only carries them; the renderer makes and caches the real textures.
 class Texture {
@@ -18,6 +20,8 @@ public:
     [[nodiscard]] int Height() const { return height_; }
     [[nodiscard]] const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    // A texture whose pixels are a sprite's (a video's frame) names it here; pictures draw that sprite.
+    [[nodiscard]] virtual std::shared_ptr<const Sprite> ShownSprite() const { return nullptr; }
 
 protected:
     Texture(int width, int height);
@@ -56,6 +60,17 @@ private:
     int depthBits_;
     std::vector<uint8_t> alpha_;
     uint64_t pixelVersion_ = 0;
+};
+
+// A video player's output: the sprite of the frame shown now (none before the first frame).
+class VideoTexture final : public Texture {
+public:
+    VideoTexture(int width, int height) : Texture(width, height) {}
+    [[nodiscard]] std::shared_ptr<const Sprite> ShownSprite() const override { return frame_; }
+    void SetFrame(std::shared_ptr<const Sprite> frame) { frame_ = std::move(frame); }
+
+private:
+    std::shared_ptr<const Sprite> frame_;
 };
 
 // An image from encoded file bytes (PNG, JPEG) or a file path, decoded by the renderer on first draw.

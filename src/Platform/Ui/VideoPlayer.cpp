@@ -1,6 +1,11 @@
 #include "Platform/Ui/VideoPlayer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Platform/Engine/Time.h"
+#include "Platform/Ui/Sprite.h"
+#include "Platform/Ui/Texture.h"
 
 namespace Platform::Ui {
 
@@ -16,6 +21,9 @@ void VideoPlayer::SetUrl(std::string url) {
         url_ = std::move(url);
         Stop();
         prepared_ = false;
+        clip_.reset();
+        clipMissing_ = false;
+        texture_.reset();
     }
 }
 
@@ -25,6 +33,15 @@ void VideoPlayer::Prepare() {
     }
     preparing_ = true;
     prepareElapsed_ = 0;
+    if (!url_.empty() && !clip_ && !clipMissing_) {
+        clip_ = VideoClip::Load(url_);
+        clipMissing_ = !clip_;
+        if (clip_) {
+            length_ = clip_->Length();
+            texture_ = std::make_shared<VideoTexture>(clip_->Width, clip_->Height);
+            texture_->SetName(url_);
+        }
+    }
 }
 
 void VideoPlayer::Play() {
@@ -53,6 +70,7 @@ void VideoPlayer::Stop() {
     playWhenPrepared_ = false;
     preparing_ = false;
     time_ = 0;
+    frame_ = -1;
 }
 
 void VideoPlayer::OnDisable() {
@@ -61,6 +79,10 @@ void VideoPlayer::OnDisable() {
 
 void VideoPlayer::Update() {
     if (preparing_) {
+        // A clip that could not be read stays unprepared.
+        if (clipMissing_) {
+            return;
+        }
         prepareElapsed_ += Engine::Time::UnscaledDeltaTime();
         if (prepareElapsed_ >= prepareSeconds_) {
             preparing_ = false;
@@ -77,6 +99,7 @@ void VideoPlayer::Update() {
         return;
     }
     time_ += Engine::Time::DeltaTime();
+    ShowFrame();
     if (time_ >= length_) {
         loopPointReached_.Invoke(*this);
         if (looping_ && length_ > 0) {
@@ -87,6 +110,19 @@ void VideoPlayer::Update() {
             playing_ = false;
             time_ = length_;
         }
+    }
+}
+
+void VideoPlayer::ShowFrame() {
+    if (!clip_) {
+        return;
+    }
+    const auto last = static_cast<int64_t>(clip_->Frames.size()) - 1;
+    const auto index =
+        std::clamp(static_cast<int64_t>(std::floor(time_ * clip_->FramesPerSecond)), int64_t{0}, last);
+    if (index != frame_ || texture_->ShownSprite() == nullptr) {
+        frame_ = index;
+        texture_->SetFrame(Sprite::Create(clip_->Frames[static_cast<std::size_t>(index)]));
     }
 }
 

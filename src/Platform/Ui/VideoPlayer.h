@@ -1,15 +1,23 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "Platform/Ui/UIBehaviour.h"
 #include "Platform/Ui/UiEvent.h"
+#include "Platform/Ui/VideoClip.h"
 
 namespace Platform::Ui {
 
-// A video stand-in: preparing takes a short load (on unscaled time) and then raises PrepareCompleted;
-// playing runs its clock to its length and raises LoopPointReached there (starting over when looping).
-// Nothing is drawn.
+class VideoTexture;
+
+// Plays a clip of still frames (VideoClip) named by its URL, a resource path: preparing loads the clip and
+// takes a short load (on unscaled time), then raises PrepareCompleted; playing runs the clock to the clip's
+// length, shows the frame of the moment in its output texture and raises LoopPointReached at the end
+// (starting over when looping). A URL naming no clip never prepares. Without a URL it is a clock of
+// `Length` seconds without frames.
 class VideoPlayer : public UIBehaviour {
 public:
     VideoPlayer() = default;
@@ -32,6 +40,13 @@ public:
     [[nodiscard]] bool IsPrepared() const { return prepared_; }
     [[nodiscard]] bool IsPlaying() const { return playing_; }
     [[nodiscard]] double Time() const { return time_; }
+    // The index of the frame shown; -1 until the first is shown after Play, and after Stop.
+    [[nodiscard]] int64_t Frame() const { return frame_; }
+    // The clip's size; 0 before a clip is prepared.
+    [[nodiscard]] int Width() const { return clip_ ? clip_->Width : 0; }
+    [[nodiscard]] int Height() const { return clip_ ? clip_->Height : 0; }
+    // Shows the current frame; null until a clip is prepared.
+    [[nodiscard]] const std::shared_ptr<VideoTexture>& Texture() const { return texture_; }
 
     [[nodiscard]] UiEvent<VideoPlayer&>& PrepareCompleted() { return prepareCompleted_; }
     [[nodiscard]] UiEvent<VideoPlayer&>& Started() { return started_; }
@@ -43,6 +58,7 @@ protected:
 
 private:
     void StartPlaying();
+    void ShowFrame();
 
     std::string url_;
     double length_ = 1.0;
@@ -54,6 +70,10 @@ private:
     bool playing_ = false;
     double prepareElapsed_ = 0.0;
     double time_ = 0.0;
+    int64_t frame_ = -1;
+    std::optional<VideoClip> clip_;
+    bool clipMissing_ = false;
+    std::shared_ptr<VideoTexture> texture_;
     UiEvent<VideoPlayer&> prepareCompleted_;
     UiEvent<VideoPlayer&> started_;
     UiEvent<VideoPlayer&> loopPointReached_;

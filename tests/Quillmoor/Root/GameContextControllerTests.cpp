@@ -419,7 +419,7 @@ TEST_F(GameContextStartTest, FirstSessionShowsTheIntroBlockingAndWaitsForItsVide
 
     const auto movie = std::dynamic_pointer_cast<ScriptedFlow::MovieHandle>(ui_->shown[0].handle);
     ASSERT_NE(movie, nullptr);
-    movie->SetVideoInitialized();
+    movie->NotifyVideoInitialized();
     Pump(start);
     EXPECT_TRUE(start.IsCompleted());
 }

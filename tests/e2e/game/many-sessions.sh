@@ -13,7 +13,8 @@ for run in $(seq 1 10); do
   grep -q '"name": "SaveSelectorUIRoot' tree.json && fail "session $run: the save selector opened"
   cp session.json "session$run.json"
 done
-[ "$(number session10.json SessionCount)" = 10 ] || fail "session count: $(number session10.json SessionCount)"
+# The seeded save counts one session before these ten.
+[ "$(number session10.json SessionCount)" = 11 ] || fail "session count: $(number session10.json SessionCount)"
 slot session10.json 21 | grep -q '"itemDataName":"Tool2"' || fail "slot 21: $(slot session10.json 21)"
 [ "$(slot session10.json 22)" = '{"itemDataName":""}' ] || fail "slot 22: $(slot session10.json 22)"
 exit 0
