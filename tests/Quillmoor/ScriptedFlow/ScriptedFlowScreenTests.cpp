@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "Platform/Engine/LogType.h"
+#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Transform.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Quillmoor/ScriptedFlow/IScriptedFlowVariablesProvider.h"
+#include "Quillmoor/ScriptedFlow/ScriptedFlowHighlightRenderer.h"
 #include "Quillmoor/ScriptedFlow/ScriptedFlowTestSupport.h"
 
 namespace Tarnwick::Quillmoor::ScriptedFlow {
@@ -34,6 +37,9 @@ TEST_F(ScriptedFlowScreenTest, TheScreenShowsEachLineAndEndsTheFlowWithItsNode) 
     EXPECT_TRUE(controller->IsRunningFlow());
     EXPECT_TRUE(Screen()->DialogArea.Get()->GetGameObject().ActiveSelf());
     EXPECT_EQ(LineText(), "First words.");
+    const auto* renderer = Platform::Engine::Object::FindObjectOfType<ScriptedFlowHighlightRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->GetTransform().Parent(), nullptr) << "the renderer stands outside the screen";
 
     input->pressed.Invoke();
     RunFrames(2);
@@ -47,6 +53,8 @@ TEST_F(ScriptedFlowScreenTest, TheScreenShowsEachLineAndEndsTheFlowWithItsNode) 
     EXPECT_FALSE(controller->IsRunningFlow());
     RunFrames(2);
     EXPECT_EQ(Screen(), nullptr);
+    EXPECT_EQ(Platform::Engine::Object::FindObjectOfType<ScriptedFlowHighlightRenderer>(), nullptr)
+        << "the renderer goes with the screen";
 }
 
 TEST_F(ScriptedFlowScreenTest, ATapDuringTheRevealOnlyCompletesTheLine) {
