@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Common/BuildPipeline/BuildInfo.h"
+#include "Platform/Assets/AssetCatalog.h"
+#include "Platform/Assets/AssetInfo.h"
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Engine/Clipboard.h"
 #include "Platform/Engine/GameObject.h"
@@ -12,6 +14,7 @@
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Localization/LocalizationParamsManager.h"
 #include "Platform/Localization/Localize.h"
+#include "Platform/Ui/Color.h"
 #include "Platform/Ui/InputField.h"
 #include "Platform/Ui/Text.h"
 #include "Quillmoor/Settings/UI/SettingsUIHandle.h"
@@ -193,6 +196,55 @@ TEST_F(SettingsScreenTest, TheVersionLinesTakeTheBuildAndTheConfigurationHash) {
         PressBack();
         RunUntil([&] { return handle->OnComplete().IsCompleted(); });
     }
+}
+
+// Delivers the settings test asset in the variant "violet".
+class VioletContentDelivery final : public ContentDelivery::IContentDeliveryController {
+public:
+    Platform::Async::Task<> Initialize(Platform::Async::CancellationToken /*ct*/) override {
+        return Platform::Async::Task<>::CompletedTask();
+    }
+    Platform::Async::Task<> FetchContent(std::shared_ptr<ProgressAggregate> /*progress*/,
+                                         Platform::Async::CancellationToken /*ct*/) override {
+        return Platform::Async::Task<>::CompletedTask();
+    }
+    [[nodiscard]] bool AssetAvailable(const std::string& uniqueContentId) const override {
+        return uniqueContentId == UI::ContentDeliverySettingsTest::Key;
+    }
+    [[nodiscard]] Tarnwick::Common::Option<ContentDelivery::ContentDefinition> GetVariantContentDefinition(
+        const std::string& uniqueContentId) const override {
+        return ContentDelivery::ContentDefinition(uniqueContentId, "violet");
+    }
+};
+
+TEST_F(SettingsScreenTest, DeliveredContentColoursTheRevisionLinesUntilTheScreenGoes) {
+    const std::string key(UI::ContentDeliverySettingsTest::Key);
+    const Platform::Ui::Color violet(0.5F, 0.2F, 0.8F, 1);
+    Platform::Assets::AssetCatalog::RegisterAsset<UI::ContentDeliverySettingsTest>(
+        key,
+        [violet] {
+            auto asset = std::make_shared<UI::ContentDeliverySettingsTest>();
+            asset->VersionNumberColorOverride = violet;
+            return asset;
+        },
+        Platform::Assets::AssetInfo{{"violet"}});
+
+    auto handle = MakeHandle();
+    ShowSettings(handle);
+    const Platform::Ui::Color templateColour = Root().VersionRevisionText->GetColor();
+    EXPECT_NE(templateColour, violet) << "nothing delivered: the template's colour";
+    PressBack();
+    RunUntil([&] { return handle->OnComplete().IsCompleted(); });
+
+    handle = MakeHandle();
+    handle->ContentDeliveryController = std::make_shared<VioletContentDelivery>();
+    ShowSettings(handle);
+    RunUntil([] { return Platform::Assets::AssetCatalog::IsLoaded(UI::ContentDeliverySettingsTest::Key); });
+    EXPECT_EQ(Root().VersionRevisionText->GetColor(), violet);
+    PressBack();
+    RunUntil([&] { return handle->OnComplete().IsCompleted(); });
+    RunUntil([&] { return Platform::Engine::Object::FindObjectOfType<SettingsUIRoot>() == nullptr; });
+    EXPECT_EQ(Platform::Assets::AssetCatalog::ReferenceCount(key), 0) << "the screen gave the asset back";
 }
 
 TEST_F(SettingsScreenTest, CloseTheBackgroundAndBackEndTheScreen) {
