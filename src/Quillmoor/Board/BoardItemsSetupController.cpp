@@ -70,7 +70,7 @@ void BoardItemsSetupController::SetupInitialBoardFromConfigList(const ConfigList
             record->webbed = config->IsWebbed();
         }
         placed->UpdateData(false);
-        manager->ItemAdded(placed, false, false);
+        manager->ItemAdded(placed, /*ignoreBoardChangeEvent=*/false, /*saveBoard=*/false);
     }
 
     // The cells' own records, so the save and the board share them from this first write on.

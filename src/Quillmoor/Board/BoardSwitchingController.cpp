@@ -199,7 +199,7 @@ Tarnwick::Common::Option<Item*> BoardSwitchingController::SpawnItemAtPosition(st
     }
     placed->locked = !hasUnlockedStairs;
     placed->UpdateData(false);
-    manager->ItemAdded(placed, false, false);
+    manager->ItemAdded(placed, /*ignoreBoardChangeEvent=*/false, /*saveBoard=*/false);
     createdSwitcherItems_.emplace_back(placed);
     return placed;
 }

@@ -447,7 +447,7 @@ Item* ItemManager::AddItem(Item* item, const ItemData& data, Platform::Engine::V
         copy->itemDataVariables->webbed = true;
     }
     item->UpdateData(false);
-    ItemAdded(item, ignoreBoardChange, true);
+    ItemAdded(item, ignoreBoardChange, /*saveBoard=*/true);
     return item;
 }
 
@@ -1154,7 +1154,7 @@ void ItemManager::LoadItemFromString(Item& target, std::string_view dataString, 
     }
     target.ResetAnimation(target.WorldPosition());
     target.UpdateData(false);
-    ItemAdded(&target, false, true);
+    ItemAdded(&target, /*ignoreBoardChangeEvent=*/false, /*saveBoard=*/true);
 }
 
 void ItemManager::SpawnerBoostReceived(const ItemData& itemData) {

@@ -244,7 +244,7 @@ bool ItemManager::MergeItems(Item& a, Item& b) {
     }
     TrySpawnExperience(b, *output);
     TrySpawnRandomItem(b, *result, *source, *target);
-    ItemAdded(&b, true, true);
+    ItemAdded(&b, /*ignoreBoardChangeEvent=*/true, /*saveBoard=*/true);
     if (targetWasWebbed) {
         RevealBoxesAround(b);
     }

@@ -13,7 +13,7 @@
 #include "Quillmoor/Items/IItemAggregate.h"
 #include "Quillmoor/Localization/LocalizationAggregate.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
-#include "Quillmoor/Shop/ShopManager.h"
+#include "Quillmoor/Shop/IShopManager.h"
 #include "Quillmoor/UI/InfoManager.h"
 
 namespace Tarnwick::Quillmoor::Items {
@@ -48,14 +48,12 @@ const char* NameOf(SelectedItemActionType action) {
     return "?";
 }
 
-SpritePtr CoinSprite() {
-    const auto* shop = Shop::ShopManager::instance;
-    return shop != nullptr ? shop->coinSprite : nullptr;
+SpritePtr CoinSprite(const std::shared_ptr<Shop::IShopManager>& shop) {
+    return shop ? shop->CoinSprite() : nullptr;
 }
 
-SpritePtr GemSprite() {
-    const auto* shop = Shop::ShopManager::instance;
-    return shop != nullptr ? shop->gemSprite : nullptr;
+SpritePtr GemSprite(const std::shared_ptr<Shop::IShopManager>& shop) {
+    return shop ? shop->GemSprite() : nullptr;
 }
 
 void SetShown(Platform::Engine::GameObject* object, bool shown) {
@@ -79,9 +77,11 @@ ItemInfoActionPresenter::~ItemInfoActionPresenter() = default;
 
 void ItemInfoActionPresenter::Setup(
     std::shared_ptr<IItemAggregate> itemAggregate,
-    std::shared_ptr<Localization::LocalizationAggregate> localizationAggregate) {
+    std::shared_ptr<Localization::LocalizationAggregate> localizationAggregate,
+    std::shared_ptr<Shop::IShopManager> shop) {
     itemAggregate_ = std::move(itemAggregate);
     localizationAggregate_ = std::move(localizationAggregate);
+    shop_ = std::move(shop);
 }
 
 void ItemInfoActionPresenter::OnEnable() {
@@ -193,7 +193,7 @@ void ItemInfoActionPresenter::HandleNone(const ItemData& /*item*/) {
 }
 
 void ItemInfoActionPresenter::HandleSell(const ItemData& item) {
-    Show(nullptr, Translate("General/Sell"), CoinSprite(),
+    Show(nullptr, Translate("General/Sell"), CoinSprite(shop_),
          std::to_string(PlayerResources::ResourceManager::GetItemSellPrice(item, false)));
 }
 
@@ -202,7 +202,7 @@ void ItemInfoActionPresenter::HandleRevertSell(const ItemData& /*item*/) {
 }
 
 void ItemInfoActionPresenter::HandlePopBubble(const ItemData& item) {
-    Show(nullptr, WaitingTime(item), GemSprite(),
+    Show(nullptr, WaitingTime(item), GemSprite(shop_),
          std::to_string(itemAggregate_ ? itemAggregate_->GetBubblePrice(item) : 0));
 }
 
@@ -216,7 +216,7 @@ void ItemInfoActionPresenter::HandleSkipWithAd(const ItemData& item) {
 }
 
 void ItemInfoActionPresenter::HandleSkipWithHc(const ItemData& item) {
-    Show(nullptr, WaitingTime(item), GemSprite(),
+    Show(nullptr, WaitingTime(item), GemSprite(shop_),
          std::to_string(itemAggregate_ ? itemAggregate_->GetSpeedUpPrice(item) : 0));
 }
 

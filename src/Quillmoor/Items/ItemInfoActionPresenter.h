@@ -16,6 +16,7 @@
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Ui/Sprite.h"
 #include "Quillmoor/Board/SelectedItemActionType.h"
+#include "Quillmoor/Shop/IShopManager.h"
 
 namespace Platform::Engine {
 class GameObject;
@@ -65,11 +66,14 @@ public:
     Platform::Engine::ObjectRef<Platform::Ui::Image> ButtonBackground;
     std::vector<Visualisation> Visualisations;
 
+    // The shop gives the price icons; without it the price shows no icon.
     void Setup(std::shared_ptr<IItemAggregate> itemAggregate,
-               std::shared_ptr<Localization::LocalizationAggregate> localizationAggregate);
+               std::shared_ptr<Localization::LocalizationAggregate> localizationAggregate,
+               std::shared_ptr<Shop::IShopManager> shop);
     using InjectMethod =
         Platform::Di::InjectMethod<&ItemInfoActionPresenter::Setup, Platform::Di::Optional<IItemAggregate>,
-                                   Platform::Di::Optional<Localization::LocalizationAggregate>>;
+                                   Platform::Di::Optional<Localization::LocalizationAggregate>,
+                                   Platform::Di::Optional<Shop::IShopManager>>;
 
     void SetAction(Board::SelectedItemActionType actionType,
                    std::shared_ptr<Gameplay::Data::ItemData> itemData);
@@ -104,6 +108,7 @@ private:
 
     std::shared_ptr<IItemAggregate> itemAggregate_;
     std::shared_ptr<Localization::LocalizationAggregate> localizationAggregate_;
+    std::shared_ptr<Shop::IShopManager> shop_;
     Tarnwick::Common::Option<Board::SelectedItemActionType> actionCache;
     std::shared_ptr<Gameplay::Data::ItemData> loadedItemData;
     Platform::Engine::RuntimeOnly<std::map<Board::SelectedItemActionType, Handler>> stateHandlers;

@@ -20,9 +20,9 @@
 #include "Quillmoor/Gameplay/Standins/IOutOfEnergyAdvertisementController.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
 #include "Quillmoor/PlayerResources/UI/SimpleResourcePresenter.h"
+#include "Quillmoor/Shop/IShopManager.h"
 #include "Quillmoor/Shop/ShopAggregate.h"
 #include "Quillmoor/Shop/ShopDataVariables.h"
-#include "Quillmoor/Shop/ShopManager.h"
 #include "Quillmoor/UI/IOutOfResourcesPopupAnalyticsController.h"
 #include "Quillmoor/UI/IOutOfResourcesPopupAnalyticsEventFactory.h"
 #include "Quillmoor/UI/ResourceHeaderPresenter.h"
@@ -73,7 +73,8 @@ void OutOfEnergyPopup::Setup(
     std::shared_ptr<UI::ResourceHeaderPresenter> resourceHeaderPresenter,
     std::shared_ptr<Shop::ShopAggregate> shopAggregate,
     std::shared_ptr<UI::IOutOfResourcesPopupAnalyticsController> analyticsController,
-    std::shared_ptr<UI::IOutOfResourcesPopupAnalyticsEventFactory> analyticsEventFactory) {
+    std::shared_ptr<UI::IOutOfResourcesPopupAnalyticsEventFactory> analyticsEventFactory,
+    std::shared_ptr<Shop::IShopManager> shop) {
     adLimitController_ = std::move(adLimitController);
     advertisementController_ = std::move(advertisementController);
     backButtonController_ = std::move(backButtonController);
@@ -82,6 +83,7 @@ void OutOfEnergyPopup::Setup(
     shopAggregate_ = std::move(shopAggregate);
     analyticsController_ = std::move(analyticsController);
     analyticsEventFactory_ = std::move(analyticsEventFactory);
+    shop_ = std::move(shop);
     setUp_ = true;
 }
 
@@ -290,12 +292,11 @@ Task<> OutOfEnergyPopup::BuyEnergyAsync(CancellationToken ct) {
 }
 
 Task<Shop::ShopPurchaseResult> OutOfEnergyPopup::BuyEnergy(UnitPtr unit, CancellationToken ct) {
-    auto* shop = Shop::ShopManager::instance;
-    if (shop == nullptr) {
+    if (!shop_) {
         TWDebug::LogError("The energy cannot be bought: the scene has no shop");
         co_return Shop::ShopPurchaseResult::Failure;
     }
-    auto purchase = shop->MakePurchase(std::move(unit), std::string(EnergyUserAction), std::move(ct));
+    auto purchase = shop_->MakePurchase(std::move(unit), std::string(EnergyUserAction), std::move(ct));
     co_return co_await purchase;
 }
 

@@ -18,6 +18,7 @@
 #include "Platform/Ui/Sprite.h"
 #include "Quillmoor/Gameplay/Standins/IAdLimitController.h"
 #include "Quillmoor/Gameplay/Standins/IOutOfEnergyAdvertisementController.h"
+#include "Quillmoor/Shop/IShopManager.h"
 #include "Quillmoor/Shop/ShopPurchaseResult.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/AndroidBackButtonScope.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonController.h"
@@ -83,7 +84,8 @@ public:
         std::shared_ptr<UI::ResourceHeaderPresenter> resourceHeaderPresenter,
         std::shared_ptr<Shop::ShopAggregate> shopAggregate,
         std::shared_ptr<UI::IOutOfResourcesPopupAnalyticsController> analyticsController,
-        std::shared_ptr<UI::IOutOfResourcesPopupAnalyticsEventFactory> analyticsEventFactory);
+        std::shared_ptr<UI::IOutOfResourcesPopupAnalyticsEventFactory> analyticsEventFactory,
+        std::shared_ptr<Shop::IShopManager> shop);
     // A context still missing a service opens the popup anyway; what needs the service does nothing.
     using InjectMethod = Platform::Di::InjectMethod<
         &OutOfEnergyPopup::Setup, Platform::Di::Optional<Gameplay::Standins::IAdLimitController>,
@@ -92,7 +94,8 @@ public:
         Platform::Di::Optional<Gameplay::Settings::GlobalGameConfig>,
         Platform::Di::Optional<UI::ResourceHeaderPresenter>, Platform::Di::Optional<Shop::ShopAggregate>,
         Platform::Di::Optional<UI::IOutOfResourcesPopupAnalyticsController>,
-        Platform::Di::Optional<UI::IOutOfResourcesPopupAnalyticsEventFactory>>;
+        Platform::Di::Optional<UI::IOutOfResourcesPopupAnalyticsEventFactory>,
+        Platform::Di::Optional<Shop::IShopManager>>;
 
     // Not loaded: NotAvailable; loaded but cooling down: Cooldown; else Available.
     [[nodiscard]] AdStatus GetAdStatus() const;
@@ -141,6 +144,8 @@ private:
     std::shared_ptr<Gameplay::Settings::GlobalGameConfig> globalGameConfig_;
     std::shared_ptr<UI::ResourceHeaderPresenter> resourceHeaderPresenter_;
     std::shared_ptr<Shop::ShopAggregate> shopAggregate_;
+    // Buys the energy.
+    std::shared_ptr<Shop::IShopManager> shop_;
     std::shared_ptr<UI::IOutOfResourcesPopupAnalyticsController> analyticsController_;
     std::shared_ptr<UI::IOutOfResourcesPopupAnalyticsEventFactory> analyticsEventFactory_;
     bool setUp_ = false;

@@ -252,11 +252,12 @@ Task<> GameContextController::LoadMainScene(
         kMainSceneName, Platform::Engine::LoadSceneMode::Single, progress.GetOrElse(nullptr), ct);
 }
 
-// Binds the first active one; with none, nothing is bound and whoever resolves it learns the type.
-template <class T>
+// Binds the first active one, as itself and as the interfaces other features reach it through; with none,
+// nothing is bound and whoever resolves it learns the type.
+template <class T, class... TInterfaces>
 void GameContextController::BindSingletonObject() {
     if (T* found = Platform::Engine::Object::FindObjectOfType<T>()) {
-        context_->Container()->Bind<T>().FromInstance(Platform::Di::NonOwning(found));
+        context_->Container()->Bind<T, TInterfaces...>().FromInstance(Platform::Di::NonOwning(found));
     }
 }
 
@@ -287,7 +288,7 @@ void GameContextController::InstallDependenciesFromMainScene() {
     BindSingletonObject<Gameplay::Tasks::TaskManager>();
     BindSingletonObject<UI::InfoManager>();
     BindNavigationBar();
-    BindSingletonObject<Shop::ShopManager>();
+    BindSingletonObject<Shop::ShopManager, Shop::IShopManager>();
     BindSingletonObject<PlayerResources::PlayerRewardManager>();
     BindSingletonSceneObject<Items::ItemInfo>();
     BindSingletonSceneObject<PlayerResources::OutOfEnergyPopup>();

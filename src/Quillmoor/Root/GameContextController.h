@@ -141,7 +141,7 @@ private:
         Platform::Async::CancellationToken ct);
     void InstallDependenciesFromMainScene();
     void BindNavigationBar();
-    template <class T>
+    template <class T, class... TInterfaces>
     void BindSingletonObject();
     template <class T>
     void BindSingletonSceneObject();

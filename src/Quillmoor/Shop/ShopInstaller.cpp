@@ -116,16 +116,25 @@ std::shared_ptr<ShopController> MakeController(const InjectContext& request) {
 std::shared_ptr<IShopFlowController> MakeFlow(const InjectContext& request) {
     Container& c = *request.container;
     return std::make_shared<ShopFlowController>(ShopFlowController::Services{
-        c.Resolve<IShopAnalyticsController>(), c.TryResolve<Bundle::IBundleController>(),
-        c.TryResolve<DynamicBundles::IDynamicBundleController>(), c.Resolve<ShopController>(),
-        c.Resolve<ShopAggregate>(), c.Resolve<GameSave::IGameSaveController>(),
-        c.Resolve<Tarnwick::UI::IUIRootController>(), c.Resolve<Time::ITimeController>(),
-        c.TryResolve<UIBlock::IUIBlockController>(), c.Resolve<Platform::Di::SignalBus>(),
-        c.shared_from_this(), c.Resolve<Items::IItemSettingsAggregate>(),
-        c.TryResolve<Haptics::IHapticsController>(), c.TryResolve<Audio::IAudioController>(),
-        c.TryResolve<Advertisement::IAdvertisementController>(),
-        c.Resolve<PlayerResources::INotEnoughCoinsController>(), c.Resolve<IShopSectionCategoryFilter>(),
-        c.TryResolve<Bundle::IBundleControllerReadOnly>()});
+        .analytics = c.Resolve<IShopAnalyticsController>(),
+        .bundles = c.TryResolve<Bundle::IBundleController>(),
+        .dynamicBundles = c.TryResolve<DynamicBundles::IDynamicBundleController>(),
+        .shopController = c.Resolve<ShopController>(),
+        .shop = c.Resolve<ShopAggregate>(),
+        .saves = c.Resolve<GameSave::IGameSaveController>(),
+        .uiRoots = c.Resolve<Tarnwick::UI::IUIRootController>(),
+        .time = c.Resolve<Time::ITimeController>(),
+        .uiBlocks = c.TryResolve<UIBlock::IUIBlockController>(),
+        .signalBus = c.Resolve<Platform::Di::SignalBus>(),
+        .container = c.shared_from_this(),
+        .itemSettings = c.Resolve<Items::IItemSettingsAggregate>(),
+        .haptics = c.TryResolve<Haptics::IHapticsController>(),
+        .audio = c.TryResolve<Audio::IAudioController>(),
+        .ads = c.TryResolve<Advertisement::IAdvertisementController>(),
+        .notEnoughCoins = c.Resolve<PlayerResources::INotEnoughCoinsController>(),
+        .sectionFilter = c.Resolve<IShopSectionCategoryFilter>(),
+        .bundleViews = c.TryResolve<Bundle::IBundleControllerReadOnly>(),
+    });
 }
 
 }  // namespace

@@ -115,16 +115,28 @@ void ShopManager::Setup(std::shared_ptr<Bundle::IBundleController> bundles,
                         std::shared_ptr<PlayerResources::Rewards::IApplyPlayerRewardCommand> applyRewards,
                         std::shared_ptr<Bundle::IBundleControllerReadOnly> bundleViews,
                         std::shared_ptr<PlayerResources::IResourceController> resourceController) {
-    services_ = Services{std::move(bundles),        std::move(saves),
-                         std::move(itemSettings),   std::move(resources),
-                         std::move(store),          std::move(shopConfig),
-                         std::move(rewardManager),  std::move(shop),
-                         std::move(shopController), std::move(signalBus),
-                         std::move(transactions),   std::move(transactionEvents),
-                         std::move(flow),           std::move(analytics),
-                         std::move(uiRoots),        std::move(uiBlocks),
-                         std::move(dynamicBundles), std::move(applyRewards),
-                         std::move(bundleViews),    std::move(resourceController)};
+    services_ = Services{
+        .bundles = std::move(bundles),
+        .saves = std::move(saves),
+        .itemSettings = std::move(itemSettings),
+        .resources = std::move(resources),
+        .store = std::move(store),
+        .shopConfig = std::move(shopConfig),
+        .rewardManager = std::move(rewardManager),
+        .shop = std::move(shop),
+        .shopController = std::move(shopController),
+        .signalBus = std::move(signalBus),
+        .transactions = std::move(transactions),
+        .transactionEvents = std::move(transactionEvents),
+        .flow = std::move(flow),
+        .analytics = std::move(analytics),
+        .uiRoots = std::move(uiRoots),
+        .uiBlocks = std::move(uiBlocks),
+        .dynamicBundles = std::move(dynamicBundles),
+        .applyRewards = std::move(applyRewards),
+        .bundleViews = std::move(bundleViews),
+        .resourceController = std::move(resourceController),
+    };
     setUp_ = true;
     PostSetup();
 }

@@ -17,6 +17,7 @@
 #include "Platform/Services/Store/StoreEnums.h"
 #include "Platform/Ui/Sprite.h"
 #include "Quillmoor/Shop/IShopController.h"
+#include "Quillmoor/Shop/IShopManager.h"
 
 namespace Platform::Di {
 class SignalBus;
@@ -73,7 +74,7 @@ class ShopSection;
 // Runs every purchase of a shop unit: coins and gems, store purchases and bundle units among them. One
 // purchase at a time; the unit given is the one checked, paid and counted, and it must be held by a shop
 // section. Store units are granted by the store's completion, never here.
-class ShopManager : public Platform::Engine::Component, public IShopController {
+class ShopManager : public Platform::Engine::Component, public IShopController, public IShopManager {
 public:
     using UnitPtr = std::shared_ptr<ShopDataVariables>;
     using Reason = Platform::Services::Store::PurchaseFailureReason;
@@ -170,9 +171,9 @@ public:
                                                            Platform::Async::CancellationToken ct) override;
     // `userAction` replaces the user action of a coins or gems purchase's spend record. Virtual for the
     // test doubles of the offers that buy through the scene's shop.
-    virtual Platform::Async::Task<ShopPurchaseResult> MakePurchase(
-        UnitPtr unit, Tarnwick::Common::Option<std::string> userAction,
-        Platform::Async::CancellationToken ct);
+    Platform::Async::Task<ShopPurchaseResult> MakePurchase(UnitPtr unit,
+                                                           Tarnwick::Common::Option<std::string> userAction,
+                                                           Platform::Async::CancellationToken ct) override;
     // The screens' and offers' entry: a store unit whose product the store does not know shows the
     // server-disconnected popup first.
     Platform::Async::Task<ShopPurchaseResult> Buy(UnitPtr unit, Platform::Async::CancellationToken ct);
@@ -205,6 +206,8 @@ public:
     Platform::Ui::SpritePtr experienceSprite;
     Platform::Ui::SpritePtr coinSprite;
     Platform::Ui::SpritePtr gemSprite;
+    [[nodiscard]] Platform::Ui::SpritePtr CoinSprite() const override { return coinSprite; }
+    [[nodiscard]] Platform::Ui::SpritePtr GemSprite() const override { return gemSprite; }
     Platform::Ui::SpritePtr cashSprite;
     Platform::Ui::SpritePtr energySprite;
     Platform::Ui::SpritePtr emptySprite;

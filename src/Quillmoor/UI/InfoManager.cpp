@@ -596,7 +596,7 @@ void InfoManager::OnItemDroppedToBackpackButton() {
     dragged->SpawningEnded();
     dragged->DestroySelf();
     if (auto* board = Board::ItemManager::instance) {
-        board->ItemAdded(nullptr, false, true);
+        board->ItemAdded(nullptr, /*ignoreBoardChangeEvent=*/false, /*saveBoard=*/true);
     }
 }
 

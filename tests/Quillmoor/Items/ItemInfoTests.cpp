@@ -112,15 +112,17 @@ protected:
         // Under the board, as the main scene has it.
         panel->AddComponent<Platform::Ui::RectTransform>().Set({0, 0}, {0, 0}, {0, 0}, {40, 12}, {820, 200});
         info = &ItemInfoTemplate::Build(panel->GetTransform());
-        container->Bind<IItemAggregate>().FromInstance(aggregate);
-        container->Bind<Localization::LocalizationAggregate>().FromInstance(localization);
-        info->Setup(nullptr, *container, nullptr, settings, aggregate, services.itemsController,
-                    services.itemSettingsAggregate, localization, nullptr);
-        info->GetGameObject().SetActive(true);
         // The price icons come from the shop's scene object.
         auto& shop = Platform::Engine::GameObject::Create("Shop")->AddComponent<Shop::ShopManager>();
         shop.coinSprite = Platform::Ui::Sprite::Create("Resources/Coins");
         shop.gemSprite = Platform::Ui::Sprite::Create("Resources/Gems");
+        container->Bind<IItemAggregate>().FromInstance(aggregate);
+        container->Bind<Localization::LocalizationAggregate>().FromInstance(localization);
+        container->Bind<Shop::IShopManager>().FromInstance(
+            Platform::Di::NonOwning<Shop::IShopManager>(&shop));
+        info->Setup(nullptr, *container, nullptr, settings, aggregate, services.itemsController,
+                    services.itemSettingsAggregate, localization, nullptr);
+        info->GetGameObject().SetActive(true);
     }
     void TearDown() override {
         Platform::Localization::LocalizationManager::Reset();

@@ -102,7 +102,8 @@ protected:
             Root(), UI::SpriteCatalog::Create({{"EN", Platform::Ui::Sprite::Create("Resources/Energy")}}));
         popup->GetGameObject().SetActive(false);
         popup->Setup(adLimits, ads, backButton, config, header, units, analytics,
-                     std::make_shared<UI::OutOfResourcesPopupAnalyticsEventFactory>(config, units, ads));
+                     std::make_shared<UI::OutOfResourcesPopupAnalyticsEventFactory>(config, units, ads),
+                     std::shared_ptr<Shop::IShopManager>(shop, [](Shop::IShopManager*) {}));
         LayOut();
     }
     void TearDown() override {
