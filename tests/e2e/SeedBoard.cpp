@@ -10,6 +10,9 @@
 // `sessions=N` sets another count (`sessions=0`: a first run, with its intro). `e2e_seed_board DATA_DIR
 // legacy [pref:KEY=N...] [text:KEY=FILE...]` writes no save, only preferences (a text one from a file's
 // content), as an older release left them.
+// A seeded board also holds a gem vault that ended unbought at the seeding time, so no vault opens during
+// its cooldown; `vault=new` leaves the vault out (the first idle point at the unlock level starts one) and
+// `vault=N` writes a vault started then with N gems whose first popup was seen.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +34,7 @@
 #include "Quillmoor/GameSave/GiftBoxSave.h"
 #include "Quillmoor/GameSave/PlayerMetadataSave.h"
 #include "Quillmoor/GameSave/TutorialSave.h"
+#include "Quillmoor/GameSave/VaultSave.h"
 #include "Support/SaveSeeder.h"
 
 namespace {
@@ -63,11 +67,24 @@ int main(int argc, char** argv) {
     int tutorialStep = -1;
     bool tutorialGiven = false;
     int sessions = 1;
+    // -2: a vault that ended now; -1: none; else the gems of a running vault.
+    int vaultGems = -2;
     for (int i = 2; i < argc; ++i) {
         const std::string entry = argv[i];
         const auto equals = entry.find('=');
         if (entry == "legacy") {
             legacy = true;
+            continue;
+        }
+        if (entry.starts_with("vault=")) {
+            const std::string value = entry.substr(6);
+            char* end = nullptr;
+            const long gems = value == "new" ? -1 : std::strtol(value.c_str(), &end, 10);
+            if (value != "new" && (value.empty() || *end != '\0' || gems < 0 || gems > 9999999)) {
+                std::fprintf(stderr, "not vault=new or vault=N with N of 0-9999999: %s\n", entry.c_str());
+                return 2;
+            }
+            vaultGems = static_cast<int>(gems);
             continue;
         }
         if (entry.starts_with("tutorial=")) {
@@ -247,6 +264,18 @@ int main(int argc, char** argv) {
         }
         if (const auto areas = numbers.find("areas"); areas != numbers.end()) {
             save->BoardSave().GetOrElse(nullptr)->SetAreasOpened(areas->second);
+        }
+        if (vaultGems != -1) {
+            const Platform::DateTime now = Platform::DeviceClock::Get().UtcNow();
+            auto vault = std::make_shared<Tarnwick::Quillmoor::Vault::VaultSave>();
+            vault->SetStartTime(now);
+            if (vaultGems == -2) {
+                vault->SetEndTime(now);
+            } else {
+                vault->SetCollectedAmount(vaultGems);
+                vault->SetHasSeenVaultPopup(true);
+            }
+            save->SetVaultSave(vault);
         }
         Platform::Testing::SaveSeeder::Seed(argv[1], save, [&prefs] {
             for (const auto& [key, value] : prefs) {

@@ -1,5 +1,7 @@
 #include "Quillmoor/Root/MainSceneBuilder.h"
 
+#include <string>
+
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Canvas.h"
@@ -39,6 +41,7 @@
 #include "Quillmoor/Shop/UI/ShopButtonPresenter.h"
 #include "Quillmoor/TownMap/HouseUnlockViewTemplate.h"
 #include "Quillmoor/UI/BackgroundPresenter.h"
+#include "Quillmoor/UI/Badges/BadgeContainerPresenter.h"
 #include "Quillmoor/UI/Common/SafeArea/ScreenSafeAreaFitter.h"
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
@@ -119,6 +122,26 @@ void BuildInfoBar(Transform& canvasTransform, UI::InfoManager& infoManager) {
     panel.ItemPresenter = &itemBar;
     // The main screen fills whichever it needs; both start hidden.
     taskCard.GetGameObject().SetActive(false);
+}
+
+// The board screen's badges: three slots above the board's top right corner, right of the info bar first
+// (a second and third badge go to its left, over the bar's right end).
+UI::Badges::BadgeContainerPresenter& BuildBoardBadges(Transform& boardView) {
+    auto& container =
+        Platform::Ui::UiFactory::CreateRect(boardView, "BoardBadgeContainer", Vector2(470, 150));
+    container.SetAnchors(Vector2(1, 1), Vector2(1, 1));
+    container.SetPivot(Vector2(1, 0));
+    container.SetAnchoredPosition(Vector2(-5, 25));
+    auto& badges = container.GetGameObject().AddComponent<UI::Badges::BadgeContainerPresenter>();
+    for (int index = 0; index < 3; ++index) {
+        auto& slot = Platform::Ui::UiFactory::CreateRect(container, "BadgeSlot" + std::to_string(index),
+                                                         Vector2(150, 150));
+        slot.SetAnchors(Vector2(1, 0.5F), Vector2(1, 0.5F));
+        slot.SetPivot(Vector2(1, 0.5F));
+        slot.SetAnchoredPosition(Vector2(-160.0F * static_cast<float>(index), 0));
+        badges.badgeSlots.emplace_back(&slot.GetTransform());
+    }
+    return badges;
 }
 
 // The navigation bar along the bottom, driven by the main-screen manager.
@@ -214,7 +237,10 @@ void MainSceneBuilder::Build() {
     popupsObject->AddComponent<Platform::Ui::RectTransform>().Stretch();
     auto& popups = popupsObject->GetTransform();
     PlayerResources::OutOfEnergyPopupTemplate::Build(popups, resourceSprites);
-    AddOnOwnObject<Items::MergerPresenter>("MergerPresenter", popups);
+    auto& merger = AddOnOwnObject<Items::MergerPresenter>("MergerPresenter", popups);
+    if (board.boards != nullptr) {
+        merger.BoardBadgeContainerPresenter = &BuildBoardBadges(board.boards->GetTransform());
+    }
     AddOnOwnObject<DailyTasks::DailyTaskView>("DailyTaskView", popups);
     auto& shipments = Gameplay::Tasks::TimeTaskViewTemplate::Build(popups);
     const auto shipmentsButton = Gameplay::Tasks::TimeTaskViewTemplate::BuildShipmentsButton(

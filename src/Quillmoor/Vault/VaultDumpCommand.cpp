@@ -9,8 +9,9 @@
 #include "Quillmoor/GameSave/IReadOnlyVaultSave.h"
 #include "Quillmoor/Time/ITimeController.h"
 #include "Quillmoor/Vault/IVaultConfig.h"
-#include "Quillmoor/Vault/VaultConfigExtensions.h"
 #include "Quillmoor/Vault/ReadOnlyVaultSaveExtensions.h"
+#include "Quillmoor/Vault/VaultConfigExtensions.h"
+#include "Quillmoor/Vault/VaultController.h"
 
 namespace Tarnwick::Quillmoor::Vault {
 
@@ -42,10 +43,12 @@ Json ConfigJson(const IVaultConfig& config) {
 
 VaultDumpCommand::VaultDumpCommand(Platform::Di::Lazy<ConfigOption> vaultConfig,
                                    Platform::Di::Lazy<GameSave::IGameSaveController> gameSaveController,
-                                   Platform::Di::Lazy<Time::ITimeController> timeController)
+                                   Platform::Di::Lazy<Time::ITimeController> timeController,
+                                   Platform::Di::Lazy<VaultController> vaultController)
     : vaultConfig_(std::move(vaultConfig)),
       gameSaveController_(std::move(gameSaveController)),
-      timeController_(std::move(timeController)) {}
+      timeController_(std::move(timeController)),
+      vaultController_(std::move(vaultController)) {}
 
 VaultDumpCommand::~VaultDumpCommand() {
     Dispose();
@@ -88,6 +91,7 @@ std::string VaultDumpCommand::ToJson() const {
         });
     }
     dump["vault"] = std::move(vault);
+    dump["badge"] = vaultController_.Value()->VaultBadge() != nullptr;
     return dump.dump(2);
 }
 

@@ -8,7 +8,7 @@
 namespace Tarnwick::Time::UI {
 
 // Worded timers: the largest unit with more than one whole amount picks the entry ("2d 3h", "1m 30s").
-class TextLocalizedTimeSpanFormatter final : public LocalizedTimeSpanFormatterBase {
+class TextLocalizedTimeSpanFormatter : public LocalizedTimeSpanFormatterBase {
 public:
     std::string TermDays = "EventBadge/Timer/Days";
     std::string TermHours = "EventBadge/Timer/Hours";
