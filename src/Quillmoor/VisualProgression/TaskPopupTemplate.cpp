@@ -14,6 +14,7 @@
 #include "Platform/Ui/UiFactory.h"
 #include "Platform/Ui/VerticalLayoutGroup.h"
 #include "Quillmoor/TownMap/TownMapTemplate.h"
+#include "Quillmoor/UI/Badges/MapViewBadgeContainerPresenter.h"
 #include "Quillmoor/UI/Common/NotificationPresenter.h"
 #include "Quillmoor/UI/Common/NotificationWithCountPresenter.h"
 #include "Quillmoor/UI/NavigationBarTemplate.h"
@@ -134,6 +135,18 @@ void BuildMapView(TaskPopup& popup, UI::NotificationHandler& notifications) {
     TownMap::TownMapTemplate::BuildMap(popup, view, kListTop);
     popup.mapViewTaskListContent = &TaskList(view, &notifications);
     TownMap::TownMapTemplate::BuildControls(popup, view, kListTop);
+
+    // The badges of offers and events: a row of five slots along the map's lower edge, from the left.
+    auto& badges = UiFactory::CreateRect(view, "MapBadgeContainer", Vector2(790, 150));
+    badges.Set(Vector2(0, kListTop), Vector2(0, kListTop), Vector2(0, 0), Vector2(kMargin, 25),
+               Vector2(790, 150));
+    auto& container = badges.GetGameObject().AddComponent<UI::Badges::MapViewBadgeContainerPresenter>();
+    for (int index = 0; index < UI::Badges::MapViewBadgeContainerPresenter::RequiredSlots; ++index) {
+        auto& slot = UiFactory::CreateRect(badges, "BadgeSlot" + std::to_string(index), Vector2(150, 150));
+        slot.Set(Vector2(0, 0.5F), Vector2(0, 0.5F), Vector2(0, 0.5F),
+                 Vector2(160.0F * static_cast<float>(index), 0), Vector2(150, 150));
+        container.badgeSlots.emplace_back(&slot.GetTransform());
+    }
 
     auto& gifting = SideButton(view, "TeamsGiftingButton", true, "Icons/Gift");
     popup.TeamsGiftingButton = &gifting;
