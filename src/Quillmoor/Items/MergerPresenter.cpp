@@ -7,7 +7,9 @@
 namespace Tarnwick::Quillmoor::Items {
 
 void MergerPresenter::Setup(Platform::Di::Container& container) {
-    if (auto* badges = BoardBadgeContainerPresenter.Get()) {
+    // Without the badge registry (a context built in part) the board shows no badges.
+    if (auto* badges = BoardBadgeContainerPresenter.Get();
+        badges != nullptr && container.TryResolve<UI::Badges::IBadgeController>()) {
         container.Inject(*badges);
     }
 }

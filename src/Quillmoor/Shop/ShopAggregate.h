@@ -104,7 +104,7 @@ public:
     [[nodiscard]] float GetCost(std::string_view unitId) const;
     // False when no unit has the id.
     [[nodiscard]] bool IsFree(std::string_view unitId) const;
-    [[nodiscard]] std::string GetLocalizedCost(const ShopDataVariables& unit) const;
+    [[nodiscard]] virtual std::string GetLocalizedCost(const ShopDataVariables& unit) const;
     // The store's price text of the unit selling that bundle; the fallback text before the store answers or
     // when nobody sells it.
     [[nodiscard]] std::string GetLocalizedBundleCost(std::string_view bundleId) const;

@@ -123,7 +123,9 @@ void TaskPopup::Setup(
     pendingResourceVisualizationsController = std::move(pendingResourceVisualizationsController_);
 
     InjectTownMap(container);
-    if (auto* badges = MapBadgeContainerPresenter()) {
+    // A container without the badge registry (a screen shown on its own) leaves the map's badges empty.
+    if (auto* badges = MapBadgeContainerPresenter();
+        badges != nullptr && container.TryResolve<UI::Badges::IBadgeController>()) {
         container.Inject(*badges);
     }
     // The task controller is the container's task manager as well.

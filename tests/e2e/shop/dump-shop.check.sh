@@ -10,5 +10,6 @@ has '{"shopDataName":"Cleaning2","itemDataName":"Cleaning2","CurrencyCode":"HC",
 has '{"shopDataName":"Plant1","itemDataName":"Plant1","CurrencyCode":"SC",'
 has '{"shopDataName":"Energy100","itemDataName":"","CurrencyCode":"HC","cost":20.0,"localizedCost":"20","itemCount":100,'
 has '{"shopDataName":"Gems50","itemDataName":"","CurrencyCode":"RC","cost":0.0,"localizedCost":"Buy",'
-has '"live":[{"Id":"Gems","RefreshTime":null,"ExpirationTime":null,'
+has '"live":[{"Id":"Vault","RefreshTime":null,"ExpirationTime":null,"units":[{"shopDataName":"vault_offer",'
+has '{"Id":"Gems","RefreshTime":null,"ExpirationTime":null,'
 has '"products":[{"id":"gems_50","localizedPriceString":"$0.99","isoCurrencyCode":"USD","localizedPrice":0.99}'

@@ -5,3 +5,7 @@ quill_e2e_game(vault_config SCRIPT vault/config.txt CHECK vault/config.check.sh)
 # badge reopening the popup, and the vault kept over a restart.
 quill_e2e_game(vault_first SCRIPT vault/vault.txt CHECK vault/vault.check.sh
   SEED level=5 vault=new 21=Tool1 22=Tool1 30=Tool1 31=Tool1 12=Tool1 13=Tool1)
+# A vault past its minimum bought at the local store: the popup opens by itself after the merges, the
+# collect screen shows the gems paid, and the balance keeps them over a restart.
+quill_e2e_game(vault_buy SCRIPT vault/vault-buy.txt CHECK vault/vault-buy.check.sh
+  SEED level=5 gems=30 vault=48 21=Tool1 22=Tool1 30=Tool1 31=Tool1 12=Tool1 13=Tool1)

@@ -94,7 +94,7 @@ void VaultUIRoot::RegisterTemplate() {
                                          Shop::ShopPopupLayout::TitleSize, Vector2(640, 100),
                                          Vector2(0, 610));
 
-            auto& glow = UiFactory::CreateImage(panel, "Glow", Vector2(520, 520), Color(1, 0.9F, 0.4F, 0.55F),
+            auto& glow = UiFactory::CreateImage(panel, "Glow", Vector2(640, 640), Color(1, 0.9F, 0.4F, 0.55F),
                                                 Platform::Ui::Sprite::Create("UI/Builtin/Rounded"));
             glow.SetRaycastTarget(false);
             glow.GetRectTransform()->SetAnchoredPosition(Vector2(0, 330));

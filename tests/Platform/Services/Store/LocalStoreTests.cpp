@@ -357,13 +357,16 @@ TEST(ProductCatalog, RefusesDocumentsItCannotSellFrom) {
     }
 }
 
-TEST(ProductCatalog, TheShippedCatalogueSellsTheTwoGemPacks) {
+TEST(ProductCatalog, TheShippedCatalogueSellsTheTwoGemPacksAndTheGemVault) {
     std::string error;
     const auto catalog = ProductCatalog::LoadDefault(error);
     ASSERT_TRUE(catalog) << error;
-    ASSERT_EQ(catalog->allProducts.size(), 2u);
+    ASSERT_EQ(catalog->allProducts.size(), 3u);
     EXPECT_EQ(catalog->Find("gems_300")->price.localizedPriceMicros, 4990000);
     EXPECT_EQ(catalog->Find("gems_300")->payouts.at(0).data, "Gems300");
+    ASSERT_NE(catalog->Find("vault_offer"), nullptr);
+    EXPECT_EQ(catalog->Find("vault_offer")->price.localizedPriceMicros, 2990000);
+    EXPECT_EQ(catalog->Find("vault_offer")->payouts.at(0).data, "vault_offer");
 }
 
 }  // namespace
