@@ -21,9 +21,6 @@
 #include "Platform/Ui/UiFactory.h"
 #include "Platform/Ui/UiPath.h"
 #include "Quillmoor/Audio/IAudioController.h"
-#include "Quillmoor/UI/Core/AndroidBackButton/AndroidBackButtonController.h"
-#include "Quillmoor/UI/Core/UIRootController.h"
-#include "Quillmoor/UI/Core/UIRootProvider.h"
 #include "Quillmoor/Vault/IVaultPopupController.h"
 #include "Quillmoor/Vault/UI/VaultCollectGemsUIController.h"
 #include "Quillmoor/Vault/UI/VaultCollectGemsUIRoot.h"
@@ -31,10 +28,8 @@
 #include "Quillmoor/Vault/UI/VaultUIHandle.h"
 #include "Quillmoor/Vault/UI/VaultUIResult.h"
 #include "Quillmoor/Vault/UI/VaultUIRoot.h"
-#include "Support/FakeBackButtonInput.h"
 #include "Support/FakeTimeController.h"
-#include "Support/FakeUIBlockController.h"
-#include "Support/UiFixture.h"
+#include "Support/ScreenFixture.h"
 
 namespace Tarnwick::Quillmoor::Vault {
 namespace {
@@ -69,48 +64,20 @@ public:
     std::vector<Gameplay::SoundDefinitions::SoundType> played;
 };
 
-class VaultScreensTest : public Platform::Testing::UiFixture {
+class VaultScreensTest : public Quillmoor::Testing::ScreenFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        Platform::Assets::AssetCatalog::RegisterText("UIRoots/_empty.txt", "");
+        ScreenFixture::SetUp();
         VaultUIRoot::RegisterTemplate();
         VaultCollectGemsUIRoot::RegisterTemplate();
         clock->SetUtcNow(Now);
-        backButton = std::make_shared<AndroidBackButton::AndroidBackButtonController>(backKey);
-        backButton->Initialize();
-        provider = std::make_shared<Tarnwick::UI::UIRootProvider>();
-        provider->Initialize();
-        controller = std::make_shared<Tarnwick::UI::UIRootController>(
-            provider, backButton, std::make_shared<Quillmoor::Testing::FakeUIBlockController>());
-    }
-    void TearDown() override {
-        cts.Cancel();
-        RunFrames(3);
-        controller.reset();
-        provider->Dispose();
-        backButton->Dispose();
-        UiFixture::TearDown();
-        Platform::Assets::AssetCatalog::Clear();
-        Platform::Engine::Resources::Clear();
     }
 
-    void RunUntil(const std::function<bool()>& done, int maxFrames = 400) {
-        for (int frames = 0; !done(); ++frames) {
-            if (frames >= maxFrames) {
-                ADD_FAILURE() << "condition not reached within " << maxFrames << " frames";
-                return;
-            }
-            RunFrame();
-        }
-    }
     std::shared_ptr<VaultUIHandle> ShowPopup(int32_t collected, int32_t minTarget, int32_t maxTarget,
                                              Platform::DateTime endTime) {
         auto handle = std::make_shared<VaultUIHandle>(collected, minTarget, maxTarget, "$2.99", endTime,
                                                       clock, callbacks);
-        controller->ShowUI<VaultUIRoot>(handle, cts.Token(), {}, true);
-        RunUntil([&] { return handle->OnEnterIdle().IsCompleted(); });
-        return handle;
+        return Show<VaultUIRoot>(std::move(handle));
     }
     void RunFor(int ms) { RunFrames((ms + static_cast<int>(kFrameMs) - 1) / static_cast<int>(kFrameMs)); }
     template <class T>
@@ -131,12 +98,6 @@ protected:
     std::shared_ptr<Quillmoor::Testing::FakeTimeController> clock =
         std::make_shared<Quillmoor::Testing::FakeTimeController>();
     std::shared_ptr<Callbacks> callbacks = std::make_shared<Callbacks>();
-    std::shared_ptr<Quillmoor::Testing::FakeBackButtonInput> backKey =
-        std::make_shared<Quillmoor::Testing::FakeBackButtonInput>();
-    std::shared_ptr<AndroidBackButton::AndroidBackButtonController> backButton;
-    std::shared_ptr<Tarnwick::UI::UIRootProvider> provider;
-    std::shared_ptr<Tarnwick::UI::UIRootController> controller;
-    Platform::Async::CancellationTokenSource cts;
 };
 
 TEST_F(VaultScreensTest, BelowTheMinimumNothingCanBeBoughtAndTheDeadlineClosesThePopup) {

@@ -5,8 +5,6 @@
 
 #include "Platform/Assets/AssetCatalog.h"
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Localization/LocalizationParamsManager.h"
-#include "Platform/Localization/Localize.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Color.h"
 #include "Platform/Ui/Image.h"
@@ -16,7 +14,7 @@
 #include "Quillmoor/Time/ITimeProvider.h"
 #include "Quillmoor/Time/UI/LocalizedDeadlinePresenter.h"
 #include "Quillmoor/UI/Badges/ITimedBadge.h"
-#include "Quillmoor/Vault/UI/VaultTextLocalizedTimeSpanFormatter.h"
+#include "Quillmoor/Vault/UI/VaultCountdownTemplate.h"
 
 namespace Tarnwick::Quillmoor::Vault {
 
@@ -45,18 +43,7 @@ void VaultBadgePresenter::RegisterTemplate() {
             icon.GetRectTransform()->SetAnchoredPosition(Vector2(0, 12));
             auto& timerText = UiFactory::CreateLabel(*face.GetRectTransform(), "Timer", 24, Vector2(140, 34),
                                                      Vector2(0, -52), Color(0.25F, 0.18F, 0.12F, 1));
-            auto& params =
-                timerText.GetGameObject().AddComponent<Platform::Localization::LocalizationParamsManager>();
-            auto& term = Platform::Localization::Localize::AttachTo(timerText, "Popups/Vault/Timer/Days");
-            auto& timer = timerText.GetGameObject().AddComponent<Time::UI::LocalizedDeadlinePresenter>();
-            auto formatter = std::make_shared<VaultTextLocalizedTimeSpanFormatter>();
-            formatter->TermDays = "Popups/Vault/Timer/Days";
-            formatter->TermHours = "Popups/Vault/Timer/Hours";
-            formatter->TermMinutes = "Popups/Vault/Timer/Minutes";
-            formatter->TermSeconds = "Popups/Vault/Timer/Seconds";
-            timer.TimePresentationBehaviour = formatter;
-            timer.TimeRemainingText = &term;
-            timer.LocalizationParamsManager = &params;
+            auto& timer = VaultCountdownTemplate::AttachTo(timerText);
             presenter.Button = &button;
             presenter.Timer = &timer;
         });

@@ -12,8 +12,6 @@
 #include "Platform/Async/WhenAll.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
-#include "Platform/Localization/LocalizationParamsManager.h"
-#include "Platform/Localization/Localize.h"
 #include "Platform/Tween/Sequence.h"
 #include "Platform/Tween/TransformTweens.h"
 #include "Platform/Tween/TweenTask.h"
@@ -32,7 +30,7 @@
 #include "Quillmoor/Time/UI/LocalizedDeadlinePresenter.h"
 #include "Quillmoor/Time/UI/NumberText.h"
 #include "Quillmoor/Vault/IVaultPopupController.h"
-#include "Quillmoor/Vault/UI/VaultTextLocalizedTimeSpanFormatter.h"
+#include "Quillmoor/Vault/UI/VaultCountdownTemplate.h"
 
 namespace Tarnwick::Quillmoor::Vault {
 
@@ -79,18 +77,7 @@ void VaultCollectGemsUIRoot::RegisterTemplate() {
                                                   Vector2(160, 64), Vector2(0, 0), Color::White());
             auto& timerText = UiFactory::CreateLabel(*face.GetRectTransform(), "Timer", 28, Vector2(200, 40),
                                                      Vector2(0, -80), Color(0.25F, 0.18F, 0.12F, 1));
-            auto& params =
-                timerText.GetGameObject().AddComponent<Platform::Localization::LocalizationParamsManager>();
-            auto& term = Platform::Localization::Localize::AttachTo(timerText, "Popups/Vault/Timer/Days");
-            auto& timer = timerText.GetGameObject().AddComponent<Time::UI::LocalizedDeadlinePresenter>();
-            auto formatter = std::make_shared<VaultTextLocalizedTimeSpanFormatter>();
-            formatter->TermDays = "Popups/Vault/Timer/Days";
-            formatter->TermHours = "Popups/Vault/Timer/Hours";
-            formatter->TermMinutes = "Popups/Vault/Timer/Minutes";
-            formatter->TermSeconds = "Popups/Vault/Timer/Seconds";
-            timer.TimePresentationBehaviour = formatter;
-            timer.TimeRemainingText = &term;
-            timer.LocalizationParamsManager = &params;
+            auto& timer = VaultCountdownTemplate::AttachTo(timerText);
 
             auto& flying = UiFactory::CreateRect(rootRect, "FlyingGems", Vector2(10, 10));
             flying.Stretch();

@@ -9,7 +9,6 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/WhenAny.h"
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Localization/LocalizationParamsManager.h"
 #include "Platform/Localization/Localize.h"
 #include "Platform/Tween/TransformTweens.h"
 #include "Platform/Tween/UiTweens.h"
@@ -25,7 +24,7 @@
 #include "Quillmoor/Time/ITimeProvider.h"
 #include "Quillmoor/Time/UI/LocalizedDeadlinePresenter.h"
 #include "Quillmoor/Time/UI/NumberText.h"
-#include "Quillmoor/Vault/UI/VaultTextLocalizedTimeSpanFormatter.h"
+#include "Quillmoor/Vault/UI/VaultCountdownTemplate.h"
 #include "Quillmoor/Vault/UI/VaultUIResult.h"
 
 namespace Tarnwick::Quillmoor::Vault {
@@ -135,19 +134,7 @@ void VaultUIRoot::RegisterTemplate() {
 
             auto& timerText =
                 Shop::ShopPopupLayout::Label(panel, "Timer", {}, "", 40, Vector2(600, 60), Vector2(0, -380));
-            auto& params =
-                timerText.GetGameObject().AddComponent<Platform::Localization::LocalizationParamsManager>();
-            auto& timerTerm =
-                Platform::Localization::Localize::AttachTo(timerText, "Popups/Vault/Timer/Days");
-            auto& timer = timerText.GetGameObject().AddComponent<Time::UI::LocalizedDeadlinePresenter>();
-            auto formatter = std::make_shared<VaultTextLocalizedTimeSpanFormatter>();
-            formatter->TermDays = "Popups/Vault/Timer/Days";
-            formatter->TermHours = "Popups/Vault/Timer/Hours";
-            formatter->TermMinutes = "Popups/Vault/Timer/Minutes";
-            formatter->TermSeconds = "Popups/Vault/Timer/Seconds";
-            timer.TimePresentationBehaviour = formatter;
-            timer.TimeRemainingText = &timerTerm;
-            timer.LocalizationParamsManager = &params;
+            auto& timer = VaultCountdownTemplate::AttachTo(timerText);
             screen.Timer = &timer;
 
             auto& purchase = Shop::ShopPopupLayout::Button(panel, "PurchaseButton", {}, "", Vector2(0, -540),
