@@ -125,6 +125,9 @@ public:
 class Haptics final : public Quillmoor::Haptics::IHapticsController {
 public:
     void Play(Quillmoor::Haptics::HapticType) override {}
+    [[nodiscard]] bool IsHapticsSupported() const override { return false; }
+    [[nodiscard]] bool IsHapticsEnabled() const override { return false; }
+    void SetIsHapticsEnabled(bool) override {}
 };
 
 class Audio final : public Quillmoor::Audio::IAudioController {
