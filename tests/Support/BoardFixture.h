@@ -132,7 +132,8 @@ public:
         return true;
     }
     Async::Task<> AddResources(std::string_view identifier, int32_t amount, std::string_view reason,
-                               Tarnwick::Common::Option<Engine::Vector3> /*position*/) override {
+                               Tarnwick::Common::Option<Engine::Vector3> /*position*/,
+                               Tarnwick::Common::Option<std::string> /*sourceItemId*/) override {
         paid.push_back({std::string(identifier), amount, std::string(reason)});
         if (!holdPayments) {
             return Async::Task<>::CompletedTask();

@@ -1,10 +1,13 @@
 // Seeds a returning player's save for end-to-end runs: `e2e_seed_board DATA_DIR [level=N] [areas=N]
-// [coins=N] [gems=N] [energy=N] [experience=N] [gifts=ID,ID...] [pref:KEY=N...] SLOT=ID[+bubble]...`
+// [coins=N] [gems=N] [energy=N] [experience=N] [resource=ID:N...] [cmtutorial=collect|both] [gifts=ID,ID...]
+// [pref:KEY=N...] SLOT=ID[+bubble]...`
 // writes a board holding each ID at its SLOT (0-125), every other slot empty, with the player's level,
 // coins, gems, energy and the number of opened areas when given, the gift box queue in list order (the
 // last comes out first), and sets whole-number preferences. `+bubble` puts the item in a merge bubble
 // that starts now. The save's first-time tutorial is completed unless `tutorial=STEP` puts it at that step
-// (with the tasks it has claimed by then completed);
+// (with the tasks it has claimed by then completed); `resource=ID:N` is a balance of the resources'
+// dictionary (a creator material, an event resource); `cmtutorial=collect` completes the creator-material
+// collect tutorial, `cmtutorial=both` the upgrade tutorial too;
 // `tutorial=done` with no slot, number or gift writes only the completed tutorial, so the game still lays
 // out the first-run board. Every seeded save counts one earlier session, so no intro opens the run;
 // `sessions=N` sets another count (`sessions=0`: a first run, with its intro). `e2e_seed_board DATA_DIR
@@ -23,12 +26,16 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Core/DeviceClock.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Quillmoor/GameSave/Commands/CreatorMaterial/CompleteCreatorCollectTutorialCommand.h"
+#include "Quillmoor/GameSave/Commands/CreatorMaterial/CompleteCreatorUpgradeTutorialCommand.h"
 #include "Quillmoor/GameSave/Commands/IGameSaveCommand.h"
+#include "Quillmoor/GameSave/Commands/PlayerResources/AddPlayerResourcesCommand.h"
 #include "Quillmoor/GameSave/Commands/Task/CompleteTaskCommand.h"
 #include "Quillmoor/GameSave/Commands/Task/StartTaskCommand.h"
 #include "Quillmoor/GameSave/GiftBoxSave.h"
@@ -62,6 +69,9 @@ int main(int argc, char** argv) {
     std::map<std::string, std::string> texts;
     std::set<int> bubbled;
     std::vector<std::string> gifts;
+    std::vector<std::pair<std::string, int>> resources;
+    // 0: none, 1: the collect tutorial, 2: both creator-material tutorials completed.
+    int creatorTutorials = 0;
     bool legacy = false;
     // Completed unless a step is given.
     int tutorialStep = -1;
@@ -133,6 +143,30 @@ int main(int argc, char** argv) {
             sessions = static_cast<int>(value);
             continue;
         }
+        if (entry.starts_with("resource=")) {
+            const auto colon = entry.rfind(':');
+            char* end = nullptr;
+            const long value =
+                colon == std::string::npos ? -1 : std::strtol(entry.c_str() + colon + 1, &end, 10);
+            if (colon == std::string::npos || colon <= 9 || end == entry.c_str() + colon + 1 ||
+                *end != '\0' || value < 0 || value > 9999999) {
+                std::fprintf(stderr, "not resource=ID:N with N of 0-9999999: %s\n", entry.c_str());
+                return 2;
+            }
+            resources.emplace_back(entry.substr(9, colon - 9), static_cast<int>(value));
+            continue;
+        }
+        if (entry.starts_with("cmtutorial=")) {
+            if (entry == "cmtutorial=collect") {
+                creatorTutorials = 1;
+            } else if (entry == "cmtutorial=both") {
+                creatorTutorials = 2;
+            } else {
+                std::fprintf(stderr, "not cmtutorial=collect or cmtutorial=both: %s\n", entry.c_str());
+                return 2;
+            }
+            continue;
+        }
         if (entry.starts_with("gifts=")) {
             std::stringstream list(entry.substr(6));
             for (std::string id; std::getline(list, id, ',');) {
@@ -188,7 +222,8 @@ int main(int argc, char** argv) {
         auto tutorial = std::make_shared<Tarnwick::Quillmoor::GameSave::TutorialSave>();
         tutorial->SetIsCompleted(tutorialStep < 0);
         tutorial->SetTutorialStep(std::max(tutorialStep, 0));
-        if (tutorialGiven && tutorialStep < 0 && items.empty() && numbers.empty() && gifts.empty()) {
+        if (tutorialGiven && tutorialStep < 0 && items.empty() && numbers.empty() && gifts.empty() &&
+            resources.empty() && creatorTutorials == 0) {
             // A first start after all: no board and no initialised player, only the finished tutorial.
             auto save = std::make_shared<Tarnwick::Quillmoor::GameSave::PlayerSave>();
             save->SetTutorialSave(tutorial);
@@ -261,6 +296,21 @@ int main(int argc, char** argv) {
                 general->SetExperience(experience->second);
             }
             save->SetGeneralSave(general);
+        }
+        {
+            namespace Commands = Tarnwick::Quillmoor::GameSave::General::Commands;
+            for (const auto& [id, amount] : resources) {
+                Commands::PlayerResources::AddPlayerResourcesCommand add(id, amount);
+                static_cast<Tarnwick::Quillmoor::GameSave::IGameSaveCommand&>(add).Execute(*save);
+            }
+            if (creatorTutorials >= 1) {
+                Commands::CreatorMaterial::CompleteCreatorCollectTutorialCommand collect;
+                static_cast<Tarnwick::Quillmoor::GameSave::IGameSaveCommand&>(collect).Execute(*save);
+            }
+            if (creatorTutorials >= 2) {
+                Commands::CreatorMaterial::CompleteCreatorUpgradeTutorialCommand upgrade;
+                static_cast<Tarnwick::Quillmoor::GameSave::IGameSaveCommand&>(upgrade).Execute(*save);
+            }
         }
         if (const auto areas = numbers.find("areas"); areas != numbers.end()) {
             save->BoardSave().GetOrElse(nullptr)->SetAreasOpened(areas->second);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "Common/Option/Option.h"
@@ -22,10 +23,12 @@ public:
     // nothing.
     virtual bool AddGems(int32_t amount) = 0;
     // Pays any resource id; completes once the gain has landed (the board awaits it only to confirm the
-    // gain's transaction). From a world position the gain flies to the header.
-    virtual Platform::Async::Task<> AddResources(
-        std::string_view identifier, int32_t amount, std::string_view reason,
-        Tarnwick::Common::Option<Platform::Engine::Vector3> position) = 0;
+    // gain's transaction). From a world position the gain flies to the header (a creator material to its
+    // creator); `sourceItemId` is the item that gave it.
+    virtual Platform::Async::Task<> AddResources(std::string_view identifier, int32_t amount,
+                                                 std::string_view reason,
+                                                 Tarnwick::Common::Option<Platform::Engine::Vector3> position,
+                                                 Tarnwick::Common::Option<std::string> sourceItemId) = 0;
     [[nodiscard]] virtual bool IsUnlimitedEnergyActive() const = 0;
 
 protected:

@@ -544,7 +544,7 @@ Platform::Async::Task<> Item::PayCollected(std::string resourceId, int32_t amoun
     // The cell may be emptied or gone before the gain lands; only the game context's end stops the report.
     const auto token = manager->GetCancellationTokenOnDestroy();
     // The gain flies from this cell to the header.
-    co_await services.resources->AddResources(resourceId, amount, "collect", WorldPosition());
+    co_await services.resources->AddResources(resourceId, amount, "collect", WorldPosition(), data->GetId());
     if (transaction && controller && !token.IsCancellationRequested()) {
         controller->ConfirmTransaction(transaction);
     }
@@ -695,7 +695,8 @@ bool Item::SpawnItem() {
     if (spawnable.ResourceType() == ResourceTypeEnum::Res) {
         if (services.resources) {
             Platform::Async::Forget(services.resources->AddResources(
-                spawnable.Identifier(), spawnable.Amount(), "collect", WorldPosition()));
+                spawnable.Identifier(), spawnable.Amount(), "collect", WorldPosition(),
+                itemData_ ? itemData_->GetId() : std::string()));
         }
         DecreaseRemainingItemCounter();
     } else if (spawnable.ResourceType() == ResourceTypeEnum::Item) {

@@ -29,9 +29,11 @@ bool ResourceManagerBoardResources::AddGems(int32_t amount) {
 
 Platform::Async::Task<> ResourceManagerBoardResources::AddResources(
     std::string_view identifier, int32_t amount, std::string_view reason,
-    Tarnwick::Common::Option<Platform::Engine::Vector3> position) {
+    Tarnwick::Common::Option<Platform::Engine::Vector3> position,
+    Tarnwick::Common::Option<std::string> sourceItemId) {
     if (auto* resources = PlayerResources::ResourceManager::instance) {
-        return resources->AddResources(std::string(identifier), amount, position, std::string(reason), true);
+        return resources->AddResources(std::string(identifier), amount, position, std::string(reason), true,
+                                       position, std::move(sourceItemId));
     }
     return Platform::Async::Task<>::CompletedTask();
 }

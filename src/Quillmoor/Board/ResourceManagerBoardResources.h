@@ -20,9 +20,9 @@ public:
     bool AddEnergy(int32_t amount, std::string_view reason) override;
     bool AddMoney(int32_t amount) override;
     bool AddGems(int32_t amount) override;
-    Platform::Async::Task<> AddResources(
-        std::string_view identifier, int32_t amount, std::string_view reason,
-        Tarnwick::Common::Option<Platform::Engine::Vector3> position) override;
+    Platform::Async::Task<> AddResources(std::string_view identifier, int32_t amount, std::string_view reason,
+                                         Tarnwick::Common::Option<Platform::Engine::Vector3> position,
+                                         Tarnwick::Common::Option<std::string> sourceItemId) override;
     [[nodiscard]] bool IsUnlimitedEnergyActive() const override;
 
 private:

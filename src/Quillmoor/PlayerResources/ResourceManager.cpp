@@ -1,4 +1,5 @@
 #include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/PlayerResources.h"
 
 #include <algorithm>
 #include <array>
@@ -25,6 +26,7 @@
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/CreatorMaterial/ICreatorMaterialController.h"
 #include "Quillmoor/GameSave/Commands/General/SetLastEnergyTickCommand.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/IReadOnlyGeneralSave.h"
@@ -137,24 +139,24 @@ void ResourceManager::OnDestroy() {
     }
 }
 
-void ResourceManager::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
-                            std::shared_ptr<Items::IItemSettingsAggregate> itemSettings,
-                            std::shared_ptr<IPlayerResourceProvider> playerResourceProvider,
-                            std::shared_ptr<Time::ITimeController> timeController,
-                            std::shared_ptr<Board::BoardsCollectionView> boards,
-                            std::shared_ptr<IEnergyController> energyController,
-                            std::shared_ptr<Platform::Di::SignalBus> signalBus,
-                            std::shared_ptr<UnlimitedEnergyEffectAggregate> unlimitedEnergy,
-                            std::shared_ptr<UI::UIController> popupQueue,
-                            std::shared_ptr<UI::IResourceHeader> resourceHeader,
-                            std::shared_ptr<UI::ResourceHeaderPresenter> headerPresenter,
-                            std::shared_ptr<UI::SpriteCatalog> resourceSpriteCatalog,
-                            std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
-                            std::shared_ptr<Transaction::ITransactionController> transactionController,
-                            std::shared_ptr<Shop::IShopFlowController> shopFlowController,
-                            std::shared_ptr<IPendingResourceVisualizationsController> pendingVisualizations,
-                            std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> levelUpFlow,
-                            std::shared_ptr<IResourceController> resourceController) {
+void ResourceManager::Setup(
+    std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
+    std::shared_ptr<Items::IItemSettingsAggregate> itemSettings,
+    std::shared_ptr<IPlayerResourceProvider> playerResourceProvider,
+    std::shared_ptr<Time::ITimeController> timeController,
+    std::shared_ptr<Board::BoardsCollectionView> boards, std::shared_ptr<IEnergyController> energyController,
+    std::shared_ptr<Platform::Di::SignalBus> signalBus,
+    std::shared_ptr<UnlimitedEnergyEffectAggregate> unlimitedEnergy,
+    std::shared_ptr<UI::UIController> popupQueue, std::shared_ptr<UI::IResourceHeader> resourceHeader,
+    std::shared_ptr<UI::ResourceHeaderPresenter> headerPresenter,
+    std::shared_ptr<UI::SpriteCatalog> resourceSpriteCatalog,
+    std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
+    std::shared_ptr<Transaction::ITransactionController> transactionController,
+    std::shared_ptr<Shop::IShopFlowController> shopFlowController,
+    std::shared_ptr<IPendingResourceVisualizationsController> pendingVisualizations,
+    std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> levelUpFlow,
+    std::shared_ptr<IResourceController> resourceController,
+    std::shared_ptr<CreatorMaterial::ICreatorMaterialController> creatorMaterialController) {
     gameSaveController_ = std::move(gameSaveController);
     itemSettings_ = std::move(itemSettings);
     playerResourceProvider_ = std::move(playerResourceProvider);
@@ -178,6 +180,7 @@ void ResourceManager::Setup(std::shared_ptr<GameSave::IGameSaveController> gameS
     pendingVisualizations_ = std::move(pendingVisualizations);
     levelUpFlow_ = std::move(levelUpFlow);
     resourceController_ = std::move(resourceController);
+    creatorMaterialController_ = std::move(creatorMaterialController);
     if (!resourceController_ && gameSaveController_ && playerResourceProvider_) {
         resourceController_ = std::make_shared<ResourceController>(
             gameSaveController_,
@@ -602,10 +605,11 @@ Platform::Async::Task<bool> ResourceManager::HandleLegacyResourcesAsync(std::str
     co_return false;
 }
 
-Platform::Async::Task<> ResourceManager::AddResources(
-    std::string identifier, int32_t amount, Position effectPosition, std::string reason,
-    bool triggerLevelUpPopup, Position /*creatorMaterialSource*/,
-    Tarnwick::Common::Option<std::string> /*sourceItemId*/) {
+Platform::Async::Task<> ResourceManager::AddResources(std::string identifier, int32_t amount,
+                                                      Position effectPosition, std::string reason,
+                                                      bool triggerLevelUpPopup,
+                                                      Position creatorMaterialSource,
+                                                      Tarnwick::Common::Option<std::string> sourceItemId) {
     if (amount == 0) {
         co_return;
     }
@@ -616,11 +620,20 @@ Platform::Async::Task<> ResourceManager::AddResources(
     if (paid || isMain) {
         co_return;
     }
+    // Creator materials are stored and shown by their own flow, which flies them to their creator.
+    if (identifier.starts_with(Common::PlayerResources::CreatorCurrencyPrefix) &&
+        creatorMaterialController_) {
+        const auto controller = creatorMaterialController_;
+        auto gain = controller->OnCreatorCurrencyGained(identifier, amount, reason, {}, creatorMaterialSource,
+                                                        sourceItemId);
+        co_await gain;
+        co_return;
+    }
     if (!resourceController_) {
         TWDebug::LogError("ResourceManager: resource \"" + identifier + "\" paid before set-up");
         co_return;
     }
-    // Creator materials are stored in the dictionary too, where their collection flow will put them.
+    // Without their controller creator materials are kept like any other resource, so none is lost.
     resourceController_->ChangePlayerResource(identifier, amount, nullptr);
     // Generic resources have no widget of their own: their icon flies to the energy widget.
     Platform::Ui::SpritePtr sprite;

@@ -29,6 +29,9 @@ namespace Tarnwick::Quillmoor::Board {
 class BoardsCollectionView;
 class ItemDataVariables;
 }  // namespace Tarnwick::Quillmoor::Board
+namespace Tarnwick::Quillmoor::CreatorMaterial {
+class ICreatorMaterialController;
+}
 namespace Tarnwick::Quillmoor::GameSave {
 class IGameSaveController;
 }
@@ -98,24 +101,26 @@ public:
     // The header, the sprites, the transactions, the shop and the pending amounts come last, so a test
     // that needs only the balances passes the first ones. Without a resource controller the balances are
     // written through one of its own over the given save, transactions and balances.
-    void Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
-               std::shared_ptr<Items::IItemSettingsAggregate> itemSettings,
-               std::shared_ptr<IPlayerResourceProvider> playerResourceProvider,
-               std::shared_ptr<Time::ITimeController> timeController,
-               std::shared_ptr<Board::BoardsCollectionView> boards,
-               std::shared_ptr<IEnergyController> energyController,
-               std::shared_ptr<Platform::Di::SignalBus> signalBus,
-               std::shared_ptr<UnlimitedEnergyEffectAggregate> unlimitedEnergy,
-               std::shared_ptr<UI::UIController> popupQueue,
-               std::shared_ptr<UI::IResourceHeader> resourceHeader = nullptr,
-               std::shared_ptr<UI::ResourceHeaderPresenter> headerPresenter = nullptr,
-               std::shared_ptr<UI::SpriteCatalog> resourceSpriteCatalog = nullptr,
-               std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory = nullptr,
-               std::shared_ptr<Transaction::ITransactionController> transactionController = nullptr,
-               std::shared_ptr<Shop::IShopFlowController> shopFlowController = nullptr,
-               std::shared_ptr<IPendingResourceVisualizationsController> pendingVisualizations = nullptr,
-               std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> levelUpFlow = nullptr,
-               std::shared_ptr<IResourceController> resourceController = nullptr);
+    void Setup(
+        std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
+        std::shared_ptr<Items::IItemSettingsAggregate> itemSettings,
+        std::shared_ptr<IPlayerResourceProvider> playerResourceProvider,
+        std::shared_ptr<Time::ITimeController> timeController,
+        std::shared_ptr<Board::BoardsCollectionView> boards,
+        std::shared_ptr<IEnergyController> energyController,
+        std::shared_ptr<Platform::Di::SignalBus> signalBus,
+        std::shared_ptr<UnlimitedEnergyEffectAggregate> unlimitedEnergy,
+        std::shared_ptr<UI::UIController> popupQueue,
+        std::shared_ptr<UI::IResourceHeader> resourceHeader = nullptr,
+        std::shared_ptr<UI::ResourceHeaderPresenter> headerPresenter = nullptr,
+        std::shared_ptr<UI::SpriteCatalog> resourceSpriteCatalog = nullptr,
+        std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory = nullptr,
+        std::shared_ptr<Transaction::ITransactionController> transactionController = nullptr,
+        std::shared_ptr<Shop::IShopFlowController> shopFlowController = nullptr,
+        std::shared_ptr<IPendingResourceVisualizationsController> pendingVisualizations = nullptr,
+        std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> levelUpFlow = nullptr,
+        std::shared_ptr<IResourceController> resourceController = nullptr,
+        std::shared_ptr<CreatorMaterial::ICreatorMaterialController> creatorMaterialController = nullptr);
     using SetupMethod = void (ResourceManager::*)(
         std::shared_ptr<GameSave::IGameSaveController>, std::shared_ptr<Items::IItemSettingsAggregate>,
         std::shared_ptr<IPlayerResourceProvider>, std::shared_ptr<Time::ITimeController>,
@@ -126,7 +131,8 @@ public:
         std::shared_ptr<Transaction::ITransactionEventFactory>,
         std::shared_ptr<Transaction::ITransactionController>, std::shared_ptr<Shop::IShopFlowController>,
         std::shared_ptr<IPendingResourceVisualizationsController>,
-        std::shared_ptr<PlayerLevel::IPlayerLevelFlowController>, std::shared_ptr<IResourceController>);
+        std::shared_ptr<PlayerLevel::IPlayerLevelFlowController>, std::shared_ptr<IResourceController>,
+        std::shared_ptr<CreatorMaterial::ICreatorMaterialController>);
     // Every service is optional so a context still missing one starts; what needs it then does nothing.
     // Without the shop's flow a refused spend is only logged.
     using InjectMethod = Platform::Di::InjectMethod<
@@ -144,7 +150,8 @@ public:
         Platform::Di::Optional<Shop::IShopFlowController>,
         Platform::Di::Optional<IPendingResourceVisualizationsController>,
         Platform::Di::Optional<PlayerLevel::IPlayerLevelFlowController>,
-        Platform::Di::Optional<IResourceController>>;
+        Platform::Di::Optional<IResourceController>,
+        Platform::Di::Optional<CreatorMaterial::ICreatorMaterialController>>;
 
     // The board-state utilities alone.
     void Setup(std::shared_ptr<Items::IItemSettingsAggregate> itemSettings,
@@ -175,8 +182,9 @@ public:
     Platform::Async::Task<bool> AddExperienceWithAnimAsync(std::string identifier, int32_t amount,
                                                            Position position, std::string reason,
                                                            bool triggerLevelUpPopup);
-    // Pays any resource id: the main resources under their names and codes, creator materials ("CUR_")
-    // and the generic resources of the save's dictionary (a negative amount subtracts, unchecked).
+    // Pays any resource id: the main resources under their names and codes, creator materials ("CUR_",
+    // handed to their controller with the source position and item) and the generic resources of the
+    // save's dictionary (a negative amount subtracts, unchecked).
     Platform::Async::Task<> AddResources(std::string identifier, int32_t amount, Position effectPosition = {},
                                          std::string reason = {}, bool triggerLevelUpPopup = false,
                                          Position creatorMaterialSource = {},
@@ -290,6 +298,7 @@ private:
     std::shared_ptr<IPendingResourceVisualizationsController> pendingVisualizations_;
     std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> levelUpFlow_;
     std::shared_ptr<IResourceController> resourceController_;
+    std::shared_ptr<CreatorMaterial::ICreatorMaterialController> creatorMaterialController_;
 
     std::array<int32_t, 5> flyingResources{};
     // The scene's header (a ResourceHeaderPresenter), found on first use when not injected.

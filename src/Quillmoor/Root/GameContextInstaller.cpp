@@ -12,6 +12,7 @@
 #include "Quillmoor/Bundle/BundleController.h"
 #include "Quillmoor/Bundle/ConversionOfferPopupHandler.h"
 #include "Quillmoor/Conversation/ConversationInstaller.h"
+#include "Quillmoor/CreatorMaterial/CreatorMaterialInstaller.h"
 #include "Quillmoor/DailyTasks/DailyTaskInstaller.h"
 #include "Quillmoor/DailyTasks/ImmediateDailyTaskViewController.h"
 #include "Quillmoor/DynamicBundles/DynamicBundleController.h"
@@ -106,7 +107,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
              container.Bind<Bundle::ConversionOfferPopupHandler>().AsSingle();
          }},
         {"ConversationInstaller", &Install<Conversation::ConversationInstaller>},
-        {"CreatorMaterialInstaller", &Nothing},
+        {"CreatorMaterialInstaller", &Install<CreatorMaterial::CreatorMaterialInstaller>},
         {"GameNotificationsInstaller", &Nothing},
         {"GameplayInstaller", &Install<Gameplay::GameplayInstaller>},
         {"GiftsInstaller",

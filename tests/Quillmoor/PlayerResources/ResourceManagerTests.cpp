@@ -13,6 +13,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/LogType.h"
 #include "Platform/Engine/Object.h"
+#include "Quillmoor/CreatorMaterial/ICreatorMaterialController.h"
 #include "Quillmoor/Gameplay/TriedToConsumeEnergyWhenOutOfEnergy.h"
 #include "Quillmoor/PlayerResources/EnergyController.h"
 #include "Quillmoor/PlayerResources/PlayerResourceProvider.h"
@@ -261,6 +262,56 @@ TEST_F(ResourceManagerTest, AddResourcesPaysEachKindOfId) {
     EXPECT_EQ(Tests::BalancesOf(*saves).GetResource("money"), 0) << "no stray key for the coins";
     EXPECT_EQ(Tests::BalancesOf(*saves).GetResource("Shells"), 6);
     EXPECT_EQ(Tests::BalancesOf(*saves).GetResource("CUR_Wood"), 3);
+}
+
+using Platform::Engine::Vector3;
+
+// Records the gains handed on; it stores nothing itself.
+class RecordingCreatorMaterials final : public CreatorMaterial::ICreatorMaterialController {
+public:
+    struct Gain {
+        std::string id;
+        int32_t amount;
+        std::string reason;
+        Tarnwick::Common::Option<Vector3> from;
+        std::string sourceItemId;
+    };
+    Platform::Async::Task<> OnCreatorCurrencyGained(
+        std::string id, int32_t amount, std::string reason, Platform::Async::CancellationToken /*ct*/,
+        Tarnwick::Common::Option<Vector3> from, Tarnwick::Common::Option<std::string> sourceItemId) override {
+        gains.push_back({id, amount, reason, from, sourceItemId.GetOrElse("")});
+        return Platform::Async::Task<>::CompletedTask();
+    }
+    Platform::Async::Task<> ShowCreatorMaterialGainedFlow(
+        std::string /*id*/, int32_t /*amount*/, Platform::Async::CancellationToken /*ct*/,
+        Tarnwick::Common::Option<Vector3> /*from*/) override {
+        return Platform::Async::Task<>::CompletedTask();
+    }
+    std::vector<Gain> gains;
+};
+
+TEST_F(ResourceManagerTest, CreatorMaterialsGoToTheirControllerWithTheirSource) {
+    auto creatorMaterials = std::make_shared<RecordingCreatorMaterials>();
+    auto& manager = Platform::Engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
+    manager.Setup(saves, nullptr, provider, time, nullptr, energy, bus, unlimited, popupQueue, nullptr,
+                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, creatorMaterials);
+    const int commands = saves->commands;
+
+    manager.AddResources("CUR_Wood", 3, Vector3(1, 2, 0), "collect", true, Vector3(4, 5, 0), "Wood1")
+        .Result();
+    manager.AddResources("CUR_Wood", 0).Result();
+    manager.AddResources("Shells", 2).Result();
+
+    ASSERT_EQ(creatorMaterials->gains.size(), 1U) << "nothing is not handed on";
+    const auto& gain = creatorMaterials->gains[0];
+    EXPECT_EQ(gain.id, "CUR_Wood");
+    EXPECT_EQ(gain.amount, 3);
+    EXPECT_EQ(gain.reason, "collect");
+    EXPECT_EQ(gain.from.GetOrElse({}).x, 4) << "the creator-material source, not the effect position";
+    EXPECT_EQ(gain.sourceItemId, "Wood1");
+    EXPECT_EQ(saves->Resources().GetResource("CUR_Wood"), 0) << "the controller stores it, not the manager";
+    EXPECT_EQ(saves->Resources().GetResource("Shells"), 2) << "other resources are still paid here";
+    EXPECT_EQ(saves->commands - commands, 1);
 }
 
 TEST_F(ResourceManagerTest, AddResourcesOfNothingAndRefusedSpendsChangeNothing) {
