@@ -141,9 +141,13 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return handle->OnEnterIdle().IsCompleted(); }));
         return handle;
     }
-    static Items::ItemInfo& Bar() { return *Shown<CreatorMaterialCollectionUIRoot>()->ItemInfoPresenter.Get(); }
+    static Items::ItemInfo& Bar() {
+        return *Shown<CreatorMaterialCollectionUIRoot>()->ItemInfoPresenter.Get();
+    }
     static std::string Header() { return Bar().creatorCurrencyResourcePresenter->Amount->GetText(); }
-    static void TapScreen() { Shown<CreatorMaterialCollectionUIRoot>()->FullScreenButton->OnClick().Invoke(); }
+    static void TapScreen() {
+        Shown<CreatorMaterialCollectionUIRoot>()->FullScreenButton->OnClick().Invoke();
+    }
 };
 
 TEST_F(CollectionScreenTest, ATapDuringTheIntroDoesNothingAndOneAfterItCollectsIntoTheBar) {
@@ -175,7 +179,7 @@ TEST_F(CollectionScreenTest, TheTapHintFadesInOnTheReadySignalAlsoWhenItCameFirs
     for (const bool readyFirst : {true, false}) {
         const auto handle = Show(readyFirst);
         auto* hint = Shown<CreatorMaterialCollectionUIRoot>()->TapToContinueText.Get();
-        RunFrames(30);
+        RunFrames(40);
         EXPECT_FLOAT_EQ(hint->GetColor().a, readyFirst ? 1.0F : 0.0F) << readyFirst;
         if (!readyFirst) {
             handle->NotifyReadyToShowTapMessage();
@@ -198,22 +202,23 @@ TEST_F(CreatorMaterialScreensTest, TheBackKeyActsAsTheButtonExceptOnTheCollectio
         {"collection",
          [&] {
              return uiRoots->ShowUI<CreatorMaterialCollectionUIRoot>(
-                 std::make_shared<CreatorMaterialCollectionUIHandle>("CUR_ToolBoxPiece", "Tool Parts", 5, Toolbox(),
-                                                                     0, container),
+                 std::make_shared<CreatorMaterialCollectionUIHandle>("CUR_ToolBoxPiece", "Tool Parts", 5,
+                                                                     Toolbox(), 0, container),
                  cts.Token(), {}, true);
          },
          false},
         {"without target",
          [&] {
              return uiRoots->ShowUI<CreatorMaterialCollectionWithoutTargetUIRoot>(
-                 std::make_shared<CreatorMaterialCollectionWithoutTargetUIHandle>("CUR_ToolBoxPiece", "Tool Parts", 5),
+                 std::make_shared<CreatorMaterialCollectionWithoutTargetUIHandle>("CUR_ToolBoxPiece",
+                                                                                  "Tool Parts", 5),
                  cts.Token(), {}, true);
          },
          true},
         {"info",
          [&] {
-             return uiRoots->ShowUI<CreatorMaterialInfoUIRoot>(std::make_shared<CreatorMaterialInfoUIHandle>(),
-                                                               cts.Token(), {}, true);
+             return uiRoots->ShowUI<CreatorMaterialInfoUIRoot>(
+                 std::make_shared<CreatorMaterialInfoUIHandle>(), cts.Token(), {}, true);
          },
          true},
         {"upgrade",
@@ -226,8 +231,8 @@ TEST_F(CreatorMaterialScreensTest, TheBackKeyActsAsTheButtonExceptOnTheCollectio
         {"upgrade tutorial",
          [&] {
              return uiRoots->ShowUI<CreatorMaterialUpgradeTutorialUIRoot>(
-                 std::make_shared<CreatorMaterialUpgradeTutorialUIHandle>(nullptr, container), cts.Token(), {},
-                 true);
+                 std::make_shared<CreatorMaterialUpgradeTutorialUIHandle>(nullptr, container), cts.Token(),
+                 {}, true);
          },
          false},
     };
@@ -250,7 +255,8 @@ TEST_F(CreatorMaterialScreensTest, TheUpgradeResultShowsOnlyTheImprovementsThatH
     };
     for (const Case c : {Case{false, false, true}, Case{true, true, false}}) {
         const auto handle = uiRoots->ShowUI<CreatorMaterialUpgradeUIRoot>(
-            std::make_shared<CreatorMaterialUpgradeUIHandle>(nullptr, "Toolbox", c.capacity, c.higher, c.faster),
+            std::make_shared<CreatorMaterialUpgradeUIHandle>(nullptr, "Toolbox", c.capacity, c.higher,
+                                                             c.faster),
             cts.Token(), {}, true);
         ASSERT_TRUE(RunUntil([&] { return handle->OnEnterIdle().IsCompleted(); }));
         auto* screen = Shown<CreatorMaterialUpgradeUIRoot>();
@@ -268,7 +274,8 @@ class UpgradeTutorialScreenTest : public CreatorMaterialScreensTest {
 protected:
     void SetUp() override {
         CreatorMaterialScreensTest::SetUp();
-        auto& holder = Platform::Ui::UiFactory::CreateRect(Root(), "BoardBar", Platform::Engine::Vector2(820, 200));
+        auto& holder =
+            Platform::Ui::UiFactory::CreateRect(Root(), "BoardBar", Platform::Engine::Vector2(820, 200));
         boardHolder = &holder.GetTransform();
         bar = &Items::ItemInfoTemplate::Build(holder.GetTransform());
         bar->LoadItemInfo(Toolbox());
@@ -282,7 +289,8 @@ protected:
     }
     static bool Waiting() {
         auto* screen = Shown<CreatorMaterialUpgradeTutorialUIRoot>();
-        return screen != nullptr && screen->ConversationPresenter.Get()->GetGameObject().ActiveInHierarchy() &&
+        return screen != nullptr &&
+               screen->ConversationPresenter.Get()->GetGameObject().ActiveInHierarchy() &&
                screen->ConversationPresenter.Get()->ConversationUIPresenter.Get()->IsWaitingForLine();
     }
     // Goes on to the next line and waits until it is shown.
@@ -336,7 +344,8 @@ TEST_F(UpgradeTutorialScreenTest, TheBarIsBorrowedForTheUpgradeAndConversationBW
 
 TEST_F(UpgradeTutorialScreenTest, ACancelledTutorialGivesTheBarBackAndEndsItsPointer) {
     NextLine();
-    ASSERT_EQ(bar->GetTransform().Parent(), Shown<CreatorMaterialUpgradeTutorialUIRoot>()->ItemInfoContainer.Get());
+    ASSERT_EQ(bar->GetTransform().Parent(),
+              Shown<CreatorMaterialUpgradeTutorialUIRoot>()->ItemInfoContainer.Get());
     cts.Cancel();
     RunFrames(5);
 

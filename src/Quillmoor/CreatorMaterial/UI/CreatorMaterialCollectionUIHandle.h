@@ -45,7 +45,8 @@ public:
     // The balance before the gain.
     [[nodiscard]] int32_t InitialCreatorCurrencyAmount() const { return initialCreatorCurrencyAmount_; }
     [[nodiscard]] Platform::Event<>& OnReadyToShowTapMessage() { return onReadyToShowTapMessage_; }
-    [[nodiscard]] const std::shared_ptr<Platform::Di::Container>& Container() const { return container_; }
+    // Held weakly: the controller that keeps this handle lives in the container.
+    [[nodiscard]] std::shared_ptr<Platform::Di::Container> Container() const { return container_.lock(); }
 
     // The tap hint may show. Remembered, so a screen that subscribes later still shows it.
     void NotifyReadyToShowTapMessage() {
@@ -61,7 +62,7 @@ private:
     std::shared_ptr<Gameplay::Data::ItemData> selectedItem_;
     int32_t initialCreatorCurrencyAmount_;
     Platform::Event<> onReadyToShowTapMessage_;
-    std::shared_ptr<Platform::Di::Container> container_;
+    std::weak_ptr<Platform::Di::Container> container_;
     bool readyToShowTapMessage_ = false;
 };
 

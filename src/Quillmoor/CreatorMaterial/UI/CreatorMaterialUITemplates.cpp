@@ -227,8 +227,10 @@ void BuildUpgradeTutorial(GameObject& root) {
     screen.TapToContinueText =
         &Localized(Caption(content, "TapToContinueText", 48, Vector2(900, 80), Vector2(0, 560)),
                    CreatorMaterialUITemplates::TapToContinueTerm);
+    // Pivoted like the board's bar holder, so the borrowed bar keeps its local layout and stands centred.
     auto& container = UiFactory::CreateRect(content, "ItemInfoContainer", InfoBarSize);
-    container.SetAnchoredPosition(Vector2(0, 300));
+    container.Set(Vector2(0.5F, 0.5F), Vector2(0.5F, 0.5F), Vector2(0, 0),
+                  Vector2(-InfoBarSize.x / 2, 300 - InfoBarSize.y / 2), InfoBarSize);
     screen.ItemInfoContainer = &container;
     auto& conversation = Conversation::ConversationTemplate::Build(
         content, "Conversation", Conversation::ConversationTemplate::Size::LowerHalf);

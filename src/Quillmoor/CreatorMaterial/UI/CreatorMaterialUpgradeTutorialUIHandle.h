@@ -23,7 +23,8 @@ public:
 
     // The board's selected-item info bar; null once the scene has gone.
     [[nodiscard]] Items::ItemInfo* ItemInfo() const { return itemInfo_.Get(); }
-    [[nodiscard]] const std::shared_ptr<Platform::Di::Container>& Container() const { return container_; }
+    // Held weakly: the controller that keeps this handle lives in the container.
+    [[nodiscard]] std::shared_ptr<Platform::Di::Container> Container() const { return container_.lock(); }
     [[nodiscard]] Platform::Event<>& OnCreatorMaterialUpgradeFlowComplete() {
         return onCreatorMaterialUpgradeFlowComplete_;
     }
@@ -33,7 +34,7 @@ public:
 
 private:
     Platform::Engine::ObjectRef<Items::ItemInfo> itemInfo_;
-    std::shared_ptr<Platform::Di::Container> container_;
+    std::weak_ptr<Platform::Di::Container> container_;
     Platform::Event<> onCreatorMaterialUpgradeFlowComplete_;
 };
 

@@ -8,6 +8,7 @@
 #include "Platform/Async/Forget.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Di/Container.h"
+#include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Button.h"
@@ -45,6 +46,10 @@ public:
     BorrowedBar& operator=(const BorrowedBar&) = delete;
     ~BorrowedBar() {
         pointer_.Cancel();
+        // A quitting game takes the scene down with the bar's own parent.
+        if (Platform::Engine::Application::IsQuitting()) {
+            return;
+        }
         if (auto* bar = bar_.Get()) {
             bar->GetTransform().SetParent(parent_.Get(), false);
             bar->GetGameObject().SetActive(wasActive_);
@@ -114,6 +119,13 @@ Task<> CreatorMaterialUpgradeTutorialUIRoot::Idle(CancellationToken ct) {
                 ShowUpgradeButtonStep(pointerToken);
             });
     }
+    // A screen closed from outside ends the conversation it shows, so the checks after it end the idle.
+    const Platform::Engine::ObjectRef<Conversation::ConversationPresenter> talk(ConversationPresenter);
+    const auto endTalk = ct.Register([talk] {
+        if (auto* presenter = talk.Get(); presenter != nullptr && presenter->IsPresenting()) {
+            presenter->CompleteDialogue();
+        }
+    });
     if (auto* presenter = ConversationPresenter.Get()) {
         auto first =
             presenter->Present(Conversation::ConversationPresenterPayload{std::string(ConversationA)});
@@ -125,7 +137,7 @@ Task<> CreatorMaterialUpgradeTutorialUIRoot::Idle(CancellationToken ct) {
     if (auto* presenter = ConversationPresenter.Get()) {
         presenter->GetGameObject().SetActive(false);
     }
-    // A screen closed from outside stops waiting for an upgrade that will not come.
+    // Nor does it wait for an upgrade that will not come.
     const auto stopWaiting = ct.Register([completion] { completion->TrySetCanceled(); });
     auto upgraded = completion->GetTask();
     co_await upgraded;
