@@ -309,8 +309,9 @@ TEST_F(ResourceManagerTest, CreatorMaterialsGoToTheirControllerWithTheirSource) 
     EXPECT_EQ(gain.reason, "collect");
     EXPECT_EQ(gain.from.GetOrElse({}).x, 4) << "the creator-material source, not the effect position";
     EXPECT_EQ(gain.sourceItemId, "Wood1");
-    EXPECT_EQ(saves->Resources().GetResource("CUR_Wood"), 0) << "the controller stores it, not the manager";
-    EXPECT_EQ(saves->Resources().GetResource("Shells"), 2) << "other resources are still paid here";
+    EXPECT_EQ(Tests::BalancesOf(*saves).GetResource("CUR_Wood"), 0)
+        << "the controller stores it, not the manager";
+    EXPECT_EQ(Tests::BalancesOf(*saves).GetResource("Shells"), 2) << "other resources are still paid here";
     EXPECT_EQ(saves->commands - commands, 1);
 }
 
