@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Assets/AssetCatalog.h"
 #include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Engine/GameObject.h"
@@ -38,12 +37,7 @@
 #include "Quillmoor/Items/ItemInfoTemplate.h"
 #include "Quillmoor/Localization/LocalizationAggregate.h"
 #include "Quillmoor/PlayerResources/UI/SimpleResourcePresenter.h"
-#include "Quillmoor/UI/Core/AndroidBackButton/AndroidBackButtonController.h"
-#include "Quillmoor/UI/Core/UIRootController.h"
-#include "Quillmoor/UI/Core/UIRootProvider.h"
-#include "Support/FakeBackButtonInput.h"
-#include "Support/FakeUIBlockController.h"
-#include "Support/UiFixture.h"
+#include "Support/ScreenFixture.h"
 
 namespace Tarnwick::Quillmoor::CreatorMaterial {
 namespace {
@@ -62,47 +56,20 @@ Tilda: Well done.
 ===
 )";
 
-class CreatorMaterialScreensTest : public Platform::Testing::UiFixture {
+class CreatorMaterialScreensTest : public Quillmoor::Testing::ScreenFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        Platform::Assets::AssetCatalog::Clear();
+        ScreenFixture::SetUp();
         Conversation::Testing::RegisterConversationContent(Script);
         CreatorMaterialUITemplates::Register();
-        Platform::Assets::AssetCatalog::RegisterText("UIRoots/_empty.txt", "");
-        backButton = std::make_shared<AndroidBackButton::AndroidBackButtonController>(input);
-        backButton->Initialize();
-        provider = std::make_shared<Tarnwick::UI::UIRootProvider>();
-        provider->Initialize();
-        uiRoots = std::make_shared<Tarnwick::UI::UIRootController>(
-            provider, backButton, std::make_shared<Quillmoor::Testing::FakeUIBlockController>());
         container->Bind<Conversation::ICutscenesAnalyticsController>().FromInstance(analytics);
         container->Bind<PlayerLevel::IPlayerLevelAggregate>().FromInstance(
             std::make_shared<Conversation::Testing::FixedLevel>());
-    }
-    void TearDown() override {
-        cts.Cancel();
-        RunFrames(3);
-        uiRoots.reset();
-        provider->Dispose();
-        backButton->Dispose();
-        UiFixture::TearDown();
-        Platform::Assets::AssetCatalog::Clear();
     }
 
     template <class T>
     static T* Shown() {
         return Object::FindObjectOfType<T>();
-    }
-    // Frames until `done` holds, at most 400.
-    bool RunUntil(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 400; ++frame) {
-            if (done()) {
-                return true;
-            }
-            RunFrame();
-        }
-        return done();
     }
     static std::shared_ptr<Gameplay::Data::ItemData> Toolbox() {
         auto item = std::make_shared<Gameplay::Data::ItemData>();
@@ -118,15 +85,9 @@ protected:
         return item;
     }
 
-    std::shared_ptr<Quillmoor::Testing::FakeBackButtonInput> input =
-        std::make_shared<Quillmoor::Testing::FakeBackButtonInput>();
-    std::shared_ptr<AndroidBackButton::AndroidBackButtonController> backButton;
-    std::shared_ptr<Tarnwick::UI::UIRootProvider> provider;
-    std::shared_ptr<Tarnwick::UI::UIRootController> uiRoots;
     std::shared_ptr<Conversation::Testing::RecordingCutscenes> analytics =
         std::make_shared<Conversation::Testing::RecordingCutscenes>();
     std::shared_ptr<Platform::Di::Container> container = Platform::Di::Container::Create();
-    Platform::Async::CancellationTokenSource cts;
 };
 
 class CollectionScreenTest : public CreatorMaterialScreensTest {
@@ -137,8 +98,8 @@ protected:
         if (readyFirst) {
             handle->NotifyReadyToShowTapMessage();
         }
-        uiRoots->ShowUI<CreatorMaterialCollectionUIRoot>(handle, cts.Token(), {}, true);
-        EXPECT_TRUE(RunUntil([&] { return handle->OnEnterIdle().IsCompleted(); }));
+        controller->ShowUI<CreatorMaterialCollectionUIRoot>(handle, cts.Token(), {}, true);
+        RunUntil([&] { return handle->OnEnterIdle().IsCompleted(); }, 400);
         return handle;
     }
     static Items::ItemInfo& Bar() {
@@ -169,9 +130,9 @@ TEST_F(CollectionScreenTest, ATapDuringTheIntroDoesNothingAndOneAfterItCollectsI
     const int halfway = std::stoi(Header());
     EXPECT_GT(halfway, 3);
     EXPECT_LT(halfway, 8);
-    ASSERT_TRUE(RunUntil([&] { return handle->OnExitIdle().IsCompleted(); }));
+    RunUntil([&] { return handle->OnExitIdle().IsCompleted(); }, 400);
     EXPECT_EQ(Header(), "8");
-    EXPECT_TRUE(RunUntil([&] { return handle->OnComplete().IsCompleted(); }));
+    RunUntil([&] { return handle->OnComplete().IsCompleted(); }, 400);
     EXPECT_TRUE(handle->OnComplete().IsCompletedSuccessfully());
 }
 
@@ -187,7 +148,7 @@ TEST_F(CollectionScreenTest, TheTapHintFadesInOnTheReadySignalAlsoWhenItCameFirs
             EXPECT_FLOAT_EQ(hint->GetColor().a, 1.0F);
         }
         TapScreen();
-        ASSERT_TRUE(RunUntil([&] { return handle->OnComplete().IsCompleted(); }));
+        RunUntil([&] { return handle->OnComplete().IsCompleted(); }, 400);
         RunFrames(3);
     }
 }
@@ -201,7 +162,7 @@ TEST_F(CreatorMaterialScreensTest, TheBackKeyActsAsTheButtonExceptOnTheCollectio
     const std::vector<Case> cases = {
         {"collection",
          [&] {
-             return uiRoots->ShowUI<CreatorMaterialCollectionUIRoot>(
+             return controller->ShowUI<CreatorMaterialCollectionUIRoot>(
                  std::make_shared<CreatorMaterialCollectionUIHandle>("CUR_ToolBoxPiece", "Tool Parts", 5,
                                                                      Toolbox(), 0, container),
                  cts.Token(), {}, true);
@@ -209,7 +170,7 @@ TEST_F(CreatorMaterialScreensTest, TheBackKeyActsAsTheButtonExceptOnTheCollectio
          false},
         {"without target",
          [&] {
-             return uiRoots->ShowUI<CreatorMaterialCollectionWithoutTargetUIRoot>(
+             return controller->ShowUI<CreatorMaterialCollectionWithoutTargetUIRoot>(
                  std::make_shared<CreatorMaterialCollectionWithoutTargetUIHandle>("CUR_ToolBoxPiece",
                                                                                   "Tool Parts", 5),
                  cts.Token(), {}, true);
@@ -217,20 +178,20 @@ TEST_F(CreatorMaterialScreensTest, TheBackKeyActsAsTheButtonExceptOnTheCollectio
          true},
         {"info",
          [&] {
-             return uiRoots->ShowUI<CreatorMaterialInfoUIRoot>(
+             return controller->ShowUI<CreatorMaterialInfoUIRoot>(
                  std::make_shared<CreatorMaterialInfoUIHandle>(), cts.Token(), {}, true);
          },
          true},
         {"upgrade",
          [&] {
-             return uiRoots->ShowUI<CreatorMaterialUpgradeUIRoot>(
+             return controller->ShowUI<CreatorMaterialUpgradeUIRoot>(
                  std::make_shared<CreatorMaterialUpgradeUIHandle>(nullptr, "Toolbox", true, false, false),
                  cts.Token(), {}, true);
          },
          true},
         {"upgrade tutorial",
          [&] {
-             return uiRoots->ShowUI<CreatorMaterialUpgradeTutorialUIRoot>(
+             return controller->ShowUI<CreatorMaterialUpgradeTutorialUIRoot>(
                  std::make_shared<CreatorMaterialUpgradeTutorialUIHandle>(nullptr, container), cts.Token(),
                  {}, true);
          },
@@ -238,9 +199,9 @@ TEST_F(CreatorMaterialScreensTest, TheBackKeyActsAsTheButtonExceptOnTheCollectio
     };
     for (const auto& c : cases) {
         const auto handle = c.show();
-        ASSERT_TRUE(RunUntil([&] { return handle->OnEnterIdle().IsCompleted(); })) << c.name;
+        RunUntil([&] { return handle->OnEnterIdle().IsCompleted(); }, 400);
         RunFrames(40);
-        input->pressed.Invoke();
+        backKey->pressed.Invoke();
         RunFrames(40);
         EXPECT_EQ(handle->OnComplete().IsCompletedSuccessfully(), c.closes) << c.name;
         cts.Cancel();
@@ -254,18 +215,18 @@ TEST_F(CreatorMaterialScreensTest, TheUpgradeResultShowsOnlyTheImprovementsThatH
         bool capacity, higher, faster;
     };
     for (const Case c : {Case{false, false, true}, Case{true, true, false}}) {
-        const auto handle = uiRoots->ShowUI<CreatorMaterialUpgradeUIRoot>(
+        const auto handle = controller->ShowUI<CreatorMaterialUpgradeUIRoot>(
             std::make_shared<CreatorMaterialUpgradeUIHandle>(nullptr, "Toolbox", c.capacity, c.higher,
                                                              c.faster),
             cts.Token(), {}, true);
-        ASSERT_TRUE(RunUntil([&] { return handle->OnEnterIdle().IsCompleted(); }));
+        RunUntil([&] { return handle->OnEnterIdle().IsCompleted(); }, 400);
         auto* screen = Shown<CreatorMaterialUpgradeUIRoot>();
         EXPECT_EQ(screen->ItemNameText->GetText(), "Toolbox");
         EXPECT_EQ(screen->MaxCapacityText->GetGameObject().ActiveSelf(), c.capacity);
         EXPECT_EQ(screen->HigherLevelItemsText->GetGameObject().ActiveSelf(), c.higher);
         EXPECT_EQ(screen->FasterRechargeText->GetGameObject().ActiveSelf(), c.faster);
         screen->FullScreenButton->OnClick().Invoke();
-        ASSERT_TRUE(RunUntil([&] { return handle->OnComplete().IsCompleted(); }));
+        RunUntil([&] { return handle->OnComplete().IsCompleted(); }, 400);
         RunFrames(3);
     }
 }
@@ -281,8 +242,8 @@ protected:
         bar->LoadItemInfo(Toolbox());
         bar->GetGameObject().SetActive(false);
         handle = std::make_shared<CreatorMaterialUpgradeTutorialUIHandle>(bar, container);
-        uiRoots->ShowUI<CreatorMaterialUpgradeTutorialUIRoot>(handle, cts.Token(), {}, true);
-        ASSERT_TRUE(RunUntil([&] { return Waiting(); }));
+        controller->ShowUI<CreatorMaterialUpgradeTutorialUIRoot>(handle, cts.Token(), {}, true);
+        RunUntil([&] { return Waiting(); }, 400);
     }
     static Conversation::ConversationPresenter& Talk() {
         return *Shown<CreatorMaterialUpgradeTutorialUIRoot>()->ConversationPresenter.Get();
@@ -326,17 +287,17 @@ TEST_F(UpgradeTutorialScreenTest, TheBarIsBorrowedForTheUpgradeAndConversationBW
     bar->creatorCurrencyUpgradeButton->OnClick().Invoke();
     RunFrames(5);
     EXPECT_FALSE(bar->ActionButtonTutorialPointer->GetGameObject().ActiveSelf());
-    ASSERT_TRUE(RunUntil([&] { return !Talk().GetGameObject().ActiveSelf(); })) << "conversation A ended";
+    RunUntil([&] { return !Talk().GetGameObject().ActiveSelf(); }, 400);
     EXPECT_TRUE(screen->TapToContinueText->GetGameObject().ActiveSelf());
     RunFrames(60);
     EXPECT_FALSE(Started("CreatorMaterialUpgradeTutorialB")) << "B waits for the upgrade result screen";
     EXPECT_FALSE(handle->OnExitIdle().IsCompleted());
 
     handle->NotifyCreatorMaterialUpgradeFlowComplete();
-    ASSERT_TRUE(RunUntil([&] { return Waiting(); }));
+    RunUntil([&] { return Waiting(); }, 400);
     EXPECT_TRUE(Started("CreatorMaterialUpgradeTutorialB"));
     NextLine();
-    ASSERT_TRUE(RunUntil([&] { return handle->OnComplete().IsCompleted(); }));
+    RunUntil([&] { return handle->OnComplete().IsCompleted(); }, 400);
     EXPECT_TRUE(handle->OnComplete().IsCompletedSuccessfully());
     EXPECT_EQ(bar->GetTransform().Parent(), boardHolder) << "the bar is back";
     EXPECT_FALSE(bar->GetGameObject().ActiveSelf()) << "as it was";
