@@ -260,7 +260,7 @@ TEST_F(SpriteCatalogTest, TheDumpListsACatalogAndRefusesAnIdWithoutOne) {
     const SpriteCatalogDumpCommand command(*container);
 
     const auto dump = nlohmann::json::parse(command.Dump("ResourceSpriteCatalog"));
-    ASSERT_EQ(dump["Catalog"].size(), 5U);
+    ASSERT_EQ(dump["Catalog"].size(), 6U);
     EXPECT_EQ(dump["Catalog"][2], (nlohmann::json{{"Key", "SC"}, {"Sprite", "Resources/Coins"}}));
     EXPECT_EQ(dump["Fallback"], "Icons/Unknown");
     try {
