@@ -1,10 +1,12 @@
 // Seeds a returning player's save for end-to-end runs: `e2e_seed_board DATA_DIR [level=N] [areas=N]
 // [coins=N] [gems=N] [energy=N] [experience=N] [resource=ID:N...] [cmtutorial=collect|both] [gifts=ID,ID...]
-// [pref:KEY=N...] SLOT=ID[+bubble]...`
+// [daily=ID:COUNT] [pref:KEY=N...] SLOT=ID[+bubble]...`
 // writes a board holding each ID at its SLOT (0-125), every other slot empty, with the player's level,
 // coins, gems, energy and the number of opened areas when given, the gift box queue in list order (the
 // last comes out first), and sets whole-number preferences. `+bubble` puts the item in a merge bubble
-// that starts now. The save's first-time tutorial is completed unless `tutorial=STEP` puts it at that step
+// that starts now. `daily=ID:COUNT` gives the daily chain ID with COUNT of its tasks done, running till the
+// end of today (local time), the chain accepted and its task COUNT + 1 (ID<COUNT+1>) under way, the ones
+// before completed. The save's first-time tutorial is completed unless `tutorial=STEP` puts it at that step
 // (with the tasks it has claimed by then completed); `resource=ID:N` is a balance of the resources'
 // dictionary (a creator material, an event resource); `cmtutorial=collect` completes the creator-material
 // collect tutorial, `cmtutorial=both` the upgrade tutorial too;
@@ -36,12 +38,16 @@
 #include "Quillmoor/GameSave/Commands/CreatorMaterial/CompleteCreatorUpgradeTutorialCommand.h"
 #include "Quillmoor/GameSave/Commands/IGameSaveCommand.h"
 #include "Quillmoor/GameSave/Commands/PlayerResources/AddPlayerResourcesCommand.h"
+#include "Quillmoor/GameSave/Commands/Task/AcceptTaskChainCommand.h"
 #include "Quillmoor/GameSave/Commands/Task/CompleteTaskCommand.h"
+#include "Quillmoor/GameSave/Commands/Task/StartDailyTaskChainCommand.h"
 #include "Quillmoor/GameSave/Commands/Task/StartTaskCommand.h"
 #include "Quillmoor/GameSave/GiftBoxSave.h"
 #include "Quillmoor/GameSave/PlayerMetadataSave.h"
 #include "Quillmoor/GameSave/TutorialSave.h"
 #include "Quillmoor/GameSave/VaultSave.h"
+#include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskChainModel.h"
 #include "Support/SaveSeeder.h"
 
 namespace {
@@ -72,6 +78,8 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, int>> resources;
     // 0: none, 1: the collect tutorial, 2: both creator-material tutorials completed.
     int creatorTutorials = 0;
+    std::string dailyChain;
+    int dailyDone = 0;
     bool legacy = false;
     // Completed unless a step is given.
     int tutorialStep = -1;
@@ -165,6 +173,20 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "not cmtutorial=collect or cmtutorial=both: %s\n", entry.c_str());
                 return 2;
             }
+            continue;
+        }
+        if (entry.starts_with("daily=")) {
+            const auto colon = entry.find(':');
+            char* end = nullptr;
+            const long done =
+                colon == std::string::npos ? -1 : std::strtol(entry.c_str() + colon + 1, &end, 10);
+            if (colon == std::string::npos || colon == 6 || end == entry.c_str() + colon + 1 ||
+                *end != '\0' || done < 0 || done > 20) {
+                std::fprintf(stderr, "not daily=ID:COUNT with a count of 0-20: %s\n", entry.c_str());
+                return 2;
+            }
+            dailyChain = entry.substr(6, colon - 6);
+            dailyDone = static_cast<int>(done);
             continue;
         }
         if (entry.starts_with("gifts=")) {
@@ -261,6 +283,27 @@ int main(int argc, char** argv) {
                 static_cast<Tarnwick::Quillmoor::GameSave::IGameSaveCommand&>(complete).Execute(*save);
                 static_cast<Tarnwick::Quillmoor::GameSave::IGameSaveCommand&>(start).Execute(*save);
             }
+        }
+        if (!dailyChain.empty()) {
+            namespace Commands = Tarnwick::Quillmoor::GameSave::General::Commands::Task;
+            namespace Dailies = Tarnwick::Quillmoor::Gameplay::Tasks::DailyTasks;
+            auto model = std::make_shared<Dailies::DailyTaskChainModel>(
+                dailyChain,
+                Dailies::DailyTaskAggregate::EndOfDay(Platform::DeviceClock::Get().UtcNow().ToLocalTime()));
+            model->SetCompletedTaskCount(dailyDone);
+            model->SetHasMigratedEndTimeToDeadline(true);
+            Commands::StartDailyTaskChainCommand chain(model);
+            Commands::AcceptTaskChainCommand accept(dailyChain);
+            static_cast<Tarnwick::Quillmoor::GameSave::IGameSaveCommand&>(chain).Execute(*save);
+            static_cast<Tarnwick::Quillmoor::GameSave::IGameSaveCommand&>(accept).Execute(*save);
+            for (int done = 1; done <= dailyDone; ++done) {
+                Commands::StartTaskCommand start(dailyChain + std::to_string(done));
+                Commands::CompleteTaskCommand complete(dailyChain + std::to_string(done));
+                static_cast<Tarnwick::Quillmoor::GameSave::IGameSaveCommand&>(start).Execute(*save);
+                static_cast<Tarnwick::Quillmoor::GameSave::IGameSaveCommand&>(complete).Execute(*save);
+            }
+            Commands::StartTaskCommand next(dailyChain + std::to_string(dailyDone + 1));
+            static_cast<Tarnwick::Quillmoor::GameSave::IGameSaveCommand&>(next).Execute(*save);
         }
         for (const int slot : bubbled) {
             auto& record =

@@ -57,6 +57,7 @@
 #include "Quillmoor/Gameplay/Settings/InfoTextSettings.h"
 #include "Quillmoor/Gameplay/Settings/PlayerInitialConfig.h"
 #include "Quillmoor/Gameplay/Standins/IGlobalAdConfig.h"
+#include "Quillmoor/Gameplay/Tasks/DailyTasks/IDailyTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/EnsureEligibleTaskUnlocks.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskController.h"
 #include "Quillmoor/Gameplay/Tasks/Shipments/UI/TimeTaskView.h"

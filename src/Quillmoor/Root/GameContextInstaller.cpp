@@ -14,7 +14,7 @@
 #include "Quillmoor/Conversation/ConversationInstaller.h"
 #include "Quillmoor/CreatorMaterial/CreatorMaterialInstaller.h"
 #include "Quillmoor/DailyTasks/DailyTaskInstaller.h"
-#include "Quillmoor/DailyTasks/ImmediateDailyTaskViewController.h"
+#include "Quillmoor/DailyTasks/DailyTaskViewInstaller.h"
 #include "Quillmoor/DynamicBundles/DynamicBundleController.h"
 #include "Quillmoor/Events/EventsInstaller.h"
 #include "Quillmoor/Events/IEventsController.h"
@@ -116,10 +116,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
          }},
         {"PerformanceOverlayInstaller", &Install<Utilities::PerformanceOverlayInstaller>},
         {"DailyTaskInstaller", &Install<DailyTasks::DailyTaskInstaller>},
-        {"DailyTaskViewInstaller",
-         [](Container& container, const Document&) {
-             container.BindInterfacesTo<DailyTasks::ImmediateDailyTaskViewController>().AsSingle();
-         }},
+        {"DailyTaskViewInstaller", &Install<DailyTasks::DailyTaskViewInstaller>},
         {"DynamicBundleInstaller",
          [](Container& container, const Document&) {
              container.BindInterfacesTo<DynamicBundles::DynamicBundleController>().AsSingle();

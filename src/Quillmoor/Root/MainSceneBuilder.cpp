@@ -18,7 +18,7 @@
 #include "Quillmoor/Conversation/ConversationTemplate.h"
 #include "Quillmoor/Conversation/Dialogue.h"
 #include "Quillmoor/Conversation/DialogueTemplate.h"
-#include "Quillmoor/DailyTasks/DailyTaskView.h"
+#include "Quillmoor/DailyTasks/DailyTaskViewTemplate.h"
 #include "Quillmoor/Gameplay/PromptTutorial/LegacyTutorialSceneData.h"
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Tasks/Shipments/UI/TimeTaskView.h"
@@ -241,7 +241,7 @@ void MainSceneBuilder::Build() {
     if (board.boards != nullptr) {
         merger.BoardBadgeContainerPresenter = &BuildBoardBadges(board.boards->GetTransform());
     }
-    AddOnOwnObject<DailyTasks::DailyTaskView>("DailyTaskView", popups);
+    DailyTasks::DailyTaskViewTemplate::Build(popups);
     auto& shipments = Gameplay::Tasks::TimeTaskViewTemplate::Build(popups);
     const auto shipmentsButton = Gameplay::Tasks::TimeTaskViewTemplate::BuildShipmentsButton(
         *taskPopup.mapViewParent, notifications, shipments);
@@ -256,6 +256,7 @@ void MainSceneBuilder::Build() {
     VisualProgression::TaskCompletePopupTemplate::Build(popups);
     TownMap::HouseUnlockViewTemplate::Build(popups);
     Gameplay::Tasks::TimeTaskViewTemplate::BuildPopups(popups);
+    DailyTasks::DailyTaskViewTemplate::BuildRewardsPopup(popups);
     // Popups open by activation; one left active would hold the popup queue and the board. The dialogue
     // box hides itself once it has woken.
     for (int index = 0; index < popups.ChildCount(); ++index) {

@@ -25,3 +25,7 @@ quill_e2e_game(tasks_shipment_no_gems SCRIPT tasks/shipment-no-gems.txt CHECK ta
 # shipments button's new dot.
 quill_e2e_game(tasks_shipment_unlocked SCRIPT tasks/shipment-unlocked.txt CHECK tasks/shipment-unlocked.check.sh
   SEED level=4 experience=49 21=experience1)
+# The daily panel in the events popup: the card of a chain on its last task, the reward preview, the
+# completion with the chest and the countdown after it; a second start keeps the completed chain.
+quill_e2e_game(tasks_daily_panel SCRIPT tasks/daily-panel.txt CHECK tasks/daily-panel.check.sh
+  SEED level=8 daily=DailyBake:2 21=Plant3)

@@ -47,6 +47,9 @@ public:
     [[nodiscard]] virtual bool IsTaskChainStarted(std::string_view chainName) const = 0;
     // Whether the board holds what the task wants and the player the coins; false for a null task.
     virtual bool CheckIfTaskComplete(const TaskPtr& task, bool updateVisual) = 0;
+    // The ids of the board items that satisfy the task's wanted entries, one item per entry found, without
+    // touching the board's visuals; none where no board is.
+    [[nodiscard]] virtual std::vector<std::string> MatchedItemIds(const TaskPtr& /*task*/) { return {}; }
     // The next level of the task's chain, or null.
     [[nodiscard]] virtual TaskPtr GetNextLevelTask(const TaskPtr& task) const = 0;
     // The item ids wanted by the running tasks, task by task, repeats kept.

@@ -474,6 +474,16 @@ bool TaskManager::CheckIfItemExistsInList(const std::vector<Board::Item*>& cells
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
+std::vector<std::string> TaskManager::MatchedItemIds(const TaskPtr& task) {
+    std::vector<std::string> ids;
+    for (const auto* item : TaskMatches(task, false)) {
+        if (item != nullptr && item->ItemData()) {
+            ids.push_back(item->ItemData()->ID());
+        }
+    }
+    return ids;
+}
+
 std::vector<Board::Item*> TaskManager::TaskMatches(const TaskPtr& task, bool updateVisuals) {
     std::vector<Board::Item*> taken;
     if (!task) {

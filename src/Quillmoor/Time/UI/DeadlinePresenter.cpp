@@ -1,5 +1,8 @@
 #include "Quillmoor/Time/UI/DeadlinePresenter.h"
 
+#include <utility>
+
+#include "Common/Interfaces/IUtcClock.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Delay.h"
 #include "Platform/Async/Forget.h"
@@ -19,10 +22,16 @@ DeadlinePresenter::DeadlinePresenter(const DeadlinePresenter& other)
       Target(other.Target),
       UseDigital(other.UseDigital),
       formatter_(std::make_unique<TimeSpanToStringFormatter>()),
-      deadline_(other.deadline_) {}
+      deadline_(other.deadline_),
+      clock_(other.clock_) {}
 
 DeadlinePresenter::~DeadlinePresenter() {
     Pause();
+}
+
+void DeadlinePresenter::SetClock(std::shared_ptr<const Tarnwick::Interfaces::IUtcClock> clock) {
+    clock_ = std::move(clock);
+    Refresh();
 }
 
 void DeadlinePresenter::SetDeadline(Platform::DateTime deadline) {
@@ -31,7 +40,7 @@ void DeadlinePresenter::SetDeadline(Platform::DateTime deadline) {
 }
 
 void DeadlinePresenter::SetDeadline(Platform::TimeSpan fromNow) {
-    SetDeadline(Platform::DateTime::UtcNow() + fromNow);
+    SetDeadline((clock_ ? clock_->CurrentUtc() : Platform::DateTime::UtcNow()) + fromNow);
 }
 
 void DeadlinePresenter::Resume() {
@@ -55,7 +64,7 @@ void DeadlinePresenter::Pause() {
 }
 
 Platform::TimeSpan DeadlinePresenter::GetTimeUntilDeadline() const {
-    return deadline_ - Platform::DateTime::UtcNow();
+    return deadline_ - (clock_ ? clock_->CurrentUtc() : Platform::DateTime::UtcNow());
 }
 
 void DeadlinePresenter::OnEnable() {

@@ -14,7 +14,11 @@
 #include "Platform/Ui/Text.h"
 #include "Quillmoor/Time/UI/IFormatter.h"
 
-// The older countdown: plain rich text on the device clock (not the game's), refreshed every second
+namespace Tarnwick::Interfaces {
+class IUtcClock;
+}
+
+// The older countdown: plain rich text on the device clock (or the clock it is given), refreshed every second
 // while the object is active or resumed.
 class DeadlinePresenter final : public Platform::Engine::Component {
 public:
@@ -26,6 +30,8 @@ public:
     Platform::Engine::ObjectRef<Platform::Ui::Text> Target;
     bool UseDigital = false;
 
+    // Counts against this clock instead of the device's (the game's corrected clock, say).
+    void SetClock(std::shared_ptr<const Tarnwick::Interfaces::IUtcClock> clock);
     // A time without a zone counts as local. Refreshes the text at once.
     void SetDeadline(Platform::DateTime deadline);
     // From the device's UTC time now.
@@ -45,6 +51,7 @@ private:
 
     std::unique_ptr<IFormatter<Platform::TimeSpan, std::string>> formatter_;
     Platform::DateTime deadline_ = Platform::DateTime::UtcNow();
+    std::shared_ptr<const Tarnwick::Interfaces::IUtcClock> clock_;
     bool isUpdating_ = false;
     Platform::Engine::RuntimeOnly<std::shared_ptr<Platform::Async::CancellationTokenSource>> cts_;
 };
