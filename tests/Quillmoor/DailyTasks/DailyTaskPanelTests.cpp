@@ -35,6 +35,7 @@
 #include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTaskCompleteButtonPressSignal.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskChainModel.h"
+#include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskDataRewardEntry.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/IDailyTaskDataConfig.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
@@ -65,8 +66,20 @@ public:
     Config(std::string id, Ids tasks) : id_(std::move(id)), tasks_(std::move(tasks)) {}
     [[nodiscard]] const std::string& Identifier() const override { return id_; }
     [[nodiscard]] const std::vector<std::string>& Tasks() const override { return tasks_; }
+    [[nodiscard]] const std::vector<Gameplay::Tasks::DailyTasks::DailyTaskDataRewardEntry>& Rewards()
+        const override {
+        return rewards_;
+    }
+    [[nodiscard]] const std::vector<Platform::DayOfWeek>& ActiveDays() const override { return days_; }
+    [[nodiscard]] Tarnwick::Common::Option<
+        std::shared_ptr<const Quillmoor::Config::ILevelRestrictionConfigAttribute>>
+    LevelRestriction() const override {
+        return {};
+    }
 
 private:
+    std::vector<Gameplay::Tasks::DailyTasks::DailyTaskDataRewardEntry> rewards_;
+    std::vector<Platform::DayOfWeek> days_;
     std::string id_;
     Ids tasks_;
 };
@@ -154,7 +167,7 @@ protected:
         container->DeclareSignal<Gameplay::Tasks::DailyTaskCompleteButtonPressSignal>();
         bus = container->Resolve<Platform::Di::SignalBus>();
         sounds = bus->Subscribe<Gameplay::Signals::PlaySoundSignal>(
-            [this](const Gameplay::Signals::PlaySoundSignal& signal) { played.push_back(signal.soundType); });
+            [this](const Gameplay::Signals::PlaySoundSignal& signal) { played.push_back(signal.SoundType); });
         DailyTaskViewTemplate::RegisterTemplates();
         Tasks(R"([{"Type": "Bake", "Level": 1, "WantedItems": ["Tool1"], "RewardCoins": 10},
                   {"Type": "Bake", "Level": 2, "WantedItems": ["Tool1", "Tool1"], "CompleteCost": 20, "RewardCoins": 20},
@@ -279,7 +292,7 @@ TEST_F(DailyTaskPanelTest, AChainWithItsOwnPictureDropsTheGradient) {
     EXPECT_TRUE(plain.BackgroundGradient->ActiveSelf());
 
     const auto picture = Platform::Ui::Sprite::Create("DailyTasks/Bakery");
-    backgrounds->Set("Bake", picture);
+    backgrounds = UI::SpriteCatalog::Create({{"Bake", picture}});
     auto& pictured = Card(0);
     EXPECT_FALSE(pictured.BackgroundGradient->ActiveSelf());
     EXPECT_EQ(pictured.BackgroundImage->GetSprite(), picture);
@@ -339,9 +352,9 @@ TEST_F(DailyTaskPanelTest, APreviewWithoutItemsSaysSoAndShowsNothing) {
     auto& card = Card(0);
     dailies->draw = {Reward("", 50, RewardType::Money), Reward("Gone1", 1, RewardType::Item)};
 
-    card.RewardButton->Press();
+    card.OnRewardButtonPressed();
 
-    EXPECT_EQ(Logs().Count(LogType::Error, "Rewards contained no valid item data."), 1);
+    EXPECT_EQ(Logs().Count(LogType::Exception, "Rewards contained no valid item data."), 1);
 }
 
 // The proxy holds the card weakly: once it is gone both presentations are done at once.

@@ -198,6 +198,10 @@ bool TaskController::CheckIfTaskComplete(const TaskPtr& task, bool updateVisual)
     return taskManager_ != nullptr && taskManager_->CheckIfTaskComplete(task, updateVisual);
 }
 
+std::vector<std::string> TaskController::MatchedItemIds(const TaskPtr& task) {
+    return taskManager_ != nullptr ? taskManager_->MatchedItemIds(task) : std::vector<std::string>{};
+}
+
 ITaskManager::TaskPtr TaskController::GetNextLevelTask(const TaskPtr& task) const {
     return taskManager_ != nullptr ? taskManager_->GetNextLevelTask(task) : nullptr;
 }

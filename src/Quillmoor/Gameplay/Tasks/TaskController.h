@@ -76,6 +76,7 @@ public:
     void DeleteTasksOfType(std::string_view chainName) override;
     [[nodiscard]] bool IsTaskChainStarted(std::string_view chainName) const override;
     bool CheckIfTaskComplete(const TaskPtr& task, bool updateVisual) override;
+    [[nodiscard]] std::vector<std::string> MatchedItemIds(const TaskPtr& task) override;
     [[nodiscard]] TaskPtr GetNextLevelTask(const TaskPtr& task) const override;
     [[nodiscard]] std::vector<std::string> GetRequiredItems() const override;
     Platform::Async::Task<> RewardResources(TaskPtr task, Platform::Engine::Vector3 position) override;
