@@ -19,6 +19,7 @@
 #include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Items/SimpleItemPresenter.h"
+#include "Quillmoor/UI/Core/TemplateParts.h"
 
 namespace Tarnwick::Quillmoor::DailyTasks {
 
@@ -38,10 +39,7 @@ void DailyTaskRewardUIRoot::RegisterTemplate() {
         std::string(TemplateKey), [](Platform::Engine::GameObject& root) {
             auto& rect = root.AddComponent<Platform::Ui::RectTransform>();
             rect.Stretch();
-            auto& shade = UiFactory::CreateImage(rect, "Background", Vector2(1080, 1920),
-                                                 Color(0.05F, 0.07F, 0.12F, 0.8F));
-            shade.GetRectTransform()->Stretch();
-            auto& background = shade.GetGameObject().AddComponent<Platform::Ui::CanvasGroup>();
+            auto& background = UI::TemplateParts::Dimmer(rect, 0.8F);
             auto& panel = UiFactory::CreateImage(
                 rect, "Content", Vector2(960, 560), Color(0.98F, 0.95F, 0.88F, 1),
                 Platform::Ui::Sprite::Create("UI/Builtin/Rounded", Vector2(96, 96),
@@ -52,22 +50,14 @@ void DailyTaskRewardUIRoot::RegisterTemplate() {
             screen.SetBackground(&background);
             screen.SetContent(&content);
 
-            auto& title = UiFactory::CreateText(panel.GetTransform(), "Title", "", 56, Vector2(760, 100));
-            title.GetRectTransform()->SetAnchoredPosition(Vector2(0, 190));
-            title.SetColor(Color(0.2F, 0.16F, 0.12F, 1));
-            title.SetAlignment(Platform::Ui::TextAnchor::MiddleCenter);
+            auto& title = UI::TemplateParts::Label(panel.GetTransform(), "Title", 56, Vector2(760, 100),
+                                                   Vector2(0, 190));
             title.SetRaycastTarget(false);
             title.GetGameObject().AddComponent<Platform::Localization::Localize>(std::string(TitleTerm));
 
             auto& row = UiFactory::CreateRect(panel.GetTransform(), "Items", Vector2(880, 180));
             row.SetAnchoredPosition(Vector2(0, -20));
-            auto& layout = row.GetGameObject().AddComponent<Platform::Ui::HorizontalLayoutGroup>();
-            layout.SetSpacing(16);
-            layout.SetChildAlignment(Platform::Ui::TextAnchor::MiddleCenter);
-            layout.SetChildControlWidth(false);
-            layout.SetChildControlHeight(false);
-            layout.SetChildForceExpandWidth(false);
-            layout.SetChildForceExpandHeight(false);
+            UI::TemplateParts::CenteredRow(row, 16);
             screen.HorizontalLayoutGroup = &row.GetTransform();
 
             auto& item = UiFactory::CreateImage(panel.GetTransform(), "ItemTemplate", Vector2(140, 140),
@@ -77,12 +67,7 @@ void DailyTaskRewardUIRoot::RegisterTemplate() {
             item.GetGameObject().SetActive(false);
             screen.ItemTemplate = &item.GetGameObject();
 
-            auto& close = UiFactory::CreateImage(panel.GetTransform(), "CloseButton", Vector2(100, 100),
-                                                 Color::White(), Platform::Ui::Sprite::Create("Icons/Close"));
-            close.GetRectTransform()->Set(Vector2(1, 1), Vector2(1, 1), Vector2(0.5F, 0.5F),
-                                          Vector2(-70, -70), Vector2(100, 100));
-            auto& button = close.GetGameObject().AddComponent<Platform::Ui::Button>();
-            button.SetTargetGraphic(&close);
+            auto& button = UI::TemplateParts::CornerCloseButton(panel.GetTransform(), Vector2(960, 560));
             screen.CloseButton = &button;
         });
 }

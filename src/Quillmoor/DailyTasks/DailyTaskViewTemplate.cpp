@@ -24,6 +24,7 @@
 #include "Quillmoor/Items/UI/ItemIconPresenter.h"
 #include "Quillmoor/PlayerResources/UI/RewardPresenter.h"
 #include "Quillmoor/Time/UI/DeadlinePresenter.h"
+#include "Quillmoor/UI/Core/TemplateParts.h"
 
 namespace Tarnwick::Quillmoor::DailyTasks {
 
@@ -55,10 +56,8 @@ RectTransform& Place(RectTransform& rect, Vector2 at, Vector2 size, Vector2 anch
 
 Platform::Ui::Text& Label(Transform& parent, const char* name, float size, Vector2 at, Vector2 box,
                           const Color& color = kInk) {
-    auto& text = UiFactory::CreateText(parent, name, "", size, box);
-    Place(*text.GetRectTransform(), at, box);
-    text.SetColor(color);
-    text.SetAlignment(Platform::Ui::TextAnchor::MiddleCenter);
+    auto& text =
+        UI::TemplateParts::Label(parent, name, size, box, at, Platform::Ui::TextAnchor::MiddleCenter, color);
     text.SetRaycastTarget(false);
     return text;
 }
@@ -68,31 +67,6 @@ Platform::Ui::Text& Term(Transform& parent, const char* name, const char* term, 
     auto& text = Label(parent, name, size, at, box, color);
     text.GetGameObject().AddComponent<Platform::Localization::Localize>(term == nullptr ? "" : term);
     return text;
-}
-
-Platform::Ui::Button& ColouredButton(Transform& parent, const char* name, const char* term, Vector2 at,
-                                     Vector2 size, const Color& color) {
-    auto& image = UiFactory::CreateImage(parent, name, size, color, Rounded());
-    image.SetType(Platform::Ui::Image::Type::Sliced);
-    Place(*image.GetRectTransform(), at, size);
-    auto& button = image.GetGameObject().AddComponent<Platform::Ui::Button>();
-    button.SetTargetGraphic(&image);
-    if (term != nullptr) {
-        auto& label = Term(image.GetTransform(), "Label", term, 44, Vector2(0, 0), size, Color::White());
-        label.GetRectTransform()->Stretch();
-    }
-    return button;
-}
-
-Platform::Ui::HorizontalLayoutGroup& Row(RectTransform& rect, float spacing) {
-    auto& row = rect.GetGameObject().AddComponent<Platform::Ui::HorizontalLayoutGroup>();
-    row.SetSpacing(spacing);
-    row.SetChildAlignment(Platform::Ui::TextAnchor::MiddleCenter);
-    row.SetChildControlWidth(false);
-    row.SetChildControlHeight(false);
-    row.SetChildForceExpandWidth(false);
-    row.SetChildForceExpandHeight(false);
-    return row;
 }
 
 // One reward: a picture with its amount under it; the picture flies, the slot stays.
@@ -203,18 +177,19 @@ void BuildCard(GameObject& root) {
         &Label(badge.GetTransform(), "TaskIndexText", 52, Vector2(0, 0), Vector2(90, 90), Color::White());
     auto& wanted = UiFactory::CreateRect(task, "WantedItemTray", Vector2(860, 170));
     Place(wanted, Vector2(0, 40), Vector2(860, 170));
-    Row(wanted, 20);
+    UI::TemplateParts::CenteredRow(wanted, 20);
     for (int index = 0; index < 4; ++index) {
         WantedIcon(wanted.GetTransform(), index);
     }
     card.WantedItemTray = &wanted.GetTransform();
     auto& rewards = UiFactory::CreateRect(task, "RewardTray", Vector2(700, 110));
     Place(rewards, Vector2(0, -120), Vector2(700, 110));
-    Row(rewards, 16);
+    UI::TemplateParts::CenteredRow(rewards, 16);
     card.RewardTray = &rewards.GetTransform();
     card.RewardPresenterTemplate = &RewardSlot(rect, "RewardTemplate", 100);
-    card.CompleteTaskButton = &ColouredButton(task, "CompleteTaskButton", "Popups/DailyTasks/Complete",
-                                              Vector2(0, -260), Vector2(440, 120), kGreen);
+    card.CompleteTaskButton =
+        &UI::TemplateParts::LabelledButton(task, "CompleteTaskButton", "Popups/DailyTasks/Complete",
+                                           Vector2(0, -260), {Vector2(440, 120), kGreen, 44});
 
     auto& flyer = UiFactory::CreateImage(rect, "FlyerTemplate", Vector2(90, 90), Color::White(), Rounded());
     flyer.SetType(Platform::Ui::Image::Type::Sliced);
@@ -269,12 +244,9 @@ DailyTaskView& DailyTaskViewTemplate::Build(Transform& popups) {
     Place(*panel.GetRectTransform(), Vector2(0, -60), Vector2(1000, 1400));
     auto& inside = panel.GetTransform();
     Term(inside, "Title", "Popups/Events/Title", 72, Vector2(0, 610), Vector2(700, 110));
-    auto& close = UiFactory::CreateImage(inside, "CloseButton", Vector2(110, 110), Color::White(),
-                                         Platform::Ui::Sprite::Create("Icons/Close"));
-    Place(*close.GetRectTransform(), Vector2(410, 610), Vector2(110, 110));
-    auto& closeButton = close.GetGameObject().AddComponent<Platform::Ui::Button>();
-    closeButton.SetTargetGraphic(&close);
-    closeButton.OnClick().AddListener([root] { root->SetActive(false); });
+    UI::TemplateParts::CloseButton(inside, Vector2(410, 610)).OnClick().AddListener([root] {
+        root->SetActive(false);
+    });
 
     auto& daily = UiFactory::CreateRect(inside, "DailyTaskContainer", Vector2(kCardWidth, kCardHeight));
     Place(daily, Vector2(0, -40), Vector2(kCardWidth, kCardHeight));
@@ -334,7 +306,7 @@ void DailyTaskViewTemplate::BuildRewardsPopup(Transform& popups) {
     view.ChestTargetPos = &target.GetGameObject();
     auto& tray = UiFactory::CreateRect(inside, "ItemTray", Vector2(900, 140));
     Place(tray, Vector2(0, -330), Vector2(900, 140));
-    Row(tray, 14);
+    UI::TemplateParts::CenteredRow(tray, 14);
     view.ItemTray = &tray.GetTransform();
     view.RewardPresenterTemplate = &RewardSlot(inside, "RewardTemplate", 130);
     // Only a graphic: any tap closes.
