@@ -37,22 +37,15 @@ using Platform::Ui::Color;
 using Platform::Ui::RectTransform;
 using Platform::Ui::UiFactory;
 
-const Color kInk(0.2F, 0.16F, 0.12F, 1);
+const Color kInk = Quillmoor::UI::TextColors::Ink;
 const Color kPaper(0.98F, 0.95F, 0.88F, 1);
 const Color kGreen(0.3F, 0.66F, 0.36F, 1);
 const Color kDusk(0.36F, 0.42F, 0.7F, 1);
 constexpr float kCardWidth = 920;
 constexpr float kCardHeight = 1080;
 
-Platform::Ui::SpritePtr Rounded() {
-    return Platform::Ui::Sprite::Create("UI/Builtin/Rounded", Vector2(96, 96),
-                                        Platform::Ui::SpriteBorder{32, 32, 32, 32});
-}
-
-RectTransform& Place(RectTransform& rect, Vector2 at, Vector2 size, Vector2 anchor = Vector2(0.5F, 0.5F)) {
-    rect.Set(anchor, anchor, Vector2(0.5F, 0.5F), at, size);
-    return rect;
-}
+using UI::TemplateParts::Place;
+using UI::TemplateParts::RoundedPanel;
 
 Platform::Ui::Text& Label(Transform& parent, const char* name, float size, Vector2 at, Vector2 box,
                           const Color& color = kInk) {
@@ -88,7 +81,7 @@ GameObject& RewardSlot(Transform& parent, const char* name, float size) {
 // One wanted item: its icons, its amount and a tick.
 void WantedIcon(Transform& tray, int index) {
     auto& back = UiFactory::CreateImage(tray, "WantedItem" + std::to_string(index), Vector2(150, 150), kPaper,
-                                        Rounded());
+                                        RoundedPanel());
     back.SetType(Platform::Ui::Image::Type::Sliced);
     back.SetRaycastTarget(false);
     auto& holder = UiFactory::CreateRect(back.GetTransform(), "IconHolder", Vector2(130, 130));
@@ -116,7 +109,8 @@ void WantedIcon(Transform& tray, int index) {
 void BuildCard(GameObject& root) {
     auto& rect = root.AddComponent<RectTransform>();
     rect.SetSizeDelta(Vector2(kCardWidth, kCardHeight));
-    auto& paper = UiFactory::CreateImage(rect, "Paper", Vector2(kCardWidth, kCardHeight), kPaper, Rounded());
+    auto& paper =
+        UiFactory::CreateImage(rect, "Paper", Vector2(kCardWidth, kCardHeight), kPaper, RoundedPanel());
     paper.SetType(Platform::Ui::Image::Type::Sliced);
     paper.GetRectTransform()->Stretch();
     paper.SetRaycastTarget(false);
@@ -170,7 +164,7 @@ void BuildCard(GameObject& root) {
     portrait.SetRaycastTarget(false);
     card.CharacterImage = &portrait;
     card.NameText = &Term(task, "NameText", nullptr, 48, Vector2(90, 270), Vector2(620, 80));
-    auto& badge = UiFactory::CreateImage(task, "TaskIndex", Vector2(90, 90), kDusk, Rounded());
+    auto& badge = UiFactory::CreateImage(task, "TaskIndex", Vector2(90, 90), kDusk, RoundedPanel());
     badge.SetType(Platform::Ui::Image::Type::Sliced);
     Place(*badge.GetRectTransform(), Vector2(-170, 160), Vector2(90, 90));
     card.TaskIndexText =
@@ -191,7 +185,8 @@ void BuildCard(GameObject& root) {
         &UI::TemplateParts::LabelledButton(task, "CompleteTaskButton", "Popups/DailyTasks/Complete",
                                            Vector2(0, -260), {Vector2(440, 120), kGreen, 44});
 
-    auto& flyer = UiFactory::CreateImage(rect, "FlyerTemplate", Vector2(90, 90), Color::White(), Rounded());
+    auto& flyer =
+        UiFactory::CreateImage(rect, "FlyerTemplate", Vector2(90, 90), Color::White(), RoundedPanel());
     flyer.SetType(Platform::Ui::Image::Type::Sliced);
     flyer.SetRaycastTarget(false);
     flyer.GetGameObject().SetActive(false);
@@ -201,7 +196,7 @@ void BuildCard(GameObject& root) {
 void BuildOutOfDailies(GameObject& root) {
     auto& rect = root.AddComponent<RectTransform>();
     rect.SetSizeDelta(Vector2(kCardWidth, 640));
-    auto& paper = UiFactory::CreateImage(rect, "Paper", Vector2(kCardWidth, 640), kPaper, Rounded());
+    auto& paper = UiFactory::CreateImage(rect, "Paper", Vector2(kCardWidth, 640), kPaper, RoundedPanel());
     paper.SetType(Platform::Ui::Image::Type::Sliced);
     paper.GetRectTransform()->Stretch();
     paper.SetRaycastTarget(false);
@@ -238,8 +233,8 @@ DailyTaskView& DailyTaskViewTemplate::Build(Transform& popups) {
     shade.GetRectTransform()->Stretch();
     auto& view = root->AddComponent<DailyTaskView>();
 
-    auto& panel =
-        UiFactory::CreateImage(rect, "Panel", Vector2(1000, 1400), Color(0.55F, 0.78F, 0.9F, 1), Rounded());
+    auto& panel = UiFactory::CreateImage(rect, "Panel", Vector2(1000, 1400), Color(0.55F, 0.78F, 0.9F, 1),
+                                         RoundedPanel());
     panel.SetType(Platform::Ui::Image::Type::Sliced);
     Place(*panel.GetRectTransform(), Vector2(0, -60), Vector2(1000, 1400));
     auto& inside = panel.GetTransform();
@@ -279,7 +274,7 @@ void DailyTaskViewTemplate::BuildRewardsPopup(Transform& popups) {
     shade.GetRectTransform()->Stretch();
     view.Background = &shade;
 
-    auto& box = UiFactory::CreateImage(rect, "Box", Vector2(960, 1100), kPaper, Rounded());
+    auto& box = UiFactory::CreateImage(rect, "Box", Vector2(960, 1100), kPaper, RoundedPanel());
     box.SetType(Platform::Ui::Image::Type::Sliced);
     box.SetRaycastTarget(false);
     auto& inside = box.GetTransform();
@@ -288,8 +283,8 @@ void DailyTaskViewTemplate::BuildRewardsPopup(Transform& popups) {
         &Term(inside, "TitleText", "Popups/DailyTaskRewards/Title", 64, Vector2(0, 450), Vector2(860, 100));
     view.InfoText =
         &Term(inside, "InfoText", "Popups/DailyTaskRewards/Info", 40, Vector2(0, 360), Vector2(860, 90));
-    auto& burst =
-        UiFactory::CreateImage(inside, "BurstImage", Vector2(460, 460), Color(1, 0.85F, 0.4F, 1), Rounded());
+    auto& burst = UiFactory::CreateImage(inside, "BurstImage", Vector2(460, 460), Color(1, 0.85F, 0.4F, 1),
+                                         RoundedPanel());
     burst.SetType(Platform::Ui::Image::Type::Sliced);
     Place(*burst.GetRectTransform(), Vector2(0, 90), Vector2(460, 460));
     burst.SetRaycastTarget(false);
@@ -310,7 +305,7 @@ void DailyTaskViewTemplate::BuildRewardsPopup(Transform& popups) {
     view.ItemTray = &tray.GetTransform();
     view.RewardPresenterTemplate = &RewardSlot(inside, "RewardTemplate", 130);
     // Only a graphic: any tap closes.
-    auto& accept = UiFactory::CreateImage(inside, "AcceptButton", Vector2(380, 120), kGreen, Rounded());
+    auto& accept = UiFactory::CreateImage(inside, "AcceptButton", Vector2(380, 120), kGreen, RoundedPanel());
     accept.SetType(Platform::Ui::Image::Type::Sliced);
     accept.SetRaycastTarget(false);
     Place(*accept.GetRectTransform(), Vector2(0, -480), Vector2(380, 120));

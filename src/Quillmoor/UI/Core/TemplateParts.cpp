@@ -19,6 +19,17 @@ using Platform::Engine::Vector2;
 using Platform::Ui::Color;
 using Platform::Ui::UiFactory;
 
+Platform::Ui::SpritePtr RoundedPanel() {
+    return Platform::Ui::Sprite::Create("UI/Builtin/Rounded", Vector2(96, 96),
+                                        Platform::Ui::SpriteBorder{32, 32, 32, 32});
+}
+
+Platform::Ui::RectTransform& Place(Platform::Ui::RectTransform& rect, Vector2 position, Vector2 size,
+                                   Vector2 anchor) {
+    rect.Set(anchor, anchor, Vector2(0.5F, 0.5F), position, size);
+    return rect;
+}
+
 Transform& At(Platform::Ui::RectTransform& rect, Vector2 position) {
     rect.SetAnchoredPosition(position);
     return rect;

@@ -5,6 +5,7 @@
 
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Ui/Color.h"
+#include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/TextAnchor.h"
 #include "Quillmoor/UI/Core/TextColors.h"
 
@@ -23,6 +24,14 @@ class Text;
 // The pieces the screen templates build again and again: placed labels, labelled buttons, the close button,
 // the dimmer behind a popup, a row that centres its children and the level badge.
 namespace Tarnwick::Quillmoor::UI::TemplateParts {
+
+// The rounded, nine-sliced sprite of panels, cards and buttons.
+Platform::Ui::SpritePtr RoundedPanel();
+
+// Anchors and pivots `rect` at `anchor` of its parent and sets its `size`, at `position` from there.
+Platform::Ui::RectTransform& Place(Platform::Ui::RectTransform& rect, Platform::Engine::Vector2 position,
+                                   Platform::Engine::Vector2 size,
+                                   Platform::Engine::Vector2 anchor = Platform::Engine::Vector2(0.5F, 0.5F));
 
 // Places `rect` at `position` from its anchors; returns it for chaining into a parent.
 Platform::Engine::Transform& At(Platform::Ui::RectTransform& rect, Platform::Engine::Vector2 position);

@@ -24,6 +24,7 @@
 #include "Quillmoor/UI/Common/CargoPresenter.h"
 #include "Quillmoor/UI/Common/NotificationPresenter.h"
 #include "Quillmoor/UI/Common/NotificationWithCountPresenter.h"
+#include "Quillmoor/UI/Core/TemplateParts.h"
 #include "Quillmoor/UI/NotificationHandler.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
@@ -37,21 +38,14 @@ using Platform::Ui::Color;
 using Platform::Ui::RectTransform;
 using Platform::Ui::UiFactory;
 
-const Color kInk(0.2F, 0.16F, 0.12F, 1);
+const Color kInk = Quillmoor::UI::TextColors::Ink;
 const Color kPaper(0.98F, 0.95F, 0.88F, 1);
 const Color kGreen(0.3F, 0.66F, 0.36F, 1);
 const Color kBlue(0.27F, 0.5F, 0.85F, 1);
 constexpr float kCardHeight = 560;
 
-Platform::Ui::SpritePtr Rounded() {
-    return Platform::Ui::Sprite::Create("UI/Builtin/Rounded", Vector2(96, 96),
-                                        Platform::Ui::SpriteBorder{32, 32, 32, 32});
-}
-
-RectTransform& Place(RectTransform& rect, Vector2 at, Vector2 size, Vector2 anchor = Vector2(0.5F, 0.5F)) {
-    rect.Set(anchor, anchor, Vector2(0.5F, 0.5F), at, size);
-    return rect;
-}
+using Quillmoor::UI::TemplateParts::Place;
+using Quillmoor::UI::TemplateParts::RoundedPanel;
 
 Platform::Ui::Text& Label(Transform& parent, const char* name, float size, Vector2 at, Vector2 box,
                           const Color& color = kInk) {
@@ -72,7 +66,7 @@ Platform::Ui::Text& Term(Transform& parent, const char* name, const char* term, 
 
 Platform::Ui::Button& ColouredButton(Transform& parent, const char* name, const char* term, Vector2 at,
                                      Vector2 size, const Color& color) {
-    auto& image = UiFactory::CreateImage(parent, name, size, color, Rounded());
+    auto& image = UiFactory::CreateImage(parent, name, size, color, RoundedPanel());
     image.SetType(Platform::Ui::Image::Type::Sliced);
     Place(*image.GetRectTransform(), at, size);
     auto& button = image.GetGameObject().AddComponent<Platform::Ui::Button>();
@@ -129,7 +123,7 @@ GameObject& Cargo(Transform& card) {
     auto& wagon = UiFactory::CreateImage(content, "Wagon", Vector2(130, 130), Color::White(),
                                          Platform::Ui::Sprite::Create("Icons/Wagon"));
     wagon.SetRaycastTarget(false);
-    auto& holder = UiFactory::CreateImage(content, "IconHolder", Vector2(96, 96), kPaper, Rounded());
+    auto& holder = UiFactory::CreateImage(content, "IconHolder", Vector2(96, 96), kPaper, RoundedPanel());
     holder.SetType(Platform::Ui::Image::Type::Sliced);
     Place(*holder.GetRectTransform(), Vector2(0, 24), Vector2(96, 96));
     auto& check = UiFactory::CreateImage(content, "CheckMark", Vector2(48, 48), Color::White(),
@@ -145,12 +139,12 @@ GameObject& Cargo(Transform& card) {
 
 TimeTaskCardView& Card(Transform& content, int track) {
     auto& back = UiFactory::CreateImage(content, "Track" + std::to_string(track), Vector2(1000, kCardHeight),
-                                        kPaper, Rounded());
+                                        kPaper, RoundedPanel());
     back.SetType(Platform::Ui::Image::Type::Sliced);
     back.SetRaycastTarget(false);
     auto& rect = *back.GetRectTransform();
     auto& card = back.GetGameObject().AddComponent<TimeTaskCardView>();
-    card.NormalTileBackground = Rounded();
+    card.NormalTileBackground = RoundedPanel();
     card.CheckmarkedBackground = Platform::Ui::Sprite::Create("UI/Builtin/Rounded", Vector2(96, 96),
                                                               Platform::Ui::SpriteBorder{32, 32, 32, 32});
     card.TrainImage = &Train(rect);
@@ -266,7 +260,7 @@ void TimeTaskViewTemplate::BuildPopups(Transform& popups) {
     auto& shade = UiFactory::CreateImage(rewardsRect, "Background", Vector2(1080, 1920),
                                          Color(0.05F, 0.07F, 0.12F, 0.8F));
     shade.GetRectTransform()->Stretch();
-    auto& panel = UiFactory::CreateImage(rewardsRect, "Panel", Vector2(940, 620), kPaper, Rounded());
+    auto& panel = UiFactory::CreateImage(rewardsRect, "Panel", Vector2(940, 620), kPaper, RoundedPanel());
     panel.SetType(Platform::Ui::Image::Type::Sliced);
     Term(panel.GetTransform(), "Title", "Popups/TimeTaskRewards/Title", 60, Vector2(0, 220),
          Vector2(860, 100));
@@ -292,7 +286,7 @@ void TimeTaskViewTemplate::BuildPopups(Transform& popups) {
     auto& dim = UiFactory::CreateImage(unlockedRect, "Background", Vector2(1080, 1920),
                                        Color(0.05F, 0.07F, 0.12F, 0.8F));
     dim.GetRectTransform()->Stretch();
-    auto& card = UiFactory::CreateImage(unlockedRect, "Panel", Vector2(940, 700), kPaper, Rounded());
+    auto& card = UiFactory::CreateImage(unlockedRect, "Panel", Vector2(940, 700), kPaper, RoundedPanel());
     card.SetType(Platform::Ui::Image::Type::Sliced);
     auto& train = UiFactory::CreateImage(card.GetTransform(), "Train", Vector2(200, 200), Color::White(),
                                          Platform::Ui::Sprite::Create("Icons/Train"));
