@@ -263,10 +263,10 @@ void GameContextController::BindSingletonObject() {
 }
 
 // Exactly one, active or inactive; anything else ends the start.
-template <class T>
+template <class T, class... TInterfaces>
 void GameContextController::BindSingletonSceneObject() {
     T& found = Platform::Engine::Object::FindSingleObjectOfType<T>();
-    context_->Container()->Bind<T>().FromInstance(Platform::Di::NonOwning(&found));
+    context_->Container()->Bind<T, TInterfaces...>().FromInstance(Platform::Di::NonOwning(&found));
 }
 
 // The tutorials reach the scene's navigation bar through its interface.
@@ -295,7 +295,7 @@ void GameContextController::InstallDependenciesFromMainScene() {
     BindSingletonSceneObject<PlayerResources::OutOfEnergyPopup>();
     BindSingletonSceneObject<VisualProgression::TaskPopup>();
     BindSingletonSceneObject<Items::MergerPresenter>();
-    BindSingletonSceneObject<UI::NotificationHandler>();
+    BindSingletonSceneObject<UI::NotificationHandler, UI::INotificationHandler>();
     BindSingletonSceneObject<DailyTasks::DailyTaskView>();
     BindSingletonSceneObject<Gameplay::Tasks::TimeTaskView>();
     BindSingletonSceneObject<VisualProgression::VisualProgressionViewer>();

@@ -143,7 +143,7 @@ private:
     void BindNavigationBar();
     template <class T, class... TInterfaces>
     void BindSingletonObject();
-    template <class T>
+    template <class T, class... TInterfaces>
     void BindSingletonSceneObject();
     void SetupSceneBehaviours();
     Platform::Async::Task<> ExecuteLegacyInitializer(Platform::Async::CancellationToken ct);

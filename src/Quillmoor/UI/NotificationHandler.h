@@ -12,6 +12,7 @@
 #include "Platform/Ui/Text.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TasksButtonPresenter.h"
 #include "Quillmoor/UI/Common/NotificationWithCountPresenter.h"
+#include "Quillmoor/UI/INotificationHandler.h"
 
 namespace Platform::Di {
 class SignalBus;
@@ -28,7 +29,7 @@ namespace Tarnwick::Quillmoor::UI {
 
 // The task badges of the town view, the shipments button's lock and the daily tasks' count, recounted
 // whenever the tasks change. Lives on the meta view beside the task screen.
-class NotificationHandler : public Platform::Engine::Component {
+class NotificationHandler : public Platform::Engine::Component, public INotificationHandler {
 public:
     // What the last update worked out, whether or not the badges it drives are placed.
     struct Badges {
@@ -69,7 +70,7 @@ public:
                                    Platform::Di::Optional<Gameplay::Tasks::TaskManager>>;
 
     // Recounts every badge and tells the events button the daily count. Nothing before the set-up.
-    void UpdateNotifications();
+    void UpdateNotifications() override;
 
     [[nodiscard]] const Badges& LastBadges() const { return badges_; }
 

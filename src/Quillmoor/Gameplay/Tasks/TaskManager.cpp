@@ -40,8 +40,8 @@
 #include "Quillmoor/Gameplay/Tasks/TimeTaskController.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
 #include "Quillmoor/PlayerResources/Rewards/PlayerRewardDefinition.h"
+#include "Quillmoor/UI/INotificationHandler.h"
 #include "Quillmoor/UI/InfoManager.h"
-#include "Quillmoor/UI/NotificationHandler.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 
@@ -88,7 +88,8 @@ void TaskManager::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveC
                         std::shared_ptr<Transaction::ITransactionController> transactionController,
                         std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
                         std::shared_ptr<ITasksAnalyticsController> tasksAnalyticsController,
-                        std::shared_ptr<PlayerResources::IResourceController> resourceController) {
+                        std::shared_ptr<PlayerResources::IResourceController> resourceController,
+                        std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications) {
     Withdraw();
     gameSaveController_ = std::move(gameSaveController);
     itemDiscoveryController_ = std::move(itemDiscoveryController);
@@ -108,6 +109,7 @@ void TaskManager::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveC
     transactionEventFactory_ = std::move(transactionEventFactory);
     tasksAnalyticsController_ = std::move(tasksAnalyticsController);
     resourceController_ = std::move(resourceController);
+    notifications_ = std::move(notifications);
     PostSetup();
 }
 
@@ -384,8 +386,8 @@ void TaskManager::StartTask(const TaskPtr& requested) {
     if (tasksAnalyticsController_) {
         tasksAnalyticsController_->SendTaskStarted(*task);
     }
-    if (auto* notifications = Quillmoor::UI::NotificationHandler::instance) {
-        notifications->UpdateNotifications();
+    if (notifications_) {
+        notifications_->UpdateNotifications();
     }
 }
 
@@ -657,8 +659,8 @@ void TaskManager::CheckAllTasks() {
         board->ClearCheckMarks();
     }
     UpdateCompletableTasks();
-    if (auto* notifications = Quillmoor::UI::NotificationHandler::instance) {
-        notifications->UpdateNotifications();
+    if (notifications_) {
+        notifications_->UpdateNotifications();
     }
     if (Catalogue().empty()) {
         return;

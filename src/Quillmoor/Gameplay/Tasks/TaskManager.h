@@ -35,6 +35,7 @@
 #include "Quillmoor/PlayerResources/IResourceController.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
+#include "Quillmoor/UI/INotificationHandler.h"
 
 // The set-up's services are complete types here, as the container injects the scene's object wherever it
 // is reached.
@@ -93,7 +94,8 @@ public:
                std::shared_ptr<Transaction::ITransactionController> transactionController,
                std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
                std::shared_ptr<ITasksAnalyticsController> tasksAnalyticsController,
-               std::shared_ptr<PlayerResources::IResourceController> resourceController);
+               std::shared_ptr<PlayerResources::IResourceController> resourceController,
+               std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications = nullptr);
     // The shipments, the daily chains and the analytics are optional until their features land, the item
     // catalogue and the resources so a context without them still starts; what needs them then answers no.
     using InjectMethod =
@@ -110,7 +112,8 @@ public:
                                    Platform::Di::Optional<Transaction::ITransactionController>,
                                    Platform::Di::Optional<Transaction::ITransactionEventFactory>,
                                    Platform::Di::Optional<ITasksAnalyticsController>,
-                                   Platform::Di::Optional<PlayerResources::IResourceController>>;
+                                   Platform::Di::Optional<PlayerResources::IResourceController>,
+                                   Platform::Di::Optional<Quillmoor::UI::INotificationHandler>>;
 
     // Rebuilds the running tasks from the save: which are blocked, and the shipment records of shipments.
     void LoadFromPrefs();
@@ -286,6 +289,8 @@ private:
     std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory_;
     std::shared_ptr<ITasksAnalyticsController> tasksAnalyticsController_;
     std::shared_ptr<PlayerResources::IResourceController> resourceController_;
+    // The badges counted again whenever the tasks change.
+    std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications_;
 
     // The registered start vetoes in registration order; one may be there twice.
     std::vector<std::shared_ptr<ITaskStartController>> taskStartControls;

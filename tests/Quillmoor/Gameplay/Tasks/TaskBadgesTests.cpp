@@ -43,12 +43,6 @@ protected:
         world_->items = services.itemDatas;
         world_->shipments->records["Ship1"] = {};
         world_->daily->listed = {"D1"};
-        manager_ = &world_->Build();
-        dailySubscription_ = world_->bus->Subscribe<Signals::DailyTaskNotificationUpdateSignal>(
-            [this](const Signals::DailyTaskNotificationUpdateSignal& signal) {
-                dailyCounts.push_back(signal.CompleteCount());
-            });
-
         auto& canvas = Platform::Ui::UiFactory::CreateCanvas("MetaView");
         auto& root = canvas.GetGameObject().GetTransform();
         handler = &canvas.GetGameObject().AddComponent<Quillmoor::UI::NotificationHandler>();
@@ -59,6 +53,13 @@ protected:
         handler->timeTaskOpenButton = &Platform::Ui::UiFactory::CreateButton(root, "Shipments", "Shipments");
         handler->timeTaskUnlockLevelText = &Platform::Ui::UiFactory::CreateText(root, "UnlockLevel", "");
         handler->timeTaskLockObj = Platform::Engine::GameObject::Create("Lock", &root);
+        world_->notifications = Platform::Di::NonOwning<Quillmoor::UI::INotificationHandler>(handler);
+        manager_ = &world_->Build();
+        dailySubscription_ = world_->bus->Subscribe<Signals::DailyTaskNotificationUpdateSignal>(
+            [this](const Signals::DailyTaskNotificationUpdateSignal& signal) {
+                dailyCounts.push_back(signal.CompleteCount());
+            });
+
         handler->Setup(world_->shipments, world_->level, world_->bus, Platform::Di::NonOwning(manager_));
     }
     void TearDown() override {

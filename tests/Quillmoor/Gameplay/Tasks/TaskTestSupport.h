@@ -47,6 +47,7 @@
 #include "Quillmoor/PlayerLevel/PlayerLevelConfig.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelUpSignal.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
+#include "Quillmoor/UI/INotificationHandler.h"
 #include "Support/MemorySaveController.h"
 #include "Support/NullDailyTaskAggregate.h"
 
@@ -242,7 +243,8 @@ public:
         manager = &object->AddComponent<TaskManager>();
         manager->Setup(saves, discovery, coins, controller, daily, dailyController,
                        std::make_shared<Items::ItemSettingsAggregate>(items), level, bus, nullptr, assets,
-                       settings, shipments, shipmentController, nullptr, nullptr, analytics, nullptr);
+                       settings, shipments, shipmentController, nullptr, nullptr, analytics, nullptr,
+                       notifications);
         return *manager;
     }
 
@@ -260,6 +262,8 @@ public:
     }
 
     std::shared_ptr<MemorySaveController> saves;
+    // The badges the manager counts again; none unless a test places them.
+    std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications;
     std::shared_ptr<TaskDataAssets> assets;
     std::shared_ptr<TaskSettingsAggregate> settings;
     std::shared_ptr<PlayerLevel::PlayerLevelTable> levelTable =

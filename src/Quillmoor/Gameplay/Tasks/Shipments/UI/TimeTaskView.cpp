@@ -26,19 +26,21 @@
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonController.h"
 #include "Quillmoor/UI/Core/UIController.h"
-#include "Quillmoor/UI/NotificationHandler.h"
+#include "Quillmoor/UI/INotificationHandler.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 
 void TimeTaskView::Setup(Platform::Di::Container& container, std::shared_ptr<TimeTaskAggregate> aggregate,
                          std::shared_ptr<TimeTaskController> controller,
                          std::shared_ptr<Localization::LocalizationAggregate> localization,
-                         std::shared_ptr<AndroidBackButton::IAndroidBackButtonController> backButton) {
+                         std::shared_ptr<AndroidBackButton::IAndroidBackButtonController> backButton,
+                         std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications) {
     container_ = &container;
     timedTaskAggregate = std::move(aggregate);
     timedTaskController = std::move(controller);
     localizationAggregate = std::move(localization);
     androidBackButtonController = std::move(backButton);
+    notifications_ = std::move(notifications);
     EnsureCards();
     for (auto* injectable : GetComponentsInChildren<Platform::Di::IInjectable>(true)) {
         injectable->InjectDependencies(container);
@@ -78,8 +80,8 @@ void TimeTaskView::OnDisable() {
         androidBackButtonController->RemoveBackButtonHandler(*this);
         registered_ = false;
     }
-    if (auto* notifications = Quillmoor::UI::NotificationHandler::instance) {
-        notifications->UpdateNotifications();
+    if (notifications_) {
+        notifications_->UpdateNotifications();
     }
 }
 

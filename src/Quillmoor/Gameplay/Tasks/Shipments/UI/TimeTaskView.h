@@ -9,6 +9,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonHandler.h"
+#include "Quillmoor/UI/INotificationHandler.h"
 
 namespace Platform::Di {
 class Container;
@@ -43,13 +44,15 @@ public:
     void Setup(Platform::Di::Container& container, std::shared_ptr<TimeTaskAggregate> timedTaskAggregate,
                std::shared_ptr<TimeTaskController> timedTaskController,
                std::shared_ptr<Localization::LocalizationAggregate> localizationAggregate,
-               std::shared_ptr<AndroidBackButton::IAndroidBackButtonController> androidBackButtonController);
+               std::shared_ptr<AndroidBackButton::IAndroidBackButtonController> androidBackButtonController,
+               std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications);
     using InjectMethod =
         Platform::Di::InjectMethod<&TimeTaskView::Setup, Platform::Di::Container,
                                    Platform::Di::Optional<TimeTaskAggregate>,
                                    Platform::Di::Optional<TimeTaskController>,
                                    Platform::Di::Optional<Localization::LocalizationAggregate>,
-                                   Platform::Di::Optional<AndroidBackButton::IAndroidBackButtonController>>;
+                                   Platform::Di::Optional<AndroidBackButton::IAndroidBackButtonController>,
+                                   Platform::Di::Optional<Quillmoor::UI::INotificationHandler>>;
 
     // Every open track gets its shipment (none drawn for `avoidTaskId`) and every card loads.
     void LoadAndPopulate(const Tarnwick::Common::Option<std::string>& avoidTaskId = {});
@@ -72,6 +75,8 @@ private:
     std::shared_ptr<TimeTaskController> timedTaskController;
     std::shared_ptr<Localization::LocalizationAggregate> localizationAggregate;
     std::shared_ptr<AndroidBackButton::IAndroidBackButtonController> androidBackButtonController;
+    // Counted again when the screen closes.
+    std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications_;
     bool quitting = false;
     bool registered_ = false;
 };
