@@ -53,6 +53,7 @@
 #include "Quillmoor/UI/SaveFailure/SaveFailureInstaller.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/Utilities/PerformanceOverlayInstaller.h"
+#include "Quillmoor/VIP/VIPInstaller.h"
 #include "Quillmoor/Vault/VaultInstaller.h"
 #include "Quillmoor/VisualEffects/VisualEffectsInstaller.h"
 #include "Quillmoor/VisualProgression/VisualProgressionInstaller.h"
@@ -156,7 +157,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"ViewDataProxyInstaller", &Install<Items::ViewDataProxyInstaller>},
         {"VisualEffectsInstaller", &Install<VisualEffects::VisualEffectsInstaller>},
         {"VisualProgressionInstaller", &Install<VisualProgression::VisualProgressionInstaller>},
-        {"VIPInstaller", &Nothing},
+        {"VIPInstaller", &Install<VIP::VIPInstaller>},
     };
     return rows;
 }

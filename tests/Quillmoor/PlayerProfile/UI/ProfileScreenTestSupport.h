@@ -23,6 +23,7 @@
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Core/Event.h"
 #include "Platform/Engine/Resources.h"
+#include "Platform/Reactive/ReactiveProperty.h"
 #include "Quillmoor/PlayerProfile/IPlayerProfileController.h"
 #include "Quillmoor/PlayerProfile/PlayerProfileAggregate.h"
 #include "Quillmoor/PlayerProfile/PlayerProfileSettings.h"
@@ -103,10 +104,39 @@ public:
     FakeVIPController(bool enabled, bool unlocked) : enabled_(enabled), unlocked_(unlocked) {}
     [[nodiscard]] bool IsFeatureEnabled() const override { return enabled_; }
     [[nodiscard]] bool IsFeatureUnlocked() const override { return unlocked_; }
+    [[nodiscard]] bool IsPurchaseAllowed() const override { return false; }
+    [[nodiscard]] const Platform::Reactive::IReadOnlyReactiveProperty<ConfigOption>& ActiveConfig()
+        const override {
+        return activeConfig_;
+    }
+    [[nodiscard]] const Platform::Reactive::IReadOnlyReactiveProperty<bool>& IsVIPPassActive()
+        const override {
+        return active_;
+    }
+    [[nodiscard]] const Platform::Reactive::IReadOnlyReactiveProperty<
+        Tarnwick::Common::Option<Platform::DateTime>>&
+    VIPPassExpiryTime() const override {
+        return expiry_;
+    }
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const VIP::IReadOnlyVIPSave>> VIPSave()
+        const override {
+        return {};
+    }
+    [[nodiscard]] Platform::Async::Task<Shop::ShopPurchaseResult> PurchaseVIP(
+        std::shared_ptr<Shop::ShopDataVariables> /*unit*/,
+        Platform::Async::CancellationToken /*ct*/) override {
+        return Platform::Async::Task<Shop::ShopPurchaseResult>::FromResult(Shop::ShopPurchaseResult::Failure);
+    }
+    [[nodiscard]] PurchasedEvent& VIPPassPurchased() override { return purchased_; }
+    void Initialize() override {}
 
 private:
     bool enabled_;
     bool unlocked_;
+    Platform::Reactive::ReactiveProperty<ConfigOption> activeConfig_;
+    Platform::Reactive::ReactiveProperty<bool> active_{false};
+    Platform::Reactive::ReactiveProperty<Tarnwick::Common::Option<Platform::DateTime>> expiry_;
+    PurchasedEvent purchased_;
 };
 
 // A headless UI with the real screen framework and the profile screens' templates; the avatar catalogue is
