@@ -357,16 +357,18 @@ TEST(ProductCatalog, RefusesDocumentsItCannotSellFrom) {
     }
 }
 
-TEST(ProductCatalog, TheShippedCatalogueSellsTheTwoGemPacksAndTheGemVault) {
+TEST(ProductCatalog, TheShippedCatalogueSellsTheTwoGemPacksTheGemVaultAndTheVIPPass) {
     std::string error;
     const auto catalog = ProductCatalog::LoadDefault(error);
     ASSERT_TRUE(catalog) << error;
-    ASSERT_EQ(catalog->allProducts.size(), 3u);
+    ASSERT_EQ(catalog->allProducts.size(), 4u);
     EXPECT_EQ(catalog->Find("gems_300")->price.localizedPriceMicros, 4990000);
     EXPECT_EQ(catalog->Find("gems_300")->payouts.at(0).data, "Gems300");
     ASSERT_NE(catalog->Find("vault_offer"), nullptr);
     EXPECT_EQ(catalog->Find("vault_offer")->price.localizedPriceMicros, 2990000);
     EXPECT_EQ(catalog->Find("vault_offer")->payouts.at(0).data, "vault_offer");
+    ASSERT_NE(catalog->Find("vip_pass"), nullptr);
+    EXPECT_EQ(catalog->Find("vip_pass")->payouts.at(0).data, "vip_pass");
 }
 
 }  // namespace
