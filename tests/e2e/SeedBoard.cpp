@@ -7,9 +7,10 @@
 // that starts now. `daily=ID:COUNT` gives the daily chain ID with COUNT of its tasks done, running till the
 // end of today (local time), the chain accepted and its task COUNT + 1 (ID<COUNT+1>) under way, the ones
 // before completed. The save's first-time tutorial is completed unless `tutorial=STEP` puts it at that step
-// (with the tasks it has claimed by then completed); `resource=ID:N` is a balance of the resources'
-// dictionary (a creator material, an event resource); `cmtutorial=collect` completes the creator-material
-// collect tutorial, `cmtutorial=both` the upgrade tutorial too;
+// (with the tasks it has claimed by then completed), and `tutorial2=STEP` puts the second tutorial at that
+// step (0-16; started, its chain accepted, with its claimed tasks completed); `resource=ID:N` is a balance
+// of the resources' dictionary (a creator material, an event resource); `cmtutorial=collect` completes the
+// creator-material collect tutorial, `cmtutorial=both` the upgrade tutorial too;
 // `tutorial=done` with no slot, number or gift writes only the completed tutorial, so the game still lays
 // out the first-run board. Every seeded save counts one earlier session, so no intro opens the run;
 // `sessions=N` sets another count (`sessions=0`: a first run, with its intro). `e2e_seed_board DATA_DIR
@@ -41,6 +42,7 @@
 #include "Quillmoor/GameSave/Commands/Task/AcceptTaskChainCommand.h"
 #include "Quillmoor/GameSave/Commands/Task/CompleteTaskCommand.h"
 #include "Quillmoor/GameSave/Commands/Task/StartDailyTaskChainCommand.h"
+#include "Quillmoor/GameSave/Commands/Task/DiscardTaskCommand.h"
 #include "Quillmoor/GameSave/Commands/Task/StartTaskCommand.h"
 #include "Quillmoor/GameSave/GiftBoxSave.h"
 #include "Quillmoor/GameSave/PlayerMetadataSave.h"
@@ -87,6 +89,8 @@ int main(int argc, char** argv) {
     int sessions = 1;
     // -2: a vault that ended now; -1: none; else the gems of a running vault.
     int vaultGems = -2;
+    // The second tutorial's step; -1: the legacy one.
+    int secondStep = -1;
     for (int i = 2; i < argc; ++i) {
         const std::string entry = argv[i];
         const auto equals = entry.find('=');
@@ -119,6 +123,18 @@ int main(int argc, char** argv) {
                 return 2;
             }
             tutorialStep = static_cast<int>(step);
+            continue;
+        }
+        if (entry.starts_with("tutorial2=")) {
+            char* end = nullptr;
+            const long step = std::strtol(entry.c_str() + 10, &end, 10);
+            if (end == entry.c_str() + 10 || *end != '\0' || step < 0 || step > 16) {
+                std::fprintf(stderr, "not tutorial2=STEP with a step of 0-16: %s\n", entry.c_str());
+                return 2;
+            }
+            secondStep = static_cast<int>(step);
+            tutorialGiven = true;
+            tutorialStep = 0;
             continue;
         }
         if (entry.starts_with("text:") && equals != std::string::npos && equals > 5) {
@@ -268,19 +284,37 @@ int main(int argc, char** argv) {
         SetSessions(*save, sessions);
         // A tutorial seeded past a claim has that claim's task completed and the next one under way, as
         // play leaves them; a start would otherwise take the tutorial back to the claim.
-        const struct {
+        struct Claim {
             int step;
             const char* completed;
             const char* next;
-        } claims[] = {{7, "TildaRenovates1", "TildaRenovates2"},
-                      {12, "TildaRenovates2", "TildaRenovates3"},
-                      {15, "TildaRenovates3", "TildaRenovates4"}};
-        for (const auto& claim : claims) {
-            if (tutorialStep >= claim.step) {
+        };
+        const std::vector<Claim> legacyClaims = {{7, "TildaRenovates1", "TildaRenovates2"},
+                                                 {12, "TildaRenovates2", "TildaRenovates3"},
+                                                 {15, "TildaRenovates3", "TildaRenovates4"}};
+        // The second tutorial's claims, as play leaves them: the third task unlocks Bram's first.
+        const std::vector<Claim> secondClaims = {{6, "NewTildaRenovates1", "NewTildaRenovates2"},
+                                                 {10, "NewTildaRenovates2", "NewTildaRenovates3"},
+                                                 {12, "NewTildaRenovates3", "BramBakes1"}};
+        if (secondStep >= 0) {
+            auto part = std::make_shared<Tarnwick::Quillmoor::GameSave::TutorialSave::NewTutorialSave>();
+            part->SetIsStarted(true);
+            part->SetStepIndex(secondStep);
+            tutorial->SetNewTildaRenovatesTutorialSave(part);
+            // Accepted by its first start.
+            Tarnwick::Quillmoor::GameSave::General::Commands::Task::AcceptTaskChainCommand accept(
+                "NewTildaRenovates");
+            static_cast<Tarnwick::Quillmoor::GameSave::IGameSaveCommand&>(accept).Execute(*save);
+        }
+        for (const auto& claim : secondStep >= 0 ? secondClaims : legacyClaims) {
+            if ((secondStep >= 0 ? secondStep : tutorialStep) >= claim.step) {
                 namespace Commands = Tarnwick::Quillmoor::GameSave::General::Commands::Task;
                 Commands::CompleteTaskCommand complete(claim.completed);
+                // A claimed task is no longer under way.
+                Commands::DiscardTaskCommand done(claim.completed);
                 Commands::StartTaskCommand start(claim.next);
                 static_cast<Tarnwick::Quillmoor::GameSave::IGameSaveCommand&>(complete).Execute(*save);
+                static_cast<Tarnwick::Quillmoor::GameSave::IGameSaveCommand&>(done).Execute(*save);
                 static_cast<Tarnwick::Quillmoor::GameSave::IGameSaveCommand&>(start).Execute(*save);
             }
         }

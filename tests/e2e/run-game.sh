@@ -29,9 +29,10 @@ fail() { echo "$*"; exit 1; }
 # A dump without its spaces and line breaks; `has FILE PATTERN` fails the run unless the dump matches.
 compact() { tr -d ' \n' < "$1"; }
 has() { compact "$1" | grep -q "$2" || fail "$1: $(cat "$1")"; }
-# Starts the game again on the same data folder with SCRIPT, its log added to $err.
+# Starts the game again on the same data folder with SCRIPT and the run's game options, its log added to $err.
 run_again() {
-  "$exe" --headless --fixed-dt 16 --data-dir "$data/prefs" --script "$1" 2>> "$err" || fail "second run: $(tail -5 "$err")"
+  "$exe" --headless --fixed-dt 16 --data-dir "$data/prefs" --script "$1" "${game_args[@]}" 2>> "$err" ||
+    fail "second run: $(tail -5 "$err")"
 }
 # Starts the game again, waits for the main scene, dumps the save to FILE, runs the further script lines
 # given, and quits.

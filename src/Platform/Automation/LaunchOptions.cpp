@@ -106,6 +106,15 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 return std::nullopt;
             }
             options.serverUrl = text;
+        } else if (option == "--tutorial") {
+            if (!value(text)) {
+                return std::nullopt;
+            }
+            if (text != "legacy" && text != "second") {
+                error = "--tutorial: '" + text + "' is not one of legacy, second";
+                return std::nullopt;
+            }
+            options.tutorial = text;
         } else if (option == "--script") {
             if (!value(text)) {
                 return std::nullopt;
@@ -148,6 +157,7 @@ std::string LaunchOptions::Usage() {
            "  --seed N               seed of every random choice (default: from the clock)\n"
            "  --offline              report no network\n"
            "  --server URL           talk to a game server over HTTP instead of the embedded one\n"
+           "  --tutorial KIND        first-time tutorial to play: legacy (default) or second\n"
            "  --script FILE          drive the session from a script (docs/automation.md)\n"
            "  --screenshot FILE.png  write the last frame as a PNG at exit\n"
            "  --log-level LEVEL      least level written to the log: log, warning or error\n"

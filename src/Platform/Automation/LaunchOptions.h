@@ -28,6 +28,8 @@ struct LaunchOptions {
     bool testCanvas = false;
     // The shared random generator's seed; none: one from the clock.
     std::optional<uint64_t> seed;
+    // Which first-time tutorial plays: "legacy" or "second"; empty: the shipped one (legacy).
+    std::string tutorial;
 
     // Errors name the option ("--frames: 'x' is not a whole number").
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);

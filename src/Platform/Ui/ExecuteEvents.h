@@ -1,6 +1,8 @@
 #pragma once
 
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/GameObject.h"
@@ -33,29 +35,28 @@ public:
         if (gameObject == nullptr || !gameObject->ActiveInHierarchy()) {
             return false;
         }
-        bool handled = false;
-        // Handlers may add or remove components; walk a snapshot.
-        std::vector<Engine::Component*> components;
+        // The handlers the event finds when it arrives: one that hides the object (a button opening another
+        // screen) does not keep the event from the object's other handlers.
+        std::vector<std::pair<Engine::Component*, Handler*>> handlers;
         for (int i = 0; i < gameObject->ComponentCount(); ++i) {
-            components.push_back(&gameObject->GetComponentAt(i));
+            auto& component = gameObject->GetComponentAt(i);
+            if (auto* handler = dynamic_cast<Handler*>(&component);
+                handler != nullptr && component.IsActiveAndEnabled()) {
+                handlers.emplace_back(&component, handler);
+            }
         }
         auto handle = gameObject->Handle();
-        for (auto* component : components) {
+        for (const auto& [component, handler] : handlers) {
             if (!handle->alive) {
                 break;
             }
-            auto* handler = dynamic_cast<Handler*>(component);
-            if (handler == nullptr || !component->IsActiveAndEnabled()) {
-                continue;
-            }
-            handled = true;
             try {
                 call(*handler);
             } catch (const std::exception& e) {
                 Engine::Debug::LogException(e, component);
             }
         }
-        return handled;
+        return !handlers.empty();
     }
 
     // The object itself or the nearest parent that handles `Handler`; null when none does.

@@ -1,8 +1,6 @@
 #include "Quillmoor/Board/GameBoardSettings.h"
 
 #include <algorithm>
-#include <chrono>
-#include <memory>
 #include <utility>
 
 #include "Platform/Core/Random.h"
@@ -11,19 +9,18 @@ namespace Tarnwick::Quillmoor::Board {
 
 namespace {
 
-GameBoardSettings::RandomSource ClockSeeded() {
-    const auto seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    auto random = std::make_shared<Platform::Random>(seed);
-    return [random] { return random->NextDouble(); };
+// The game's one generator, so a run with --seed drops the same bonuses again.
+GameBoardSettings::RandomSource SharedDraw() {
+    return [] { return Platform::Random::Shared().NextDouble(); };
 }
 
 }  // namespace
 
 GameBoardSettings::GameBoardSettings(MergeDropTableConfig mergeDropTable)
-    : GameBoardSettings(std::move(mergeDropTable), ClockSeeded()) {}
+    : GameBoardSettings(std::move(mergeDropTable), SharedDraw()) {}
 
 GameBoardSettings::GameBoardSettings(MergeDropTableConfig mergeDropTable, RandomSource random)
-    : mergeDropTable(std::move(mergeDropTable)), random(random ? std::move(random) : ClockSeeded()) {}
+    : mergeDropTable(std::move(mergeDropTable)), random(random ? std::move(random) : SharedDraw()) {}
 
 const std::vector<DropTableElement>& GameBoardSettings::GetDropTable() const {
     return mergeDropTable.Drops;

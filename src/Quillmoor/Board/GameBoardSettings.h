@@ -15,7 +15,7 @@ public:
     // Uniform in [0, 1).
     using RandomSource = std::function<double()>;
 
-    // Seeded from the clock.
+    // Draws from the game's shared generator, which --seed seeds.
     explicit GameBoardSettings(MergeDropTableConfig mergeDropTable);
     GameBoardSettings(MergeDropTableConfig mergeDropTable, RandomSource random);
 

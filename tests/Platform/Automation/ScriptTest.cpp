@@ -58,26 +58,14 @@ TEST(KeyNamesTest, KnownNamesAndLetters) {
 
 TEST(LaunchOptionsTest, ParsesEveryOptionAndNamesTheBadOne) {
     std::string error;
-    const auto options = LaunchOptions::Parse({"--headless",
-                                               "--frames",
-                                               "60",
-                                               "--fixed-dt",
-                                               "16",
-                                               "--safe-area",
-                                               "90,40",
-                                               "--server",
-                                               "http://127.0.0.1:7350",
-                                               "--script",
-                                               "s.txt",
-                                               "--screenshot",
-                                               "out.png",
-                                               "--log-level",
-                                               "warning",
-                                               "--offline",
-                                               "--data-dir",
-                                               "d",
-                                               "--seed",
-                                               "7"},
+    const auto options = LaunchOptions::Parse({"--headless", "--frames",    "60",
+                                               "--fixed-dt", "16",          "--safe-area",
+                                               "90,40",      "--server",    "http://127.0.0.1:7350",
+                                               "--script",   "s.txt",       "--screenshot",
+                                               "out.png",    "--log-level", "warning",
+                                               "--offline",  "--data-dir",  "d",
+                                               "--seed",     "7",           "--tutorial",
+                                               "second"},
                                               error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -89,6 +77,7 @@ TEST(LaunchOptionsTest, ParsesEveryOptionAndNamesTheBadOne) {
     EXPECT_EQ(options->logLevel, Engine::LogType::Warning);
     EXPECT_TRUE(options->offline);
     EXPECT_EQ(options->seed, 7U);
+    EXPECT_EQ(options->tutorial, "second");
     struct Case {
         std::vector<std::string> args;
         const char* mentions;
@@ -102,6 +91,7 @@ TEST(LaunchOptionsTest, ParsesEveryOptionAndNamesTheBadOne) {
         {{"--log-level", "loud"}, "--log-level"},
         {{"--seed", "-1"}, "--seed"},
         {{"--seed", "7x"}, "--seed"},
+        {{"--tutorial", "newer"}, "--tutorial: 'newer' is not one of legacy, second"},
         {{"--bogus"}, "unknown option '--bogus'"},
     };
     for (const auto& c : bad) {

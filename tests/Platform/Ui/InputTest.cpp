@@ -12,6 +12,7 @@
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/InputField.h"
 #include "Platform/Ui/Mask.h"
+#include "Platform/Ui/PointerClickTrigger.h"
 #include "Platform/Ui/PointerEventData.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/ScrollRect.h"
@@ -302,6 +303,19 @@ TEST_F(InputTest, ClickAsyncCompletesOnTheNextClickAndCancelsWithTheButton) {
     Engine::Object::Destroy(&button.GetGameObject());
     RunFrame();
     EXPECT_TRUE(pending.IsCanceled());
+}
+
+// A button that hides itself (opening another screen) still lets the object's other click handlers have
+// the click they were found for.
+TEST_F(InputTest, AButtonThatHidesItselfLeavesTheClickToItsObjectsOtherHandlers) {
+    int clicks = 0;
+    auto& button = CountingButton(Root(), "Open", clicks);
+    button.OnClick().AddListener([&button] { button.GetGameObject().SetActive(false); });
+    auto& trigger = button.GetGameObject().AddComponent<PointerClickTrigger>();
+    auto triggered = trigger.OnPointerClickAsync(Async::CancellationToken::None());
+    ASSERT_TRUE(ClickPath("Canvas/Open"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(triggered.IsCompletedSuccessfully());
 }
 
 }  // namespace

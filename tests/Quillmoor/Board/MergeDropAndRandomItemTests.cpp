@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Platform/Core/Random.h"
 #include "Platform/Json/JsonSerializer.h"
 
 #include <memory>
@@ -64,6 +65,23 @@ TEST(GameBoardSettingsTest, AnEqualChanceAfterAnEarlierOneNeverDrops) {
                       .GetOrElse(""),
                   "b");
     }
+}
+
+// The shipped settings roll on the game's shared generator: the same seed drops the same bonuses.
+TEST(GameBoardSettingsTest, TheSharedSeedRepeatsTheRolls) {
+    const MergeDropTableConfig table{{Element(0.5F, "a")}};
+    const auto rolls = [&table](uint64_t seed) {
+        Platform::Random::SeedShared(seed);
+        GameBoardSettings settings(table);
+        std::string drops;
+        for (int i = 0; i < 40; ++i) {
+            drops += settings.GetRandomDropTableElement(1, 1).HasValue() ? 'x' : '.';
+        }
+        return drops;
+    };
+    const std::string first = rolls(7);
+    EXPECT_EQ(rolls(7), first);
+    EXPECT_NE(rolls(8), first);
 }
 
 TEST(GameBoardSettingsTest, BubbleDropsCountOnlyWhenEligible) {

@@ -25,6 +25,7 @@
 #include "Quillmoor/VisualProgression/VisualProgressionPresenterProvider.h"
 #include "Quillmoor/VisualProgression/VisualProgressionPresenterTemplates.h"
 #include "Support/EngineFixture.h"
+#include "Support/NullTaskController.h"
 
 namespace Tarnwick::Quillmoor::VisualProgression {
 namespace {
@@ -41,29 +42,13 @@ public:
 };
 
 // Only the chain question matters here; it counts how often it is asked.
-class FakeTaskController final : public Gameplay::Tasks::ITaskController {
+class FakeTaskController final : public Platform::Testing::NullTaskController {
 public:
-    [[nodiscard]] std::vector<std::shared_ptr<const GameSave::ITaskSaveTask>> GetActiveSaveTasks()
-        const override {
-        return {};
-    }
-    [[nodiscard]] bool IsTaskCompleted(std::string_view /*taskId*/) const override { return false; }
     [[nodiscard]] std::vector<std::string> GetCompletedTasksInChain(std::string_view chainId) const override {
         ++asked;
         const auto found = completed.find(std::string(chainId));
         return found != completed.end() ? found->second : std::vector<std::string>();
     }
-    void RegisterInstance(Gameplay::Tasks::ITaskManager* /*taskManager*/) override {}
-    [[nodiscard]] bool AreBlockersCompleted(std::string_view /*taskId*/) const override { return true; }
-    [[nodiscard]] Tarnwick::Common::Option<int32_t> GetLevelUpTaskUnlockLevel(
-        std::string_view /*taskId*/) const override {
-        return {};
-    }
-    [[nodiscard]] std::vector<std::string> GetBlockerTasks(std::string_view /*taskId*/) const override {
-        return {};
-    }
-    [[nodiscard]] std::vector<std::string> GetActiveTasks() const override { return {}; }
-    void AcceptTaskChain(std::string_view /*chainId*/) override {}
 
     std::map<std::string, std::vector<std::string>> completed;
     mutable int asked = 0;

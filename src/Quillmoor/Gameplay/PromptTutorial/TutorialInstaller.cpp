@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "Platform/Automation/LaunchOptions.h"
 #include "Platform/Di/Container.h"
 #include "Quillmoor/Analytics/IAnalyticsController.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
@@ -42,7 +43,10 @@ void TutorialInstaller::InstallBindings(Platform::Di::Container& container) {
             return tutorial;
         })
         .AsSingle();
-    container.Decorate<Factory>().With<LegacyTutorialSelector>();
+    // The shipped game plays the legacy tutorial; a run started with "--tutorial second" plays the newer.
+    if (Platform::Automation::LaunchOptions::Current().tutorial != "second") {
+        container.Decorate<Factory>().With<LegacyTutorialSelector>();
+    }
     container.Install<TutorialsCheatsInstaller>();
 }
 

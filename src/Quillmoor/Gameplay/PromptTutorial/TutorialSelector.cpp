@@ -1,7 +1,12 @@
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialSelector.h"
 
 #include "Platform/Di/Container.h"
+#include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/Gameplay/PromptTutorial/ITutorialUtility.h"
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialImplementations/NewTildaRenovates/NewTildaRenovatesTutorialImplementation.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskController.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskSettingsAggregate.h"
+#include "Quillmoor/UIBlock/IUIBlockController.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial {
 

@@ -445,8 +445,11 @@ Task<> TutorialUtility::GuidedInfoCardAction(CancellationToken ct) {
     }
     scene.AllowOnly({});
     OverlayBlit::SetOverlayActive(true);
-    HighlightFirstGraphic(pointer);
     HighlightActiveImages(action->GetGameObject());
+    // A hand hanging under the action button is one of the card's images already.
+    if (pointer != nullptr && !pointer->GetTransform().IsChildOf(action->GetTransform())) {
+        HighlightFirstGraphic(pointer);
+    }
     co_await action->ActionButton->OnClickAsync(ct);
 }
 

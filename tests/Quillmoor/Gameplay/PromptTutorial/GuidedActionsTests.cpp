@@ -347,6 +347,8 @@ TEST_F(GuidedActionsTest, TheInfoCardActionPointsAtTheActionButtonAfterHalfASeco
     EXPECT_EQ(Pointers(), 1U);
     EXPECT_TRUE(OverlayOn());
     EXPECT_TRUE(Touchable().empty());
+    // The hand hangs under the action button: highlighted once, with the card's images.
+    EXPECT_EQ(Logs().Count(Platform::Engine::LogType::Exception), 0);
 
     Click(action->ActionButton->GetGameObject());
     EXPECT_TRUE(guided.IsCompleted());

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Automation/LaunchOptions.h"
 #include "Platform/Di/Container.h"
 #include "Quillmoor/Analytics/AnalyticsController.h"
 #include "Quillmoor/GameSave/Commands/Tutorial/SetTutorialCompletedCommand.h"
@@ -18,11 +20,14 @@
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialStartedAnalyticsEvent.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialStepCompletedAnalyticsEvent.h"
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialController.h"
+#include "Quillmoor/Gameplay/PromptTutorial/TutorialImplementations/NewTildaRenovates/NewTildaRenovatesTutorialImplementation.h"
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialImplementations/TildaRenovates/TutorialImplementation.h"
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialInstaller.h"
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialVisibleUIElementsFlagsExtensions.h"
 #include "Quillmoor/Gameplay/Settings/PromptTutorialSettings.h"
 #include "Quillmoor/Gameplay/Tasks/TaskTestSupport.h"
+#include "Quillmoor/UIBlock/IUIBlockController.h"
+#include "Support/FakeUIBlockController.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial {
 namespace {
@@ -159,16 +164,30 @@ TEST(TutorialVisibleUIElementsFlagsTest, OnlyTheNavigationBarsButtonsPassToTheBa
 // The game context's bindings over what the neighbours bind.
 class TutorialInstallerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        container->Bind<GameSave::IGameSaveController>().FromInstance(saves);
-        container->Bind<PromptTutorialSettings>().FromInstance(std::make_shared<PromptTutorialSettings>());
-        container->Bind<PlayerLevel::IPlayerLevelAggregate>().FromInstance(std::make_shared<FixedLevel>());
-        container->Bind<Tasks::ITaskSettingsAggregate>().FromInstance(
+    void SetUp() override { container = Installed(); }
+    void TearDown() override { Platform::Automation::LaunchOptions::SetCurrent({}); }
+
+    // A game context's container with the tutorial installed, started with `--tutorial kind` unless empty.
+    std::shared_ptr<Platform::Di::Container> Installed(const std::string& kind = {}) {
+        Platform::Automation::LaunchOptions options;
+        options.tutorial = kind;
+        Platform::Automation::LaunchOptions::SetCurrent(options);
+        auto installed = Platform::Di::Container::Create();
+        installed->Bind<GameSave::IGameSaveController>().FromInstance(saves);
+        installed->Bind<PromptTutorialSettings>().FromInstance(std::make_shared<PromptTutorialSettings>());
+        installed->Bind<PlayerLevel::IPlayerLevelAggregate>().FromInstance(std::make_shared<FixedLevel>());
+        installed->Bind<Tasks::ITaskSettingsAggregate>().FromInstance(
             std::make_shared<Tasks::TaskSettingsAggregate>(
-                Tasks::Testing::Catalogue(R"([{"Type": "TildaRenovates", "Level": 1}])")));
-        container->Bind<Analytics::IAnalyticsController>().FromInstance(analytics);
-        container->Bind<Tasks::ITaskController>().FromInstance(world.controller);
-        container->Install<TutorialInstaller>();
+                Tasks::Testing::Catalogue(R"([{"Type": "TildaRenovates", "Level": 1},
+                                          {"Type": "NewTildaRenovates", "Level": 1}])")));
+        installed->Bind<Analytics::IAnalyticsController>().FromInstance(analytics);
+        installed->Bind<Tasks::ITaskController>().FromInstance(world.controller);
+        installed->Bind<UIBlock::IUIBlockController>().FromInstance(
+            std::make_shared<Tarnwick::Quillmoor::Testing::FakeUIBlockController>());
+        installed->Bind<Platform::Async::CancellationToken>().FromInstance(
+            std::make_shared<Platform::Async::CancellationToken>());
+        installed->Install<TutorialInstaller>();
+        return installed;
     }
 
     Tasks::Testing::TaskWorld world{R"([{"Type": "TildaRenovates", "Level": 1}])"};
@@ -176,8 +195,31 @@ protected:
     std::shared_ptr<MemorySaveController> saves = Saves();
     std::shared_ptr<Analytics::AnalyticsController> analytics =
         std::make_shared<Analytics::AnalyticsController>();
-    std::shared_ptr<Platform::Di::Container> container = Platform::Di::Container::Create();
+    std::shared_ptr<Platform::Di::Container> container;
 };
+
+TEST_F(TutorialInstallerTest, TheLaunchOptionChoosesTheTutorialThatPlaysAndNamesTheFirstTask) {
+    struct Case {
+        const char* kind;
+        bool second;
+        const char* firstTask;
+    };
+    const Case cases[] = {{"", false, "TildaRenovates1"},
+                          {"legacy", false, "TildaRenovates1"},
+                          {"second", true, "NewTildaRenovates1"}};
+    for (const auto& c : cases) {
+        const auto installed = Installed(c.kind);
+        const auto tutorial = installed->Resolve<ITutorialImplementation>();
+        EXPECT_EQ(std::dynamic_pointer_cast<NewTildaRenovatesTutorialImplementation>(tutorial) != nullptr,
+                  c.second)
+            << "'" << c.kind << "'";
+        const auto selector = installed->Resolve<IInitialTaskSelector>();
+        EXPECT_EQ(dynamic_cast<const void*>(selector.get()), dynamic_cast<const void*>(tutorial.get()));
+        const auto first = selector->GetInitialTask().GetOrElse(nullptr);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->ID(), c.firstTask);
+    }
+}
 
 TEST_F(TutorialInstallerTest, TheLegacyTutorialPlaysAndChoosesTheFirstTask) {
     const auto tutorial = container->Resolve<ITutorialImplementation>();
