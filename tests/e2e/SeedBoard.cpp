@@ -1,9 +1,10 @@
 // Seeds a returning player's save for end-to-end runs: `e2e_seed_board DATA_DIR [level=N] [areas=N]
 // [coins=N] [gems=N] [energy=N] [experience=N] [resource=ID:N...] [cmtutorial=collect|both] [gifts=ID,ID...]
-// [daily=ID:COUNT] [pref:KEY=N...] SLOT=ID[+bubble]...`
+// [daily=ID:COUNT] [backpack=ID,ID...] [backpacksize=N] [pref:KEY=N...] SLOT=ID[+bubble]...`
 // writes a board holding each ID at its SLOT (0-125), every other slot empty, with the player's level,
 // coins, gems, energy and the number of opened areas when given, the gift box queue in list order (the
-// last comes out first), and sets whole-number preferences. `+bubble` puts the item in a merge bubble
+// last comes out first), the backpack's stored items in order (with 2 basic slots unless `backpacksize`
+// says), and sets whole-number preferences. `+bubble` puts the item in a merge bubble
 // that starts now. `daily=ID:COUNT` gives the daily chain ID with COUNT of its tasks done, running till the
 // end of today (local time), the chain accepted and its task COUNT + 1 (ID<COUNT+1>) under way, the ones
 // before completed. The save's first-time tutorial is completed unless `tutorial=STEP` puts it at that step
@@ -37,6 +38,7 @@
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Quillmoor/GameSave/Commands/CreatorMaterial/CompleteCreatorCollectTutorialCommand.h"
 #include "Quillmoor/GameSave/Commands/CreatorMaterial/CompleteCreatorUpgradeTutorialCommand.h"
+#include "Quillmoor/Backpack/BackpackSave.h"
 #include "Quillmoor/GameSave/Commands/IGameSaveCommand.h"
 #include "Quillmoor/GameSave/Commands/PlayerResources/AddPlayerResourcesCommand.h"
 #include "Quillmoor/GameSave/Commands/Task/AcceptTaskChainCommand.h"
@@ -82,6 +84,8 @@ int main(int argc, char** argv) {
     int creatorTutorials = 0;
     std::string dailyChain;
     int dailyDone = 0;
+    std::vector<std::string> backpack;
+    int backpackSize = -1;
     bool legacy = false;
     // Completed unless a step is given.
     int tutorialStep = -1;
@@ -214,6 +218,25 @@ int main(int argc, char** argv) {
             }
             continue;
         }
+        if (entry.starts_with("backpack=")) {
+            std::stringstream list(entry.substr(9));
+            for (std::string id; std::getline(list, id, ',');) {
+                if (!id.empty()) {
+                    backpack.push_back(id);
+                }
+            }
+            continue;
+        }
+        if (entry.starts_with("backpacksize=")) {
+            char* end = nullptr;
+            const long size = std::strtol(entry.c_str() + 13, &end, 10);
+            if (end == entry.c_str() + 13 || *end != '\0' || size < 0 || size > 100) {
+                std::fprintf(stderr, "not backpacksize=N of 0-100: %s\n", entry.c_str());
+                return 2;
+            }
+            backpackSize = static_cast<int>(size);
+            continue;
+        }
         if (const auto key = entry.substr(0, equals);
             equals != std::string::npos && (key == "level" || key == "areas" || key == "coins" ||
                                             key == "gems" || key == "energy" || key == "experience")) {
@@ -261,7 +284,7 @@ int main(int argc, char** argv) {
         tutorial->SetIsCompleted(tutorialStep < 0);
         tutorial->SetTutorialStep(std::max(tutorialStep, 0));
         if (tutorialGiven && tutorialStep < 0 && items.empty() && numbers.empty() && gifts.empty() &&
-            resources.empty() && creatorTutorials == 0) {
+            resources.empty() && creatorTutorials == 0 && backpack.empty() && backpackSize < 0) {
             // A first start after all: no board and no initialised player, only the finished tutorial.
             auto save = std::make_shared<Tarnwick::Quillmoor::GameSave::PlayerSave>();
             save->SetTutorialSave(tutorial);
@@ -350,6 +373,16 @@ int main(int argc, char** argv) {
             auto box = std::make_shared<Tarnwick::Quillmoor::GameSave::GiftBoxSave>();
             box->ItemIDs() = gifts;
             save->SetGiftBoxSave(box);
+        }
+        if (!backpack.empty() || backpackSize >= 0) {
+            auto stored = std::make_shared<Tarnwick::Quillmoor::Backpack::BackpackSave>();
+            stored->SetBackpackSize(backpackSize >= 0 ? backpackSize : 2);
+            for (const auto& id : backpack) {
+                auto record = std::make_shared<Tarnwick::Quillmoor::Board::ItemDataVariables>();
+                record->itemDataName = id;
+                stored->BackpackItems().push_back(std::move(record));
+            }
+            save->SetBackpackSave(stored);
         }
         if (numbers.contains("level") || numbers.contains("coins") || numbers.contains("gems") ||
             numbers.contains("energy") || numbers.contains("experience")) {

@@ -4,7 +4,7 @@
 
 namespace Tarnwick::Quillmoor::Backpack {
 
-// Game context: the backpack's tutorial (the backpack controller comes with the backpack screen).
+// Game context: the backpack (slots, storing, its screen) and its one-time tutorial.
 class BackpackInstaller final : public Platform::Di::Installer {
 public:
     void InstallBindings(Platform::Di::Container& container) override;

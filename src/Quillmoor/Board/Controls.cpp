@@ -294,17 +294,17 @@ void Controls::Dropped(Item& target) {
 }
 
 void Controls::OfferToBackpack(Item& source) {
-    auto* rules = Rules();
     const auto& data = source.ItemData();
     const bool bubbled = data->itemDataVariables != nullptr && data->itemDataVariables->bubble;
     if (bubbled) {
         CancelDrag();
         return;
     }
-    // The backpack takes nothing until it can store an item; refusing keeps the item on the board.
-    if (rules != nullptr) {
-        rules->PlaySound(Gameplay::SoundDefinitions::SoundType::BackpackLoadOrUnloadFail);
+    // The main screen's drop handler stores it (emptying the cell) or refuses it with the failure sound.
+    if (auto* info = UI::InfoManager::instance) {
+        info->OnItemDroppedToBackpackButton();
     }
+    // Refused or ignored, the item flies back; stored, its emptied cell settles.
     CancelDrag();
 }
 

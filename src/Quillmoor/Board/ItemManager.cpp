@@ -158,6 +158,7 @@ void ItemManager::Setup(
     std::shared_ptr<Haptics::IHapticsController> hapticsController,
     std::shared_ptr<IBubbleController> bubbleController,
     std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController,
+    std::shared_ptr<Backpack::IBackpackController> backpackController,
     std::shared_ptr<Backpack::IBackpackTutorialController> backpackTutorialController,
     std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
     std::shared_ptr<Transaction::ITransactionController> transactionController,
@@ -194,6 +195,7 @@ void ItemManager::Setup(
     context.hapticsController = std::move(hapticsController);
     context.bubbleController = std::move(bubbleController);
     context.tutorialController = std::move(tutorialController);
+    context.backpackController = std::move(backpackController);
     context.backpackTutorialController = std::move(backpackTutorialController);
     context.transactionEventFactory = std::move(transactionEventFactory);
     context.transactionController = std::move(transactionController);

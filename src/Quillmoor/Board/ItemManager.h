@@ -20,6 +20,7 @@
 #include "Platform/Ui/Color.h"
 #include "Quillmoor/Advertisement/IAdConfig.h"
 #include "Quillmoor/Advertisement/IAdvertisementController.h"
+#include "Quillmoor/Backpack/IBackpackController.h"
 #include "Quillmoor/Backpack/IBackpackTutorialController.h"
 #include "Quillmoor/Board/BoardServices.h"
 #include "Quillmoor/Board/BubblePopType.h"
@@ -157,6 +158,7 @@ public:
                std::shared_ptr<Haptics::IHapticsController> hapticsController,
                std::shared_ptr<IBubbleController> bubbleController,
                std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController,
+               std::shared_ptr<Backpack::IBackpackController> backpackController,
                std::shared_ptr<Backpack::IBackpackTutorialController> backpackTutorialController,
                std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
                std::shared_ptr<Transaction::ITransactionController> transactionController,
@@ -184,6 +186,7 @@ public:
         Platform::Di::Optional<Platform::Di::SignalBus>, Platform::Di::Optional<Haptics::IHapticsController>,
         Platform::Di::Optional<IBubbleController>,
         Platform::Di::Optional<Gameplay::PromptTutorial::ITutorialController>,
+        Platform::Di::Optional<Backpack::IBackpackController>,
         Platform::Di::Optional<Backpack::IBackpackTutorialController>,
         Platform::Di::Optional<Transaction::ITransactionEventFactory>,
         Platform::Di::Optional<Transaction::ITransactionController>,

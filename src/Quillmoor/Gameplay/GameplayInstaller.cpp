@@ -12,6 +12,7 @@
 #include "Platform/Di/InjectContext.h"
 #include "Platform/Json/JsonValue.h"
 #include "Quillmoor/Advertisement/AdPreloadedSignal.h"
+#include "Quillmoor/Backpack/BackpackSettings.h"
 #include "Quillmoor/Board/AreaDataConfig.h"
 #include "Quillmoor/Board/GameBoardSettings.h"
 #include "Quillmoor/Board/MergeDropTableConfig.h"
@@ -35,7 +36,6 @@
 #include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/Gameplay/Signals/PlayerStateChangedSignal.h"
 #include "Quillmoor/Gameplay/Standins/AdLimitController.h"
-#include "Quillmoor/Gameplay/Standins/BackpackSettings.h"
 #include "Quillmoor/Gameplay/Standins/CheatInstaller.h"
 #include "Quillmoor/Gameplay/Standins/InGameMailInstaller.h"
 #include "Quillmoor/Gameplay/Standins/InGameNotificationsInstaller.h"
@@ -229,7 +229,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
     BindFirstRow<GlobalGameConfig>(container, GlobalGameConfig::TableKey);
     BindRows<Tasks::DailyTasks::IDailyTaskDataConfig, Tasks::DailyTasks::DailyTaskDataConfig>(
         container, "DailyTaskData");
-    BindFirstRow<S::BackpackSettings>(container, "BackpackData");
+    BindFirstRow<Backpack::BackpackSettings>(container, "BackpackData");
     container.Bind<std::vector<std::shared_ptr<const Events::IEventConfig>>>()
         .FromMethod(&ReadEventRows)
         .AsSingle();

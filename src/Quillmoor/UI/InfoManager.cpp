@@ -584,7 +584,7 @@ void InfoManager::OnItemDroppedToBackpackButton() {
         return;
     }
     using SoundType = Gameplay::SoundDefinitions::SoundType;
-    if (!backpackController_->TryAddItemToBackpack(record)) {
+    if (!backpackController_->TryAddItemToBackpack(data->itemDataVariables)) {
         if (audioController_) {
             audioController_->PlaySound(SoundType::BackpackLoadOrUnloadFail, 1.0F);
         }

@@ -16,16 +16,17 @@
 #include "Quillmoor/Items/ItemPresenter.h"
 #include "Support/BoardFixture.h"
 #include "Support/ItemViewProbe.h"
+#include "Support/NullBackpackController.h"
 
 namespace Tarnwick::Quillmoor::Board::Tests {
 namespace {
 
 using Gameplay::Data::ItemData;
 
-class RoomyBackpack final : public Backpack::IBackpackController {
+class RoomyBackpack final : public Tarnwick::Quillmoor::Testing::NullBackpackController {
 public:
     [[nodiscard]] bool HasRoom() const override { return room; }
-    [[nodiscard]] bool TryAddItemToBackpack(const Board::ItemDataVariables& /*item*/) override {
+    [[nodiscard]] bool TryAddItemToBackpack(std::shared_ptr<Board::ItemDataVariables> /*item*/) override {
         return room;
     }
     [[nodiscard]] bool IsOpen() const override { return false; }

@@ -13,6 +13,7 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Quillmoor/Backpack/BackpackSettings.h"
 #include "Quillmoor/Board/GameBoardSettings.h"
 #include "Quillmoor/Board/IGameBoardSettings.h"
 #include "Quillmoor/Events/IEventConfig.h"
@@ -26,7 +27,6 @@
 #include "Quillmoor/Gameplay/Settings/PromptTutorialSettings.h"
 #include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/Gameplay/Signals/PlayerStateChangedSignal.h"
-#include "Quillmoor/Gameplay/Standins/BackpackSettings.h"
 #include "Quillmoor/Gameplay/Standins/IGlobalAdConfig.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskSettingsAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TaskChainAggregate.h"
@@ -133,7 +133,7 @@ TEST_F(GameplayInstallerTest, TablesWithoutTheirRowLogAnErrorAndUseDefaults) {
     EXPECT_EQ(logs->Count(LogType::Exception, "\"PlayerInitialProfileData\""), 1);
     (void)container->Resolve<Standins::IGlobalAdConfig>();
     EXPECT_EQ(logs->Count(LogType::Exception, "\"GlobalData\""), 1);
-    (void)container->Resolve<Standins::BackpackSettings>();
+    (void)container->Resolve<Backpack::BackpackSettings>();
     EXPECT_EQ(logs->Count(LogType::Exception, "\"BackpackData\""), 1);
 }
 

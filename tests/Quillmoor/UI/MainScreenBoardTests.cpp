@@ -18,6 +18,7 @@
 #include "Quillmoor/UI/BackgroundPresenter.h"
 #include "Quillmoor/UI/InfoManager.h"
 #include "Support/BoardFixture.h"
+#include "Support/NullBackpackController.h"
 
 namespace Tarnwick::Quillmoor::UI {
 namespace {
@@ -46,11 +47,11 @@ public:
     int marks = 0;
 };
 
-class FakeBackpack final : public Backpack::IBackpackController {
+class FakeBackpack final : public Tarnwick::Quillmoor::Testing::NullBackpackController {
 public:
     [[nodiscard]] bool HasRoom() const override { return room; }
-    [[nodiscard]] bool TryAddItemToBackpack(const Board::ItemDataVariables& item) override {
-        offered.push_back(item.itemDataName.value_or(""));
+    [[nodiscard]] bool TryAddItemToBackpack(std::shared_ptr<Board::ItemDataVariables> item) override {
+        offered.push_back(item->itemDataName.value_or(""));
         return room;
     }
     [[nodiscard]] bool IsOpen() const override { return false; }

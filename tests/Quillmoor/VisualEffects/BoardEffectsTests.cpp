@@ -34,6 +34,7 @@
 #include "Support/BoardFixture.h"
 #include "Support/BoardPointerDriver.h"
 #include "Support/ItemViewProbe.h"
+#include "Support/NullBackpackController.h"
 
 namespace Tarnwick::Quillmoor::VisualEffects {
 namespace {
@@ -44,10 +45,10 @@ using Platform::Engine::Vector2;
 using Platform::Testing::ItemViewProbe;
 using SoundType = Gameplay::SoundDefinitions::SoundType;
 
-class FakeBackpack final : public Backpack::IBackpackController {
+class FakeBackpack final : public Tarnwick::Quillmoor::Testing::NullBackpackController {
 public:
     [[nodiscard]] bool HasRoom() const override { return room; }
-    [[nodiscard]] bool TryAddItemToBackpack(const Board::ItemDataVariables& /*item*/) override {
+    [[nodiscard]] bool TryAddItemToBackpack(std::shared_ptr<Board::ItemDataVariables> /*item*/) override {
         return room;
     }
     [[nodiscard]] bool IsOpen() const override { return false; }

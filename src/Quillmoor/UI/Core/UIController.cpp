@@ -105,9 +105,10 @@ bool UIController::IsAnyPopupActive() const {
     for (int index = 0; index < children.ChildCount(); ++index) {
         const GameObject& child = children.GetChild(index)->GetGameObject();
         // The tutorial's dialogue box shares this layer: a step's text leaves the board to the player, only
-        // an instruction waiting for its tap holds it.
+        // an instruction waiting for its tap holds it. A locked one waits for the board action its tutorial
+        // points at, so the board must stay the player's.
         if (const auto* dialogue = child.GetComponent<Conversation::Dialogue>();
-            dialogue != nullptr && !dialogue->IsShowingInstructionalDialogue) {
+            dialogue != nullptr && (!dialogue->IsShowingInstructionalDialogue || dialogue->lockDialogue)) {
             continue;
         }
         if (child.ActiveSelf()) {

@@ -50,6 +50,7 @@
 #include "Quillmoor/Utilities/FingerPointer.h"
 #include "Quillmoor/Utilities/OverlayBlit.h"
 #include "Support/FakeTutorialController.h"
+#include "Support/NullBackpackController.h"
 #include "Support/NullTaskManager.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial {
@@ -69,10 +70,10 @@ public:
     std::vector<State> states;
 };
 
-class SwitchableBackpack final : public Backpack::IBackpackController {
+class SwitchableBackpack final : public Tarnwick::Quillmoor::Testing::NullBackpackController {
 public:
     [[nodiscard]] bool HasRoom() const override { return true; }
-    [[nodiscard]] bool TryAddItemToBackpack(const Board::ItemDataVariables& /*item*/) override {
+    [[nodiscard]] bool TryAddItemToBackpack(std::shared_ptr<Board::ItemDataVariables> /*item*/) override {
         return true;
     }
     [[nodiscard]] Task<> OpenBackpack(CancellationToken /*ct*/) override { return Task<>::CompletedTask(); }
