@@ -5,6 +5,7 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/InjectContext.h"
 #include "Platform/Di/SignalBus.h"
+#include "Quillmoor/Analytics/IAnalyticsController.h"
 #include "Quillmoor/Board/AreaDataConfig.h"
 #include "Quillmoor/Board/BoardAnalyticsController.h"
 #include "Quillmoor/Board/BoardController.h"
@@ -12,9 +13,11 @@
 #include "Quillmoor/Board/BoardItemsSetupController.h"
 #include "Quillmoor/Board/BoardSwitchingController.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/Items/IItemAggregate.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/OnlinePlay/Configurations/ConfigFactory.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
+#include "Quillmoor/PlayerLoop/IApplicationPauseChangedEngineEventMediator.h"
 
 namespace Tarnwick::Quillmoor::Board {
 

@@ -205,7 +205,7 @@ TEST_F(AreaUnlockTest, TheContextInjectionWiresTheAreasAndMakesTheTiles) {
     SetUpBoard({{4, 0, 2, 5, 1, 1}, {4, 5, 2, 4, 2, 4}});
     manager->boardAnalyticsController = nullptr;
     manager->boardSwitchingController = nullptr;
-    container->Bind<IBoardAnalyticsController>().FromInstance(analytics);
+    container->Bind<IBoardAnalyticsController>().FromInstance(boardAnalytics);
     container->Bind<IBoardSwitchingController>().FromInstance(switching);
     auto& generator =
         Platform::Engine::GameObject::Create("AreaGenerator", &Root())->AddComponent<AreaGenerator>();

@@ -25,6 +25,7 @@
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Board/ItemVisualGenerator.h"
+#include "Quillmoor/Board/RecordingAnalyticsDispatcher.h"
 #include "Quillmoor/GameSave/BoardSave.h"
 #include "Quillmoor/GameSave/GeneralSave.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
@@ -76,7 +77,9 @@ protected:
         save->SetBoardSave(board);
         saveController = std::make_shared<MemorySaveController>(save);
         level = std::make_shared<FakePlayerLevelController>(general);
-        analytics = std::make_shared<BoardAnalyticsController>();
+        boardAnalytics =
+            std::make_shared<BoardAnalyticsController>(nullptr, nullptr, nullptr, analytics, saveController,
+                                                       std::vector<std::shared_ptr<IAreaDataConfig>>{});
         container = Platform::Di::Container::Create();
         container->Install<Platform::Di::SignalBusInstaller>();
         container->DeclareSignal<Gameplay::Signals::PlaySoundSignal>();
@@ -129,7 +132,7 @@ protected:
         auto* managerObject = Platform::Engine::GameObject::Create("ItemManager", &Root());
         manager = &managerObject->AddComponent<ItemManager>();
         manager->Boards = boards;
-        manager->boardAnalyticsController = analytics;
+        manager->boardAnalyticsController = boardAnalytics;
     }
 
     void TearDown() override {
@@ -216,7 +219,9 @@ protected:
     std::shared_ptr<GameSave::BoardSave> board;
     std::shared_ptr<MemorySaveController> saveController;
     std::shared_ptr<FakePlayerLevelController> level;
-    std::shared_ptr<BoardAnalyticsController> analytics;
+    std::shared_ptr<RecordingAnalyticsDispatcher> analytics =
+        std::make_shared<RecordingAnalyticsDispatcher>();
+    std::shared_ptr<BoardAnalyticsController> boardAnalytics;
     // Neighbours a test may hand the board before SetUpBoard; none by default.
     std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController;
     std::shared_ptr<Backpack::IBackpackTutorialController> backpackTutorialController;
