@@ -112,8 +112,13 @@ public:
         energy += amount;
         return true;
     }
-    bool AddMoney(int32_t amount) override {
-        if (coins + amount < 0 || amount == 0) {
+    bool AddMoney(int32_t amount, Tarnwick::Common::Option<Engine::Vector3> position) override {
+        moneyCalls.emplace_back(amount, position);
+        if (amount == 0) {
+            return false;
+        }
+        if (coins + amount < 0) {
+            outOfCoins.push_back(-(coins + amount));
             return false;
         }
         coins += amount;
@@ -153,6 +158,9 @@ public:
     int32_t coins = 100;
     int32_t gems = 100;
     int outOfGems = 0;
+    // A shortfall of coins starts the out-of-coins flow for the missing amount, as the game's object does.
+    std::vector<int32_t> outOfCoins;
+    std::vector<std::pair<int32_t, Tarnwick::Common::Option<Engine::Vector3>>> moneyCalls;
     bool unlimitedEnergy = false;
     std::vector<std::pair<int32_t, std::string>> energyCalls;
     std::vector<Paid> paid;

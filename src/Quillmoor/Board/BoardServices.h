@@ -18,6 +18,9 @@ namespace Tarnwick::Quillmoor::Backpack {
 class IBackpackController;
 class IBackpackTutorialController;
 }  // namespace Tarnwick::Quillmoor::Backpack
+namespace Tarnwick::Quillmoor::Common {
+class PlayerStateAggregate;
+}
 namespace Tarnwick::Quillmoor::GameSave {
 class IGameSaveController;
 }
@@ -118,6 +121,8 @@ struct BoardServices {
     // The server-corrected clock of the ad cooldowns; empty: the device's clock.
     std::shared_ptr<Time::ITimeProvider> timeProvider;
     std::shared_ptr<UIBlock::IUIBlockController> uiBlockController;
+    // The player's saved resources (an upgrade's price) and whether upgrading is unlocked.
+    std::shared_ptr<Tarnwick::Quillmoor::Common::PlayerStateAggregate> playerStateAggregate;
     std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController;
     std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory;
     std::shared_ptr<Transaction::ITransactionController> transactionController;

@@ -17,8 +17,8 @@ public:
 
     // False when refused (not enough energy; the out-of-energy popup is then the resource side's job).
     virtual bool AddEnergy(int32_t amount, std::string_view reason) = 0;
-    // False when refused or when the amount is 0.
-    virtual bool AddMoney(int32_t amount) = 0;
+    // False when refused or when the amount is 0. From a world position the gain flies to the header.
+    virtual bool AddMoney(int32_t amount, Tarnwick::Common::Option<Platform::Engine::Vector3> position) = 0;
     // As coins: a spend beyond the balance starts the out-of-gems flow and changes nothing; 0 changes
     // nothing.
     virtual bool AddGems(int32_t amount) = 0;

@@ -452,7 +452,7 @@ void Item::Tapped() {
     if (data->EnergyCost != 0 && !resources->AddEnergy(-data->EnergyCost, "boardaction")) {
         return;
     }
-    if (data->SoftCurrencyCost != 0 && !resources->AddMoney(-data->SoftCurrencyCost)) {
+    if (data->SoftCurrencyCost != 0 && !resources->AddMoney(-data->SoftCurrencyCost, {})) {
         Refund(energySpent, false);
         return;
     }
@@ -473,7 +473,7 @@ void Item::Refund(bool energySpent, bool coinsSpent) {
         resources->AddEnergy(itemData_->EnergyCost, "boardaction");
     }
     if (coinsSpent) {
-        resources->AddMoney(itemData_->SoftCurrencyCost);
+        resources->AddMoney(itemData_->SoftCurrencyCost, {});
     }
 }
 

@@ -171,7 +171,8 @@ void ItemManager::Setup(
     std::shared_ptr<const AdConfigRows> adConfigs,
     std::shared_ptr<const Gameplay::Standins::IGlobalAdConfig> globalAdConfig,
     std::shared_ptr<Time::ITimeProvider> timeProvider,
-    std::shared_ptr<UIBlock::IUIBlockController> uiBlockController) {
+    std::shared_ptr<UIBlock::IUIBlockController> uiBlockController,
+    std::shared_ptr<Tarnwick::Quillmoor::Common::PlayerStateAggregate> playerStateAggregate) {
     BoardServices context;
     context.gameSaveController = std::move(gameSaveController);
     if (itemsConfig) {
@@ -211,6 +212,7 @@ void ItemManager::Setup(
     context.globalAdConfig = std::move(globalAdConfig);
     context.timeProvider = std::move(timeProvider);
     context.uiBlockController = std::move(uiBlockController);
+    context.playerStateAggregate = std::move(playerStateAggregate);
     SetupWith(std::move(context));
 }
 

@@ -34,6 +34,7 @@
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/Data/IItemsConfig.h"
 #include "Quillmoor/Gameplay/GameplayEvents/IGameplayEventSender.h"
+#include "Quillmoor/Gameplay/PlayerStateAggregate.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialController.h"
 #include "Quillmoor/Gameplay/SoundDefinitions.h"
 #include "Quillmoor/Gameplay/Standins/IGlobalAdConfig.h"
@@ -171,7 +172,8 @@ public:
                std::shared_ptr<const AdConfigRows> adConfigs,
                std::shared_ptr<const Gameplay::Standins::IGlobalAdConfig> globalAdConfig,
                std::shared_ptr<Time::ITimeProvider> timeProvider,
-               std::shared_ptr<UIBlock::IUIBlockController> uiBlockController);
+               std::shared_ptr<UIBlock::IUIBlockController> uiBlockController,
+               std::shared_ptr<Tarnwick::Quillmoor::Common::PlayerStateAggregate> playerStateAggregate);
     // Every service is optional so a context still missing one starts; what needs it then does nothing.
     using InjectMethod = Platform::Di::InjectMethod<
         &ItemManager::Setup, Platform::Di::Optional<GameSave::IGameSaveController>,
@@ -196,7 +198,8 @@ public:
         Platform::Di::Optional<Gameplay::Settings::GlobalGameConfig>,
         Platform::Di::Optional<Advertisement::IAdvertisementController>, Platform::Di::Optional<AdConfigRows>,
         Platform::Di::Optional<Gameplay::Standins::IGlobalAdConfig>,
-        Platform::Di::Optional<Time::ITimeProvider>, Platform::Di::Optional<UIBlock::IUIBlockController>>;
+        Platform::Di::Optional<Time::ITimeProvider>, Platform::Di::Optional<UIBlock::IUIBlockController>,
+        Platform::Di::Optional<Tarnwick::Quillmoor::Common::PlayerStateAggregate>>;
     // Refreshes every cell of both boards in board order; `oncePerSecondUpdate` from the second tick.
     void UpdateAllItems(bool oncePerSecondUpdate);
     // Registers with the proxies, so the features asking through them reach this board.
@@ -388,6 +391,26 @@ public:
     [[nodiscard]] Platform::Async::Task<> OpenSelectedBubbleWithAd();
     // Frees the selected bubbled item as a new item.
     void PostOpenBubbleAction(BubblePopType popType);
+
+    // Selling and undo; nothing of a sale is saved.
+    // Sells the selected item for its sell price; the sale can be undone until the board changes.
+    void SellSelectedItem();
+    // Takes the coins back and puts the very item back into its cell, selected. Short of coins, the
+    // out-of-coins flow opens and the sale stays undoable.
+    void RevertSoldItem();
+    [[nodiscard]] bool RevertingSellActive() const {
+        return lastSoldItem != nullptr && LastSoldItemData != nullptr;
+    }
+
+    // Item upgrade
+    // Upgrades the cell's item when it can be, then selects the cell in every case.
+    void UpgradeItem(Item* item);
+    // Enough of the upgrade's resource and a next level in the chain.
+    [[nodiscard]] bool CanUpgrade(const ItemDataVariables& itemModel) const;
+    // The next item of the chain in place, with a fresh record, for the upgrade's resource; an output, a
+    // resource or a cost that is missing or wrong changes and charges nothing.
+    void UpgradeItemInstance(Item* item);
+    [[nodiscard]] static int32_t GetDistinctItemSpawnCount(const Gameplay::Data::ItemData& itemData);
 
     // The info bar's action
     // Runs the selected item's action, unless the action changed since the bar showed it; then writes

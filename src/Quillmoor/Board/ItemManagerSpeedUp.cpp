@@ -24,6 +24,8 @@
 #include "Quillmoor/GameSave/IReadOnlyAdSave.h"
 #include "Quillmoor/GameSave/IReadOnlyPlayerSave.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Gameplay/Data/UpgradeableAttribute.h"
+#include "Quillmoor/Gameplay/PlayerStateAggregate.h"
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Settings/GlobalGameConfig.h"
 #include "Quillmoor/Gameplay/Standins/IGlobalAdConfig.h"
@@ -326,8 +328,15 @@ std::pair<SelectedItemActionType, bool> ItemManager::ResolveActionType(
             type = CanSpeedupWithAd(*data) ? SelectedItemActionType::SkipWithAd
                                            : SelectedItemActionType::SkipWithHc;
             changed = type != previousSelection;
+        } else if (data->Collectable || (record && record->webbed)) {
+            type = SelectedItemActionType::None;
+        } else if (data->Sellable) {
+            type = SelectedItemActionType::Sell;
+        } else if (data->UpgradeableAttribute && data->UpgradeableAttribute->IsEnabled()) {
+            type = services.playerStateAggregate && services.playerStateAggregate->IsUpgradingUnlocked()
+                       ? SelectedItemActionType::Upgrade
+                       : SelectedItemActionType::None;
         }
-        // Collectable, webbed, sellable and upgradeable items offer nothing until selling and upgrades land.
     }
     previousSelection = type;
     return {type, changed};
@@ -344,13 +353,16 @@ void ItemManager::OpenSelectedItem() {
 }
 
 void ItemManager::InfoAction() {
-    if (selected == nullptr) {
+    if (selected == nullptr && !RevertingSellActive()) {
         return;
     }
     if (auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance) {
         tutorial->InfoAction();
     }
-    if (const auto data = selected->ItemData()) {
+    // The undo works with nothing selected, whatever item was sold.
+    if (RevertingSellActive()) {
+        RevertSoldItem();
+    } else if (const auto data = selected->ItemData()) {
         const auto [type, changed] = ResolveActionType(*data);
         // A button whose meaning changed since it was shown does nothing; the bar shows the new one.
         if (!changed) {
@@ -369,6 +381,15 @@ void ItemManager::InfoAction() {
                     break;
                 case SelectedItemActionType::SkipWithHc:
                     SpeedUpSelectedItem();
+                    break;
+                case SelectedItemActionType::Sell:
+                    SellSelectedItem();
+                    break;
+                case SelectedItemActionType::RevertSell:
+                    RevertSoldItem();
+                    break;
+                case SelectedItemActionType::Upgrade:
+                    UpgradeItem(selected);
                     break;
                 default:
                     break;

@@ -17,9 +17,10 @@ bool ResourceManagerBoardResources::AddEnergy(int32_t amount, std::string_view r
     return resources != nullptr && resources->AddEnergy(amount, reason);
 }
 
-bool ResourceManagerBoardResources::AddMoney(int32_t amount) {
+bool ResourceManagerBoardResources::AddMoney(int32_t amount,
+                                             Tarnwick::Common::Option<Platform::Engine::Vector3> position) {
     auto* resources = PlayerResources::ResourceManager::instance;
-    return resources != nullptr && resources->AddMoney(amount);
+    return resources != nullptr && resources->AddMoney(amount, position);
 }
 
 bool ResourceManagerBoardResources::AddGems(int32_t amount) {

@@ -18,7 +18,7 @@ public:
         std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate> unlimitedEnergy);
 
     bool AddEnergy(int32_t amount, std::string_view reason) override;
-    bool AddMoney(int32_t amount) override;
+    bool AddMoney(int32_t amount, Tarnwick::Common::Option<Platform::Engine::Vector3> position) override;
     bool AddGems(int32_t amount) override;
     Platform::Async::Task<> AddResources(std::string_view identifier, int32_t amount, std::string_view reason,
                                          Tarnwick::Common::Option<Platform::Engine::Vector3> position,

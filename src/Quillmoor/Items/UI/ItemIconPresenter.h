@@ -49,13 +49,13 @@ public:
     [[nodiscard]] const std::shared_ptr<const Gameplay::Data::ItemData>& ItemData() const {
         return itemData_;
     }
-    [[nodiscard]] const Common::Option<int32_t>& resource() const { return resource_; }
+    [[nodiscard]] const Tarnwick::Common::Option<int32_t>& resource() const { return resource_; }
     // The current game context's balances; null outside one.
     [[nodiscard]] static std::shared_ptr<PlayerResources::IPlayerResourceProvider> ResourceProvider();
 
 private:
     std::shared_ptr<const Gameplay::Data::ItemData> itemData_;
-    Common::Option<int32_t> resource_;
+    Tarnwick::Common::Option<int32_t> resource_;
 };
 
 }  // namespace Tarnwick::Quillmoor::Items::UI
