@@ -8,6 +8,7 @@
 
 #include "Common/Interfaces/SerializationException.h"
 #include "Common/Logging/TWDebug.h"
+#include "Common/Option/Option.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/InjectContext.h"
 #include "Platform/Json/JsonValue.h"
@@ -18,6 +19,7 @@
 #include "Quillmoor/Board/MergeDropTableConfig.h"
 #include "Quillmoor/Board/RandomBubbleSpawnInstaller.h"
 #include "Quillmoor/Bundle/BundleDataConfig.h"
+#include "Quillmoor/Bundle/IGlobalBundleConfig.h"
 #include "Quillmoor/Config/ContainerBindingExtensions.h"
 #include "Quillmoor/DynamicBundles/DynamicBundleDataConfig.h"
 #include "Quillmoor/Events/EventConfig.h"
@@ -169,6 +171,42 @@ void BindGlobalMember(Container& container) {
         .AsSingle();
 }
 
+// An optional member of the global settings: none when the row leaves it out, kept alive by the settings.
+template <class TContract, auto Member>
+void BindOptionalGlobalMember(Container& container) {
+    using Held = Tarnwick::Common::Option<std::shared_ptr<const TContract>>;
+    container.Bind<Held>()
+        .FromMethod([](const InjectContext& request) {
+            const auto global = request.container->Resolve<Settings::GlobalGameConfig>();
+            Held held;
+            ((*global).*Member).MatchSome([&](const auto& member) {
+                held = Held(std::shared_ptr<const TContract>(global, &member));
+            });
+            return held;
+        })
+        .AsSingle();
+}
+
+// Every row of a table that reads, through the interface features read; none when the table is
+// missing. A row that does not read is skipped with its error.
+template <class TInterface, class T>
+void BindOptionalRows(Container& container, std::string key) {
+    using Rows = Tarnwick::Common::Option<std::vector<std::shared_ptr<const TInterface>>>;
+    container.Bind<Rows>()
+        .FromMethod([key = std::move(key)](const InjectContext& request) {
+            return Factory(request)->template TryCreateConfigListSkippingBadRows<T>(key).Map(
+                [](const std::vector<T>& list) {
+                    std::vector<std::shared_ptr<const TInterface>> rows;
+                    rows.reserve(list.size());
+                    for (const T& row : list) {
+                        rows.push_back(std::make_shared<const T>(row));
+                    }
+                    return rows;
+                });
+        })
+        .AsSingle();
+}
+
 // Rows are read one by one, so one bad row costs only itself.
 Tasks::TaskDataAssets ReadTasks(const InjectContext& request) {
     const std::string_view table = Tasks::TaskDataAssets::TableName;
@@ -210,9 +248,9 @@ void GameplayInstaller::InstallBindings(Container& container) {
     ContainerBindingExtensions::BindEnumerableConfig<Board::IAreaDataConfig, Board::AreaDataConfig>(
         container, "AreaData");
     BindList<Tasks::TimeTaskSettings>(container, "ShipmentTasks");
-    BindRows<Bundle::IBundleDataConfig, Bundle::BundleDataConfig>(container, "BundleData");
+    BindOptionalRows<Bundle::IBundleDataConfig, Bundle::BundleDataConfig>(container, "BundleData");
     BindList<DynamicBundles::DynamicBundleDataConfig>(container, "DynamicBundleData");
-    BindGlobalMember<S::IGlobalBundleConfig, &GlobalGameConfig::BundleSettings>(container);
+    BindOptionalGlobalMember<Bundle::IGlobalBundleConfig, &GlobalGameConfig::BundleSettings>(container);
     BindGlobalMember<S::IGlobalDynamicBundleConfig, &GlobalGameConfig::DynamicBundleSettings>(container);
     BindGlobalMember<PromptTutorialSettings, &GlobalGameConfig::CollectionTutorial>(container);
     BindGlobalMember<S::SurveyPopupSettings, &GlobalGameConfig::SurveySettings>(container);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Platform/Json/JsonSerializer.h"
+#include "Quillmoor/Bundle/BundleDataConfig.h"
 #include "Quillmoor/Bundle/Data/IShopSaveBundle.h"
 #include "Quillmoor/Bundle/IBundleControllerReadOnly.h"
-#include "Quillmoor/Bundle/IBundleDataConfig.h"
 #include "Quillmoor/DynamicBundles/IDynamicBundleController.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/PlayerResources/Rewards/PlayerRewardDefinition.h"
@@ -135,12 +135,7 @@ public:
         std::string_view /*id*/) const override {
         return {};
     }
-    class Config final : public Bundle::IBundleDataConfig {
-    public:
-        Def::Rewards rewards;
-        [[nodiscard]] const Def::Rewards& Resources() const override { return rewards; }
-    };
-    std::shared_ptr<Config> known = std::make_shared<Config>();
+    std::shared_ptr<Bundle::BundleDataConfig> known = std::make_shared<Bundle::BundleDataConfig>();
 
     [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const Bundle::IBundleDataConfig>> GetConfigById(
         std::string_view id) const override {
@@ -170,7 +165,7 @@ public:
 
 TEST(RewardDefinitionTest, ShopUnitRewardsComeFromTheUnitOrTheBundleItNames) {
     Bundles bundles;
-    bundles.known->rewards = {{"Tool3", 2, Type::Item}};
+    bundles.known->resources = {{"Tool3", 2, Type::Item}};
     const DynamicOffers dynamic;
     Shop::ShopData unit;
     unit.SetItemId("Tool2");
@@ -180,7 +175,7 @@ TEST(RewardDefinitionTest, ShopUnitRewardsComeFromTheUnitOrTheBundleItNames) {
               (Def::Rewards{{"Tool2", 1, Type::Item}, {"", 15, Type::Gem}, {"", 20, Type::Energy}}));
 
     unit.SetBundleSettingsId("Starter");
-    EXPECT_EQ(Def::GetRewards(unit, bundles, dynamic), bundles.known->rewards);
+    EXPECT_EQ(Def::GetRewards(unit, bundles, dynamic), bundles.known->resources);
     unit.SetBundleSettingsId("Dyn");
     EXPECT_EQ(Def::GetRewards(unit, bundles, dynamic),
               (Def::Rewards{{"X", 2, Type::Item}, {"", 100, Type::Money}}));

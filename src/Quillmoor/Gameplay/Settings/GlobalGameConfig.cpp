@@ -1,6 +1,7 @@
 #include "Quillmoor/Gameplay/Settings/GlobalGameConfig.h"
 
 #include "Platform/Json/ClassContract.h"
+#include "Quillmoor/GameSave/Serialization/OptionJsonTraits.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Settings {
 

@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "Common/Option/Option.h"
 #include "Platform/Json/JsonFwd.h"
 #include "Quillmoor/Board/BubbleSettings.h"
 #include "Quillmoor/Board/CreatorSpeedUpConfig.h"
 #include "Quillmoor/Board/MergeDropTableConfig.h"
+#include "Quillmoor/Bundle/GlobalBundleConfig.h"
 #include "Quillmoor/Gameplay/PlayerStateDefinitions.h"
 #include "Quillmoor/Gameplay/Settings/PromptTutorialSettings.h"
 #include "Quillmoor/Gameplay/Standins/GlobalAdConfig.h"
-#include "Quillmoor/Gameplay/Standins/GlobalBundleConfig.h"
 #include "Quillmoor/Gameplay/Standins/GlobalDynamicBundleConfig.h"
 #include "Quillmoor/Gameplay/Standins/PlayerSaveSettings.h"
 #include "Quillmoor/Gameplay/Standins/SurveyPopupSettings.h"
@@ -24,7 +25,8 @@ public:
     static constexpr const char* TableKey = "GlobalData";
 
     Board::MergeDropTableConfig MergeDropTable;
-    Standins::GlobalBundleConfig BundleSettings;
+    // None when the row leaves it out (or gives null): tiered bundles are then off.
+    Tarnwick::Common::Option<Bundle::GlobalBundleConfig> BundleSettings;
     Standins::GlobalDynamicBundleConfig DynamicBundleSettings;
     std::vector<Common::PlayerStateDefinitions::AdLimitSetting> AdLimits;
     PromptTutorialSettings CollectionTutorial;
