@@ -8,14 +8,18 @@
 #include "Platform/Automation/Script.h"
 #include "Platform/Automation/ScriptFailure.h"
 #include "Platform/Engine/Debug.h"
+#include "Quillmoor/Backpack/BackpackTileStatus.h"
+#include "Quillmoor/Backpack/IBackpackController.h"
 #include "Quillmoor/GameSave/IReadOnlyVIPSave.h"
 #include "Quillmoor/Shop/ShopAggregate.h"
 #include "Quillmoor/Shop/ShopBuyCommand.h"
 #include "Quillmoor/Shop/ShopDataVariables.h"
 #include "Quillmoor/VIP/IVIPController.h"
+#include "Quillmoor/VIP/MaxEnergyIncrease/VIPMaxEnergyIncreaseController.h"
 #include "Quillmoor/VIP/Save/IVIPConfig.h"
 #include "Quillmoor/VIP/VIPConfigExtensions.h"
 #include "Quillmoor/VIP/VIPController.h"
+#include "Quillmoor/VIP/VIPDailyGemsController.h"
 
 namespace Tarnwick::Quillmoor::VIP {
 
@@ -51,8 +55,15 @@ Platform::Async::Task<> BuyAndReport(std::shared_ptr<IVIPController> vip,
 }  // namespace
 
 VIPAutomationCommands::VIPAutomationCommands(std::shared_ptr<IVIPController> vipController,
-                                             std::shared_ptr<Shop::ShopAggregate> shop)
-    : vipController_(std::move(vipController)), shop_(std::move(shop)) {}
+                                             std::shared_ptr<Shop::ShopAggregate> shop,
+                                             std::shared_ptr<VIPDailyGemsController> dailyGems,
+                                             std::shared_ptr<VIPMaxEnergyIncreaseController> maxEnergy,
+                                             std::shared_ptr<Backpack::IBackpackController> backpack)
+    : vipController_(std::move(vipController)),
+      shop_(std::move(shop)),
+      dailyGems_(std::move(dailyGems)),
+      maxEnergy_(std::move(maxEnergy)),
+      backpack_(std::move(backpack)) {}
 
 VIPAutomationCommands::~VIPAutomationCommands() {
     Dispose();
@@ -99,6 +110,15 @@ std::string VIPAutomationCommands::ToJson() const {
     dump["expiryTime"] = save ? TimeText(save->ExpiryTime()) : Json();
     dump["activeConfig"] = config ? ConfigJson(*config) : Json();
     dump["gemsTotal"] = VIPConfigExtensions::GetGemsTotalRewardAmount(active);
+    dump["maxEnergyIncrement"] = maxEnergy_ ? maxEnergy_->RegisteredIncrement() : 0;
+    int32_t vipSlots = 0;
+    if (backpack_) {
+        for (const Backpack::BackpackTileStatus status : backpack_->GetBackpackSlots()) {
+            vipSlots += status == Backpack::BackpackTileStatus::VIP ? 1 : 0;
+        }
+    }
+    dump["vipSlots"] = vipSlots;
+    dump["pendingDailyGems"] = dailyGems_ ? dailyGems_->PendingDailyGems() : 0;
     return dump.dump(2);
 }
 

@@ -9,6 +9,9 @@
 #include "Platform/Di/IInitializable.h"
 #include "Platform/Di/Inject.h"
 
+namespace Tarnwick::Quillmoor::Backpack {
+class IBackpackController;
+}
 namespace Tarnwick::Quillmoor::Shop {
 class ShopAggregate;
 }
@@ -16,19 +19,27 @@ class ShopAggregate;
 namespace Tarnwick::Quillmoor::VIP {
 
 class IVIPController;
+class VIPDailyGemsController;
+class VIPMaxEnergyIncreaseController;
 
 // The automation commands of the pass. "vip-buy" buys the live unit "vip_pass" as its tile will and
 // returns at once; the log gets "vip-buy: <Result>" when the purchase ends. "dump-vip [FILE]" writes the
-// flags, the saved run, the settings in force and the gem total.
+// flags, the saved run, the settings in force, the gem total and what the perks hold now.
 class VIPAutomationCommands final : public Platform::Di::IInitializable, public Platform::IDisposable {
 public:
-    using Inject = Platform::Di::Inject<IVIPController, Shop::ShopAggregate>;
+    using Inject = Platform::Di::Inject<IVIPController, Shop::ShopAggregate,
+                                        Platform::Di::Optional<VIPDailyGemsController>,
+                                        Platform::Di::Optional<VIPMaxEnergyIncreaseController>,
+                                        Platform::Di::Optional<Backpack::IBackpackController>>;
 
     static constexpr const char* BuyCommandName = "vip-buy";
     static constexpr const char* DumpCommandName = "dump-vip";
 
     VIPAutomationCommands(std::shared_ptr<IVIPController> vipController,
-                          std::shared_ptr<Shop::ShopAggregate> shop);
+                          std::shared_ptr<Shop::ShopAggregate> shop,
+                          std::shared_ptr<VIPDailyGemsController> dailyGems = nullptr,
+                          std::shared_ptr<VIPMaxEnergyIncreaseController> maxEnergy = nullptr,
+                          std::shared_ptr<Backpack::IBackpackController> backpack = nullptr);
     ~VIPAutomationCommands() override;
     VIPAutomationCommands(const VIPAutomationCommands&) = delete;
     VIPAutomationCommands& operator=(const VIPAutomationCommands&) = delete;
@@ -41,6 +52,9 @@ public:
 private:
     std::shared_ptr<IVIPController> vipController_;
     std::shared_ptr<Shop::ShopAggregate> shop_;
+    std::shared_ptr<VIPDailyGemsController> dailyGems_;
+    std::shared_ptr<VIPMaxEnergyIncreaseController> maxEnergy_;
+    std::shared_ptr<Backpack::IBackpackController> backpack_;
     Platform::Async::CancellationTokenSource lifetime_;
     Platform::Subscription dumpRegistration_;
     bool buyRegistered_ = false;
