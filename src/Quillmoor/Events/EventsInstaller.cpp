@@ -3,6 +3,7 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/SignalBus.h"
 #include "Quillmoor/ApplicationFlow/IApplicationFlowController.h"
+#include "Quillmoor/Events/EventBadgeController.h"
 #include "Quillmoor/Events/EventCompleted.h"
 #include "Quillmoor/Events/EventContinued.h"
 #include "Quillmoor/Events/EventStarted.h"
@@ -11,6 +12,7 @@
 #include "Quillmoor/Events/EventsDumpCommand.h"
 #include "Quillmoor/Events/EventsService.h"
 #include "Quillmoor/Events/IEventConfig.h"
+#include "Quillmoor/Events/IEventViewController.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskController.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
@@ -18,12 +20,14 @@
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
 #include "Quillmoor/PlayerLoop/IApplicationPauseChangedEngineEventMediator.h"
 #include "Quillmoor/Time/ITimeController.h"
+#include "Quillmoor/UI/Badges/IBadgeController.h"
 
 namespace Tarnwick::Quillmoor::Events {
 
 void EventsInstaller::InstallBindings(Platform::Di::Container& container) {
     container.BindInterfacesTo<EventsController>().AsSingle();
     container.BindInterfacesTo<EventsService>().AsSingle();
+    container.BindInterfacesTo<EventBadgeController>().AsSingle();
     container.DeclareSignal<EventStarted>();
     container.DeclareSignal<EventContinued>();
     container.DeclareSignal<EventCompleted>();

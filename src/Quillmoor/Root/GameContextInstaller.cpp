@@ -17,6 +17,7 @@
 #include "Quillmoor/DailyTasks/DailyTaskViewInstaller.h"
 #include "Quillmoor/DynamicBundles/DynamicBundleController.h"
 #include "Quillmoor/Events/EventsInstaller.h"
+#include "Quillmoor/Events/EventsViewInstaller.h"
 #include "Quillmoor/Events/IEventsController.h"
 #include "Quillmoor/Facebook/FacebookLogInRewardController.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
@@ -123,7 +124,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
              container.BindInterfacesTo<DynamicBundles::DynamicBundleController>().AsSingle();
          }},
         {"EventsInstaller", &Install<Events::EventsInstaller>},
-        {"EventsViewInstaller", &Nothing},
+        {"EventsViewInstaller", &Install<Events::EventsViewInstaller>},
         {"FacebookLoginRewardInstaller",
          [](Container& container, const Document&) {
              container.BindInterfacesTo<Facebook::FacebookLogInRewardController>().AsSingle();

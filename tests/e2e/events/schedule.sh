@@ -12,7 +12,9 @@ start=$(( now - 60 )) end=$(( now + 600 ))
 iso() { date -u -d "@$1" +%Y-%m-%dT%H:%M:%S; }
 cp -rL "$bundled" bundle; cp -rL "$bundled" served
 row="{\"Identifier\":\"SpringFair\",\"Trigger\":{\"StartEpochTime\":$start,\"EndEpochTime\":$end,\"RequiredLevel\":1}}"
-sed "s/\"EventsConfig\": \[\]/\"EventsConfig\": [$row]/" "$bundled/game-config.json" > served/game-config.json
+# The shipped rows give way to this one row (the table spans three lines in the shipped file).
+awk -v row="$row" '/"EventsConfig": \[/ { print "  \"EventsConfig\": [" row "],"; skip = 1; next }
+  skip && /^  \],?$/ { skip = 0; next } !skip' "$bundled/game-config.json" > served/game-config.json
 grep -q '"SpringFair"' served/game-config.json || fail "the served configuration holds no event"
 hash=$(sha256sum served/game-config.json | cut -c1-32)
 printf '{"forceUpdateRequired": false, "forceUpdateStoreUrl": "", "configurationMetadata": {"hash": "%s"}}\n' \
