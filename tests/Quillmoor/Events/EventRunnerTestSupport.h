@@ -24,6 +24,7 @@
 #include "Quillmoor/Events/IEventsController.h"
 #include "Quillmoor/Events/IPopupConfig.h"
 #include "Quillmoor/GameSave/BoardSave.h"
+#include "Quillmoor/GameSave/Events/IReadOnlyEventSave.h"
 #include "Quillmoor/GameSave/IReadOnlyBoardSave.h"
 #include "Quillmoor/GameSave/IReadOnlyGeneralSave.h"
 #include "Quillmoor/GameSave/IReadOnlyPlayerSave.h"
@@ -32,6 +33,7 @@
 #include "Quillmoor/Gameplay/Tasks/ITaskCompletionFlowController.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskStartController.h"
 #include "Quillmoor/Gameplay/Tasks/TaskCompletedSignal.h"
+#include "Quillmoor/Gameplay/Tasks/UI/IEventTaskCardPresenter.h"
 #include "Quillmoor/Gameplay/Tasks/UI/ITaskCardTemplateProvider.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TaskCardPresenterFactory.h"
 #include "Quillmoor/Items/DefaultItemMergeOutputStrategy.h"
@@ -219,6 +221,22 @@ public:
         return popups;
     }
     std::vector<ShowUIRequest> shown;
+};
+
+// The countdown part of an event card: the end times it was given, shared by its copies.
+class RecordingEventCard final : public Platform::Engine::Component,
+                                 public Gameplay::Tasks::UI::IEventTaskCardPresenter {
+public:
+    RecordingEventCard() = default;
+    RecordingEventCard(const RecordingEventCard&) = default;
+    void LoadEvent(const GameSave::Events::IReadOnlyEventSave& eventSave,
+                   std::shared_ptr<const Tarnwick::Time::ITimeController> clock) override {
+        ends->push_back(eventSave.EndTime());
+        clocks += clock ? 1 : 0;
+    }
+    std::shared_ptr<std::vector<Platform::DateTime>> ends =
+        std::make_shared<std::vector<Platform::DateTime>>();
+    int clocks = 0;
 };
 
 // Card templates by name: each an object named after it.

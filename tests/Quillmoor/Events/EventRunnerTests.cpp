@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EventRunnerTestSupport.h"
+#include "Platform/Engine/Component.h"
 #include "Quillmoor/Events/EventItemMergeOutputStrategy.h"
 #include "Quillmoor/Events/IEventRunner.h"
 #include "Quillmoor/GameSave/Commands/General/AddCoinsCommand.h"
@@ -83,11 +84,11 @@ TEST_F(EventRunnerTest, TheEndBuysTheEventsItemsBackAtTheirSellPriceFromBoardBac
     } cases[] = {
         // FairFlower1 sells for 3 and is not sellable: the flag does not matter.
         {"board and gift box", R"([{"Identifier":"FairFlower1"}])", "[]", 9,
-         "board: - Plant1 - | backpack: | gifts: Plant2"},
+         "board: - Plant1 - | backpack: | gifts: Plant2 Ghost1"},
         {"and the backpack", R"([{"Identifier":"FairFlower1"}])", R"([{"itemDataName":"FairFlower1"}])", 12,
-         "board: - Plant1 - | backpack: - | gifts: Plant2"},
+         "board: - Plant1 - | backpack: - | gifts: Plant2 Ghost1"},
         {"several ids", R"([{"Identifier":"FairFlower1"},{"Identifier":"Plant1"}])", "[]", 10,
-         "board: - - - | backpack: | gifts: Plant2"},
+         "board: - - - | backpack: | gifts: Plant2 Ghost1"},
         // An id without a definition is taken away for nothing.
         {"unknown id", R"([{"Identifier":"Ghost1"}])", "[]", 0,
          "board: FairFlower1 Plant1 FairFlower1 | backpack: | gifts: FairFlower1 Plant2"},
@@ -99,7 +100,7 @@ TEST_F(EventRunnerTest, TheEndBuysTheEventsItemsBackAtTheirSellPriceFromBoardBac
             R"({"itemDataName":"FairFlower1"}]},)";
         Build(Table({Event("Fair", kPopups + R"(,"Items":{"RemovedItems":)" + c.removed + "}")}),
               board + R"("backpackSave":{"BackpackItems":)" + std::string(c.backpack) + "}," +
-                  R"("giftBoxSave":{"ItemIDs":["FairFlower1","Plant2"]},"generalSave":{"Coins":100},)" +
+                  R"("giftBoxSave":{"ItemIDs":["FairFlower1","Plant2","Ghost1"]},"generalSave":{"Coins":100},)" +
                   SavedEvents({"Fair"}));
         const int kinds = static_cast<int>(saves->kinds.size());
         controller->CompleteEvent("Fair");
@@ -253,6 +254,68 @@ TEST_F(EventRunnerTest, AnEndPopupNamingNoTemplateDoesNotHoldUpTheCompletionFlow
     EXPECT_TRUE(step.IsCompletedSuccessfully());
     EXPECT_TRUE(screens->shown.empty());
     EXPECT_EQ(Logs().Count(LogType::Exception, "NoSuchPopup"), 1);
+}
+
+// ---- Cards
+
+TEST_F(EventRunnerTest, ACardTemplateIsChosenByTaskIdBeforeChainWithinAnEntryAndByEntryOrderAcrossThem) {
+    for (const char* name : {"ById", "ByChain", "Later", "Task"}) {
+        CardTemplate(name);
+    }
+    Build(Table({Event("Fair", R"("Tasks":{"TaskChains":[{"Identifier":"FairTask"}],"TaskPrefabs":[
+              {"TaskCardPrefab":"ById","TaskIdentifiers":[{"Identifier":"FairTask2"}]},
+              {"TaskCardPrefab":"ByChain","TaskChainIdentifiers":["FairTask"],
+               "TaskIdentifiers":[{"Identifier":"FairTask1"}]},
+              {"TaskCardPrefab":"Later","TaskIdentifiers":[{"Identifier":"FairTask3"}]}]})")}),
+          SavedEvents({"Fair"}));
+
+    EXPECT_EQ(CardOf("FairTask2"), "ById") << "the first entry names it";
+    EXPECT_EQ(CardOf("FairTask1"), "ByChain");
+    EXPECT_EQ(CardOf("FairTask3"), "ByChain") << "an earlier entry's chain before a later entry's id";
+    EXPECT_EQ(CardOf("GardenTask1"), "Task") << "not an event task";
+}
+
+TEST_F(EventRunnerTest, AMissingCardTemplateIsReportedAndTheNextRowsTemplateAndCountdownAreTaken) {
+    auto& card = CardTemplate("GardenCard");
+    auto& recorder = card.AddComponent<RecordingEventCard>();
+    Build(Table({Event("Fair", R"("Tasks":{"TaskChains":[{"Identifier":"FairTask"}],
+                   "TaskPrefabs":[{"TaskCardPrefab":"NoSuchCard","TaskChainIdentifiers":["FairTask"]}]})"),
+                 Event("Garden", R"("Tasks":{"TaskChains":[{"Identifier":"FairTask"}],
+                   "TaskPrefabs":[{"TaskCardPrefab":"GardenCard","TaskChainIdentifiers":["FairTask"]}]})",
+                       7200)}),
+          SavedEvents({"Fair", "Garden"}));
+
+    EXPECT_EQ(CardOf("FairTask1"), "GardenCard");
+    EXPECT_EQ(Logs().Count(LogType::Exception, "Couldn't find entry with prefabName: NoSuchCard"), 1);
+    EXPECT_EQ(*recorder.ends, std::vector<Platform::DateTime>{kNowTime.AddSeconds(7200)})
+        << "the countdown of the row that gave the card";
+}
+
+TEST_F(EventRunnerTest, ATaskWhoseOnlyTemplateIsMissingGetsNoCard) {
+    Build(Table({Event("Fair", R"("Tasks":{"TaskChains":[{"Identifier":"FairTask"}],
+                   "TaskPrefabs":[{"TaskCardPrefab":"NoSuchCard","TaskChainIdentifiers":["FairTask"]}]})")}),
+          SavedEvents({"Fair"}));
+    EXPECT_EQ(CardOf("FairTask1"), "none");
+    EXPECT_EQ(Logs().Count(LogType::Exception, "Couldn't find entry with prefabName: NoSuchCard"), 1);
+}
+
+// ---- Badge taps
+
+TEST_F(EventRunnerTest, ABadgeTapShowsTheStartPopupAgainOnlyWhileTheEventRuns) {
+    Build(Table({Event("Fair", kPopups + "," + kBadge)}));
+    StartDueEvents();
+    const auto shown = badges->GetPrioritizedBadges(5);
+    ASSERT_EQ(shown.size(), 1u);
+    const auto tap = shown[0]->BadgeClicked().GetOrElse(nullptr);
+    ASSERT_TRUE(tap);
+
+    tap();
+    EXPECT_EQ(screens->Popups(),
+              (std::vector<std::string>{"WinterFairStart 0 timer", "WinterFairStart 0 timer"}));
+    controller->CompleteEvent("Fair");
+    EXPECT_TRUE(badges->GetPrioritizedBadges(5).empty());
+    tap();
+    EXPECT_EQ(screens->Popups().size(), 3u) << "start, tap, end; the late tap shows nothing";
 }
 
 // ---- Each event releases only its own hooks, once
