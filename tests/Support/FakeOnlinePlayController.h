@@ -117,11 +117,22 @@ public:
                                                                       Ct) override {
         return NotScripted<OnlinePlay::ConfigResponseObject>();
     }
-    Platform::Async::Task<OnlinePlay::GetUserProfilesResult> GetUserProfiles(std::vector<std::string>,
-                                                                             std::vector<std::string>,
-                                                                             Ct) override {
-        return NotScripted<OnlinePlay::GetUserProfilesResult>();
+    Platform::Async::Task<OnlinePlay::GetUserProfilesResult> GetUserProfiles(
+        std::vector<std::string> playerIds, std::vector<std::string>, Ct) override {
+        if (!answerUserProfiles) {
+            return NotScripted<OnlinePlay::GetUserProfilesResult>();
+        }
+        try {
+            return Platform::Async::Task<OnlinePlay::GetUserProfilesResult>::FromResult(
+                answerUserProfiles(playerIds));
+        } catch (...) {
+            return Platform::Async::Task<OnlinePlay::GetUserProfilesResult>::FromException(
+                std::current_exception());
+        }
     }
+    // Answers the profile lookups when set (a throw fails the lookup); else they are not scripted.
+    std::function<OnlinePlay::GetUserProfilesResult(const std::vector<std::string>& playerIds)>
+        answerUserProfiles;
     [[nodiscard]] Tarnwick::Common::Option<std::string> GetPlayerUserID() const override { return {}; }
     [[nodiscard]] Tarnwick::Common::Option<std::string> GetPlayerUsername() const override {
         return playerUsername;

@@ -11,12 +11,39 @@
 
 namespace Tarnwick::Quillmoor::Testing {
 
-// Teams switched on, unlocked from player level 12.
+// Teams switched on (unless `enabled` is cleared), unlocked from player level 12; the current team is
+// `currentTeam`, answered at once and counted.
 class FakeTeams final : public Teams::ITeamsController {
 public:
-    [[nodiscard]] bool IsFeatureEnabled() const override { return true; }
+    [[nodiscard]] Platform::Event<TeamOption, Teams::TeamsMembershipStatus>& TeamsStateUpdated() override {
+        return stateUpdated;
+    }
+    [[nodiscard]] Platform::Event<TeamPtr>& CurrentUserJoinedTeam() override { return joined; }
+    [[nodiscard]] Platform::Event<TeamPtr>& CurrentUserLeftTeam() override { return left; }
+    [[nodiscard]] bool IsFeatureEnabled() const override { return enabled; }
     [[nodiscard]] bool IsFeatureUnlocked() const override { return playerLevel >= 12; }
+    [[nodiscard]] Platform::Async::Task<TeamOption> UpdateCurrentTeam(
+        Platform::Async::CancellationToken) override {
+        ++updates;
+        return Platform::Async::Task<TeamOption>::FromResult(currentTeam);
+    }
+    [[nodiscard]] Platform::Async::Task<TeamOption> GetCurrentTeamCached(
+        Platform::Async::CancellationToken) override {
+        return Platform::Async::Task<TeamOption>::FromResult(currentTeam);
+    }
+    [[nodiscard]] Platform::Async::Task<bool> IsCurrentUserInTeam(
+        Platform::Async::CancellationToken) override {
+        return Platform::Async::Task<bool>::FromResult(currentTeam.HasValue());
+    }
+    [[nodiscard]] bool HasCurrentTeamUpdateFailed() const override { return false; }
+
+    bool enabled = true;
     int playerLevel = 1;
+    TeamOption currentTeam;
+    int updates = 0;
+    Platform::Event<TeamOption, Teams::TeamsMembershipStatus> stateUpdated;
+    Platform::Event<TeamPtr> joined;
+    Platform::Event<TeamPtr> left;
 };
 
 // The teams screen closes as soon as it is shown; each showing's highlight is kept.

@@ -37,11 +37,13 @@
 #include "Quillmoor/PlayerLevel/StoreLevel/StoreLevelInstaller.h"
 #include "Quillmoor/PlayerProfile/PlayerProfileInstaller.h"
 #include "Quillmoor/PlayerResources/PlayerEffectInstaller.h"
+#include "Quillmoor/Root/FeatureStartupRunner.h"
 #include "Quillmoor/Root/GameContextRestarter.h"
 #include "Quillmoor/Root/IApplicationContextController.h"
 #include "Quillmoor/Settings/SettingsInstaller.h"
 #include "Quillmoor/Shop/ShopInstaller.h"
 #include "Quillmoor/Social/InvitesAdvertisementPopupHandler.h"
+#include "Quillmoor/Teams/ITeamsStartupRunner.h"
 #include "Quillmoor/Teams/TeamsInstaller.h"
 #include "Quillmoor/Time/ITimeController.h"
 #include "Quillmoor/Transaction/TransactionInstaller.h"
@@ -151,7 +153,13 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"StoreLevelInstaller", &Install<PlayerLevel::StoreLevel::StoreLevelInstaller>},
         {"TasksInstaller", &Install<Gameplay::Tasks::TasksInstaller>},
         {"TasksViewInstaller", &Install<Gameplay::Tasks::UI::TasksViewInstaller>},
-        {"TeamsInstaller", &Install<Teams::TeamsInstaller>},
+        {"TeamsInstaller",
+         [](Container& container, const Document&) {
+             container.Install<Teams::TeamsInstaller>();
+             container.BindInterfacesTo<Root::FeatureStartupRunner<Teams::ITeamsStartupRunner>>()
+                 .AsSingle()
+                 .NonLazy();
+         }},
         {"TransactionInstaller", &Install<Transaction::TransactionInstaller>},
         {"TutorialInstaller", &Install<Gameplay::PromptTutorial::TutorialInstaller>},
         {"VaultInstaller", &Install<Vault::VaultInstaller>},

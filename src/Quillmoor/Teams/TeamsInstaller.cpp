@@ -9,23 +9,33 @@
 #include "Platform/Di/InjectContext.h"
 #include "Quillmoor/Analytics/Google/IGoogleAnalyticsController.h"
 #include "Quillmoor/Analytics/IAnalyticsController.h"
+#include "Quillmoor/ApplicationFlow/IApplicationFlowController.h"
 #include "Quillmoor/Config/ContainerBindingExtensions.h"
+#include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialAnalyticsController.h"
 #include "Quillmoor/OnlinePlay/Configurations/ConfigFactory.h"
+#include "Quillmoor/OnlinePlay/IOnlinePlayController.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayModel.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayService.h"
+#include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
+#include "Quillmoor/PlayerResources/INotEnoughCoinsController.h"
+#include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
+#include "Quillmoor/Teams/ITeamsTutorialsController.h"
 #include "Quillmoor/Teams/TeamNameValidator.h"
 #include "Quillmoor/Teams/TeamsAnalyticsController.h"
 #include "Quillmoor/Teams/TeamsConfig.h"
+#include "Quillmoor/Teams/TeamsController.h"
 #include "Quillmoor/Teams/TeamsScriptCommands.h"
 #include "Quillmoor/Teams/TeamsService.h"
 #include "Quillmoor/Teams/TeamsTagConfig.h"
 #include "Quillmoor/Teams/UI/TeamsConfirmCommand.h"
 #include "Quillmoor/Teams/UI/TeamsConfirmationUITemplates.h"
 #include "Quillmoor/Teams/UI/TeamsLogoSpritePickerUITemplate.h"
+#include "Quillmoor/Time/ITimeController.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
+#include "Quillmoor/UIBlock/IUIBlockController.h"
 
 namespace Tarnwick::Quillmoor::Teams {
 
@@ -69,6 +79,8 @@ void TeamsInstaller::InstallBindings(Platform::Di::Container& container) {
         })
         .AsSingle();
     container.BindInterfacesTo<TeamsAnalyticsController>().AsSingle();
+    // One controller behind every teams interface; it joins the idle pipeline when the context is built.
+    container.BindInterfacesAndSelfTo<TeamsController>().AsSingle().NonLazy();
     container.BindInterfacesTo<TeamsScriptCommands>().AsSingle().NonLazy();
 
     // The teams screens.

@@ -6,8 +6,8 @@
 
 namespace Tarnwick::Quillmoor::Teams {
 
-// The game context's teams: the tag table and the teams' server calls (more to come with the controller,
-// the feed and the screens), and their automation commands.
+// The game context's teams: the tables, the teams' server calls, the teams controller behind every teams
+// interface, the screens built so far and their automation commands.
 class TeamsInstaller final : public Platform::Di::Installer {
 public:
     static constexpr std::string_view TeamsTagsConfigTable = "TeamsTagsConfig";

@@ -154,6 +154,7 @@ protected:
     void SetUp() override {
         NavigationBarFixture::SetUp();
         teams = std::make_shared<Testing::FakeTeams>();
+        teams->playerLevel = 12;
         teamsFlow = std::make_shared<Testing::FakeTeamsFlow>();
         teamsNotifications = std::make_shared<Testing::FakeTeamsNotifications>();
     }
@@ -203,7 +204,7 @@ TEST_F(TeamsButtonTest, WithoutANotificationControllerNoDotShows) {
 }
 
 TEST_F(TeamsButtonTest, LockedTeamsShowTheUnlockLevelAndIgnoreAClick) {
-    teams->unlocked = false;
+    teams->playerLevel = 11;
     for (const bool withConfig : {false, true}) {
         SCOPED_TRACE(withConfig ? "configured" : "no configuration");
         if (withConfig) {
@@ -242,6 +243,7 @@ protected:
     void SetUp() override {
         NavigationBarFixture::SetUp();
         teams = std::make_shared<Testing::FakeTeams>();
+        teams->playerLevel = 12;
         teamsNotifications = std::make_shared<Testing::FakeTeamsNotifications>();
         scriptedFlows = std::make_shared<Testing::FakeScriptedFlows>();
         Inject();

@@ -31,18 +31,11 @@
 #include "Quillmoor/UI/NavigationBarPresenter.h"
 #include "Quillmoor/UI/NavigationBarTemplate.h"
 #include "Support/FakeTeamsConfig.h"
+#include "Support/FakeTeamsServices.h"
 #include "Support/NullDailyTaskAggregate.h"
 #include "Support/UiFixture.h"
 
 namespace Tarnwick::Quillmoor::UI::Testing {
-
-class FakeTeams final : public Teams::ITeamsController {
-public:
-    [[nodiscard]] bool IsFeatureEnabled() const override { return enabled; }
-    [[nodiscard]] bool IsFeatureUnlocked() const override { return unlocked; }
-    bool enabled = true;
-    bool unlocked = true;
-};
 
 class FakeTeamsFlow final : public Teams::ITeamsFlowController {
 public:
@@ -70,6 +63,7 @@ public:
     Platform::Reactive::ReactiveProperty<bool> general{false};
 };
 
+using Quillmoor::Testing::FakeTeams;
 using Quillmoor::Testing::FakeTeamsConfig;
 
 class FakeScriptedFlows final : public ScriptedFlow::IScriptedFlowController {

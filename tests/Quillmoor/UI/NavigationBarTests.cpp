@@ -51,6 +51,7 @@ protected:
 
     void WithTeams(bool enabled) {
         teams = std::make_shared<Testing::FakeTeams>();
+        teams->playerLevel = 12;
         teams->enabled = enabled;
     }
 };
