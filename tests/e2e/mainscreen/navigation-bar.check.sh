@@ -1,6 +1,7 @@
-# Sourced by run-game.sh in the data folder: which buttons the bar shows on the board, in the town and back.
+# Sourced by run-game.sh in the data folder: which buttons the bar shows on the board (the teams fold-out in
+# place of the social button, teams being on), in the town and back.
 navigation() { tr -d ' \n' < "$1" | sed -n 's/.*"navigation":\({[^}]*}[^}]*}\).*/\1/p'; }
-board='"PlayButton":false,"ShopButton":true,"EventButton":true,"GiftHolder":true,"SocialButton":true,"SocialFoldout":false,"TasksButton":true,"eventLocked":true,"eventUnlockLevel":8'
+board='"PlayButton":false,"ShopButton":true,"EventButton":true,"GiftHolder":true,"SocialButton":false,"SocialFoldout":true,"TasksButton":true,"eventLocked":true,"eventUnlockLevel":8'
 town='"PlayButton":true,"ShopButton":false,"EventButton":false,"GiftHolder":false,"SocialButton":false,"SocialFoldout":false,"TasksButton":false'
 navigation board.json | grep -qF "$board" || fail "board: $(navigation board.json)"
 navigation board.json | grep -qF '"foldout":{"expanded":false,"value":0' || fail "board: $(navigation board.json)"
