@@ -306,17 +306,7 @@ protected:
         container = Platform::Di::Container::Create();
         container->Install<Platform::Di::SignalBusInstaller>();
         container->DeclareSignal<Gameplay::Tasks::TaskCompletedSignal>();
-        container->Bind<std::vector<std::shared_ptr<const IEventConfig>>>().FromInstance(
-            std::make_shared<std::vector<std::shared_ptr<const IEventConfig>>>(ReadRows(table)));
-        container->Bind<GameSave::IGameSaveController>().FromInstance(saves);
-        container->Bind<Tarnwick::Time::ITimeController>().FromInstance(clock);
-        container->Bind<PlayerLevel::IPlayerLevelAggregate>().FromInstance(level);
-        container->Bind<ApplicationFlow::IApplicationFlowController>().FromInstance(idle);
-        container->Bind<Gameplay::Tasks::ITaskController>().FromInstance(tasks);
-        container->Bind<Gameplay::Tasks::ITaskManager>().FromInstance(tasks);
-        container->Bind<Gameplay::Tasks::ITaskSettingsAggregate>().FromInstance(tasks);
-        container->Bind<Platform::Async::CancellationToken>().FromInstance(
-            std::make_shared<Platform::Async::CancellationToken>(lifetime.Token()));
+        BindScheduleDoubles(*container, table, saves, clock, level, idle, tasks, lifetime.Token());
         container->Bind<Items::IItemSettingsAggregate>().FromInstance(items);
         container->Bind<Items::IItemAggregate>().FromInstance(std::make_shared<SavedBoardItems>(saves));
         container->Bind<Items::IItemMergeOutputController>().FromInstance(merges);

@@ -98,10 +98,11 @@ TEST_F(EventRunnerTest, TheEndBuysTheEventsItemsBackAtTheirSellPriceFromBoardBac
         const std::string board =
             R"("boardSave":{"BoardItems":[{"itemDataName":"FairFlower1"},{"itemDataName":"Plant1"},)"
             R"({"itemDataName":"FairFlower1"}]},)";
-        Build(Table({Event("Fair", kPopups + R"(,"Items":{"RemovedItems":)" + c.removed + "}")}),
-              board + R"("backpackSave":{"BackpackItems":)" + std::string(c.backpack) + "}," +
-                  R"("giftBoxSave":{"ItemIDs":["FairFlower1","Plant2","Ghost1"]},"generalSave":{"Coins":100},)" +
-                  SavedEvents({"Fair"}));
+        Build(
+            Table({Event("Fair", kPopups + R"(,"Items":{"RemovedItems":)" + c.removed + "}")}),
+            board + R"("backpackSave":{"BackpackItems":)" + std::string(c.backpack) + "}," +
+                R"("giftBoxSave":{"ItemIDs":["FairFlower1","Plant2","Ghost1"]},"generalSave":{"Coins":100},)" +
+                SavedEvents({"Fair"}));
         const int kinds = static_cast<int>(saves->kinds.size());
         controller->CompleteEvent("Fair");
 

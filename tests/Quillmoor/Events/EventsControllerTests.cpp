@@ -80,18 +80,8 @@ protected:
         }
         container = Platform::Di::Container::Create();
         container->Install<Platform::Di::SignalBusInstaller>();
-        container->Bind<std::vector<std::shared_ptr<const IEventConfig>>>().FromInstance(
-            std::make_shared<std::vector<std::shared_ptr<const IEventConfig>>>(ReadRows(table)));
-        container->Bind<GameSave::IGameSaveController>().FromInstance(saves);
-        container->Bind<Tarnwick::Time::ITimeController>().FromInstance(clock);
-        container->Bind<PlayerLevel::IPlayerLevelAggregate>().FromInstance(level);
-        container->Bind<ApplicationFlow::IApplicationFlowController>().FromInstance(idle);
+        BindScheduleDoubles(*container, table, saves, clock, level, idle, tasks, lifetime.Token());
         container->Bind<PlayerLoop::IApplicationPauseChangedEngineEventMediator>().FromInstance(pause);
-        container->Bind<Gameplay::Tasks::ITaskController>().FromInstance(tasks);
-        container->Bind<Gameplay::Tasks::ITaskManager>().FromInstance(tasks);
-        container->Bind<Gameplay::Tasks::ITaskSettingsAggregate>().FromInstance(tasks);
-        container->Bind<Platform::Async::CancellationToken>().FromInstance(
-            std::make_shared<Platform::Async::CancellationToken>(lifetime.Token()));
         container->Install<EventsInstaller>();
         const auto bus = container->Resolve<Platform::Di::SignalBus>();
         subscriptions.push_back(

@@ -9,8 +9,10 @@
 #include <typeindex>
 #include <vector>
 
+#include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Core/Event.h"
+#include "Platform/Di/Container.h"
 #include "Platform/Json/JsonValue.h"
 #include "Quillmoor/ApplicationFlow/IApplicationFlowController.h"
 #include "Quillmoor/ApplicationFlow/IApplicationFlowIdleHandler.h"
@@ -24,6 +26,7 @@
 #include "Quillmoor/OnlinePlay/Configurations/ConfigDeserializer.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
 #include "Quillmoor/PlayerLoop/IApplicationPauseChangedEngineEventMediator.h"
+#include "Quillmoor/Time/ITimeController.h"
 #include "Support/MemorySaveController.h"
 #include "Support/NullTaskManager.h"
 
@@ -140,5 +143,29 @@ protected:
         return nullptr;
     }
 };
+
+// The schedule's neighbours in a bare game context: the table, the save, the clock, the player's level,
+// the idle points, the tasks (one double for the controller, the manager and the catalogue) and the
+// context's token.
+template <class TTasks>
+void BindScheduleDoubles(Platform::Di::Container& container, const std::string& table,
+                         std::shared_ptr<GameSave::IGameSaveController> saves,
+                         std::shared_ptr<Tarnwick::Time::ITimeController> clock,
+                         std::shared_ptr<PlayerLevel::IPlayerLevelAggregate> level,
+                         std::shared_ptr<ApplicationFlow::IApplicationFlowController> idle,
+                         const std::shared_ptr<TTasks>& tasks,
+                         const Platform::Async::CancellationToken& token) {
+    container.Bind<std::vector<std::shared_ptr<const IEventConfig>>>().FromInstance(
+        std::make_shared<std::vector<std::shared_ptr<const IEventConfig>>>(ReadRows(table)));
+    container.Bind<GameSave::IGameSaveController>().FromInstance(std::move(saves));
+    container.Bind<Tarnwick::Time::ITimeController>().FromInstance(std::move(clock));
+    container.Bind<PlayerLevel::IPlayerLevelAggregate>().FromInstance(std::move(level));
+    container.Bind<ApplicationFlow::IApplicationFlowController>().FromInstance(std::move(idle));
+    container.Bind<Gameplay::Tasks::ITaskController>().FromInstance(tasks);
+    container.Bind<Gameplay::Tasks::ITaskManager>().FromInstance(tasks);
+    container.Bind<Gameplay::Tasks::ITaskSettingsAggregate>().FromInstance(tasks);
+    container.Bind<Platform::Async::CancellationToken>().FromInstance(
+        std::make_shared<Platform::Async::CancellationToken>(token));
+}
 
 }  // namespace Tarnwick::Quillmoor::Events::Testing
