@@ -49,5 +49,7 @@ lacks s2.json '"TaskID":"FairTask1","IsActive":true'
 expect s2.json '"pastEventsV2":\[{[^]]*"Identifier":"SpringFair"'
 
 session again fair-again.txt --server "$server_url"
+grep -q '"name": "SceneScripts"' again.json || fail "no tree of the main scene in again.json"
+! grep -q 'WinterFair\|EventBadge' again.json || fail "the ended fair still shows at the next start"
 [ "$(balance b3.json SC)" = "$(balance b2.json SC)" ] || fail "the coins changed at the next start: $(cat b3.json)"
 exit 0
