@@ -22,6 +22,8 @@
 #include "Platform/Render/OffscreenRenderer.h"
 #include "Platform/Render/RenderResources.h"
 #include "Platform/Render/SdlRenderer.h"
+#include "Platform/Services/Invites/LocalInviteService.h"
+#include "Platform/Services/Invites/LocalInviteServiceCommands.h"
 #include "Platform/Services/Store/LocalStore.h"
 #include "Platform/Services/Store/LocalStoreCommands.h"
 #include "Quillmoor/Root/GameEntry.h"
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
     appOptions.maxFrames = options.frames;
     appOptions.handleSignals = true;
     auto app = std::make_unique<Application>(appOptions);
+    Application::SetAbsoluteURL(options.openUrl);
 
     if (options.logLevel) {
         Platform::Engine::Debug::SetLogHandler(std::make_shared<Platform::Automation::LogLevelFilter>(
@@ -152,6 +155,10 @@ int main(int argc, char** argv) {
     // Scripts play the store's side of purchases; the store itself is made when the game first needs it.
     Platform::Subscription storeCommands = Platform::Services::Store::LocalStoreCommands::Register(
         Platform::Automation::CommandRegistry::Global(), &Platform::Services::Store::LocalStore::Shared);
+    // Scripts play the invite service's other players the same way.
+    Platform::Subscription inviteCommands = Platform::Services::Invites::LocalInviteServiceCommands::Register(
+        Platform::Automation::CommandRegistry::Global(),
+        &Platform::Services::Invites::LocalInviteService::Shared);
     Platform::Subscription game = StartGame(options, *app);
 
     Screenshots screenshots(resources);
@@ -178,7 +185,9 @@ int main(int argc, char** argv) {
     runner.reset();
     game.Dispose();
     storeCommands.Dispose();
+    inviteCommands.Dispose();
     Platform::Services::Store::LocalStore::ReleaseShared();
+    Platform::Services::Invites::LocalInviteService::ReleaseShared();
     Platform::Audio::AudioSystem::Close();
     Application::SetRenderer(nullptr);
     renderer.reset();

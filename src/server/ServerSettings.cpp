@@ -62,6 +62,19 @@ Expected<std::string, std::string> ServerSettings::ReadStoreReceiptKey(
     return key->get<std::string>();
 }
 
+Expected<std::string, std::string> ServerSettings::ReadInviteIdentityKey(
+    const std::filesystem::path& inviteSettingsFile) {
+    auto read = ReadObject(inviteSettingsFile);
+    if (!read) {
+        return MakeUnexpected(read.Error());
+    }
+    const auto key = read.Value().find("IdentityKey");
+    if (key == read.Value().end() || !key->is_string() || key->get<std::string>().empty()) {
+        return MakeUnexpected(inviteSettingsFile.string() + " has no \"IdentityKey\"");
+    }
+    return key->get<std::string>();
+}
+
 Expected<ServerSettings, std::string> ServerSettings::FromContent(
     const std::filesystem::path& dataDirectory, const std::filesystem::path& contentDirectory) {
     ServerSettings settings;
@@ -84,6 +97,15 @@ Expected<ServerSettings, std::string> ServerSettings::FromContent(
             return MakeUnexpected(key.Error() + " (or set " + std::string(StoreKeyVariable) + ")");
         }
         settings.StoreReceiptKey = std::move(key).Value();
+    }
+    settings.InviteIdentityKey = Environment(InvitesKeyVariable);
+    if (std::error_code ec; settings.InviteIdentityKey.empty() &&
+                            std::filesystem::exists(contentDirectory / InviteSettingsFile, ec)) {
+        auto key = ReadInviteIdentityKey(contentDirectory / InviteSettingsFile);
+        if (!key) {
+            return MakeUnexpected(key.Error() + " (or set " + std::string(InvitesKeyVariable) + ")");
+        }
+        settings.InviteIdentityKey = std::move(key).Value();
     }
     const auto settingsFile = contentDirectory / SettingsFile;
     if (std::error_code ec; std::filesystem::exists(settingsFile, ec)) {

@@ -25,6 +25,8 @@ struct ServerSettings {
     std::string TokenSecret;
     // Checks the store's purchase receipts; empty: every purchase is refused.
     std::string StoreReceiptKey;
+    // Signs the invite service's identity tokens; empty: no token is issued.
+    std::string InviteIdentityKey;
     int64_t AccessTokenLifetimeSeconds = 7200;
     int64_t RefreshTokenLifetimeSeconds = 604800;
     // What one client may send, the same over every transport: a request body (measured after inflating),
@@ -50,6 +52,9 @@ struct ServerSettings {
     static constexpr std::string_view ServerKeyVariable = "QUILLMOOR_SERVER_KEY";
     static constexpr std::string_view TokenSecretVariable = "QUILLMOOR_TOKEN_SECRET";
     static constexpr std::string_view StoreKeyVariable = "QUILLMOOR_STORE_KEY";
+    static constexpr std::string_view InvitesKeyVariable = "QUILLMOOR_INVITES_KEY";
+    // In the content folder: "IdentityKey", the development default of the invite service's key.
+    static constexpr std::string_view InviteSettingsFile = "Invites/invites-settings.json";
     // In the content folder: "ReceiptKey", the development default of the store's key.
     static constexpr std::string_view StoreSettingsFile = "Store/store-settings.json";
     // In the content folder: the products the game sells.
@@ -59,7 +64,8 @@ struct ServerSettings {
 
     // The server key from QUILLMOOR_SERVER_KEY, else "Production"."Key" of online-play.json in the content
     // folder; the token secret from QUILLMOOR_TOKEN_SECRET when set; the store key from QUILLMOOR_STORE_KEY,
-    // else from the store settings when there are some; limits and lifetimes from the settings file when
+    // else from the store settings when there are some; the invites key from QUILLMOOR_INVITES_KEY, else
+    // from the invite settings when there are some; limits and lifetimes from the settings file when
     // there is one.
     static Expected<ServerSettings, std::string> FromContent(const std::filesystem::path& dataDirectory,
                                                              const std::filesystem::path& contentDirectory);
@@ -69,6 +75,10 @@ struct ServerSettings {
     // "ReceiptKey" of a store-settings document.
     static Expected<std::string, std::string> ReadStoreReceiptKey(
         const std::filesystem::path& storeSettingsFile);
+
+    // "IdentityKey" of an invites-settings document.
+    static Expected<std::string, std::string> ReadInviteIdentityKey(
+        const std::filesystem::path& inviteSettingsFile);
 
     // Takes the limits and lifetimes the file gives; the others keep their values. Each must be a positive
     // whole number.

@@ -154,6 +154,12 @@ Async::Task<> Resume(ScriptContext& context, const ScriptLine& /*line*/) {
     co_await NextFrame(context);
 }
 
+// The link reaches the game on the next frame, as a link that activates the running application.
+Async::Task<> OpenUrl(ScriptContext& context, const ScriptLine& line) {
+    Engine::ApplicationEvents::InjectDeepLink(line.args[0]);
+    co_await NextFrame(context);
+}
+
 Async::Task<> Focus(ScriptContext& context, const ScriptLine& line) {
     const std::string& value = line.args[0];
     if (value != "on" && value != "off") {
@@ -343,6 +349,7 @@ void BuiltinCommands::RegisterAll(CommandRegistry& registry) {
     registry.Register("pause", "pause", 0, 0, Pause);
     registry.Register("resume", "resume", 0, 0, Resume);
     registry.Register("focus", "focus on|off", 1, 1, Focus);
+    registry.Register("open-url", "open-url URL", 1, 1, OpenUrl);
     registry.Register("screenshot", "screenshot FILE.png", 1, 1, Screenshot);
     registry.Register("dump-tree", "dump-tree FILE.json", 1, 1, DumpTree);
     registry.Register("dump-prefs", "dump-prefs FILE.json", 1, 1, DumpPrefs);

@@ -115,6 +115,11 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 return std::nullopt;
             }
             options.tutorial = text;
+        } else if (option == "--open-url") {
+            if (!value(text)) {
+                return std::nullopt;
+            }
+            options.openUrl = text;
         } else if (option == "--script") {
             if (!value(text)) {
                 return std::nullopt;
@@ -158,6 +163,7 @@ std::string LaunchOptions::Usage() {
            "  --offline              report no network\n"
            "  --server URL           talk to a game server over HTTP instead of the embedded one\n"
            "  --tutorial KIND        first-time tutorial to play: legacy (default) or second\n"
+           "  --open-url URL         launch as the link URL of the game's own scheme would\n"
            "  --script FILE          drive the session from a script (docs/automation.md)\n"
            "  --screenshot FILE.png  write the last frame as a PNG at exit\n"
            "  --log-level LEVEL      least level written to the log: log, warning or error\n"

@@ -30,6 +30,8 @@ struct LaunchOptions {
     std::optional<uint64_t> seed;
     // Which first-time tutorial plays: "legacy" or "second"; empty: the shipped one (legacy).
     std::string tutorial;
+    // The link the game is launched with, as a link of its own scheme would open it; empty: none.
+    std::string openUrl;
 
     // Errors name the option ("--frames: 'x' is not a whole number").
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -431,6 +431,21 @@ void Application::SetInternetReachability(NetworkReachability reachability) {
     State().reachability = reachability;
 }
 
+namespace {
+std::string& LaunchLink() {
+    static std::string link;
+    return link;
+}
+}  // namespace
+
+std::string Application::AbsoluteURL() {
+    return LaunchLink();
+}
+
+void Application::SetAbsoluteURL(std::string url) {
+    LaunchLink() = std::move(url);
+}
+
 void Application::OpenURL(std::string_view url) {
     const bool allowed =
         url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");

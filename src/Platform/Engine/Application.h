@@ -81,6 +81,9 @@ public:
     // The desktop has no browser hand-off: the address is logged and UrlOpened is raised. Only http(s)
     // and mailto addresses are accepted; others are refused with a warning.
     static void OpenURL(std::string_view url);
+    // The link the application was launched with; empty without one.
+    [[nodiscard]] static std::string AbsoluteURL();
+    static void SetAbsoluteURL(std::string url);
 
 private:
     void RunQuit();

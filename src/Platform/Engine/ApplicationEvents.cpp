@@ -1,5 +1,7 @@
 #include "Platform/Engine/ApplicationEvents.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Engine/Debug.h"
@@ -9,8 +11,10 @@ namespace Platform::Engine {
 
 namespace {
 struct Change {
-    bool isFocus;
-    bool value;
+    enum class Kind { Focus, Pause, DeepLink };
+    Kind kind;
+    bool value = false;
+    std::string link;
 };
 
 struct EventsState {
@@ -18,6 +22,7 @@ struct EventsState {
     Platform::Event<bool> pauseChanged;
     Platform::Event<> quitting;
     Platform::Event<const std::string&> urlOpened;
+    Platform::Event<const std::string&> deepLinkActivated;
     std::vector<Change> queue;
     bool focused = true;
     bool paused = false;
@@ -41,12 +46,18 @@ Platform::Event<>& ApplicationEvents::Quitting() {
 Platform::Event<const std::string&>& ApplicationEvents::UrlOpened() {
     return State().urlOpened;
 }
+Platform::Event<const std::string&>& ApplicationEvents::DeepLinkActivated() {
+    return State().deepLinkActivated;
+}
 
 void ApplicationEvents::InjectFocus(bool hasFocus) {
-    State().queue.push_back({true, hasFocus});
+    State().queue.push_back({Change::Kind::Focus, hasFocus, {}});
 }
 void ApplicationEvents::InjectPause(bool paused) {
-    State().queue.push_back({false, paused});
+    State().queue.push_back({Change::Kind::Pause, paused, {}});
+}
+void ApplicationEvents::InjectDeepLink(std::string link) {
+    State().queue.push_back({Change::Kind::DeepLink, false, std::move(link)});
 }
 
 bool ApplicationEvents::IsFocused() {
@@ -63,7 +74,9 @@ void ApplicationEvents::DeliverQueued() {
     detail::World& world = detail::World::Get();
     for (const Change& change : queue) {
         try {
-            if (change.isFocus) {
+            if (change.kind == Change::Kind::DeepLink) {
+                s.deepLinkActivated.Invoke(change.link);
+            } else if (change.kind == Change::Kind::Focus) {
                 s.focused = change.value;
                 world.BroadcastFocus(change.value);
                 s.focusChanged.Invoke(change.value);
@@ -84,6 +97,7 @@ void ApplicationEvents::Reset() {
     s.pauseChanged.Clear();
     s.quitting.Clear();
     s.urlOpened.Clear();
+    s.deepLinkActivated.Clear();
     s.queue.clear();
     s.focused = true;
     s.paused = false;

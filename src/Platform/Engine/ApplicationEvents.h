@@ -22,9 +22,12 @@ public:
     [[nodiscard]] static Platform::Event<>& Quitting();
     // Raised by Application::OpenURL with the address.
     [[nodiscard]] static Platform::Event<const std::string&>& UrlOpened();
+    // Raised with a link of the game's own scheme that activates the running application.
+    [[nodiscard]] static Platform::Event<const std::string&>& DeepLinkActivated();
 
     static void InjectFocus(bool hasFocus);
     static void InjectPause(bool paused);
+    static void InjectDeepLink(std::string link);
 
     [[nodiscard]] static bool IsFocused();
     [[nodiscard]] static bool IsPaused();

@@ -75,6 +75,13 @@ public:
     // The server's refusals become (false, reason); without a connection (false, Error) and nothing is sent.
     // Transport errors, time-outs and cancellation fail the task.
     virtual Platform::Async::Task<SetTownNameResponse> SetTownName(std::string name, Ct ct) = 0;
+    // The player's token for the invite service, issued by the game server for the session's user; none
+    // without a connection or when the answer holds none. Server and transport errors fail the task.
+    virtual Platform::Async::Task<Tarnwick::Common::Option<std::string>> GetInviteServiceToken(Ct ct) {
+        (void)ct;
+        return Platform::Async::Task<Tarnwick::Common::Option<std::string>>::FromResult(
+            Tarnwick::Common::Option<std::string>());
+    }
 };
 
 }  // namespace Tarnwick::Quillmoor::OnlinePlay

@@ -281,6 +281,26 @@ Task<SetTownNameResponse> OnlinePlayController::SetTownName(std::string name, Ct
     co_return SetTownNameResponse(true, NameDeclineReasonType::None);
 }
 
+Task<Option<std::string>> OnlinePlayController::GetInviteServiceToken(Ct ct) {
+    (void)co_await service_->VerifySession(ct);
+    const Connection connection = Current(*model_);
+    if (!connection) {
+        co_return Option<std::string>();
+    }
+    const GameServer::ApiRpc answer =
+        co_await connection.client->RpcAsync(*connection.session, InviteServiceTokenRpc);
+    ct.ThrowIfCancellationRequested();
+    const auto document = Platform::Json::Parse(answer.Payload);
+    if (!document || !document->is_object()) {
+        co_return Option<std::string>();
+    }
+    const auto token = document->find("token");
+    if (token == document->end() || !token->is_string() || token->get<std::string>().empty()) {
+        co_return Option<std::string>();
+    }
+    co_return Option<std::string>(token->get<std::string>());
+}
+
 Task<CloudSyncResult> OnlinePlayController::SyncWithRemote(Option<std::string> playerSave,
                                                            IGameSaveConflictResolver& conflictResolver,
                                                            Ct ct) {

@@ -38,6 +38,7 @@ public:
     static constexpr const char* GetGiftRpc = "get-gift";
     static constexpr const char* ConsumeGiftRpc = "consume-gift";
     static constexpr const char* SetTownNameRpc = "set-town-name";
+    static constexpr const char* InviteServiceTokenRpc = "get-invite-service-token";
     static constexpr const char* GameStateCollection = "gamestate";
     static constexpr const char* LegacyPlayerStateKey = "mainstate_legacy";
     static constexpr const char* PlayerSaveKey = "mainstate";
@@ -71,6 +72,7 @@ public:
     Platform::Async::Task<Tarnwick::Common::Option<std::string>> GetLegacyPlayerState(Ct ct) override;
     Platform::Async::Task<> DeleteLegacyPlayerState(Ct ct) override;
     Platform::Async::Task<SetTownNameResponse> SetTownName(std::string name, Ct ct) override;
+    Platform::Async::Task<Tarnwick::Common::Option<std::string>> GetInviteServiceToken(Ct ct) override;
     Platform::Async::Task<CloudSyncResult> SyncWithRemote(Tarnwick::Common::Option<std::string> playerSave,
                                                           IGameSaveConflictResolver& conflictResolver,
                                                           Ct ct) override;

@@ -65,7 +65,7 @@ TEST(LaunchOptionsTest, ParsesEveryOptionAndNamesTheBadOne) {
                                                "out.png",    "--log-level", "warning",
                                                "--offline",  "--data-dir",  "d",
                                                "--seed",     "7",           "--tutorial",
-                                               "second"},
+                                               "second",     "--open-url",  "quillmoor://promo/claim?code=A"},
                                               error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -78,6 +78,7 @@ TEST(LaunchOptionsTest, ParsesEveryOptionAndNamesTheBadOne) {
     EXPECT_TRUE(options->offline);
     EXPECT_EQ(options->seed, 7U);
     EXPECT_EQ(options->tutorial, "second");
+    EXPECT_EQ(options->openUrl, "quillmoor://promo/claim?code=A");
     struct Case {
         std::vector<std::string> args;
         const char* mentions;

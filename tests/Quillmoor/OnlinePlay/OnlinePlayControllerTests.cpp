@@ -202,6 +202,30 @@ TEST_F(OnlinePlayControllerTest, TownNameRefusalsMapToTheirReasons) {
     EXPECT_EQ(accepted.DeclineReason(), NameDeclineReasonType::None);
 }
 
+TEST_F(OnlinePlayControllerTest, TheInviteTokenIsTheServersAnswerAndNoneWithoutAConnection) {
+    EXPECT_FALSE(h.Await(h.controller->GetInviteServiceToken({})).HasValue());
+    EXPECT_TRUE(h.faults->Requests().empty());
+
+    Connect();
+    const struct {
+        const char* payload;
+        const char* token;
+    } cases[] = {{R"({"token":"c2lnbmVk"})", "c2lnbmVk"},
+                 {R"({"token":""})", nullptr},
+                 {"{}", nullptr},
+                 {"not json", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.payload);
+        h.faults->AnswerNext(1, OnlinePlayHarness::RpcAnswer(c.payload));
+        const auto token = h.Await(h.controller->GetInviteServiceToken({}));
+        ASSERT_EQ(token.HasValue(), c.token != nullptr);
+        token.MatchSome([&](const std::string& text) { EXPECT_EQ(text, c.token); });
+    }
+    EXPECT_EQ(h.RequestCount("/v2/rpc/get-invite-service-token"), 4);
+    // This server has no invites key: its refusal reaches the caller.
+    EXPECT_THROW(h.Await(h.controller->GetInviteServiceToken({})), GameServer::ApiResponseException);
+}
+
 TEST_F(OnlinePlayControllerTest, ATownNameCallThatTimesOutFailsTheTask) {
     Connect();
     h.faults->HoldNext(1);
