@@ -17,9 +17,11 @@
 #include "Quillmoor/VIP/IVIPController.h"
 #include "Quillmoor/VIP/MaxEnergyIncrease/VIPMaxEnergyIncreaseController.h"
 #include "Quillmoor/VIP/Save/IVIPConfig.h"
+#include "Quillmoor/VIP/VIPAnalyticsController.h"
 #include "Quillmoor/VIP/VIPConfigExtensions.h"
 #include "Quillmoor/VIP/VIPController.h"
 #include "Quillmoor/VIP/VIPDailyGemsController.h"
+#include "Quillmoor/VIP/VIPFlowController.h"
 
 namespace Tarnwick::Quillmoor::VIP {
 
@@ -58,12 +60,16 @@ VIPAutomationCommands::VIPAutomationCommands(std::shared_ptr<IVIPController> vip
                                              std::shared_ptr<Shop::ShopAggregate> shop,
                                              std::shared_ptr<VIPDailyGemsController> dailyGems,
                                              std::shared_ptr<VIPMaxEnergyIncreaseController> maxEnergy,
-                                             std::shared_ptr<Backpack::IBackpackController> backpack)
+                                             std::shared_ptr<Backpack::IBackpackController> backpack,
+                                             std::shared_ptr<VIPFlowController> flow,
+                                             std::shared_ptr<VIPAnalyticsController> analytics)
     : vipController_(std::move(vipController)),
       shop_(std::move(shop)),
       dailyGems_(std::move(dailyGems)),
       maxEnergy_(std::move(maxEnergy)),
-      backpack_(std::move(backpack)) {}
+      backpack_(std::move(backpack)),
+      flow_(std::move(flow)),
+      analytics_(std::move(analytics)) {}
 
 VIPAutomationCommands::~VIPAutomationCommands() {
     Dispose();
@@ -119,6 +125,12 @@ std::string VIPAutomationCommands::ToJson() const {
     }
     dump["vipSlots"] = vipSlots;
     dump["pendingDailyGems"] = dailyGems_ ? dailyGems_->PendingDailyGems() : 0;
+    dump["blockAdShowing"] = flow_ ? flow_->BlockAdShowing() : false;
+    const auto seenEnd = save ? save->HasSeenEndUI() : Tarnwick::Common::Option<bool>();
+    dump["hasSeenEndUI"] = seenEnd.Match([](bool seen) { return Json(seen); }, [] { return Json(); });
+    const auto status = analytics_ ? analytics_->LastStatus() : Tarnwick::Common::Option<std::string>();
+    dump["vipStatus"] =
+        status.Match([](const std::string& value) { return Json(value); }, [] { return Json(); });
     return dump.dump(2);
 }
 

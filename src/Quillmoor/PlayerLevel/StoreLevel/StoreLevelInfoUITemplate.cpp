@@ -104,7 +104,7 @@ void StoreLevelInfoUITemplate::Build(Platform::Engine::GameObject& root) {
 
     auto& vip = UiFactory::CreateRect(content, "VIPStatus", Layout::VIPStatusSize);
     vip.SetAnchoredPosition(Layout::VIPStatusAt);
-    screen.VIPStatusPresenter = &vip.GetGameObject().AddComponent<VIP::VIPStatusPresenter>();
+    screen.VIPStatusPresenter = &VIP::VIPStatusPresenter::Build(vip);
 
     screen.CloseButton = &Parts::CornerCloseButton(content, Layout::PanelSize);
 }

@@ -128,14 +128,14 @@ ShopCategoryTitlePresenter& Title(Transform& templates, const std::string& name,
 }
 
 // A section's grid of unit views; its column count follows the number of shown units.
-GameObject& Group(Transform& templates, const std::string& name) {
-    auto& rect = UiFactory::CreateRect(templates, name, Vector2(1000, UnitSize.y));
+GameObject& Group(Transform& templates, const std::string& name, Vector2 cell = UnitSize, int columns = 3) {
+    auto& rect = UiFactory::CreateRect(templates, name, Vector2(1000, cell.y));
     auto& grid = rect.GetGameObject().AddComponent<Platform::Ui::GridLayoutGroup>();
-    grid.SetCellSize(UnitSize);
+    grid.SetCellSize(cell);
     grid.SetSpacing(Vector2(30, 30));
     grid.SetChildAlignment(TextAnchor::UpperCenter);
     grid.SetConstraint(Platform::Ui::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid.SetConstraintCount(3);
+    grid.SetConstraintCount(columns);
     rect.GetGameObject().AddComponent<ShopSectionLayoutComponent>().gridLayout = &grid;
     return rect.GetGameObject();
 }
@@ -316,11 +316,11 @@ void ShopUIRoot::RegisterTemplate() {
         screen.TitleTemplate = &Title(held, "Title", false);
         screen.TitleLimitedTimeTemplate = &Title(held, "TitleLimitedTime", true);
         screen.ItemGroupTemplate = &Group(held, "ItemGroup");
-        screen.VIPGroupTemplate = &Group(held, "VIPGroup");
+        screen.VIPGroupTemplate = &Group(held, "VIPGroup", VIP::VIPBundlePresenter::CardSize, 1);
         screen.BundleGroupTemplate = &Group(held, "BundleGroup");
         screen.ItemTemplate = &Unit(held, "Item", false);
         screen.ItemLimitedTimeTemplate = &Unit(held, "ItemLimitedTime", true);
-        screen.VIPBundleTemplate = &OfferView<VIP::VIPBundlePresenter>(held, "VIPBundle");
+        screen.VIPBundleTemplate = &VIP::VIPBundlePresenter::BuildTemplate(held, "VIPBundle");
         screen.BundleTemplate = &OfferView<Bundle::BundlePresenter>(held, "Bundle");
         screen.FlashSaleRefreshButtonTemplate = &FlashSaleButton(held);
         screen.CategoryCoinSprite = Platform::Ui::Sprite::Create("Resources/Coins");
