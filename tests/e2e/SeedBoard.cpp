@@ -20,6 +20,8 @@
 // A seeded board also holds a gem vault that ended unbought at the seeding time, so no vault opens during
 // its cooldown; `vault=new` leaves the vault out (the first idle point at the unlock level starts one) and
 // `vault=N` writes a vault started then with N gems whose first popup was seen.
+// A seeded save has seen the VIP advertisement at the seeding time, so none opens for a day;
+// `vipad=due` leaves that out. `vip=ended` writes a VIP pass that ended an hour before, its end popup unseen.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +51,7 @@
 #include "Quillmoor/GameSave/GiftBoxSave.h"
 #include "Quillmoor/GameSave/PlayerMetadataSave.h"
 #include "Quillmoor/GameSave/TutorialSave.h"
+#include "Quillmoor/GameSave/VIPSave.h"
 #include "Quillmoor/GameSave/VaultSave.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskChainModel.h"
@@ -93,6 +96,8 @@ int main(int argc, char** argv) {
     int sessions = 1;
     // -2: a vault that ended now; -1: none; else the gems of a running vault.
     int vaultGems = -2;
+    bool vipAdDue = false;
+    bool vipEnded = false;
     // The second tutorial's step; -1: the legacy one.
     int secondStep = -1;
     for (int i = 2; i < argc; ++i) {
@@ -100,6 +105,14 @@ int main(int argc, char** argv) {
         const auto equals = entry.find('=');
         if (entry == "legacy") {
             legacy = true;
+            continue;
+        }
+        if (entry == "vipad=due") {
+            vipAdDue = true;
+            continue;
+        }
+        if (entry == "vip=ended") {
+            vipEnded = true;
             continue;
         }
         if (entry.starts_with("vault=")) {
@@ -436,6 +449,20 @@ int main(int argc, char** argv) {
                 vault->SetHasSeenVaultPopup(true);
             }
             save->SetVaultSave(vault);
+        }
+        if (!vipAdDue || vipEnded) {
+            const Platform::DateTime now = Platform::DeviceClock::Get().UtcNow();
+            auto vip = std::make_shared<Tarnwick::Quillmoor::VIP::VIPSave>();
+            if (!vipAdDue) {
+                vip->SetAdvertisementLastSeenTime(now);
+            }
+            if (vipEnded) {
+                const Platform::DateTime expiry = now - Platform::TimeSpan::FromHours(1);
+                vip->SetStartTime(expiry - Platform::TimeSpan::FromDays(7));
+                vip->SetExpiryTime(expiry);
+                vip->SetHasSeenEndUI(false);
+            }
+            save->SetVIPSave(vip);
         }
         Platform::Testing::SaveSeeder::Seed(argv[1], save, [&prefs] {
             for (const auto& [key, value] : prefs) {
