@@ -5,13 +5,22 @@
 #include <charconv>
 #include <utility>
 
+#include "Platform/Async/Delay.h"
+#include "Platform/Async/Forget.h"
+#include "Platform/Async/TimeoutException.h"
 #include "Platform/Automation/CommandRegistry.h"
 #include "Platform/Automation/Script.h"
 #include "Platform/Automation/ScriptFailure.h"
+#include "Platform/Core/TimeSpan.h"
 #include "Platform/Engine/Debug.h"
+#include "Quillmoor/OnlinePlay/IOnlinePlayController.h"
 #include "Quillmoor/Teams/ITeamsService.h"
+#include "Quillmoor/Teams/Team.h"
+#include "Quillmoor/Teams/TeamMemberProfile.h"
 #include "Quillmoor/Teams/TeamMemberStateHelper.h"
+#include "Quillmoor/Teams/TeamsController.h"
 #include "Quillmoor/Teams/TeamsMembershipStatusExtensions.h"
+#include "Quillmoor/UI/Core/IUIRootController.h"
 
 namespace Tarnwick::Quillmoor::Teams {
 namespace {
@@ -20,77 +29,157 @@ using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 using Platform::Automation::ScriptFailure;
 using Tarnwick::Common::Option;
+using TeamPtr = std::shared_ptr<Team>;
+
+// How long a dump waits for the last team command to end.
+constexpr double DumpWaitSeconds = 20;
+
+void Log(const char* command, const std::string& outcome) {
+    Platform::Engine::Debug::Log(std::string(command) + ": " + outcome);
+}
+
+TeamsMembershipStatus StatusOf(const ITeamsController::TeamOption& team) {
+    return team.Match([](const TeamPtr& current) { return current->MembershipStatus(); },
+                      [] { return TeamsMembershipStatus::None; });
+}
 
 template <class TError>
-void Report(const char* command, const Option<TError>& error) {
-    Platform::Engine::Debug::Log(
-        std::string(command) + ": " +
-        error.Match([](const TError& e) { return e.Message; }, [] { return std::string("ok"); }));
+std::string Outcome(const Option<TError>& error) {
+    return error.Match([](const TError& e) { return e.Identifier(); }, [] { return std::string("ok"); });
 }
 
-Task<> CreateTeam(std::shared_ptr<ITeamsService> service, TeamsInformation information,
+Task<> CreateTeam(std::shared_ptr<TeamsController> teams, TeamsInformation information,
                   CancellationToken ct) {
-    Report(TeamsScriptCommands::CreateCommandName, co_await service->CreateTeam(std::move(information), ct));
-}
-
-Task<> JoinTeam(std::shared_ptr<ITeamsService> service, std::string name, CancellationToken ct) {
-    auto [found, error] = co_await service->SearchTeamsWithSearchParameters(
-        TeamsSearchParameters(name, true, true, TeamsTagList()), ct);
+    const auto error = co_await teams->CreateTeam(std::move(information), ct);
     if (error.HasValue()) {
-        Report(TeamsScriptCommands::JoinCommandName, error);
+        Log(TeamsScriptCommands::CreateCommandName, Outcome(error));
         co_return;
     }
-    std::shared_ptr<Team> team;
-    for (const auto& teams : found) {
-        for (const auto& candidate : teams) {
-            if (!team && candidate->Name() == name) {
-                team = candidate;
-            }
+    const auto team = co_await teams->GetCurrentTeamCached(ct);
+    Log(TeamsScriptCommands::CreateCommandName,
+        StatusOf(team) == TeamsMembershipStatus::Leader ? "ok" : "no team was made");
+}
+
+Task<> JoinTeam(std::shared_ptr<TeamsController> teams, std::string name, CancellationToken ct) {
+    const auto found = co_await teams->SearchTeamsWithSearchParameters(
+        TeamsSearchParameters(name, true, true, TeamsTagList()), ct);
+    TeamPtr team;
+    for (const auto& candidate : found) {
+        if (!team && candidate->Name() == name) {
+            team = candidate;
         }
     }
     if (!team) {
-        Platform::Engine::Debug::Log(std::string(TeamsScriptCommands::JoinCommandName) +
-                                     ": no team is named " + name);
+        Log(TeamsScriptCommands::JoinCommandName, "no team is named " + name);
         co_return;
     }
-    Report(TeamsScriptCommands::JoinCommandName, co_await service->JoinTeam(team, ct));
+    co_await teams->JoinTeam(team, ct);
+    const auto current = co_await teams->GetCurrentTeamCached(ct);
+    const bool joined = current.Exists([&](const TeamPtr& t) { return t->GroupID() == team->GroupID(); }) &&
+                        StatusOf(current) != TeamsMembershipStatus::None;
+    Log(TeamsScriptCommands::JoinCommandName, joined ? "ok" : "refused");
 }
 
-Task<> AcceptJoinRequests(std::shared_ptr<ITeamsService> service, CancellationToken ct) {
-    auto [current, error] = co_await service->GetCurrentTeam(ct);
-    const std::shared_ptr<Team> team = current.GetOrElse(nullptr);
-    if (!team) {
-        Platform::Engine::Debug::Log(std::string(TeamsScriptCommands::AcceptCommandName) + ": " +
-                                     error.Match([](const TeamServiceError& e) { return e.Message; },
-                                                 [] { return std::string("no team"); }));
-        co_return;
-    }
-    auto [members, membersError] = co_await service->GetTeamMembers(team, ct);
-    if (membersError.HasValue()) {
-        Report(TeamsScriptCommands::AcceptCommandName, membersError);
-        co_return;
-    }
+// The player's team's users as the server lists them, without profiles.
+Task<std::vector<std::shared_ptr<const ITeamMemberProfile>>> Members(std::shared_ptr<ITeamsService> service,
+                                                                     TeamPtr team, CancellationToken ct) {
+    auto [members, error] = co_await service->GetTeamMembers(team, ct);
+    std::vector<std::shared_ptr<const ITeamMemberProfile>> profiles;
     for (const auto& member : members) {
-        if (member.State() == TeamMemberState::JoinRequested) {
-            auto accepted = co_await service->AddMemberToTeam(team, std::make_shared<TeamMember>(member), ct);
-            if (accepted.HasValue()) {
-                Report(TeamsScriptCommands::AcceptCommandName, accepted);
-                co_return;
-            }
-        }
+        profiles.push_back(std::make_shared<TeamMemberProfile>(member, PlayerProfile::PublicProfileOption()));
     }
-    Report(TeamsScriptCommands::AcceptCommandName, Option<TeamServiceError>());
+    co_return profiles;
 }
 
-Task<std::string> DumpTeam(std::shared_ptr<ITeamsService> service, CancellationToken ct) {
+Task<> AcceptJoinRequests(std::shared_ptr<TeamsController> teams, std::shared_ptr<ITeamsService> service,
+                          CancellationToken ct) {
+    const auto current = co_await teams->UpdateCurrentTeam(ct);
+    const TeamPtr team = current.GetOrElse(nullptr);
+    if (!team) {
+        Log(TeamsScriptCommands::AcceptCommandName, "no team");
+        co_return;
+    }
+    const auto members = co_await Members(service, team, ct);
+    for (const auto& member : members) {
+        if (member->State() == TeamMemberState::JoinRequested) {
+            co_await teams->AcceptJoinRequest(member, ct);
+        }
+    }
+    Log(TeamsScriptCommands::AcceptCommandName,
+        teams->HasCurrentTeamUpdateFailed() ? "the team could not be asked" : "ok");
+}
+
+Task<> LeaveTeam(std::shared_ptr<TeamsController> teams, CancellationToken ct) {
+    co_await teams->LeaveTeam(ct);
+    const auto current = co_await teams->GetCurrentTeamCached(ct);
+    Log(TeamsScriptCommands::LeaveCommandName, current.HasValue() ? "still in the team" : "ok");
+}
+
+Task<> RenameTeam(std::shared_ptr<TeamsController> teams, std::string name, CancellationToken ct) {
+    const auto current = co_await teams->UpdateCurrentTeam(ct);
+    const TeamPtr team = current.GetOrElse(nullptr);
+    if (!team) {
+        Log(TeamsScriptCommands::RenameCommandName, "no team");
+        co_return;
+    }
+    TeamsInformation information(name, team->IsOpen(), team->MinLevel(), team->LogoID(), team->Tags());
+    Log(TeamsScriptCommands::RenameCommandName,
+        Outcome(co_await teams->EditTeamInformation(team, std::move(information), ct)));
+}
+
+// Promotes or kicks the first member who is not the player.
+Task<> ActOnMember(std::shared_ptr<TeamsController> teams, std::shared_ptr<ITeamsService> service,
+                   std::string ownId, bool promote, CancellationToken ct) {
+    const char* command =
+        promote ? TeamsScriptCommands::PromoteCommandName : TeamsScriptCommands::KickCommandName;
+    const auto current = co_await teams->UpdateCurrentTeam(ct);
+    const TeamPtr team = current.GetOrElse(nullptr);
+    if (!team) {
+        Log(command, "no team");
+        co_return;
+    }
+    std::shared_ptr<const ITeamMemberProfile> other;
+    const auto members = co_await Members(service, team, ct);
+    for (const auto& member : members) {
+        if (!other && member->UserID() != ownId) {
+            other = member;
+        }
+    }
+    if (!other) {
+        Log(command, "no other member");
+        co_return;
+    }
+    if (promote) {
+        co_await teams->PromoteTeamMember(other, ct);
+    } else {
+        co_await teams->KickMemberOrRejectJoinRequest(other, ct);
+    }
+    Log(command, "done for " + other->UserID());
+}
+
+Task<std::string> DumpTeam(std::shared_ptr<ITeamsService> service, std::shared_ptr<TeamsController> teams,
+                           Task<> lastOperation, CancellationToken ct) {
+    bool pending = false;
+    if (lastOperation.IsValid() && !lastOperation.IsCompleted()) {
+        // An operation held by a screen nobody answers would hold the dump for ever.
+        try {
+            co_await Platform::Async::Timeout(lastOperation,
+                                              Platform::TimeSpan::FromSeconds(DumpWaitSeconds));
+        } catch (const Platform::Async::TimeoutException&) {
+            pending = true;
+        }
+    }
     nlohmann::ordered_json dump = {{"team", nullptr},
                                    {"members", nlohmann::ordered_json::array()},
                                    {"timeline", nlohmann::ordered_json::array()}};
+    if (pending) {
+        dump["pending"] = true;
+    }
     auto [current, error] = co_await service->GetCurrentTeam(ct);
     for (const auto& failure : error) {
         dump["error"] = failure.Message;
     }
-    const std::shared_ptr<Team> team = current.GetOrElse(nullptr);
+    const TeamPtr team = current.GetOrElse(nullptr);
     if (team) {
         dump["team"] = {
             {"GroupID", team->GroupID()},
@@ -113,6 +202,11 @@ Task<std::string> DumpTeam(std::shared_ptr<ITeamsService> service, CancellationT
             }
         }
     }
+    dump["cachedUntil"] = nullptr;
+    for (const auto& until : teams->CachedUntil()) {
+        dump["cachedUntil"] = until.ToIsoString();
+    }
+    dump["lastUpdateFailed"] = teams->HasCurrentTeamUpdateFailed();
     co_return dump.dump(2);
 }
 
@@ -129,43 +223,79 @@ int32_t ReadMinLevel(const std::string& text) {
 
 }  // namespace
 
-TeamsScriptCommands::TeamsScriptCommands(Platform::Di::Lazy<ITeamsService> teamsService)
-    : teamsService_(std::move(teamsService)) {}
+TeamsScriptCommands::TeamsScriptCommands(
+    Platform::Di::Lazy<ITeamsService> teamsService, Platform::Di::Lazy<TeamsController> teamsController,
+    Platform::Di::Lazy<Tarnwick::UI::IUIRootController> uiRootController,
+    Platform::Di::Lazy<OnlinePlay::IOnlinePlayController> onlinePlayController)
+    : teamsService_(std::move(teamsService)),
+      teamsController_(std::move(teamsController)),
+      uiRootController_(std::move(uiRootController)),
+      onlinePlayController_(std::move(onlinePlayController)) {}
 
 TeamsScriptCommands::~TeamsScriptCommands() {
     Dispose();
 }
 
+Task<> TeamsScriptCommands::Play(Task<> operation) {
+    lastOperation_ = operation;
+    Platform::Async::Forget(operation);
+    const auto screens = uiRootController_.Value();
+    const bool screenBefore = screens->HasAnyBlockingUI();
+    return Platform::Async::WaitUntil(
+        [operation, screens, screenBefore] {
+            return operation.IsCompleted() || (!screenBefore && screens->HasAnyBlockingUI());
+        },
+        lifetime_.Token());
+}
+
 void TeamsScriptCommands::Initialize() {
     auto& registry = Platform::Automation::CommandRegistry::Global();
     const CancellationToken token = lifetime_.Token();
-    registry.Register(
-        CreateCommandName, std::string(CreateCommandName) + " NAME open|closed [MINLEVEL]", 2, 3,
-        [service = teamsService_, token](Platform::Automation::ScriptContext& /*context*/,
-                                         const Platform::Automation::ScriptLine& line) {
-            const std::string& type = line.args[1];
-            if (type != "open" && type != "closed") {
-                throw ScriptFailure::Error(std::string(CreateCommandName) +
-                                           ": the team is open or closed, not '" + type + "'");
-            }
-            const int32_t minLevel = line.args.size() > 2 ? ReadMinLevel(line.args[2]) : 0;
-            return CreateTeam(
-                service.Value(),
-                TeamsInformation(line.args[0], type == "open", minLevel, std::string(), TeamsTagList()),
-                token);
-        });
+    using Platform::Automation::ScriptContext;
+    using Platform::Automation::ScriptLine;
+    registry.Register(CreateCommandName, std::string(CreateCommandName) + " NAME open|closed [MINLEVEL]", 2,
+                      3, [this, token](ScriptContext& /*context*/, const ScriptLine& line) {
+                          const std::string& type = line.args[1];
+                          if (type != "open" && type != "closed") {
+                              throw ScriptFailure::Error(std::string(CreateCommandName) +
+                                                         ": the team is open or closed, not '" + type + "'");
+                          }
+                          const int32_t minLevel = line.args.size() > 2 ? ReadMinLevel(line.args[2]) : 0;
+                          return Play(CreateTeam(teamsController_.Value(),
+                                                 TeamsInformation(line.args[0], type == "open", minLevel,
+                                                                  std::string(), TeamsTagList()),
+                                                 token));
+                      });
     registry.Register(JoinCommandName, std::string(JoinCommandName) + " NAME", 1, 1,
-                      [service = teamsService_, token](Platform::Automation::ScriptContext& /*context*/,
-                                                       const Platform::Automation::ScriptLine& line) {
-                          return JoinTeam(service.Value(), line.args[0], token);
+                      [this, token](ScriptContext& /*context*/, const ScriptLine& line) {
+                          return Play(JoinTeam(teamsController_.Value(), line.args[0], token));
                       });
-    registry.Register(AcceptCommandName, AcceptCommandName, 0, 0,
-                      [service = teamsService_, token](Platform::Automation::ScriptContext& /*context*/,
-                                                       const Platform::Automation::ScriptLine& /*line*/) {
-                          return AcceptJoinRequests(service.Value(), token);
+    registry.Register(
+        AcceptCommandName, AcceptCommandName, 0, 0,
+        [this, token](ScriptContext& /*context*/, const ScriptLine& /*line*/) {
+            return Play(AcceptJoinRequests(teamsController_.Value(), teamsService_.Value(), token));
+        });
+    registry.Register(LeaveCommandName, LeaveCommandName, 0, 0,
+                      [this, token](ScriptContext& /*context*/, const ScriptLine& /*line*/) {
+                          return Play(LeaveTeam(teamsController_.Value(), token));
                       });
-    dumpCommand_ = registry.RegisterAsyncDump(
-        DumpCommandName, [service = teamsService_, token] { return DumpTeam(service.Value(), token); });
+    registry.Register(RenameCommandName, std::string(RenameCommandName) + " NAME", 1, 1,
+                      [this, token](ScriptContext& /*context*/, const ScriptLine& line) {
+                          return Play(RenameTeam(teamsController_.Value(), line.args[0], token));
+                      });
+    for (const bool promote : {true, false}) {
+        const char* name = promote ? PromoteCommandName : KickCommandName;
+        registry.Register(
+            name, name, 0, 0, [this, token, promote](ScriptContext& /*context*/, const ScriptLine&) {
+                const std::string ownId =
+                    onlinePlayController_.Value()->GetPlayerUserID().GetOrElse(std::string());
+                return Play(
+                    ActOnMember(teamsController_.Value(), teamsService_.Value(), ownId, promote, token));
+            });
+    }
+    dumpCommand_ = registry.RegisterAsyncDump(DumpCommandName, [this, token] {
+        return DumpTeam(teamsService_.Value(), teamsController_.Value(), lastOperation_, token);
+    });
     registered_ = true;
 }
 
@@ -173,9 +303,10 @@ void TeamsScriptCommands::Dispose() {
     lifetime_.Cancel();
     if (std::exchange(registered_, false)) {
         auto& registry = Platform::Automation::CommandRegistry::Global();
-        registry.Unregister(CreateCommandName);
-        registry.Unregister(JoinCommandName);
-        registry.Unregister(AcceptCommandName);
+        for (const char* name : {CreateCommandName, JoinCommandName, AcceptCommandName, LeaveCommandName,
+                                 RenameCommandName, PromoteCommandName, KickCommandName}) {
+            registry.Unregister(name);
+        }
         dumpCommand_ = Platform::Subscription();
     }
 }

@@ -7,3 +7,10 @@ add_test(NAME e2e.teams_two_players
 
 # The teams confirmations and the leader notice in the running game, answered by tap and back button.
 quill_e2e_game(teams_confirmations SCRIPT teams/confirmations.txt CHECK teams/confirmations.check.sh SEED tutorial=done)
+
+# Two players on one server through the teams controller: create for coins, join, leave after the question,
+# rename for gems, the same after a restart; the teams button locked at level 11.
+add_test(NAME e2e.teams_controller
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/controller.sh $<TARGET_FILE:quillmoor>
+    $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-controller
+    ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Two players, one server: A creates the closed team "Foxes", B asks to join, A sees the request and accepts
 # it, and B is a member of the team with its feed, the same after B's game starts again. Each player has a
-# data folder (and so a device) of their own, both seeded past the tutorial at level 12.
+# data folder (and so a device) of their own, both seeded past the tutorial at level 12,
+# with the coins a team costs.
 # usage: two-players.sh GAME SERVER CONTENT DATA_DIR SCRIPTS_DIR SEEDER
 exe="$1" server="$2" content="$3" data="$4" scripts="$5" seeder="$6"
 source "$(dirname "$0")/../sessions.sh"
 for player in a b; do
-  "$seeder" "$data/$player" tutorial=done level=12 || fail "seeding $player failed"
+  "$seeder" "$data/$player" tutorial=done level=12 coins=150 || fail "seeding $player failed"
 done
 start_server "$server"
 as() { local player="$1"; shift; prefs="$data/$player" session "$@" --server "$server_url"; }
