@@ -262,6 +262,18 @@ protected:
         manager_ = &rules->AddComponent<ItemManager>();
         manager_->Boards = objects_.boards;
         manager_->selector = selectorObject;
+        // The scene scripts reach the board through its interface, as the game context binds it.
+        const auto board = Di::NonOwning<Tarnwick::Quillmoor::Board::IItemManager>(manager_);
+        sceneContainer_ = Di::Container::Create();
+        sceneContainer_->Bind<Tarnwick::Quillmoor::Board::IItemManager>().FromInstance(board);
+        taskManager->Setup(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                           nullptr, board);
+        tutorial->Setup(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, board);
+        scripts->GetComponent<Tarnwick::Quillmoor::UI::InfoManager>()->Setup(
+            *sceneContainer_, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr, nullptr, board);
+        effects->Setup(nullptr, *sceneContainer_, board);
 
         saveController = std::make_shared<BoardFixtureSaveController>(SaveSeeder::WithBoard({}));
         resources = std::make_shared<BoardFixtureResources>();
@@ -388,6 +400,7 @@ private:
 
     std::shared_ptr<FakeDeviceClock> clock_;
     std::shared_ptr<Di::Container> busContainer_;
+    std::shared_ptr<Di::Container> sceneContainer_;
     Subscription soundSubscription_;
     Tarnwick::Quillmoor::Board::BoardSceneBuilder::Objects objects_;
     Tarnwick::Quillmoor::Board::Controls* controls_ = nullptr;

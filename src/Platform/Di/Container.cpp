@@ -43,9 +43,9 @@ void CheckNotBuilding(const InjectContext& request, const std::type_info& type) 
 }
 
 LazyResult ResolveLazy(const std::weak_ptr<Container>& container, std::type_index type, const std::string& id,
-                       const std::type_info* requester, void (*raiseRequester)()) {
+                       const std::type_info* requester, void (*raiseRequester)(), bool optional) {
     const auto owner = container.lock();
-    const InjectContext request{owner.get(), type, id, requester, nullptr, false, nullptr, raiseRequester};
+    const InjectContext request{owner.get(), type, id, requester, nullptr, optional, nullptr, raiseRequester};
     if (!owner) {
         throw ResolveException(FailureMessage(request, "its container no longer exists"));
     }

@@ -22,7 +22,7 @@ struct LazyResult {
 // Resolves `type` from the container on behalf of `requester`; throws ResolveException when that fails or the
 // container is gone.
 LazyResult ResolveLazy(const std::weak_ptr<Container>& container, std::type_index type, const std::string& id,
-                       const std::type_info* requester, void (*raiseRequester)());
+                       const std::type_info* requester, void (*raiseRequester)(), bool optional = false);
 }  // namespace detail
 
 // A dependency resolved on first use, for objects that are bound after their consumer is built (scene
@@ -55,6 +55,31 @@ public:
         if (result.shared) {
             state_->shared = value;
         } else {
+            state_->owned = value;
+        }
+        return value;
+    }
+    // Null while nothing is bound (a scene object not built yet, or a context without it), and asked again
+    // on the next call; a bound object that fails to build still throws.
+    [[nodiscard]] std::shared_ptr<T> TryValue() const {
+        if (!state_) {
+            return nullptr;
+        }
+        if (state_->owned) {
+            return state_->owned;
+        }
+        if (auto value = state_->shared.lock()) {
+            return value;
+        }
+        if (state_->container.expired()) {
+            return nullptr;
+        }
+        const auto result = detail::ResolveLazy(state_->container, typeid(T), state_->id, state_->requester,
+                                                state_->raiseRequester, true);
+        auto value = std::static_pointer_cast<T>(result.instance);
+        if (value && result.shared) {
+            state_->shared = value;
+        } else if (value) {
             state_->owned = value;
         }
         return value;

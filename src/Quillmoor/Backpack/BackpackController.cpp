@@ -17,9 +17,9 @@
 #include "Quillmoor/Backpack/Save/Commands/RemoveItemFromBackpackCommand.h"
 #include "Quillmoor/Backpack/UI/BackpackUIHandle.h"
 #include "Quillmoor/Backpack/UI/BackpackUIRoot.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
-#include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/GameSave/Commands/GiftBox/AddGiftCommand.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/IReadOnlyGeneralSave.h"
@@ -67,7 +67,7 @@ BackpackController::BackpackController(
     std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController,
     std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
     std::shared_ptr<Audio::IAudioController> audioController,
-    std::shared_ptr<VIP::IVIPController> vipController)
+    std::shared_ptr<VIP::IVIPController> vipController, Platform::Di::Lazy<Board::IItemManager> itemManager)
     : gameSaveController_(std::move(gameSaveController)),
       itemsAnalyticsController_(std::move(itemsAnalyticsController)),
       backpackSettings_(backpackSettings ? std::move(backpackSettings)
@@ -78,7 +78,8 @@ BackpackController::BackpackController(
       uiRootController_(std::move(uiRootController)),
       itemSettingsAggregate_(std::move(itemSettingsAggregate)),
       audioController_(std::move(audioController)),
-      vipController_(std::move(vipController)) {}
+      vipController_(std::move(vipController)),
+      itemManager_(std::move(itemManager)) {}
 
 void BackpackController::Initialize() {
     gameSaveController_->ModifySave(RemoveEveryEmptyFromBackpackCommand(), true);
@@ -219,9 +220,9 @@ bool BackpackController::TryAddItemToBackpack(std::shared_ptr<Board::ItemDataVar
 
 BackpackController::Placement BackpackController::FindPlacement(
     const Board::ItemDataVariables& target) const {
-    auto* board = Board::ItemManager::instance;
+    const auto board = itemManager_.TryValue();
     Board::Item* cell =
-        board != nullptr ? board->GetNearestEmpty(Platform::Engine::Vector3(0.0F, -15.0F, 0.0F)) : nullptr;
+        board ? board->GetNearestEmpty(Platform::Engine::Vector3(0.0F, -15.0F, 0.0F)) : nullptr;
     if (cell == nullptr) {
         return {};
     }
@@ -234,13 +235,14 @@ BackpackController::Placement BackpackController::FindPlacement(
     return {cell, std::move(definition)};
 }
 
-void BackpackController::Place(std::shared_ptr<Board::ItemDataVariables> target, const Placement& placement) {
+void BackpackController::Place(std::shared_ptr<Board::ItemDataVariables> target,
+                               const Placement& placement) const {
     auto copy = std::make_shared<Gameplay::Data::ItemData>();
     copy->CopyData(placement.definition.get());
     copy->itemDataVariables = std::move(target);
     placement.cell->SetItemData(std::move(copy));
     placement.cell->UpdateData(false);
-    if (auto* board = Board::ItemManager::instance) {
+    if (const auto board = itemManager_.TryValue()) {
         board->BoardChangedInAnyWay();
     }
 }
@@ -307,7 +309,7 @@ void BackpackController::MoveLeftoverItemsToGiftHolder() {
         gameSaveController_->ModifySave(GameSave::General::Commands::GiftBox::AddGiftCommand(id, false),
                                         true);
     }
-    if (auto* board = Board::ItemManager::instance) {
+    if (const auto board = itemManager_.TryValue()) {
         board->LoadCurrentGiftVisual();
     }
 }
@@ -352,7 +354,8 @@ Task<> BackpackController::OpenBackpack(CancellationToken ct) {
         co_return;
     }
     auto handle = uiRootController_->ShowUI<BackpackUIRoot>(
-        std::make_shared<BackpackUIHandle>(self, audioController_, vipController_), ct, {}, true);
+        std::make_shared<BackpackUIHandle>(self, audioController_, vipController_, itemManager_.TryValue()),
+        ct, {}, true);
     auto closed = handle->OnComplete();
     co_await closed;
 }

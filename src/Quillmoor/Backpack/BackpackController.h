@@ -8,7 +8,9 @@
 #include "Platform/Di/IInitializable.h"
 #include "Platform/Di/Inject.h"
 #include "Platform/Di/Interfaces.h"
+#include "Platform/Di/Lazy.h"
 #include "Quillmoor/Backpack/IBackpackController.h"
+#include "Quillmoor/Board/IItemManager.h"
 
 namespace Tarnwick::UI {
 class IUIRootController;
@@ -58,7 +60,8 @@ public:
         Platform::Di::Optional<PlayerResources::IResourceController>,
         Platform::Di::Optional<Tarnwick::UI::IUIRootController>,
         Platform::Di::Optional<Items::IItemSettingsAggregate>,
-        Platform::Di::Optional<Audio::IAudioController>, Platform::Di::Optional<VIP::IVIPController>>;
+        Platform::Di::Optional<Audio::IAudioController>, Platform::Di::Optional<VIP::IVIPController>,
+        Platform::Di::Lazy<Board::IItemManager>>;
     using Interfaces = Platform::Di::Interfaces<IBackpackController, Platform::Di::IInitializable>;
 
     BackpackController(std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
@@ -70,7 +73,8 @@ public:
                        std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController,
                        std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
                        std::shared_ptr<Audio::IAudioController> audioController,
-                       std::shared_ptr<VIP::IVIPController> vipController);
+                       std::shared_ptr<VIP::IVIPController> vipController,
+                       Platform::Di::Lazy<Board::IItemManager> itemManager = {});
 
     // Drops the free places, then moves what no longer fits to the gift box, unless the VIP pass runs
     // (its slots come back once it registers them).
@@ -110,7 +114,7 @@ private:
         std::shared_ptr<const Gameplay::Data::ItemData> definition;
     };
     [[nodiscard]] Placement FindPlacement(const Board::ItemDataVariables& target) const;
-    static void Place(std::shared_ptr<Board::ItemDataVariables> target, const Placement& placement);
+    void Place(std::shared_ptr<Board::ItemDataVariables> target, const Placement& placement) const;
     void ReleaseIncrement(int32_t amount, BackpackTileStatus backpackTileStatus);
 
     std::shared_ptr<GameSave::IGameSaveController> gameSaveController_;
@@ -123,6 +127,8 @@ private:
     std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate_;
     std::shared_ptr<Audio::IAudioController> audioController_;
     std::shared_ptr<VIP::IVIPController> vipController_;
+    // The board is a scene object, bound after this controller is built.
+    Platform::Di::Lazy<Board::IItemManager> itemManager_;
     // In the order each status was first registered.
     std::vector<std::pair<BackpackTileStatus, int32_t>> backpackSlotsIncrementHandles_;
     bool isOpen_ = false;

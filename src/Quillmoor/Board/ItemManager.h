@@ -29,6 +29,7 @@
 #include "Quillmoor/Board/IBubbleConfig.h"
 #include "Quillmoor/Board/IBubbleController.h"
 #include "Quillmoor/Board/IGameBoardSettings.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Board/IRandomBubbleSpawnAlgorithm.h"
 #include "Quillmoor/Board/SelectedItemActionType.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
@@ -98,6 +99,7 @@ class Item;
 // The board rules object of the scene: selection, placing, moving, spawning searches, drops and the
 // board queries of both boards. Every change the player can see ends in one whole-board save.
 class ItemManager : public Platform::Engine::Component,
+                    public IItemManager,
                     public Items::IItemAggregate,
                     public Items::IItemDataProvider {
 public:
@@ -139,6 +141,16 @@ public:
     Platform::Event<Item*, Item*> ItemSpawned;
     // (source, target)
     Platform::Event<Item*, Item*> ItemsMerged;
+
+    // IItemManager
+    [[nodiscard]] BoardsCollectionView* BoardsView() const override { return Boards; }
+    [[nodiscard]] Platform::Engine::GameObject* Selector() const override { return selector; }
+    [[nodiscard]] Item* SelectedItem() const override { return selected; }
+    Platform::Event<>& BoardStateChangedEvent() override { return BoardStateChanged; }
+    Platform::Event<>& CheckMarksClearedEvent() override { return CheckMarksCleared; }
+    Platform::Event<Item*, Item*>& ItemSpawnedEvent() override { return ItemSpawned; }
+    Platform::Event<Item*, Item*>& ItemsMergedEvent() override { return ItemsMerged; }
+    [[nodiscard]] ItemDataPtr SoldItemData() const override { return LastSoldItemData; }
 
     // Stores the collaborators and runs PostSetup.
     void SetupWith(BoardServices services);
@@ -201,7 +213,7 @@ public:
         Platform::Di::Optional<Time::ITimeProvider>, Platform::Di::Optional<UIBlock::IUIBlockController>,
         Platform::Di::Optional<Tarnwick::Quillmoor::Common::PlayerStateAggregate>>;
     // Refreshes every cell of both boards in board order; `oncePerSecondUpdate` from the second tick.
-    void UpdateAllItems(bool oncePerSecondUpdate);
+    void UpdateAllItems(bool oncePerSecondUpdate) override;
     // Registers with the proxies, so the features asking through them reach this board.
     void PostSetup();
     [[nodiscard]] const BoardServices& Services() const { return services; }
@@ -217,14 +229,14 @@ public:
     [[nodiscard]] Items::SelectorPresenter* SelectorPresenter() const;
 
     // Selection
-    void SelectItem(Item* item);
-    void Deselect();
+    void SelectItem(Item* item) override;
+    void Deselect() override;
 
     // Placing, with the whole-board save and the task check
-    void BoardChangedInAnyWay();
+    void BoardChangedInAnyWay() override;
     // Turns off the requirement check marks of every task card (the task check turns the found ones on).
-    void ClearCheckMarks() { CheckMarksCleared.Invoke(); }
-    void ItemAdded(Item* item, bool ignoreBoardChangeEvent, bool saveBoard);
+    void ClearCheckMarks() override { CheckMarksCleared.Invoke(); }
+    void ItemAdded(Item* item, bool ignoreBoardChangeEvent, bool saveBoard) override;
     // A fresh copy of `data` on `item`, flying in from `spawnLocation`; null when `item` is null.
     Item* AddItem(Item* item, const Gameplay::Data::ItemData& data, Platform::Engine::Vector3 spawnLocation,
                   bool webbed = false, bool bubble = false,
@@ -248,8 +260,8 @@ public:
     void SetItemBubbled(Item& item, BubbleReason reason);
 
     // Cell lookups
-    [[nodiscard]] std::vector<Item*> GetItems() const;
-    [[nodiscard]] Item* GetItemWithIndex(int32_t index) const;
+    [[nodiscard]] std::vector<Item*> GetItems() const override;
+    [[nodiscard]] Item* GetItemWithIndex(int32_t index) const override;
     // Global column 0-13, row 0-8; null (logged) outside the layout.
     [[nodiscard]] Item* GetItemByCoordinates(int32_t x, int32_t y) const;
     [[nodiscard]] Tarnwick::Common::Option<Item*> GetItemByBoardPosition(
@@ -280,17 +292,18 @@ public:
     [[nodiscard]] std::vector<ItemDataPtr> GetAllSameTypeDatas(std::string_view typeName) const;
     [[nodiscard]] std::vector<ItemDataPtr> GetItemChain(std::string_view typeId) const;
     [[nodiscard]] bool HasMultipleItemsInChain(std::string_view chainTypeId) const;
-    [[nodiscard]] bool IsMaxLevelItem(const Gameplay::Data::ItemData& itemData) const;
-    [[nodiscard]] ItemDataPtr SearchDataByString(std::string_view target) const;
+    [[nodiscard]] bool IsMaxLevelItem(const Gameplay::Data::ItemData& itemData) const override;
+    [[nodiscard]] ItemDataPtr SearchDataByString(std::string_view target) const override;
     [[nodiscard]] Item* GetAvailableItem(const Gameplay::Data::ItemData& target) const;
     [[nodiscard]] static bool DoesExistInList(std::string_view target,
                                               const std::vector<std::string>& targetList);
 
     // Spawning searches; `gridIndex` -1 is the board on screen
     [[nodiscard]] Item* GetNearestEmpty(const Item& source, int32_t gridIndex = -1) const;
-    [[nodiscard]] Item* GetNearestEmpty(Platform::Engine::Vector3 pos, int32_t gridIndex = -1) const;
+    [[nodiscard]] Item* GetNearestEmpty(Platform::Engine::Vector3 pos, int32_t gridIndex = -1) const override;
     // The cell within 0.9 units of `point`, empty ones included; a locked cell only when it holds stairs.
-    [[nodiscard]] Item* GetNearestItem(Platform::Engine::Vector3 point, int32_t ignoreIndex = -1) const;
+    [[nodiscard]] Item* GetNearestItem(Platform::Engine::Vector3 point,
+                                       int32_t ignoreIndex = -1) const override;
     // The chance of an extra item after a merge of `sourceItemData` and `targetItemData` into `data` on `b`.
     void TrySpawnRandomItem(Item& b, const Gameplay::Data::ItemData& data,
                             const Gameplay::Data::ItemData& sourceItemData,
@@ -362,23 +375,24 @@ public:
     GiftBoxSave() const;
     // The waiting gifts in queue order; none without gifts. An id the catalogue lacks is left out.
     [[nodiscard]] Tarnwick::Common::Option<std::vector<ItemDataPtr>> Gifts() const;
-    [[nodiscard]] int32_t GiftsCount() const;
+    [[nodiscard]] int32_t GiftsCount() const override;
     // `setAsFirstItem` makes the gift come out next, else after every gift already waiting.
-    void AddToGifts(const Gameplay::Data::ItemData& definition, bool loadVisuals, bool setAsFirstItem);
+    void AddToGifts(const Gameplay::Data::ItemData& definition, bool loadVisuals,
+                    bool setAsFirstItem) override;
     // An id the catalogue lacks queues nothing (logged).
-    void AddToGifts(std::string_view itemId, bool loadVisuals = false, bool setAsFirstItem = false);
+    void AddToGifts(std::string_view itemId, bool loadVisuals = false, bool setAsFirstItem = false) override;
     void AddToGifts(const ItemDataVariables& record, bool loadVisuals, bool setAsFirstItem);
     // The holder shows the count and the icon of the next gift.
-    void LoadCurrentGiftVisual();
+    void LoadCurrentGiftVisual() override;
     void LoadGiftsFromPrefs();
     // The next gift onto the nearest free cell of the board shown; nothing when that board is full.
-    void CollectGift();
+    void CollectGift() override;
 
     // Speed-up and bubble popping
     // The gem price of skipping a wait of `seconds`; 0 without the speed-up curve.
     [[nodiscard]] int32_t GetSpeedUpPrice(int32_t seconds) const;
     // A recharging generator (never a chest) whose ad cooldown is over and whose ad is loaded.
-    [[nodiscard]] bool CanSpeedupWithAd(const Gameplay::Data::ItemData& definition) const;
+    [[nodiscard]] bool CanSpeedupWithAd(const Gameplay::Data::ItemData& definition) const override;
     // A bubble up to the ad level cap, once the bubble ad's wait is over and its ad is loaded.
     [[nodiscard]] bool CanPopWithAd(const Gameplay::Data::ItemData& definition) const;
     // Finishes the selected item's wait for gems.
@@ -398,7 +412,7 @@ public:
     // Takes the coins back and puts the very item back into its cell, selected. Short of coins, the
     // out-of-coins flow opens and the sale stays undoable.
     void RevertSoldItem();
-    [[nodiscard]] bool RevertingSellActive() const {
+    [[nodiscard]] bool RevertingSellActive() const override {
         return lastSoldItem != nullptr && LastSoldItemData != nullptr;
     }
 
@@ -415,13 +429,13 @@ public:
     // The info bar's action
     // Runs the selected item's action, unless the action changed since the bar showed it; then writes
     // the board.
-    void InfoAction();
+    void InfoAction() override;
     // Starts opening the selected unopened chest.
     void OpenSelectedItem();
 
     // Backpack hover look, while a dragged item is over the backpack item.
-    void OpenBackpack();
-    void CloseBackpack();
+    void OpenBackpack() override;
+    void CloseBackpack() override;
 
     // Maintenance
     // Each cell under `targetParent` (a board's tile layer) gets the icon found at the same child index of
@@ -432,7 +446,7 @@ public:
     void SpawnRandomItems();
     void LoadItemFromString(Item& target, std::string_view dataString, bool inBackpack = false);
     static void SpawnerBoostReceived(const Gameplay::Data::ItemData& itemData);
-    void ToggleStickyEffects(bool onoff);
+    void ToggleStickyEffects(bool onoff) override;
     void SwapLinkedEffects(Item& a, Item& b);
     // The stairs' hover look while an item is dragged; one runs at a time.
     [[nodiscard]] Platform::Async::Task<> StairVisualBehaviourWhenDragging();
@@ -444,7 +458,7 @@ public:
     // Merging and the merge hint
     static constexpr float MergeHintDelaySeconds = 1.35F;
     // Whether dropping `one` (the dragged cell) on `two` merges.
-    [[nodiscard]] bool AreItemsMergable(const Item* one, const Item* two) const;
+    [[nodiscard]] bool AreItemsMergable(const Item* one, const Item* two) const override;
     [[nodiscard]] bool IsValidWildcardMerge(const Gameplay::Data::ItemData& targetItem,
                                             const Gameplay::Data::ItemData& wildCardItem,
                                             const Gameplay::Data::WildCardAttribute& attribute) const;
@@ -508,8 +522,8 @@ public:
     [[nodiscard]] std::string GetTileNormalSprite(const Item& cell) const;
     [[nodiscard]] Platform::Ui::Color GetTileVariableColor(const Item& cell) const;
     [[nodiscard]] std::string GetTileVariableSprite(const Item& cell) const;
-    [[nodiscard]] Platform::Ui::Color GetTileWebbedOverlayColor(const Item& cell) const;
-    [[nodiscard]] std::string GetTileWebbedOverlaySprite(const Item& cell) const;
+    [[nodiscard]] Platform::Ui::Color GetTileWebbedOverlayColor(const Item& cell) const override;
+    [[nodiscard]] std::string GetTileWebbedOverlaySprite(const Item& cell) const override;
 
     // Uniform picks of the board; the services' sources when set.
     [[nodiscard]] float RandomValue(float max) const;

@@ -1,7 +1,10 @@
 #include "Quillmoor/Gifts/GiftHolderPresenter.h"
 
+#include <utility>
+
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
+#include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Ui/Button.h"
@@ -10,7 +13,7 @@
 #include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Board/Controls.h"
-#include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Board/IItemManager.h"
 
 namespace Tarnwick::Quillmoor::Gifts {
 
@@ -52,9 +55,10 @@ GiftHolderPresenter& GiftHolderPresenter::Build(Platform::Engine::Transform& par
     holder.iconsParent = &icons.GetTransform();
     holder.SetGiftsCount(0);
 
-    panel.OnClick().AddListener([] {
-        if (auto* itemManager = Board::ItemManager::instance) {
-            itemManager->CollectGift();
+    const Platform::Engine::ObjectRef<GiftHolderPresenter> self(holder);
+    panel.OnClick().AddListener([self] {
+        if (auto* own = self.Get()) {
+            own->Collect();
         }
     });
     return holder;
@@ -82,6 +86,16 @@ Platform::Engine::Vector3 GiftHolderPresenter::Position() const {
         centre = rect->TransformPoint(Platform::Engine::Vector3(middle.x, middle.y, 0));
     }
     return centre / Board::Controls::WorldUnit;
+}
+
+void GiftHolderPresenter::Setup(std::shared_ptr<Board::IItemManager> itemManager) {
+    itemManager_ = std::move(itemManager);
+}
+
+void GiftHolderPresenter::Collect() {
+    if (itemManager_) {
+        itemManager_->CollectGift();
+    }
 }
 
 void GiftHolderPresenter::OnEnable() {

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "Platform/Di/Inject.h"
+#include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Vector3.h"
+#include "Quillmoor/Board/IItemManager.h"
 
 namespace Platform::Engine {
 class GameObject;
@@ -18,6 +22,13 @@ public:
     // The holder at the bottom right of `parent` (the main canvas), under the board: a tap collects the
     // next gift. It has a glow and a parent for the gift's icon.
     static GiftHolderPresenter& Build(Platform::Engine::Transform& parent);
+
+    // The board whose gift box a tap empties; a tap before the set-up does nothing.
+    void Setup(std::shared_ptr<Board::IItemManager> itemManager);
+    using InjectMethod =
+        Platform::Di::InjectMethod<&GiftHolderPresenter::Setup, Platform::Di::Optional<Board::IItemManager>>;
+    // The next gift onto the board.
+    void Collect();
 
     // Number of waiting gifts last handed over.
     int32_t giftsCount = 0;
@@ -39,6 +50,8 @@ protected:
 private:
     // The glow shows exactly while the holder is on screen with gifts waiting.
     void RefreshGlow();
+
+    std::shared_ptr<Board::IItemManager> itemManager_;
 };
 
 }  // namespace Tarnwick::Quillmoor::Gifts

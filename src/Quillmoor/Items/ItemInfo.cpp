@@ -112,7 +112,8 @@ void ItemInfo::Setup(std::shared_ptr<Platform::Async::CancellationToken> cancell
                      std::shared_ptr<IItemsController> itemsController,
                      std::shared_ptr<IItemSettingsAggregate> itemSettingsAggregate,
                      std::shared_ptr<Localization::LocalizationAggregate> localizationAggregate,
-                     std::shared_ptr<Common::PlayerStateAggregate> playerStateAggregate) {
+                     std::shared_ptr<Common::PlayerStateAggregate> playerStateAggregate,
+                     std::shared_ptr<Board::IItemManager> itemManager) {
     cancellationToken_ = std::move(cancellationToken);
     infoTextSettings_ = std::move(infoTextSettings);
     itemAggregate_ = std::move(itemAggregate);
@@ -120,6 +121,7 @@ void ItemInfo::Setup(std::shared_ptr<Platform::Async::CancellationToken> cancell
     itemSettingsAggregate_ = std::move(itemSettingsAggregate);
     localizationAggregate_ = std::move(localizationAggregate);
     playerStateAggregate_ = std::move(playerStateAggregate);
+    itemManager_ = std::move(itemManager);
     if (auto* actions = ItemInfoActionPresenter()) {
         container.Inject(*actions);
     }
@@ -157,8 +159,7 @@ std::string ItemInfo::Translate(const std::string& term) const {
 }
 
 bool ItemInfo::IsMaxLevel(const ItemData& itemData) const {
-    const auto* manager = ItemManager::instance;
-    return manager != nullptr && manager->IsMaxLevelItem(itemData);
+    return itemManager_ && itemManager_->IsMaxLevelItem(itemData);
 }
 
 void ItemInfo::LoadItemInfo(std::shared_ptr<ItemData> itemData) {
@@ -205,8 +206,8 @@ void ItemInfo::LoadRevertSell(std::shared_ptr<ItemData> itemData) {
 }
 
 void ItemInfo::ActionButtonInvoke() {
-    if (auto* manager = ItemManager::instance) {
-        manager->InfoAction();
+    if (itemManager_) {
+        itemManager_->InfoAction();
     }
     LoadItemInfo(loadedItem);
 }
@@ -227,8 +228,7 @@ void ItemInfo::UpdateIcon(const ItemData& itemData) {
     Platform::Ui::SpritePtr sprite;
     if (FlagsOf(itemData).boxed) {
         // The bar repeats the box the cell shows.
-        const auto* manager = ItemManager::instance;
-        const auto* cell = manager != nullptr ? manager->selected : nullptr;
+        const auto* cell = itemManager_ ? itemManager_->SelectedItem() : nullptr;
         const auto* icons =
             cell != nullptr && cell->Presenter != nullptr ? cell->Presenter->GetIconParent() : nullptr;
         const auto* boxImage = icons != nullptr
@@ -270,7 +270,8 @@ void ItemInfo::UpdateTitle() {
     title->SetText(chain ? fmt::format("{0} {1} {2}", name, Translate("General/Level"), item.Level()) : name);
 }
 
-std::string ItemInfo::DescriptionKey(const ItemData& item, bool isMaxLevel) {
+std::string ItemInfo::DescriptionKey(const ItemData& item, bool isMaxLevel,
+                                     const Board::IItemManager* board) {
     const auto pick = [isMaxLevel](const char* max, const char* normal) {
         return std::string(isMaxLevel ? max : normal);
     };
@@ -305,8 +306,7 @@ std::string ItemInfo::DescriptionKey(const ItemData& item, bool isMaxLevel) {
         return "ClosedChest";
     }
     if (item.WaitingSeconds() >= 1) {
-        const auto* manager = ItemManager::instance;
-        if (manager != nullptr && manager->CanSpeedupWithAd(item)) {
+        if (board != nullptr && board->CanSpeedupWithAd(item)) {
             return "SpawnerEmptyAd";
         }
         return item.IsChest() ? "ChestOpeningGems" : "SpawnerEmptyGems";
@@ -344,7 +344,7 @@ void ItemInfo::SetDescriptionTerm(const std::string& term) {
 }
 
 void ItemInfo::UpdateDescription(const ItemData& item, bool isMaxLevel) {
-    const std::string key = DescriptionKey(item, isMaxLevel);
+    const std::string key = DescriptionKey(item, isMaxLevel, itemManager_.get());
     SetDescriptionTerm(key.empty() ? std::string() : std::string(InfoTermPrefix) + key);
     auto* description = descriptionText.Get();
     if (description == nullptr) {

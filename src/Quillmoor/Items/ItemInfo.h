@@ -13,6 +13,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/RuntimeOnly.h"
+#include "Quillmoor/Board/IItemManager.h"
 
 class SimpleResourcePresenter;
 namespace Platform::Di {
@@ -95,14 +96,15 @@ public:
                std::shared_ptr<IItemsController> itemsController,
                std::shared_ptr<IItemSettingsAggregate> itemSettingsAggregate,
                std::shared_ptr<Localization::LocalizationAggregate> localizationAggregate,
-               std::shared_ptr<Common::PlayerStateAggregate> playerStateAggregate);
+               std::shared_ptr<Common::PlayerStateAggregate> playerStateAggregate,
+               std::shared_ptr<Board::IItemManager> itemManager = nullptr);
     using InjectMethod = Platform::Di::InjectMethod<
         &ItemInfo::Setup, Platform::Di::Optional<Platform::Async::CancellationToken>, Platform::Di::Container,
         Platform::Di::Optional<GameSave::IGameSaveController>,
         Platform::Di::Optional<Gameplay::Settings::InfoTextSettings>, Platform::Di::Optional<IItemAggregate>,
         Platform::Di::Optional<IItemsController>, Platform::Di::Optional<IItemSettingsAggregate>,
         Platform::Di::Optional<Localization::LocalizationAggregate>,
-        Platform::Di::Optional<Common::PlayerStateAggregate>>;
+        Platform::Di::Optional<Common::PlayerStateAggregate>, Platform::Di::Optional<Board::IItemManager>>;
 
     void LoadItemInfo(std::shared_ptr<Gameplay::Data::ItemData> itemData);
     // While a sale can be undone: the undo action with its own title and text.
@@ -127,9 +129,10 @@ public:
     [[nodiscard]] bool ShouldAppendWithMergeInstruction(const Gameplay::Data::ItemData& itemData) const;
     [[nodiscard]] std::string GetMergeInstruction(const Gameplay::Data::ItemData& itemData) const;
 
-    // The description term for an item, without the prefix; empty for none.
-    [[nodiscard]] static std::string DescriptionKey(const Gameplay::Data::ItemData& itemData,
-                                                    bool isMaxLevel);
+    // The description term for an item, without the prefix; empty for none. `board` tells whether a wait
+    // can be skipped with an ad (none: it cannot).
+    [[nodiscard]] static std::string DescriptionKey(const Gameplay::Data::ItemData& itemData, bool isMaxLevel,
+                                                    const Board::IItemManager* board);
 
 protected:
     void OnEnable() override;
@@ -151,6 +154,8 @@ private:
     std::shared_ptr<IItemSettingsAggregate> itemSettingsAggregate_;
     std::shared_ptr<Localization::LocalizationAggregate> localizationAggregate_;
     std::shared_ptr<Common::PlayerStateAggregate> playerStateAggregate_;
+    // The board the bar's action runs on.
+    std::shared_ptr<Board::IItemManager> itemManager_;
     std::shared_ptr<Gameplay::Data::ItemData> loadedItem;
     // The bar shows the undo of a sale, whose title is not the item's.
     bool revertSellShown_ = false;

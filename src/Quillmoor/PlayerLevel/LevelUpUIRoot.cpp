@@ -10,7 +10,7 @@
 #include "Platform/Tween/TransformTweens.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Quillmoor/Audio/IAudioController.h"
-#include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Gameplay/Tasks/Shipments/UI/TimeTaskUnlockedPopup.h"
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskAggregate.h"
@@ -107,7 +107,7 @@ Platform::Async::Task<> LevelUpUIRoot::Idle(Platform::Async::CancellationToken c
 }
 
 void LevelUpUIRoot::HandleClosing() {
-    if (auto* items = Board::ItemManager::instance) {
+    if (const auto& items = UIHandle()->ItemManager()) {
         items->LoadCurrentGiftVisual();
     }
     const auto& shipments = UIHandle()->TimeTaskAggregate();

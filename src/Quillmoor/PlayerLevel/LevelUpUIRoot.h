@@ -18,6 +18,9 @@
 namespace Tarnwick::Quillmoor::Audio {
 class IAudioController;
 }
+namespace Tarnwick::Quillmoor::Board {
+class IItemManager;
+}
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 class TimeTaskAggregate;
 }
@@ -37,13 +40,15 @@ public:
                         std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
                         PlayerLevelTable playerLevelConfig,
                         std::shared_ptr<Haptics::IHapticsController> hapticsController,
-                        std::shared_ptr<Gameplay::Tasks::TimeTaskAggregate> timeTaskAggregate)
+                        std::shared_ptr<Gameplay::Tasks::TimeTaskAggregate> timeTaskAggregate,
+                        std::shared_ptr<Board::IItemManager> itemManager = nullptr)
         : level_(level),
           audioController_(std::move(audioController)),
           itemSettingsAggregate_(std::move(itemSettingsAggregate)),
           playerLevelConfig_(std::move(playerLevelConfig)),
           hapticsController_(std::move(hapticsController)),
-          timeTaskAggregate_(std::move(timeTaskAggregate)) {}
+          timeTaskAggregate_(std::move(timeTaskAggregate)),
+          itemManager_(std::move(itemManager)) {}
 
     [[nodiscard]] int32_t Level() const { return level_; }
     [[nodiscard]] const std::shared_ptr<Audio::IAudioController>& AudioController() const {
@@ -59,6 +64,8 @@ public:
     [[nodiscard]] const std::shared_ptr<Gameplay::Tasks::TimeTaskAggregate>& TimeTaskAggregate() const {
         return timeTaskAggregate_;
     }
+    // The board whose gift box shows the new rewards once the screen closes; none in a scene without one.
+    [[nodiscard]] const std::shared_ptr<Board::IItemManager>& ItemManager() const { return itemManager_; }
 
 private:
     int32_t level_;
@@ -67,6 +74,7 @@ private:
     PlayerLevelTable playerLevelConfig_;
     std::shared_ptr<Haptics::IHapticsController> hapticsController_;
     std::shared_ptr<Gameplay::Tasks::TimeTaskAggregate> timeTaskAggregate_;
+    std::shared_ptr<Board::IItemManager> itemManager_;
 };
 
 // The screen of a level just reached: the new level over the old one and the level's reward items. It

@@ -15,14 +15,16 @@ PlayerLevelFlowController::PlayerLevelFlowController(
     std::shared_ptr<Audio::IAudioController> audioController,
     std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate, PlayerLevelTable playerLevelConfig,
     std::shared_ptr<Haptics::IHapticsController> hapticsController,
-    std::shared_ptr<Gameplay::Tasks::TimeTaskAggregate> timeTaskAggregate)
+    std::shared_ptr<Gameplay::Tasks::TimeTaskAggregate> timeTaskAggregate,
+    Platform::Di::Lazy<Board::IItemManager> itemManager)
     : playerLevelController_(std::move(playerLevelController)),
       uiRootController_(std::move(uiRootController)),
       audioController_(std::move(audioController)),
       itemSettingsAggregate_(std::move(itemSettingsAggregate)),
       playerLevelConfig_(std::move(playerLevelConfig)),
       hapticsController_(std::move(hapticsController)),
-      timeTaskAggregate_(std::move(timeTaskAggregate)) {}
+      timeTaskAggregate_(std::move(timeTaskAggregate)),
+      itemManager_(std::move(itemManager)) {}
 
 Platform::Async::Task<> PlayerLevelFlowController::FlushLevelUpPopups(Platform::Async::CancellationToken ct) {
     return flush_.Run([this, ct] { return LevelUpLoop(ct); });
@@ -41,7 +43,7 @@ Platform::Async::Task<> PlayerLevelFlowController::LevelUpLoop(Platform::Async::
 Platform::Async::Task<> PlayerLevelFlowController::ShowLevelUpUIRoot(Platform::Async::CancellationToken ct) {
     auto handle = std::make_shared<LevelUpUIRoot::Handle>(
         playerLevelController_->PlayerLevel(), audioController_, itemSettingsAggregate_, playerLevelConfig_,
-        hapticsController_, timeTaskAggregate_);
+        hapticsController_, timeTaskAggregate_, itemManager_.TryValue());
     uiRootController_->ShowUI<LevelUpUIRoot>(handle, std::move(ct), {}, true);
     co_await handle->OnComplete();
 }

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "Platform/Async/SharedOperation.h"
+#include "Platform/Di/Lazy.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelFlowController.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelConfigExtensions.h"
 
@@ -36,7 +38,8 @@ public:
                               std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
                               PlayerLevelTable playerLevelConfig,
                               std::shared_ptr<Haptics::IHapticsController> hapticsController,
-                              std::shared_ptr<Gameplay::Tasks::TimeTaskAggregate> timeTaskAggregate);
+                              std::shared_ptr<Gameplay::Tasks::TimeTaskAggregate> timeTaskAggregate,
+                              Platform::Di::Lazy<Board::IItemManager> itemManager = {});
 
     // A failed or cancelled flush leaves nothing behind: the next request starts a new one.
     [[nodiscard]] Platform::Async::Task<> FlushLevelUpPopups(Platform::Async::CancellationToken ct) override;
@@ -53,6 +56,8 @@ private:
     PlayerLevelTable playerLevelConfig_;
     std::shared_ptr<Haptics::IHapticsController> hapticsController_;
     std::shared_ptr<Gameplay::Tasks::TimeTaskAggregate> timeTaskAggregate_;
+    // The board is a scene object, bound after this controller is built; its gift box shows the rewards.
+    Platform::Di::Lazy<Board::IItemManager> itemManager_;
     Platform::Async::SharedOperation<> flush_;
 };
 

@@ -1,6 +1,7 @@
 #include "Quillmoor/PlayerLevel/PlayerLevelInstaller.h"
 
 #include <memory>
+#include <typeinfo>
 
 #include "Platform/Di/Container.h"
 #include "Platform/Di/InjectContext.h"
@@ -39,7 +40,9 @@ void PlayerLevelInstaller::InstallBindings(Platform::Di::Container& container) {
                 c.Resolve<IPlayerLevelController>(), c.Resolve<Tarnwick::UI::IUIRootController>(),
                 c.TryResolve<Audio::IAudioController>(), c.Resolve<Items::IItemSettingsAggregate>(),
                 *c.Resolve<PlayerLevelTable>(), c.TryResolve<Haptics::IHapticsController>(),
-                c.TryResolve<Gameplay::Tasks::TimeTaskAggregate>());
+                c.TryResolve<Gameplay::Tasks::TimeTaskAggregate>(),
+                Platform::Di::Lazy<Board::IItemManager>(c.weak_from_this(), "",
+                                                        &typeid(PlayerLevelFlowController)));
         })
         .AsSingle();
     LevelUpUITemplate::Register();

@@ -23,9 +23,9 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Text.h"
 #include "Quillmoor/Board/BoardsCollectionView.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
-#include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/CreatorMaterial/ICreatorMaterialController.h"
 #include "Quillmoor/GameSave/Commands/General/SetLastEnergyTickCommand.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
@@ -156,7 +156,8 @@ void ResourceManager::Setup(
     std::shared_ptr<IPendingResourceVisualizationsController> pendingVisualizations,
     std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> levelUpFlow,
     std::shared_ptr<IResourceController> resourceController,
-    std::shared_ptr<CreatorMaterial::ICreatorMaterialController> creatorMaterialController) {
+    std::shared_ptr<CreatorMaterial::ICreatorMaterialController> creatorMaterialController,
+    std::shared_ptr<Board::IItemManager> itemManager) {
     gameSaveController_ = std::move(gameSaveController);
     itemSettings_ = std::move(itemSettings);
     playerResourceProvider_ = std::move(playerResourceProvider);
@@ -181,6 +182,7 @@ void ResourceManager::Setup(
     levelUpFlow_ = std::move(levelUpFlow);
     resourceController_ = std::move(resourceController);
     creatorMaterialController_ = std::move(creatorMaterialController);
+    itemManager_ = std::move(itemManager);
     if (!resourceController_ && gameSaveController_ && playerResourceProvider_) {
         resourceController_ = std::make_shared<ResourceController>(
             gameSaveController_,
@@ -764,8 +766,8 @@ bool ResourceManager::IsDateTimeNull(Platform::DateTime value) {
 }
 
 void ResourceManager::UpdateAllItems(bool oncePerSecUpdate) {
-    if (auto* items = Board::ItemManager::instance) {
-        items->UpdateAllItems(oncePerSecUpdate);
+    if (itemManager_) {
+        itemManager_->UpdateAllItems(oncePerSecUpdate);
     }
 }
 

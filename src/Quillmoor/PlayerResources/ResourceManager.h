@@ -17,6 +17,7 @@
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Engine/Vector3.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/PlayerResources/IFlyingResources.h"
 
 namespace Platform::Di {
@@ -120,7 +121,8 @@ public:
         std::shared_ptr<IPendingResourceVisualizationsController> pendingVisualizations = nullptr,
         std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> levelUpFlow = nullptr,
         std::shared_ptr<IResourceController> resourceController = nullptr,
-        std::shared_ptr<CreatorMaterial::ICreatorMaterialController> creatorMaterialController = nullptr);
+        std::shared_ptr<CreatorMaterial::ICreatorMaterialController> creatorMaterialController = nullptr,
+        std::shared_ptr<Board::IItemManager> itemManager = nullptr);
     using SetupMethod = void (ResourceManager::*)(
         std::shared_ptr<GameSave::IGameSaveController>, std::shared_ptr<Items::IItemSettingsAggregate>,
         std::shared_ptr<IPlayerResourceProvider>, std::shared_ptr<Time::ITimeController>,
@@ -132,7 +134,7 @@ public:
         std::shared_ptr<Transaction::ITransactionController>, std::shared_ptr<Shop::IShopFlowController>,
         std::shared_ptr<IPendingResourceVisualizationsController>,
         std::shared_ptr<PlayerLevel::IPlayerLevelFlowController>, std::shared_ptr<IResourceController>,
-        std::shared_ptr<CreatorMaterial::ICreatorMaterialController>);
+        std::shared_ptr<CreatorMaterial::ICreatorMaterialController>, std::shared_ptr<Board::IItemManager>);
     // Every service is optional so a context still missing one starts; what needs it then does nothing.
     // Without the shop's flow a refused spend is only logged.
     using InjectMethod = Platform::Di::InjectMethod<
@@ -151,7 +153,8 @@ public:
         Platform::Di::Optional<IPendingResourceVisualizationsController>,
         Platform::Di::Optional<PlayerLevel::IPlayerLevelFlowController>,
         Platform::Di::Optional<IResourceController>,
-        Platform::Di::Optional<CreatorMaterial::ICreatorMaterialController>>;
+        Platform::Di::Optional<CreatorMaterial::ICreatorMaterialController>,
+        Platform::Di::Optional<Board::IItemManager>>;
 
     // The board-state utilities alone.
     void Setup(std::shared_ptr<Items::IItemSettingsAggregate> itemSettings,
@@ -299,6 +302,8 @@ private:
     std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> levelUpFlow_;
     std::shared_ptr<IResourceController> resourceController_;
     std::shared_ptr<CreatorMaterial::ICreatorMaterialController> creatorMaterialController_;
+    // Its cells are refreshed with every tick.
+    std::shared_ptr<Board::IItemManager> itemManager_;
 
     std::array<int32_t, 5> flyingResources{};
     // The scene's header (a ResourceHeaderPresenter), found on first use when not injected.

@@ -283,7 +283,7 @@ void GameContextController::InstallDependenciesFromMainScene() {
     BindSingletonObject<UI::BackgroundPresenter>();
     BindSingletonObject<UI::InfoPresenter>();
     BindSingletonObject<Gifts::GiftHolderPresenter>();
-    BindSingletonObject<Board::ItemManager>();
+    BindSingletonObject<Board::ItemManager, Board::IItemManager>();
     BindSingletonObject<Board::Controls>();
     BindSingletonObject<PlayerResources::ResourceManager>();
     BindSingletonObject<Gameplay::Tasks::TaskManager>();
@@ -340,6 +340,7 @@ void GameContextController::SetupSceneBehaviours() {
     InjectResolved<Items::MergerPresenter>(container);
     InjectResolved<UI::NotificationHandler>(container);
     InjectIfPresent(container, container.TryResolve<UI::InfoPresenter>().get());
+    InjectIfPresent(container, container.TryResolve<Gifts::GiftHolderPresenter>().get());
     InjectResolved<DailyTasks::DailyTaskView>(container);
     InjectResolved<Gameplay::Tasks::TimeTaskView>(container);
     InjectIfPresent(container, container.TryResolve<UI::ResourceHeaderPresenter>().get());

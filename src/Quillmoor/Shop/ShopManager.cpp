@@ -7,7 +7,7 @@
 #include "Common/Logging/TWDebug.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Di/SignalBus.h"
-#include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Bundle/IBundleController.h"
 #include "Quillmoor/Bundle/IBundleControllerReadOnly.h"
 #include "Quillmoor/Bundle/NoBundleOffers.h"
@@ -114,7 +114,8 @@ void ShopManager::Setup(std::shared_ptr<Bundle::IBundleController> bundles,
                         std::shared_ptr<DynamicBundles::IDynamicBundleController> dynamicBundles,
                         std::shared_ptr<PlayerResources::Rewards::IApplyPlayerRewardCommand> applyRewards,
                         std::shared_ptr<Bundle::IBundleControllerReadOnly> bundleViews,
-                        std::shared_ptr<PlayerResources::IResourceController> resourceController) {
+                        std::shared_ptr<PlayerResources::IResourceController> resourceController,
+                        std::shared_ptr<Board::IItemManager> itemManager) {
     services_ = Services{
         .bundles = std::move(bundles),
         .saves = std::move(saves),
@@ -136,6 +137,7 @@ void ShopManager::Setup(std::shared_ptr<Bundle::IBundleController> bundles,
         .applyRewards = std::move(applyRewards),
         .bundleViews = std::move(bundleViews),
         .resourceController = std::move(resourceController),
+        .itemManager = std::move(itemManager),
     };
     setUp_ = true;
     PostSetup();
@@ -390,7 +392,7 @@ void ShopManager::RewardShopUnit(const ShopDataVariables& unit) {
         return;
     }
     for (const auto& item : services_.itemSettings->GetItemSettings(unit.itemDataName)) {
-        auto* items = Board::ItemManager::instance;
+        auto* items = services_.itemManager.get();
         if (items == nullptr) {
             TWDebug::LogError("The purchase of " + unit.shopDataName + " found no gift box for its item");
             return;

@@ -16,6 +16,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Services/Store/StoreEnums.h"
 #include "Platform/Ui/Sprite.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Shop/IShopController.h"
 #include "Quillmoor/Shop/IShopManager.h"
 
@@ -108,6 +109,8 @@ public:
         std::shared_ptr<Bundle::IBundleControllerReadOnly> bundleViews;
         // Pays the coins and gems of a purchase with its spend record.
         std::shared_ptr<PlayerResources::IResourceController> resourceController;
+        // The gift box an item of a purchase goes into.
+        std::shared_ptr<Board::IItemManager> itemManager;
     };
 
     ShopManager();
@@ -129,7 +132,8 @@ public:
                std::shared_ptr<DynamicBundles::IDynamicBundleController> dynamicBundles,
                std::shared_ptr<PlayerResources::Rewards::IApplyPlayerRewardCommand> applyRewards,
                std::shared_ptr<Bundle::IBundleControllerReadOnly> bundleViews,
-               std::shared_ptr<PlayerResources::IResourceController> resourceController = nullptr);
+               std::shared_ptr<PlayerResources::IResourceController> resourceController = nullptr,
+               std::shared_ptr<Board::IItemManager> itemManager = nullptr);
     using SetupMethod = void (ShopManager::*)(
         std::shared_ptr<Bundle::IBundleController>, std::shared_ptr<GameSave::IGameSaveController>,
         std::shared_ptr<Items::IItemSettingsAggregate>,
@@ -143,7 +147,7 @@ public:
         std::shared_ptr<DynamicBundles::IDynamicBundleController>,
         std::shared_ptr<PlayerResources::Rewards::IApplyPlayerRewardCommand>,
         std::shared_ptr<Bundle::IBundleControllerReadOnly>,
-        std::shared_ptr<PlayerResources::IResourceController>);
+        std::shared_ptr<PlayerResources::IResourceController>, std::shared_ptr<Board::IItemManager>);
     // Every service is optional so a context still missing one starts; a purchase then fails with an error.
     using InjectMethod = Platform::Di::InjectMethod<
         static_cast<SetupMethod>(&ShopManager::Setup), Platform::Di::Optional<Bundle::IBundleController>,
@@ -162,7 +166,8 @@ public:
         Platform::Di::Optional<DynamicBundles::IDynamicBundleController>,
         Platform::Di::Optional<PlayerResources::Rewards::IApplyPlayerRewardCommand>,
         Platform::Di::Optional<Bundle::IBundleControllerReadOnly>,
-        Platform::Di::Optional<PlayerResources::IResourceController>>;
+        Platform::Di::Optional<PlayerResources::IResourceController>,
+        Platform::Di::Optional<Board::IItemManager>>;
 
     // Registers as the shop's purchase executor and listens for deferred store purchases.
     void PostSetup();

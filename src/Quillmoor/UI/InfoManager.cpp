@@ -23,9 +23,9 @@
 #include "Quillmoor/Audio/IAudioController.h"
 #include "Quillmoor/Backpack/IBackpackController.h"
 #include "Quillmoor/Board/Controls.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
-#include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Signals/MetaScreenOpened.h"
@@ -159,7 +159,8 @@ void InfoManager::Setup(
     std::shared_ptr<Items::ItemSpriteCatalog> itemSpriteCatalog, std::shared_ptr<UIController> uiController,
     std::shared_ptr<Platform::Async::CancellationToken> ct,
     std::shared_ptr<Backpack::IBackpackController> backpackController,
-    std::shared_ptr<Audio::IAudioController> audioController) {
+    std::shared_ptr<Audio::IAudioController> audioController,
+    std::shared_ptr<Board::IItemManager> itemManager) {
     if (auto* bar = NavigationBarPresenter.Get()) {
         container.Inject(*bar);
     }
@@ -179,6 +180,7 @@ void InfoManager::Setup(
     ct_ = ct ? *ct : Platform::Async::CancellationToken();
     backpackController_ = std::move(backpackController);
     audioController_ = std::move(audioController);
+    itemManager_ = std::move(itemManager);
     if (androidBackButtonController_) {
         androidBackButtonController_->AddBackButtonHandler(*this);
         registeredForBack_ = true;
@@ -251,11 +253,11 @@ bool InfoManager::OnGridView() const {
 
 void InfoManager::ToggleMetaScreen(bool isOn) {
     isInMetaScreen_ = isOn;
-    auto* board = Board::ItemManager::instance;
+    auto* board = itemManager_.get();
     auto* tutorial = Tutorial::instance;
     auto* tasks = Gameplay::Tasks::TaskManager::instance;
-    if (board != nullptr && board->selector != nullptr) {
-        board->selector->SetActive(false);
+    if (board != nullptr && board->Selector() != nullptr) {
+        board->Selector()->SetActive(false);
     }
     SetActive(gridView, !isOn);
     SetActive(metaView, isOn);
@@ -344,7 +346,7 @@ void InfoManager::UpdateNavigationBarVisuals() {
         return;
     }
     const auto* tutorial = Tutorial::instance;
-    const auto* board = Board::ItemManager::instance;
+    const auto* board = itemManager_.get();
     const bool playAllowed = tutorial == nullptr || tutorial->CanPlayButtonBeShowed();
     const bool shopAllowed = tutorial == nullptr || tutorial->CanShopAndBPBeShowed();
     const bool inTutorial = tutorial != nullptr && tutorial->InTutorialAtAll();
@@ -373,8 +375,7 @@ void InfoManager::HideGiftHolder() {
 
 // Selling and its undo come with the board's selling: until then nothing can be undone.
 bool InfoManager::RevertingSellActive() const {
-    const auto* board = Board::ItemManager::instance;
-    return board != nullptr && board->lastSoldItem != nullptr && board->LastSoldItemData != nullptr;
+    return itemManager_ && itemManager_->RevertingSellActive();
 }
 
 void InfoManager::ActivateInfoObject(bool /*onoff*/, Board::Item* item) {
@@ -385,7 +386,7 @@ void InfoManager::ActivateInfoObject(bool /*onoff*/, Board::Item* item) {
     const bool reverting = RevertingSellActive();
     std::shared_ptr<Gameplay::Data::ItemData> data;
     if (reverting) {
-        data = Board::ItemManager::instance->LastSoldItemData;
+        data = itemManager_->SoldItemData();
     } else if (item != nullptr) {
         data = item->ItemData();
     }
@@ -497,7 +498,7 @@ void InfoManager::SpawnItemIcons(Platform::Engine::Transform& target,
     const Platform::Ui::SpritePtr itemSprite =
         catalog != nullptr ? catalog->SpriteForView(itemData.GetId()) : Platform::Ui::SpritePtr();
     const auto& record = itemData.itemDataVariables;
-    auto* board = Board::ItemManager::instance;
+    const auto* board = itemManager_.get();
     const int count = itemData.extraIcons + 1;
     std::vector<RectTransform*> pictures;
     for (int index = 0; index < count; ++index) {
@@ -595,8 +596,8 @@ void InfoManager::OnItemDroppedToBackpackButton() {
     }
     dragged->SpawningEnded();
     dragged->DestroySelf();
-    if (auto* board = Board::ItemManager::instance) {
-        board->ItemAdded(nullptr, /*ignoreBoardChangeEvent=*/false, /*saveBoard=*/true);
+    if (itemManager_) {
+        itemManager_->ItemAdded(nullptr, /*ignoreBoardChangeEvent=*/false, /*saveBoard=*/true);
     }
 }
 

@@ -28,6 +28,7 @@
 #include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/UI/InfoTaskCardPresenter.h"
+#include "Quillmoor/VisualProgression/TaskCard.h"
 
 namespace Tarnwick::Quillmoor::UI {
 
@@ -67,6 +68,10 @@ const AnimationCurve* Curve(AnimationCurve InfoManager::*member) {
 void InfoPresenter::Setup(Platform::Di::Container& container) {
     if (auto* task = TaskPresenter.Get()) {
         container.Inject(*task);
+        // The info bar's card ticks its marks on the same object.
+        if (auto* card = task->GetComponent<VisualProgression::TaskCard>()) {
+            container.Inject(*card);
+        }
     }
     if (auto* item = ItemPresenter.Get()) {
         container.Inject(*item);

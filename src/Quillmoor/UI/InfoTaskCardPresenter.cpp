@@ -11,7 +11,7 @@
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Text.h"
-#include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Conversation/ConversationPresenter.h"
 #include "Quillmoor/Gameplay/Characters/CharacterAggregate.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
@@ -48,7 +48,7 @@ void InfoTaskCardPresenter::Setup(
     std::shared_ptr<Gameplay::Tasks::TaskChainAggregate> taskChainAggregate,
     std::shared_ptr<Localization::LocalizationAggregate> localizationAggregate,
     std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
-    std::shared_ptr<UIController> uiController) {
+    std::shared_ptr<UIController> uiController, std::shared_ptr<Board::IItemManager> itemManager) {
     taskAggregate_ = std::move(taskAggregate);
     taskController_ = std::move(taskController);
     characterAggregate_ = std::move(characterAggregate);
@@ -56,14 +56,23 @@ void InfoTaskCardPresenter::Setup(
     localizationAggregate_ = std::move(localizationAggregate);
     itemSettingsAggregate_ = std::move(itemSettingsAggregate);
     uiController_ = std::move(uiController);
+    itemManager_ = std::move(itemManager);
+    if (IsActiveAndEnabled()) {
+        FollowBoard();
+    }
+}
+
+void InfoTaskCardPresenter::FollowBoard() {
+    boardChanged_->Dispose();
+    if (itemManager_) {
+        *boardChanged_ = itemManager_->BoardStateChangedEvent().Subscribe([this] { UpdateVisuals(); });
+    }
 }
 
 void InfoTaskCardPresenter::OnEnable() {
     auto& listeners = *listeners_;
     listeners.clear();
-    if (auto* board = Board::ItemManager::instance) {
-        listeners.push_back(board->BoardStateChanged.Subscribe([this] { UpdateVisuals(); }));
-    }
+    FollowBoard();
     if (auto* accept = AcceptTaskButton.Get()) {
         listeners.push_back(accept->OnClick().Subscribe([this] { HandleAcceptClicked(); }));
     }
@@ -75,6 +84,7 @@ void InfoTaskCardPresenter::OnEnable() {
 }
 
 void InfoTaskCardPresenter::OnDisable() {
+    boardChanged_->Dispose();
     listeners_->clear();
 }
 

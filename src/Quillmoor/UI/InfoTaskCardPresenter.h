@@ -11,6 +11,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/RuntimeOnly.h"
+#include "Quillmoor/Board/IItemManager.h"
 
 namespace Platform::Engine {
 class GameObject;
@@ -79,14 +80,16 @@ public:
                std::shared_ptr<Gameplay::Tasks::TaskChainAggregate> taskChainAggregate,
                std::shared_ptr<Localization::LocalizationAggregate> localizationAggregate,
                std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
-               std::shared_ptr<UIController> uiController);
+               std::shared_ptr<UIController> uiController,
+               std::shared_ptr<Board::IItemManager> itemManager = nullptr);
     using InjectMethod = Platform::Di::InjectMethod<
         &InfoTaskCardPresenter::Setup, Platform::Di::Optional<Gameplay::Tasks::TaskAggregate>,
         Platform::Di::Optional<Gameplay::Tasks::ITaskController>,
         Platform::Di::Optional<Gameplay::Characters::CharacterAggregate>,
         Platform::Di::Optional<Gameplay::Tasks::TaskChainAggregate>,
         Platform::Di::Optional<Localization::LocalizationAggregate>,
-        Platform::Di::Optional<Items::IItemSettingsAggregate>, Platform::Di::Optional<UIController>>;
+        Platform::Di::Optional<Items::IItemSettingsAggregate>, Platform::Di::Optional<UIController>,
+        Platform::Di::Optional<Board::IItemManager>>;
 
     // The card's TaskCard loaded a task (or none).
     virtual void HandleSelectedTaskChanged(const std::shared_ptr<Gameplay::Tasks::TaskData>& task);
@@ -104,6 +107,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void FollowBoard();
     [[nodiscard]] Platform::Async::Task<> AcceptTask();
     void UpdateTitle();
     void ShowRequest(const Gameplay::Tasks::TaskData& task);
@@ -116,6 +120,9 @@ private:
     std::shared_ptr<Localization::LocalizationAggregate> localizationAggregate_;
     std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate_;
     std::shared_ptr<UIController> uiController_;
+    // Redrawn on every board change while the card is active.
+    std::shared_ptr<Board::IItemManager> itemManager_;
+    Platform::Engine::RuntimeOnly<Platform::Subscription> boardChanged_;
     Platform::Engine::RuntimeOnly<std::vector<Platform::Subscription>> listeners_;
 };
 

@@ -16,8 +16,8 @@
 #include "Platform/Ui/Text.h"
 #include "Quillmoor/Backpack/IBackpackController.h"
 #include "Quillmoor/Board/Controls.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Board/Item.h"
-#include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Haptics/IHapticsController.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
 #include "Quillmoor/UI/InfoManager.h"
@@ -47,8 +47,10 @@ void EffectSpawner::OnDestroy() {
 }
 
 void EffectSpawner::Setup(std::shared_ptr<Haptics::IHapticsController> hapticsController,
-                          Platform::Di::Container& container) {
+                          Platform::Di::Container& container,
+                          std::shared_ptr<Board::IItemManager> itemManager) {
     hapticsController_ = std::move(hapticsController);
+    itemManager_ = std::move(itemManager);
     container_ = container.weak_from_this();
 }
 
@@ -315,7 +317,7 @@ GameObject* EffectSpawner::SpawnPointer(Vector3 start, Vector3 end, bool clicker
 }
 
 GameObject* EffectSpawner::SpawnPointer(int32_t startIndex, int32_t endIndex, bool clicker) {
-    const auto* manager = Board::ItemManager::instance;
+    const auto* manager = itemManager_.get();
     const Board::Item* source = manager != nullptr ? manager->GetItemWithIndex(startIndex) : nullptr;
     const Board::Item* target = manager != nullptr ? manager->GetItemWithIndex(endIndex) : nullptr;
     if (source == nullptr || target == nullptr) {

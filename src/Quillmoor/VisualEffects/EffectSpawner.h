@@ -16,6 +16,7 @@
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Sprite.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/VisualEffects/Flyer.h"
 #include "Quillmoor/VisualEffects/FlyerOverlayCanvas.h"
 #include "Quillmoor/VisualEffects/LinkedEffect.h"
@@ -25,7 +26,7 @@ class Container;
 }
 namespace Tarnwick::Quillmoor::Board {
 class Item;
-}
+}  // namespace Tarnwick::Quillmoor::Board
 namespace Tarnwick::Quillmoor::Haptics {
 class IHapticsController;
 }
@@ -66,10 +67,11 @@ public:
 
     // The container injects the linked effects the board's effects make.
     void Setup(std::shared_ptr<Haptics::IHapticsController> hapticsController,
-               Platform::Di::Container& container);
+               Platform::Di::Container& container,
+               std::shared_ptr<Board::IItemManager> itemManager = nullptr);
     using InjectMethod =
         Platform::Di::InjectMethod<&EffectSpawner::Setup, Platform::Di::Optional<Haptics::IHapticsController>,
-                                   Platform::Di::Container>;
+                                   Platform::Di::Container, Platform::Di::Optional<Board::IItemManager>>;
 
     // Board world units and screen canvas points.
     [[nodiscard]] static Platform::Engine::Vector3 WorldToCanvas(Platform::Engine::Vector3 world);
@@ -166,6 +168,7 @@ private:
 
     std::shared_ptr<Haptics::IHapticsController> hapticsController_;
     std::weak_ptr<Platform::Di::Container> container_;
+    std::shared_ptr<Board::IItemManager> itemManager_;
     Platform::Engine::ObjectRef<LinkedEffect> textHoverEffect;
     PlayerResources::IFlyingResources* flyingResources_ = nullptr;
     Platform::Engine::RuntimeOnly<std::vector<Platform::Engine::ObjectRef<Flyer>>> flyers;

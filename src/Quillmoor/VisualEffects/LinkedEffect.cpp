@@ -44,8 +44,7 @@ const Platform::Engine::Transform& ObjectOf(const Item& cell) {
     return cell.Presenter != nullptr ? cell.Presenter->GetTransform() : cell.GetTransform();
 }
 
-Item* CellUnderPointer() {
-    auto* manager = ItemManager::instance;
+Item* CellUnderPointer(const Board::IItemManager* manager) {
     return manager != nullptr ? manager->GetNearestItem(Board::Controls::WorldPointUnderPointer(), -1)
                               : nullptr;
 }
@@ -55,8 +54,7 @@ bool IsBackpack(const Item& cell) {
            ItemManager::ContainsAttribute<Gameplay::Data::BackpackAttribute>(cell.ItemData().get());
 }
 
-bool Mergeable(const Item* dragged, const Item* target) {
-    auto* manager = ItemManager::instance;
+bool Mergeable(const Board::IItemManager* manager, const Item* dragged, const Item* target) {
     return manager != nullptr && dragged != nullptr && target != nullptr && dragged != target &&
            manager->AreItemsMergable(dragged, target);
 }
@@ -67,8 +65,10 @@ LinkedEffect::LinkedEffect() = default;
 LinkedEffect::LinkedEffect(const LinkedEffect& other) = default;
 LinkedEffect::~LinkedEffect() = default;
 
-void LinkedEffect::Setup(std::shared_ptr<Backpack::IBackpackController> backpackController) {
+void LinkedEffect::Setup(std::shared_ptr<Backpack::IBackpackController> backpackController,
+                         std::shared_ptr<Board::IItemManager> itemManager) {
     backpackController_ = std::move(backpackController);
+    itemManager_ = std::move(itemManager);
 }
 
 void LinkedEffect::StickTo(Platform::Engine::GameObject& object, Vector3 delta) {
@@ -120,8 +120,8 @@ void LinkedEffect::MoveTo(Vector3 canvasPosition, bool withDelta) {
 }
 
 void LinkedEffect::FocusBackpack(Item& cell) {
-    if (auto* manager = ItemManager::instance) {
-        manager->OpenBackpack();
+    if (itemManager_) {
+        itemManager_->OpenBackpack();
     }
     // The effect's own animation starts again on each focus.
     GetGameObject().SetActive(false);
@@ -131,8 +131,8 @@ void LinkedEffect::FocusBackpack(Item& cell) {
 }
 
 void LinkedEffect::DefocusBackpack() {
-    if (auto* manager = ItemManager::instance) {
-        manager->CloseBackpack();
+    if (itemManager_) {
+        itemManager_->CloseBackpack();
     }
     sizedFull = false;
     ScaleTo(0);
@@ -161,7 +161,7 @@ void LinkedEffect::Update() {
 void LinkedEffect::UpdateBackpackDrop() {
     const auto* controls = Board::Controls::instance;
     const Item* dragged = controls != nullptr ? controls->dragged : nullptr;
-    Item* cell = CellUnderPointer();
+    Item* cell = CellUnderPointer(itemManager_.get());
     if (cell == nullptr || cell->IsEmpty() || dragged == nullptr || cell->ItemData()->UsabilityBlocked()) {
         if (sizedFull) {
             DefocusBackpack();
@@ -190,13 +190,13 @@ void LinkedEffect::UpdateBackpackDrop() {
 }
 
 void LinkedEffect::UpdateTextHover() {
-    Item* hovered = CellUnderPointer();
+    Item* hovered = CellUnderPointer(itemManager_.get());
     if (hovered == nullptr) {
         return;
     }
     MoveTo(CentreOf(ObjectOf(*hovered)), true);
     const Item* linked = targetItem.Get();
-    const bool mergeable = Mergeable(linked, hovered);
+    const bool mergeable = Mergeable(itemManager_.get(), linked, hovered);
     const auto skip =
         linked != nullptr && linked->ItemData() != nullptr
             ? ItemManager::GetAttribute<Gameplay::Data::TimeSkipAttribute>(linked->ItemData().get())
@@ -229,7 +229,7 @@ void LinkedEffect::UpdateMergeHover() {
     if (linked != nullptr) {
         MoveTo(CentreOf(ObjectOf(*linked)), false);
     }
-    const bool mergeable = Mergeable(linked, CellUnderPointer());
+    const bool mergeable = Mergeable(itemManager_.get(), linked, CellUnderPointer(itemManager_.get()));
     if (mergeable && !sizedFull) {
         sizedFull = true;
         ScaleTo(1);

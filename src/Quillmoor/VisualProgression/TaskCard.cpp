@@ -1,7 +1,9 @@
 #include "Quillmoor/VisualProgression/TaskCard.h"
 
+#include <utility>
+
 #include "Common/Logging/TWDebug.h"
-#include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/UI/InfoTaskCardPresenter.h"
@@ -9,14 +11,26 @@
 
 namespace Tarnwick::Quillmoor::VisualProgression {
 
+void TaskCard::Setup(std::shared_ptr<Board::IItemManager> itemManager) {
+    itemManager_ = std::move(itemManager);
+    if (IsActiveAndEnabled()) {
+        FollowBoard();
+    }
+}
+
+void TaskCard::FollowBoard() {
+    cleared_->Dispose();
+    if (itemManager_) {
+        *cleared_ = itemManager_->CheckMarksClearedEvent().Subscribe([this] { ClearCheckMarks(); });
+    }
+}
+
 void TaskCard::OnEnable() {
     if (auto* tasks = Gameplay::Tasks::TaskManager::instance) {
         *checkMarks_ = tasks->ActivateCheckMarksEvent.Subscribe(
             [this](const Gameplay::Tasks::TaskData& task, int32_t index) { HandleCheckMark(task, index); });
     }
-    if (auto* board = Board::ItemManager::instance) {
-        *cleared_ = board->CheckMarksCleared.Subscribe([this] { ClearCheckMarks(); });
-    }
+    FollowBoard();
 }
 
 void TaskCard::OnDisable() {

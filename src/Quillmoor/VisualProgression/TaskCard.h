@@ -4,10 +4,13 @@
 #include <memory>
 
 #include "Platform/Core/Subscription.h"
+#include "Platform/Di/Inject.h"
+#include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/RuntimeOnly.h"
 #include "Platform/Ui/Button.h"
+#include "Quillmoor/Board/IItemManager.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 class TaskData;
@@ -26,6 +29,11 @@ public:
     std::shared_ptr<Gameplay::Tasks::TaskData> Data;
     bool outOfTaskList = false;
 
+    // The board's check marks reach the card while it is active.
+    void Setup(std::shared_ptr<Board::IItemManager> itemManager);
+    using InjectMethod =
+        Platform::Di::InjectMethod<&TaskCard::Setup, Platform::Di::Optional<Board::IItemManager>>;
+
     void LoadTask(const std::shared_ptr<Gameplay::Tasks::TaskData>& task);
     void ToggleCheckMark(int32_t index, bool on);
     // Turns every requirement mark of the task off (the board clears them before each task check).
@@ -37,6 +45,9 @@ protected:
 
 private:
     void HandleCheckMark(const Gameplay::Tasks::TaskData& task, int32_t index);
+    void FollowBoard();
+
+    std::shared_ptr<Board::IItemManager> itemManager_;
 
     Platform::Engine::RuntimeOnly<Platform::Subscription> checkMarks_;
     Platform::Engine::RuntimeOnly<Platform::Subscription> cleared_;

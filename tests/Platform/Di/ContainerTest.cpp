@@ -371,6 +371,38 @@ TEST(ContainerTest, LazyDependencyResolvesAtFirstUseFromTheBuildingContainer) {
     EXPECT_EQ(lamp->clock.Value(), container->Resolve<IClock>());
 }
 
+class IAlarmOnly {
+public:
+    virtual ~IAlarmOnly() = default;
+};
+// Needs an alarm nobody binds, so it cannot be built.
+class BrokenClock : public IClock {
+public:
+    using Inject = Platform::Di::Inject<IAlarmOnly>;
+    explicit BrokenClock(std::shared_ptr<IAlarmOnly> /*alarm*/) {}
+    int Now() const override { return 0; }
+};
+
+TEST(ContainerTest, LazyTryValueIsNullUntilBoundAndStillThrowsWhenTheBoundObjectCannotBeBuilt) {
+    auto container = Container::Create();
+    container->Bind<Lamp>().AsSingle();
+    auto lamp = container->Resolve<Lamp>();
+    EXPECT_EQ(lamp->clock.TryValue(), nullptr);
+    EXPECT_FALSE(lamp->clock.IsValueCreated());
+
+    container->Bind<IClock>().To<Clock>().AsSingle();
+    ASSERT_NE(lamp->clock.TryValue(), nullptr);
+    EXPECT_EQ(lamp->clock.TryValue(), container->Resolve<IClock>());
+
+    auto broken = Container::Create();
+    broken->Bind<IClock>().To<BrokenClock>().AsSingle();
+    auto other = broken->Instantiate<Lamp>();
+    EXPECT_THROW((void)other->clock.TryValue(), Platform::Di::ResolveException);
+
+    broken.reset();
+    EXPECT_EQ(other->clock.TryValue(), nullptr);
+}
+
 TEST(ContainerTest, LazyDependencyFailsClearlyOnceItsContainerIsGone) {
     auto container = Container::Create();
     auto lamp = container->Instantiate<Lamp>();

@@ -38,6 +38,7 @@ protected:
         auto* canvas = Platform::Engine::GameObject::Find("MainCanvas");
         holder = &Gifts::GiftHolderPresenter::Build(canvas->GetTransform());
         Manager().giftHolder = holder;
+        holder->Setup(Platform::Di::NonOwning<Board::IItemManager>(&Manager()));
         Platform::Engine::GameObject::Create("Info", &canvas->GetTransform())
             ->AddComponent<UI::InfoManager>();
     }

@@ -121,7 +121,8 @@ protected:
         container->Bind<Shop::IShopManager>().FromInstance(
             Platform::Di::NonOwning<Shop::IShopManager>(&shop));
         info->Setup(nullptr, *container, nullptr, settings, aggregate, services.itemsController,
-                    services.itemSettingsAggregate, localization, nullptr);
+                    services.itemSettingsAggregate, localization, nullptr,
+                    Platform::Di::NonOwning<Board::IItemManager>(&Manager()));
         info->GetGameObject().SetActive(true);
     }
     void TearDown() override {
@@ -515,7 +516,7 @@ public:
 TEST_F(ItemInfoTest, TheChainButtonOpensTheChainScreenOfTheItemShown) {
     auto screens = std::make_shared<RecordingItemsController>();
     info->Setup(nullptr, *container, nullptr, settings, aggregate, screens, services.itemSettingsAggregate,
-                localization, nullptr);
+                localization, nullptr, Platform::Di::NonOwning<Board::IItemManager>(&Manager()));
     Place(10, "Tool2");
     Show(10);
     info->ItemChainInfoButton->OnClick().Invoke();

@@ -96,7 +96,9 @@ protected:
             std::make_shared<Items::DefaultItemMergeOutputStrategy>(services.itemSettingsAggregate));
         Manager().SetupWith(services);
         container->Bind<Backpack::IBackpackController>().FromInstance(backpack);
-        effects->Setup(haptics, *container);
+        container->Bind<Board::IItemManager>().FromInstance(
+            Platform::Di::NonOwning<Board::IItemManager>(&Manager()));
+        effects->Setup(haptics, *container, Platform::Di::NonOwning<Board::IItemManager>(&Manager()));
     }
 
     [[nodiscard]] std::vector<LinkedEffect*> Effects(int32_t index, int32_t type) const {

@@ -25,8 +25,8 @@
 #include "Quillmoor/Audio/IAudioController.h"
 #include "Quillmoor/Backpack/IBackpackController.h"
 #include "Quillmoor/Backpack/UI/BackpackTileState.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
-#include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/SoundDefinitions.h"
 #include "Quillmoor/Items/UI/ItemIconPresenter.h"
@@ -287,7 +287,7 @@ void BackpackUIRoot::PopulateSlots() {
     if (parent == nullptr || original == nullptr) {
         return;
     }
-    const auto* board = Board::ItemManager::instance;
+    const auto* board = UIHandle()->ItemManager.get();
     int index = 0;
     for (const auto& record : UIHandle()->BackpackController->GetBackpackItems()) {
         auto* icon = Platform::Engine::Object::Instantiate(*original, &parent->GetTransform());

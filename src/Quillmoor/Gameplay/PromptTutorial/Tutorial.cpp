@@ -24,8 +24,8 @@
 #include "Platform/Ui/Text.h"
 #include "Quillmoor/Board/BoardView.h"
 #include "Quillmoor/Board/BoardsCollectionView.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Board/Item.h"
-#include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Board/SelectedItemActionType.h"
 #include "Quillmoor/Conversation/Dialogue.h"
 #include "Quillmoor/GameSave/Commands/Tutorial/SetTutorialCompletedCommand.h"
@@ -124,13 +124,15 @@ void Tutorial::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveCont
                      std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
                      std::shared_ptr<ITutorialAnalyticsController> tutorialAnalyticsController,
                      std::shared_ptr<PlayerLevel::PlayerLevelTable> playerLevelConfigs,
-                     std::shared_ptr<PlayerLevel::IPlayerLevelController> playerLevelController) {
+                     std::shared_ptr<PlayerLevel::IPlayerLevelController> playerLevelController,
+                     std::shared_ptr<Board::IItemManager> itemManager) {
     gameSaveController_ = std::move(gameSaveController);
     boardsCollectionView_ = std::move(boardsCollectionView);
     itemSettingsAggregate_ = std::move(itemSettingsAggregate);
     tutorialAnalyticsController_ = std::move(tutorialAnalyticsController);
     playerLevelConfigs_ = std::move(playerLevelConfigs);
     playerLevelController_ = std::move(playerLevelController);
+    itemManager_ = std::move(itemManager);
 }
 
 Board::Item* Tutorial::CollectedGift() const {
@@ -466,7 +468,7 @@ void Tutorial::GiftSequence() {
         const bool levelledUp = playerLevelController_->TryLevelUp();
         // A level-up from level 1 has just put the level-2 rewards into the gift box itself.
         const bool grantedLevelTwo = levelledUp && before == 1;
-        auto* board = Board::ItemManager::instance;
+        auto* board = itemManager_.get();
         if (!grantedLevelTwo && board != nullptr && playerLevelConfigs_) {
             for (const auto& itemId :
                  PlayerLevel::PlayerLevelConfigExtensions::GetRewardsForLevel(*playerLevelConfigs_, 2)) {
@@ -661,14 +663,13 @@ std::vector<Board::Item*> Tutorial::AllCells() const {
     if (boardsCollectionView_) {
         return boardsCollectionView_->GetItems();
     }
-    const auto* board = Board::ItemManager::instance;
-    return board != nullptr ? board->GetItems() : std::vector<Board::Item*>();
+    return itemManager_ ? itemManager_->GetItems() : std::vector<Board::Item*>();
 }
 
 std::vector<Board::Item*> Tutorial::FirstBoardCells() const {
     const Board::BoardsCollectionView* boards = boardsCollectionView_.get();
-    if (boards == nullptr && Board::ItemManager::instance != nullptr) {
-        boards = Board::ItemManager::instance->Boards;
+    if (boards == nullptr && itemManager_) {
+        boards = itemManager_->BoardsView();
     }
     if (boards == nullptr || boards->Boards.empty() || boards->Boards.front() == nullptr) {
         return {};

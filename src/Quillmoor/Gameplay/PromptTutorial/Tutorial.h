@@ -16,6 +16,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/RuntimeOnly.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelConfigExtensions.h"
 
 namespace Platform::Engine {
@@ -76,14 +77,16 @@ public:
                std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
                std::shared_ptr<ITutorialAnalyticsController> tutorialAnalyticsController,
                std::shared_ptr<PlayerLevel::PlayerLevelTable> playerLevelConfigs,
-               std::shared_ptr<PlayerLevel::IPlayerLevelController> playerLevelController);
+               std::shared_ptr<PlayerLevel::IPlayerLevelController> playerLevelController,
+               std::shared_ptr<Board::IItemManager> itemManager = nullptr);
     using InjectMethod =
         Platform::Di::InjectMethod<&Tutorial::Setup, Platform::Di::Optional<GameSave::IGameSaveController>,
                                    Platform::Di::Optional<Board::BoardsCollectionView>,
                                    Platform::Di::Optional<Items::IItemSettingsAggregate>,
                                    Platform::Di::Optional<ITutorialAnalyticsController>,
                                    Platform::Di::Optional<PlayerLevel::PlayerLevelTable>,
-                                   Platform::Di::Optional<PlayerLevel::IPlayerLevelController>>;
+                                   Platform::Di::Optional<PlayerLevel::IPlayerLevelController>,
+                                   Platform::Di::Optional<Board::IItemManager>>;
 
     void SetUpTutorial(int32_t step);
     // Completes the current step and sets up the next, or finishes after the last.
@@ -183,6 +186,7 @@ private:
     std::shared_ptr<ITutorialAnalyticsController> tutorialAnalyticsController_;
     std::shared_ptr<PlayerLevel::PlayerLevelTable> playerLevelConfigs_;
     std::shared_ptr<PlayerLevel::IPlayerLevelController> playerLevelController_;
+    std::shared_ptr<Board::IItemManager> itemManager_;
     // Held as components so this header needs only their declarations.
     Platform::Engine::ObjectRef<Platform::Engine::Component> collectedGift_;
     Platform::Engine::ObjectRef<Platform::Engine::Component> lastSpawned_;

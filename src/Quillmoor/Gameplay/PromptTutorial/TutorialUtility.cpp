@@ -24,9 +24,9 @@
 #include "Platform/Ui/Text.h"
 #include "Quillmoor/Backpack/IBackpackController.h"
 #include "Quillmoor/Board/BoardsCollectionView.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
-#include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Conversation/Dialogue.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialVisibleUIElementsFlagsExtensions.h"
@@ -80,14 +80,6 @@ private:
 Task<> Until(TaskCompletionSource<> done, CancellationToken ct) {
     const auto registration = ct.Register([done] { done.TrySetCanceled(); });
     co_await done.GetTask();
-}
-
-Board::ItemManager& Manager() {
-    auto* manager = Board::ItemManager::instance;
-    if (manager == nullptr) {
-        throw std::logic_error("A guided action needs the board rules object of the main scene");
-    }
-    return *manager;
 }
 
 GameObject* TappingPointerAt(const Board::Item& cell) {
@@ -154,8 +146,12 @@ TutorialUtility::Scene TutorialUtility::Here() const {
                 boards_ = bound.get();
             }
         }
-        if (!boards_ && Board::ItemManager::instance != nullptr) {
-            boards_ = Board::ItemManager::instance->Boards;
+        if (!boards_) {
+            if (const auto container = container_.lock()) {
+                if (const auto rules = container->TryResolve<Board::IItemManager>()) {
+                    boards_ = rules->BoardsView();
+                }
+            }
         }
     }
     return Scene{boards_, container_};
@@ -186,6 +182,15 @@ T* TutorialUtility::Scene::Find() const {
         }
     }
     return Platform::Engine::Object::FindObjectOfType<T>(true);
+}
+
+Board::IItemManager& TutorialUtility::Rules() const {
+    const auto container = container_.lock();
+    const auto rules = container ? container->TryResolve<Board::IItemManager>() : nullptr;
+    if (!rules) {
+        throw std::logic_error("A guided action needs the board rules object of the main scene");
+    }
+    return *rules;
 }
 
 Board::Item* TutorialUtility::Scene::FirstCollectable() const {
@@ -223,7 +228,7 @@ Task<> TutorialUtility::GuidedMove(Board::Item& source, Board::Item& target, Can
     const Board::Item* from = &source;
     const Board::Item* onto = &target;
     const auto subscription =
-        Manager().ItemsMerged.Subscribe([merged, from, onto](Board::Item* a, Board::Item* b) {
+        Rules().ItemsMergedEvent().Subscribe([merged, from, onto](Board::Item* a, Board::Item* b) {
             if (a == from && b == onto) {
                 merged.TrySetResult();
             }
@@ -244,7 +249,7 @@ Task<> TutorialUtility::GuidedSpawn(Board::Item& generator, CancellationToken ct
     TaskCompletionSource<> spawned;
     const Board::Item* cell = &generator;
     const auto subscription =
-        Manager().ItemSpawned.Subscribe([spawned, cell](Board::Item* creator, Board::Item*) {
+        Rules().ItemSpawnedEvent().Subscribe([spawned, cell](Board::Item* creator, Board::Item*) {
             if (creator == cell) {
                 spawned.TrySetResult();
             }
@@ -261,7 +266,7 @@ Task<> TutorialUtility::GuidedSpawn(Board::Item& generator, CancellationToken ct
 
 Task<> TutorialUtility::GuidedItemSelect(Board::Item& cell, CancellationToken ct) {
     const Scene scene = Here();
-    auto& manager = Manager();
+    auto& manager = Rules();
     const Finally restore([scene] {
         EffectSpawner::ClearFingers();
         scene.UnlockAll();
@@ -269,10 +274,14 @@ Task<> TutorialUtility::GuidedItemSelect(Board::Item& cell, CancellationToken ct
     cell.ShowTapEffect();
     TappingPointerAt(cell);
     scene.AllowOnly({&cell});
-    const ObjectRef<Board::ItemManager> rules(manager);
+    // The rules object is a scene object: once it is gone nothing is selected any more.
+    const ObjectRef<Platform::Engine::Object> alive(dynamic_cast<Platform::Engine::Object*>(&manager));
+    auto* rules = &manager;
     const Board::Item* wanted = &cell;
     // Named: a temporary holding an object reference must not live in the awaited expression.
-    const std::function<bool()> selected = [rules, wanted] { return rules && rules->selected == wanted; };
+    const std::function<bool()> selected = [alive, rules, wanted] {
+        return alive && rules->SelectedItem() == wanted;
+    };
     co_await Platform::Async::WaitUntil(selected, ct);
 }
 
@@ -325,7 +334,7 @@ Task<> TutorialUtility::GuidedBackpackOpen(Backpack::IBackpackController& backpa
         }
         scene.SetVisibleUIElements(TutorialVisibleUIElementsFlags::Meta);
     });
-    Manager().Deselect();
+    Rules().Deselect();
     if (auto* info = UI::InfoManager::instance) {
         info->lockInfoBar = true;
     }

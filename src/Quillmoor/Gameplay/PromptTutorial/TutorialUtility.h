@@ -16,7 +16,8 @@ class Container;
 }
 namespace Tarnwick::Quillmoor::Board {
 class BoardsCollectionView;
-}
+class IItemManager;
+}  // namespace Tarnwick::Quillmoor::Board
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 class ITaskManager;
 }
@@ -95,6 +96,8 @@ private:
     };
 
     [[nodiscard]] Scene Here() const;
+    // The board rules bound in the container; a guided action cannot run without them.
+    [[nodiscard]] Board::IItemManager& Rules() const;
 
     std::shared_ptr<Tasks::ITaskManager> taskManager_;
     // Weak: the container owns this object.

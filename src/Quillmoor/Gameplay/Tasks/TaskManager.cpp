@@ -14,7 +14,6 @@
 #include "Platform/Di/SignalBus.h"
 #include "Platform/Engine/GameObject.h"
 #include "Quillmoor/Board/Item.h"
-#include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Config/LevelRestrictionConfigAttributeExtension.h"
 #include "Quillmoor/DailyTasks/IDailyTaskController.h"
 #include "Quillmoor/GameSave/Commands/Task/CompleteTaskCommand.h"
@@ -89,7 +88,8 @@ void TaskManager::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveC
                         std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
                         std::shared_ptr<ITasksAnalyticsController> tasksAnalyticsController,
                         std::shared_ptr<PlayerResources::IResourceController> resourceController,
-                        std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications) {
+                        std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications,
+                        std::shared_ptr<Board::IItemManager> itemManager) {
     Withdraw();
     gameSaveController_ = std::move(gameSaveController);
     itemDiscoveryController_ = std::move(itemDiscoveryController);
@@ -110,6 +110,7 @@ void TaskManager::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveC
     tasksAnalyticsController_ = std::move(tasksAnalyticsController);
     resourceController_ = std::move(resourceController);
     notifications_ = std::move(notifications);
+    itemManager_ = std::move(itemManager);
     PostSetup();
 }
 
@@ -457,12 +458,12 @@ std::shared_ptr<const Data::ItemData> TaskManager::WantedDefinition(std::string_
                                   : nullptr;
 }
 
-Board::Item* TaskManager::FindFreeCell(std::string_view itemId, const std::vector<Board::Item*>& taken) {
-    const auto* board = Board::ItemManager::instance;
-    if (board == nullptr) {
+Board::Item* TaskManager::FindFreeCell(std::string_view itemId,
+                                       const std::vector<Board::Item*>& taken) const {
+    if (!itemManager_) {
         return nullptr;
     }
-    for (auto* cell : board->GetItems()) {
+    for (auto* cell : itemManager_->GetItems()) {
         const auto& data = cell->ItemData();
         if (data && data->GetId() == itemId && !CheckIfItemExistsInList(taken, cell) &&
             !data->UsabilityBlocked()) {
@@ -655,8 +656,8 @@ void TaskManager::UpdateCompletableTasks() {
 }
 
 void TaskManager::CheckAllTasks() {
-    if (auto* board = Board::ItemManager::instance) {
-        board->ClearCheckMarks();
+    if (itemManager_) {
+        itemManager_->ClearCheckMarks();
     }
     UpdateCompletableTasks();
     if (notifications_) {
@@ -799,7 +800,7 @@ void TaskManager::PayCompleteCost(const TaskData& task) {
 }
 
 void TaskManager::GiveRewardItems(const TaskData& task) {
-    auto* board = Board::ItemManager::instance;
+    auto* board = itemManager_.get();
     bool given = false;
     for (const std::string& itemId : task.Rewards()) {
         if (!WantedDefinition(itemId)) {
@@ -1007,8 +1008,8 @@ void TaskManager::RemoveTasksWantedItems(const TaskPtr& task) {
     // Emptying cells writes nothing by itself; without the board's save a restart would bring the items
     // back for a second completion.
     if (!cells.empty()) {
-        if (auto* board = Board::ItemManager::instance) {
-            board->BoardChangedInAnyWay();
+        if (itemManager_) {
+            itemManager_->BoardChangedInAnyWay();
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "Platform/Di/SignalBus.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Reactive/ReactiveCollection.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/DailyTasks/IDailyTaskController.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/IDailyTaskAggregate.h"
@@ -95,7 +96,8 @@ public:
                std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
                std::shared_ptr<ITasksAnalyticsController> tasksAnalyticsController,
                std::shared_ptr<PlayerResources::IResourceController> resourceController,
-               std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications = nullptr);
+               std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications = nullptr,
+               std::shared_ptr<Board::IItemManager> itemManager = nullptr);
     // The shipments, the daily chains and the analytics are optional until their features land, the item
     // catalogue and the resources so a context without them still starts; what needs them then answers no.
     using InjectMethod =
@@ -113,7 +115,8 @@ public:
                                    Platform::Di::Optional<Transaction::ITransactionEventFactory>,
                                    Platform::Di::Optional<ITasksAnalyticsController>,
                                    Platform::Di::Optional<PlayerResources::IResourceController>,
-                                   Platform::Di::Optional<Quillmoor::UI::INotificationHandler>>;
+                                   Platform::Di::Optional<Quillmoor::UI::INotificationHandler>,
+                                   Platform::Di::Optional<Board::IItemManager>>;
 
     // Rebuilds the running tasks from the save: which are blocked, and the shipment records of shipments.
     void LoadFromPrefs();
@@ -260,8 +263,8 @@ private:
     // The wanted item's definition, or null.
     [[nodiscard]] std::shared_ptr<const Data::ItemData> WantedDefinition(std::string_view itemId) const;
     // The first usable cell holding exactly `itemId` and not in `taken`, or null.
-    [[nodiscard]] static Board::Item* FindFreeCell(std::string_view itemId,
-                                                   const std::vector<Board::Item*>& taken);
+    [[nodiscard]] Board::Item* FindFreeCell(std::string_view itemId,
+                                            const std::vector<Board::Item*>& taken) const;
     void OnTaskDiscarded(const TaskDiscardedSignal& signal);
     // The completion without its guard; the follow-on it started, or null.
     TaskPtr CompleteCheckedTask(const TaskPtr& task, bool removeItems);
@@ -291,6 +294,8 @@ private:
     std::shared_ptr<PlayerResources::IResourceController> resourceController_;
     // The badges counted again whenever the tasks change.
     std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications_;
+    // The board: its cells, the gift box and its check marks.
+    std::shared_ptr<Board::IItemManager> itemManager_;
 
     // The registered start vetoes in registration order; one may be there twice.
     std::vector<std::shared_ptr<ITaskStartController>> taskStartControls;

@@ -5,7 +5,7 @@
 
 #include "Common/Logging/TWDebug.h"
 #include "Platform/Async/Forget.h"
-#include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
@@ -21,8 +21,10 @@ using Kind = Rewards::PlayerRewardDefinition::ResourceTypeEnum;
 }  // namespace
 
 void PlayerRewardManager::Setup(std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
-                                std::shared_ptr<NativePlayerRewardManager> playerRewardManager) {
+                                std::shared_ptr<NativePlayerRewardManager> playerRewardManager,
+                                std::shared_ptr<Board::IItemManager> itemManager) {
     itemSettingsAggregate_ = std::move(itemSettingsAggregate);
+    itemManager_ = std::move(itemManager);
     playerRewardManager_ = std::move(playerRewardManager);
     PostSetup();
 }
@@ -103,7 +105,7 @@ void PlayerRewardManager::AddItemToGifts(const Reward& reward) {
         TWDebug::LogError("Couldn't find a itemSettings with given id: " + reward.ItemData);
         return;
     }
-    auto* board = Board::ItemManager::instance;
+    auto* board = itemManager_.get();
     if (board == nullptr) {
         TWDebug::LogError("Reward items found no gift box in the scene");
         return;

@@ -8,6 +8,7 @@
 #include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Vector3.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/PlayerResources/Rewards/IPlayerRewardManager.h"
 #include "Quillmoor/PlayerResources/Rewards/NativePlayerRewardManager.h"
 
@@ -25,11 +26,12 @@ public:
 
     // Item rewards go into the board's gift box.
     void Setup(std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
-               std::shared_ptr<NativePlayerRewardManager> playerRewardManager);
+               std::shared_ptr<NativePlayerRewardManager> playerRewardManager,
+               std::shared_ptr<Board::IItemManager> itemManager = nullptr);
     // Optional, so a context without the process's payer still starts (nothing is paid then).
-    using InjectMethod = Platform::Di::InjectMethod<&PlayerRewardManager::Setup,
-                                                    Platform::Di::Optional<Items::IItemSettingsAggregate>,
-                                                    Platform::Di::Optional<NativePlayerRewardManager>>;
+    using InjectMethod = Platform::Di::InjectMethod<
+        &PlayerRewardManager::Setup, Platform::Di::Optional<Items::IItemSettingsAggregate>,
+        Platform::Di::Optional<NativePlayerRewardManager>, Platform::Di::Optional<Board::IItemManager>>;
     void PostSetup();
 
     void ApplyReward(const Reward& reward, std::string reason) override;
@@ -45,6 +47,8 @@ private:
     void AddItemToGifts(const Reward& reward);
 
     std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate_;
+    // Its gift box takes the item rewards.
+    std::shared_ptr<Board::IItemManager> itemManager_;
     std::shared_ptr<NativePlayerRewardManager> playerRewardManager_;
 };
 

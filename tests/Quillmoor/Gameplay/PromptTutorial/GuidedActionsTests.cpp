@@ -133,6 +133,9 @@ protected:
         container->Bind<Board::BoardsCollectionView>().FromInstance(
             Platform::Di::NonOwning(Manager().Boards));
         container->Bind<Gifts::GiftHolderPresenter>().FromInstance(Platform::Di::NonOwning(holder));
+        container->Bind<Board::IItemManager>().FromInstance(
+            Platform::Di::NonOwning<Board::IItemManager>(&Manager()));
+        holder->Setup(Platform::Di::NonOwning<Board::IItemManager>(&Manager()));
         utility = std::make_shared<TutorialUtility>(tasks, *container);
         RunFrame();
     }

@@ -183,7 +183,8 @@ protected:
             controls.push_back(control);
             legacy->disableTransforms.emplace_back(control);
         }
-        legacy->Setup(saveController, nullptr, services.itemSettingsAggregate, analytics, levels, level);
+        legacy->Setup(saveController, nullptr, services.itemSettingsAggregate, analytics, levels, level,
+                      Platform::Di::NonOwning<Board::IItemManager>(&Manager()));
 
         Place(25, "ToolBox1");
         Place(34, "ToolBox1");

@@ -95,7 +95,8 @@ protected:
                       world_->bus, nullptr, world_->assets, world_->settings, world_->shipments,
                       world_->shipmentController, transactions,
                       std::make_shared<Transaction::TransactionEventFactory>(),
-                      std::make_shared<TasksAnalyticsController>(dispatcher), resourceController);
+                      std::make_shared<TasksAnalyticsController>(dispatcher), resourceController, nullptr,
+                      Platform::Di::NonOwning<Board::IItemManager>(&Manager()));
         manager.randomIndex = [this](int32_t /*count*/) { return draw; };
         manager.LoadFromPrefs();
         completed_ = manager.TaskCompleted().Subscribe(

@@ -19,6 +19,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Json/JsonValue.h"
 #include "Quillmoor/Analytics/IAnalyticsController.h"
+#include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/DailyTasks/IDailyTaskController.h"
 #include "Quillmoor/GameSave/Commands/IGameSaveCommand.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
@@ -244,7 +245,7 @@ public:
         manager->Setup(saves, discovery, coins, controller, daily, dailyController,
                        std::make_shared<Items::ItemSettingsAggregate>(items), level, bus, nullptr, assets,
                        settings, shipments, shipmentController, nullptr, nullptr, analytics, nullptr,
-                       notifications);
+                       notifications, itemManager ? itemManager : SceneBoard());
         return *manager;
     }
 
@@ -259,6 +260,14 @@ public:
             }
         }
         return "none";
+    }
+
+    // The board the manager hands rewards to and checks; unless a test gives one, the scene's board rules
+    // object when a test built one, as the game context binds it.
+    std::shared_ptr<Board::IItemManager> itemManager;
+    [[nodiscard]] static std::shared_ptr<Board::IItemManager> SceneBoard() {
+        auto* board = Board::ItemManager::instance;
+        return board != nullptr ? Platform::Di::NonOwning<Board::IItemManager>(board) : nullptr;
     }
 
     std::shared_ptr<MemorySaveController> saves;

@@ -82,6 +82,9 @@ Platform::Engine::GameObject* TaskCardPresenterFactory::InstantiateFromTemplate(
     card->SetName(CardNamePrefix + task->GetId());
     card->SetActive(true);
     auto* taskCard = card->GetComponent<VisualProgression::TaskCard>();
+    if (taskCard != nullptr) {
+        container.Inject(*taskCard);
+    }
     if (auto* presenter = card->GetComponent<VisualProgression::TaskCardPresenter>()) {
         container.Inject(*presenter);
         const auto* popup = VisualProgression::TaskPopup::instance;

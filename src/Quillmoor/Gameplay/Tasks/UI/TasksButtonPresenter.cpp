@@ -6,14 +6,27 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Text.h"
-#include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/UI/InfoManager.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI {
 
-void TasksButtonPresenter::Setup(std::shared_ptr<Quillmoor::UI::InfoManager> manager) {
+void TasksButtonPresenter::Setup(std::shared_ptr<Quillmoor::UI::InfoManager> manager,
+                                 std::shared_ptr<Board::IItemManager> itemManager) {
     infoManager = Tarnwick::Common::Option<std::shared_ptr<Quillmoor::UI::InfoManager>>(std::move(manager));
+    itemManager_ = std::move(itemManager);
+    if (IsActiveAndEnabled()) {
+        FollowBoard();
+    }
+}
+
+void TasksButtonPresenter::FollowBoard() {
+    boardChanged_->Dispose();
+    if (itemManager_) {
+        *boardChanged_ =
+            itemManager_->BoardStateChangedEvent().Subscribe([this] { HandleBoardStateChanged(); });
+    }
 }
 
 void TasksButtonPresenter::SetReadyToCompleteCount(int32_t count) {
@@ -39,9 +52,7 @@ Platform::Ui::Button* TasksButtonPresenter::Button() {
 }
 
 void TasksButtonPresenter::OnEnable() {
-    if (auto* items = Board::ItemManager::instance) {
-        *boardChanged_ = items->BoardStateChanged.Subscribe([this] { HandleBoardStateChanged(); });
-    }
+    FollowBoard();
     if (auto* own = Button()) {
         *clicked_ = own->OnClick().Subscribe([this] { HandleClick(); });
     }

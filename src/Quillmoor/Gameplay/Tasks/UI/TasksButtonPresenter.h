@@ -10,6 +10,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/RuntimeOnly.h"
+#include "Quillmoor/Board/IItemManager.h"
 
 namespace Platform::Engine {
 class GameObject;
@@ -32,9 +33,12 @@ public:
     Platform::Engine::ObjectRef<Platform::Ui::Text> ReadyToCompleteCount;
     Platform::Engine::ObjectRef<Platform::Engine::GameObject> NotStartedTasksExistNotification;
 
-    void Setup(std::shared_ptr<Quillmoor::UI::InfoManager> infoManager);
+    // The count follows the board's changes while the button is active.
+    void Setup(std::shared_ptr<Quillmoor::UI::InfoManager> infoManager,
+               std::shared_ptr<Board::IItemManager> itemManager = nullptr);
     using InjectMethod = Platform::Di::InjectMethod<&TasksButtonPresenter::Setup,
-                                                    Platform::Di::Optional<Quillmoor::UI::InfoManager>>;
+                                                    Platform::Di::Optional<Quillmoor::UI::InfoManager>,
+                                                    Platform::Di::Optional<Board::IItemManager>>;
 
     // The badge shows while the count is above 0; its text is the count even at 0.
     void SetReadyToCompleteCount(int32_t count);
@@ -48,10 +52,12 @@ protected:
 
 private:
     void HandleBoardStateChanged();
+    void FollowBoard();
     void HandleClick();
 
     Platform::Engine::ObjectRef<Platform::Ui::Button> button;
     Tarnwick::Common::Option<std::shared_ptr<Quillmoor::UI::InfoManager>> infoManager;
+    std::shared_ptr<Board::IItemManager> itemManager_;
     Platform::Engine::RuntimeOnly<Platform::Subscription> boardChanged_;
     Platform::Engine::RuntimeOnly<Platform::Subscription> clicked_;
 };

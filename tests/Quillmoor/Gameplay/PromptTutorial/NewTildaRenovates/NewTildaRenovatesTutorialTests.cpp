@@ -217,6 +217,8 @@ protected:
 
         container->Bind<UI::INavigationBarPresenter>().FromInstance(bar);
         container->Bind<VisualProgression::TaskPopup>().FromInstance(Platform::Di::NonOwning(popup));
+        container->Bind<Board::IItemManager>().FromInstance(
+            Platform::Di::NonOwning<Board::IItemManager>(&Manager()));
         MakeTutorial(Rows);
     }
     void TearDown() override {

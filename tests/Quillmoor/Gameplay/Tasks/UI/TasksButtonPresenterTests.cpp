@@ -77,6 +77,7 @@ TEST_F(TasksButtonPresenterTest, ABoardChangeRecountsOnlyWhileTheButtonIsActive)
     // No task is running, so none is ready.
     Testing::TaskWorld world;
     world.Build(&Root());
+    button->Setup(Platform::Di::NonOwning(info), Platform::Di::NonOwning<Board::IItemManager>(board));
     button->SetReadyToCompleteCount(4);
 
     button->GetGameObject().SetActive(false);

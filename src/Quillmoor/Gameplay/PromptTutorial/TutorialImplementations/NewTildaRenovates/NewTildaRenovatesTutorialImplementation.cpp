@@ -12,8 +12,8 @@
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Button.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Board/Item.h"
-#include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/GameSave/Commands/Tutorial/SetTutorialCompletedCommand.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/IReadOnlyPlayerSave.h"
@@ -416,9 +416,11 @@ void NewTildaRenovatesTutorialImplementation::Show(Flags flags) {
 
 // ---- state and scene ----
 
-Board::Item* NewTildaRenovatesTutorialImplementation::CellAt(int32_t index) {
-    auto* manager = Board::ItemManager::instance;
-    Board::Item* cell = manager != nullptr ? manager->GetItemWithIndex(index) : nullptr;
+Board::Item* NewTildaRenovatesTutorialImplementation::CellAt(int32_t index) const {
+    // Resolved on use: the board rules are bound once the main scene is built.
+    const auto container = container_.lock();
+    const auto manager = container ? container->TryResolve<Board::IItemManager>() : nullptr;
+    Board::Item* cell = manager ? manager->GetItemWithIndex(index) : nullptr;
     if (cell == nullptr) {
         TWDebug::LogWarning(fmt::format("The tutorial finds no board cell {}", index));
     }

@@ -108,7 +108,7 @@ public:
     static void AdjustTasksButtonPointer(Platform::Engine::GameObject& pointer);
 
 private:
-    [[nodiscard]] static Board::Item* CellAt(int32_t index);
+    [[nodiscard]] Board::Item* CellAt(int32_t index) const;
     [[nodiscard]] std::shared_ptr<const Tutorials::NewTildaRenovates::IReadOnlyNewTildaRenovatesTutorialSave>
     SavedPart() const;
     [[nodiscard]] int32_t SavedStepIndex() const;

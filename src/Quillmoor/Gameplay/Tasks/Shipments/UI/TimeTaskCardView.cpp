@@ -19,8 +19,8 @@
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Text.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Board/Item.h"
-#include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/Gameplay/Tasks/IReadOnlyTimeTaskModel.h"
@@ -69,8 +69,10 @@ void TimeTaskCardView::Setup(
     std::shared_ptr<ITaskSettingsAggregate> taskSettingsAggregate,
     std::shared_ptr<Platform::Di::SignalBus> signalBus,
     std::shared_ptr<Quillmoor::UI::SpriteCatalog> locationCatalog,
-    std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> playerLevelFlowController) {
+    std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> playerLevelFlowController,
+    std::shared_ptr<Board::IItemManager> itemManager) {
     uiController_ = std::move(uiController);
+    itemManager_ = std::move(itemManager);
     itemSettingsAggregate_ = std::move(itemSettingsAggregate);
     timeTaskAggregate_ = std::move(timeTaskAggregate);
     timeTaskController_ = std::move(timeTaskController);
@@ -519,7 +521,7 @@ Task<> TimeTaskCardView::Collect() {
     }
     const Vector3 trainPosition = TrainImage ? TrainImage->GetTransform().Position() : Vector3();
     // Paid in one step before anything is shown: a quit during the popup neither pays twice nor loses it.
-    if (auto* items = Board::ItemManager::instance) {
+    if (auto* items = itemManager_.get()) {
         for (const auto& item : rewards) {
             items->AddToGifts(*item, false, false);
         }

@@ -13,6 +13,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Ui/Sprite.h"
+#include "Quillmoor/Board/IItemManager.h"
 
 class CargoPresenter;
 
@@ -90,7 +91,8 @@ public:
                std::shared_ptr<ITaskSettingsAggregate> taskSettingsAggregate,
                std::shared_ptr<Platform::Di::SignalBus> signalBus,
                std::shared_ptr<Quillmoor::UI::SpriteCatalog> locationCatalog,
-               std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> playerLevelFlowController);
+               std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> playerLevelFlowController,
+               std::shared_ptr<Board::IItemManager> itemManager = nullptr);
     using InjectMethod = Platform::Di::InjectMethod<
         &TimeTaskCardView::Setup, Platform::Di::Optional<Quillmoor::UI::UIController>,
         Items::IItemSettingsAggregate, TimeTaskAggregate, TimeTaskController,
@@ -98,7 +100,8 @@ public:
         Platform::Di::SignalBus,
         Platform::Di::Optional<
             Platform::Di::Id<"ShipmentLocationSpriteCatalog", Quillmoor::UI::SpriteCatalog>>,
-        Platform::Di::Optional<PlayerLevel::IPlayerLevelFlowController>>;
+        Platform::Di::Optional<PlayerLevel::IPlayerLevelFlowController>,
+        Platform::Di::Optional<Board::IItemManager>>;
 
     // Shows the task's face, or the locked face with the level without a task. A task without model or
     // settings row shows the locked face too (with a warning): it cannot be delivered.
@@ -162,6 +165,8 @@ private:
     std::shared_ptr<Platform::Di::SignalBus> signalBus_;
     std::shared_ptr<Quillmoor::UI::SpriteCatalog> locationCatalog_;
     std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> playerLevelFlowController_;
+    // The gift box the shipment's items go into.
+    std::shared_ptr<Board::IItemManager> itemManager_;
 
     std::shared_ptr<TaskData> data_;
     std::shared_ptr<const IReadOnlyTimeTaskModel> timeTaskModel;

@@ -10,8 +10,8 @@
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Text.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Board/Item.h"
-#include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskSettingsAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/Shipments/UI/TimeTaskCardView.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
@@ -34,13 +34,15 @@ void TimeTaskView::Setup(Platform::Di::Container& container, std::shared_ptr<Tim
                          std::shared_ptr<TimeTaskController> controller,
                          std::shared_ptr<Localization::LocalizationAggregate> localization,
                          std::shared_ptr<AndroidBackButton::IAndroidBackButtonController> backButton,
-                         std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications) {
+                         std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications,
+                         std::shared_ptr<Board::IItemManager> itemManager) {
     container_ = &container;
     timedTaskAggregate = std::move(aggregate);
     timedTaskController = std::move(controller);
     localizationAggregate = std::move(localization);
     androidBackButtonController = std::move(backButton);
     notifications_ = std::move(notifications);
+    itemManager_ = std::move(itemManager);
     EnsureCards();
     for (auto* injectable : GetComponentsInChildren<Platform::Di::IInjectable>(true)) {
         injectable->InjectDependencies(container);
@@ -143,8 +145,8 @@ bool TimeTaskView::StartDeliver(const std::shared_ptr<TaskData>& task) {
             item->DestroySelf();
         }
     }
-    if (auto* items = Board::ItemManager::instance) {
-        items->BoardChangedInAnyWay();
+    if (itemManager_) {
+        itemManager_->BoardChangedInAnyWay();
     }
     if (Content) {
         for (auto* card : Content->GetGameObject().GetComponentsInChildren<TimeTaskCardView>(true)) {

@@ -8,6 +8,7 @@
 #include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonHandler.h"
 #include "Quillmoor/UI/INotificationHandler.h"
 
@@ -45,14 +46,16 @@ public:
                std::shared_ptr<TimeTaskController> timedTaskController,
                std::shared_ptr<Localization::LocalizationAggregate> localizationAggregate,
                std::shared_ptr<AndroidBackButton::IAndroidBackButtonController> androidBackButtonController,
-               std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications);
+               std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications,
+               std::shared_ptr<Board::IItemManager> itemManager = nullptr);
     using InjectMethod =
         Platform::Di::InjectMethod<&TimeTaskView::Setup, Platform::Di::Container,
                                    Platform::Di::Optional<TimeTaskAggregate>,
                                    Platform::Di::Optional<TimeTaskController>,
                                    Platform::Di::Optional<Localization::LocalizationAggregate>,
                                    Platform::Di::Optional<AndroidBackButton::IAndroidBackButtonController>,
-                                   Platform::Di::Optional<Quillmoor::UI::INotificationHandler>>;
+                                   Platform::Di::Optional<Quillmoor::UI::INotificationHandler>,
+                                   Platform::Di::Optional<Board::IItemManager>>;
 
     // Every open track gets its shipment (none drawn for `avoidTaskId`) and every card loads.
     void LoadAndPopulate(const Tarnwick::Common::Option<std::string>& avoidTaskId = {});
@@ -77,6 +80,7 @@ private:
     std::shared_ptr<AndroidBackButton::IAndroidBackButtonController> androidBackButtonController;
     // Counted again when the screen closes.
     std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications_;
+    std::shared_ptr<Board::IItemManager> itemManager_;
     bool quitting = false;
     bool registered_ = false;
 };
