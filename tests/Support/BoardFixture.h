@@ -352,6 +352,8 @@ protected:
         return Cell(index).ItemData() ? Cell(index).ItemData()->GetId() : std::string();
     }
     [[nodiscard]] ItemManager& Manager() const { return *manager_; }
+    // Binds the board rules object as the game context does, for what resolves it on use.
+    [[nodiscard]] const std::shared_ptr<Di::Container>& SceneContainer() const { return sceneContainer_; }
     [[nodiscard]] Tarnwick::Quillmoor::Board::Controls& Input() const { return *controls_; }
     [[nodiscard]] FakeDeviceClock& Clock() const { return *clock_; }
     [[nodiscard]] DateTime Now() const { return clock_->UtcNow(); }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -104,18 +105,21 @@ public:
         const override {
         return config;
     }
-    [[nodiscard]] const Platform::Reactive::IReadOnlyReactiveProperty<bool>& IsVIPPassActive() const override {
+    [[nodiscard]] const Platform::Reactive::IReadOnlyReactiveProperty<bool>& IsVIPPassActive()
+        const override {
         return active;
     }
     [[nodiscard]] const Platform::Reactive::IReadOnlyReactiveProperty<ExpiryTime>& VIPPassExpiryTime()
         const override {
         return expiry;
     }
-    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const VIP::IReadOnlyVIPSave>> VIPSave() const override {
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const VIP::IReadOnlyVIPSave>> VIPSave()
+        const override {
         return {};
     }
     [[nodiscard]] Platform::Async::Task<Shop::ShopPurchaseResult> PurchaseVIP(
-        std::shared_ptr<Shop::ShopDataVariables> /*unit*/, Platform::Async::CancellationToken /*ct*/) override {
+        std::shared_ptr<Shop::ShopDataVariables> /*unit*/,
+        Platform::Async::CancellationToken /*ct*/) override {
         return Platform::Async::Task<Shop::ShopPurchaseResult>::FromResult(Shop::ShopPurchaseResult::Failure);
     }
     [[nodiscard]] PurchasedEvent& VIPPassPurchased() override { return purchased; }
@@ -165,7 +169,8 @@ protected:
         controller = std::make_shared<BackpackController>(
             saveController, analytics, settings, coinsOffer,
             std::make_shared<Transaction::TransactionEventFactory>(), coins, std::move(uiRoots),
-            services.itemSettingsAggregate, audio, vip);
+            services.itemSettingsAggregate, audio, vip,
+            Platform::Di::Lazy<Board::IItemManager>(SceneContainer(), "", &typeid(BackpackController)));
     }
 
     // Stored records in list order; "" is a free place.

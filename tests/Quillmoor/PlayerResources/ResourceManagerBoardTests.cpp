@@ -35,7 +35,9 @@ protected:
 };
 
 TEST_F(ResourceManagerBoardTest, ANewSecondRefreshesTheBoardItems) {
-    manager->Setup(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    manager->Setup(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                   Platform::Di::NonOwning<Board::IItemManager>(&Manager()));
     AdvanceSeconds(61);
     RunFrame();
     EXPECT_EQ(IdAt(5), "Tool2");
@@ -46,7 +48,9 @@ TEST_F(ResourceManagerBoardTest, NothingIsRefreshedWithinTheSameSecondOrBeforeSe
     RunFrame();
     EXPECT_EQ(IdAt(5), "Milk1") << "not set up yet";
 
-    manager->Setup(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    manager->Setup(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                   Platform::Di::NonOwning<Board::IItemManager>(&Manager()));
     AdvanceSeconds(0.2);  // the set-up took this second
     RunFrame();
     EXPECT_EQ(IdAt(5), "Milk1");

@@ -55,14 +55,16 @@ protected:
         board.gameSaveController = saves;
         board.itemDatas = {tool};
         board.itemSettingsAggregate = items;
-        Platform::Engine::GameObject::Create("Board")->AddComponent<Board::ItemManager>().SetupWith(board);
+        auto& rules = Platform::Engine::GameObject::Create("Board")->AddComponent<Board::ItemManager>();
+        rules.SetupWith(board);
+        board_ = Platform::Di::NonOwning<Board::IItemManager>(&rules);
         resources = &Platform::Engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
         resources->Setup(saves, items, provider, time, nullptr, energy, nullptr, unlimited, nullptr);
     }
 
     PlayerRewardManager& SceneIsSetUp() {
         auto& scene = Platform::Engine::GameObject::Create("Rewards")->AddComponent<PlayerRewardManager>();
-        scene.Setup(items, native);
+        scene.Setup(items, native, board_);
         return scene;
     }
 
@@ -71,6 +73,8 @@ protected:
         return box.HasValue() ? box.GetOrElse(nullptr)->ItemIDs() : std::vector<std::string>{};
     }
 
+    // The scene's board rules object, as the game context binds it.
+    std::shared_ptr<Board::IItemManager> board_;
     std::shared_ptr<Tests::MemorySaveController> saves = std::make_shared<Tests::MemorySaveController>();
     std::shared_ptr<Testing::FakeTimeController> time = std::make_shared<Testing::FakeTimeController>();
     std::shared_ptr<PlayerResourceProvider> provider = std::make_shared<PlayerResourceProvider>(saves);

@@ -86,7 +86,8 @@ protected:
         info = InfoManager::instance;
         ASSERT_NE(info, nullptr);
         info->Setup(*Platform::Di::Container::Create(), nullptr, discovery, nullptr, nullptr, nullptr,
-                    nullptr, nullptr, nullptr, nullptr, nullptr, backpack, audio);
+                    nullptr, nullptr, nullptr, nullptr, nullptr, backpack, audio,
+                    Platform::Di::NonOwning<Board::IItemManager>(&Manager()));
     }
 
     InfoManager* info = nullptr;
