@@ -24,6 +24,17 @@ public:
         std::string_view /*id*/) const override {
         return {};
     }
+    [[nodiscard]] const Definitions& GetAllBundleConfigs() const override {
+        static const Definitions none;
+        return none;
+    }
+    [[nodiscard]] Platform::TimeSpan GetPopupCooldownTime() const override {
+        return Platform::TimeSpan::Zero();
+    }
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const Data::IShopSaveBundle>> GetActiveBundle()
+        const override {
+        return {};
+    }
 };
 
 }  // namespace Tarnwick::Quillmoor::Bundle

@@ -9,8 +9,7 @@
 #include "Quillmoor/Backpack/BackpackInstaller.h"
 #include "Quillmoor/Board/BoardInstaller.h"
 #include "Quillmoor/Board/BubbleInstaller.h"
-#include "Quillmoor/Bundle/BundleController.h"
-#include "Quillmoor/Bundle/ConversionOfferPopupHandler.h"
+#include "Quillmoor/Bundle/BundleInstaller.h"
 #include "Quillmoor/Conversation/ConversationInstaller.h"
 #include "Quillmoor/CreatorMaterial/CreatorMaterialInstaller.h"
 #include "Quillmoor/DailyTasks/DailyTaskInstaller.h"
@@ -105,11 +104,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"BadgeInstaller", &Install<UI::Badges::BadgeInstaller>},
         {"BoardInstaller", &Install<Board::BoardInstaller>},
         {"BubbleInstaller", &Install<Board::BubbleInstaller>},
-        {"BundleInstaller",
-         [](Container& container, const Document&) {
-             container.BindInterfacesTo<Bundle::BundleController>().AsSingle();
-             container.Bind<Bundle::ConversionOfferPopupHandler>().AsSingle();
-         }},
+        {"BundleInstaller", &Install<Bundle::BundleInstaller>},
         {"ConversationInstaller", &Install<Conversation::ConversationInstaller>},
         {"CreatorMaterialInstaller", &Install<CreatorMaterial::CreatorMaterialInstaller>},
         {"GameNotificationsInstaller", &Nothing},

@@ -8,10 +8,8 @@
 #include "Quillmoor/Advertisement/IAdvertisementController.h"
 #include "Quillmoor/Analytics/IAnalyticsController.h"
 #include "Quillmoor/Audio/IAudioController.h"
-#include "Quillmoor/Bundle/BundleExpiredSignal.h"
 #include "Quillmoor/Bundle/IBundleController.h"
 #include "Quillmoor/Bundle/IBundleControllerReadOnly.h"
-#include "Quillmoor/Bundle/NewBundleUnlockedSignal.h"
 #include "Quillmoor/DynamicBundles/IDynamicBundleController.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/Standins/IAdLimitController.h"
@@ -166,9 +164,6 @@ void ShopInstaller::InstallBindings(Container& container) {
         .FromResolve();
     container.DeclareSignal<ShopClosedSignal>();
     container.DeclareSignal<ShopFocusCategorySignal>();
-    // Fired by the bundle offers once they land; the shop page and the shop button's marker listen.
-    container.DeclareSignal<Bundle::BundleExpiredSignal>();
-    container.DeclareSignal<Bundle::NewBundleUnlockedSignal>();
     container.Bind<IShopSectionsController>()
         .FromMethod([](const InjectContext& request) {
             Container& c = *request.container;

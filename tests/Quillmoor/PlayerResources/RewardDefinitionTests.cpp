@@ -144,6 +144,13 @@ public:
         }
         return {};
     }
+    [[nodiscard]] const Definitions& GetAllBundleConfigs() const override { return definitions; }
+    [[nodiscard]] Platform::TimeSpan GetPopupCooldownTime() const override { return {}; }
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const Bundle::Data::IShopSaveBundle>>
+    GetActiveBundle() const override {
+        return {};
+    }
+    Definitions definitions;
 };
 
 class DynamicOffers final : public DynamicBundles::IDynamicBundleController {

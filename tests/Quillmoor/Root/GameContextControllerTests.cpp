@@ -28,8 +28,8 @@
 #include "Quillmoor/Board/IBoardItemsSetupController.h"
 #include "Quillmoor/Board/IBoardSwitchingController.h"
 #include "Quillmoor/Board/Item.h"
-#include "Quillmoor/Bundle/BundleController.h"
 #include "Quillmoor/Bundle/ConversionOfferPopupHandler.h"
+#include "Quillmoor/Bundle/IBundleController.h"
 #include "Quillmoor/Conversation/CutscenesAnalyticsController.h"
 #include "Quillmoor/DailyTasks/IDailyTaskController.h"
 #include "Quillmoor/DynamicBundles/DynamicBundleController.h"
@@ -205,6 +205,37 @@ private:
     Platform::Event<int32_t> levelUp_;
 };
 
+// Bundle offers that never run; their own tests cover them.
+class IdleBundles final : public Bundle::IBundleController {
+public:
+    [[nodiscard]] bool AreBundlesUnlocked() const override { return false; }
+    [[nodiscard]] bool IsModelActive(std::string_view /*id*/) const override { return false; }
+    [[nodiscard]] Tarnwick::Common::Option<Platform::DateTime> GetTimeOfNextBundleAppearing() const override {
+        return {};
+    }
+    [[nodiscard]] Tarnwick::Common::Option<Model> GetModel(std::string_view /*id*/) const override {
+        return {};
+    }
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const Bundle::IBundleDataConfig>> GetConfigById(
+        std::string_view /*id*/) const override {
+        return {};
+    }
+    [[nodiscard]] const Definitions& GetAllBundleConfigs() const override { return definitions; }
+    [[nodiscard]] Platform::TimeSpan GetPopupCooldownTime() const override { return {}; }
+    [[nodiscard]] Tarnwick::Common::Option<Model> GetActiveBundle() const override { return {}; }
+    [[nodiscard]] bool IsInitialized() const override { return true; }
+    bool StartBundle(const Bundle::IBundleDataConfig& /*config*/, bool /*validate*/) override {
+        return false;
+    }
+    void Buy(const Tarnwick::Common::Option<Model>& /*bundle*/) override {}
+    void HandlePlayerLevelUp(const PlayerLevel::PlayerLevelUpSignal& /*signal*/) override {}
+    [[nodiscard]] BundleEvent& TriggerConversionPopup() override { return trigger; }
+
+private:
+    Definitions definitions;
+    BundleEvent trigger;
+};
+
 // The shop's start as the start sequence sees it; its own tests cover the rest.
 class IdleShop final : public Shop::ShopController {
 public:
@@ -272,7 +303,7 @@ protected:
                 container.BindInterfacesTo<Gameplay::Tasks::TaskController>().AsSingle();
                 container.Bind<Shop::ShopController>().FromInstance(std::make_shared<IdleShop>());
                 container.DeclareSignal<PlayerLoop::Signals::ApplicationFocusGained>();
-                container.BindInterfacesTo<Bundle::BundleController>().AsSingle();
+                container.Bind<Bundle::IBundleController>().FromInstance(std::make_shared<IdleBundles>());
                 container.BindInterfacesTo<DynamicBundles::DynamicBundleController>().AsSingle();
                 container.Bind<Bundle::ConversionOfferPopupHandler>().AsSingle();
                 container.Bind<Social::InvitesAdvertisementPopupHandler>().AsSingle();

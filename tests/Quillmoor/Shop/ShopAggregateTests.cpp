@@ -38,6 +38,13 @@ public:
         std::string_view) const override {
         return {};
     }
+    [[nodiscard]] const Definitions& GetAllBundleConfigs() const override { return definitions; }
+    [[nodiscard]] Platform::TimeSpan GetPopupCooldownTime() const override { return {}; }
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const Bundle::Data::IShopSaveBundle>>
+    GetActiveBundle() const override {
+        return {};
+    }
+    Definitions definitions;
 };
 
 class ShopAggregateTest : public ::testing::Test {

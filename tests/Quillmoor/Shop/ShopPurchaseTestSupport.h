@@ -96,7 +96,7 @@ public:
     std::function<void()> refill;
 };
 
-class RecordingBundles final : public Bundle::IBundleController, public Bundle::IBundleControllerReadOnly {
+class RecordingBundles final : public Bundle::IBundleController {
 public:
     void Buy(const Tarnwick::Common::Option<std::shared_ptr<const Bundle::Data::IShopSaveBundle>>& bundle)
         override {
@@ -120,6 +120,18 @@ public:
         std::string_view) const override {
         return {};
     }
+    [[nodiscard]] const Definitions& GetAllBundleConfigs() const override { return definitions; }
+    [[nodiscard]] Platform::TimeSpan GetPopupCooldownTime() const override { return {}; }
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const Bundle::Data::IShopSaveBundle>>
+    GetActiveBundle() const override {
+        return {};
+    }
+    Definitions definitions;
+    [[nodiscard]] bool IsInitialized() const override { return true; }
+    bool StartBundle(const Bundle::IBundleDataConfig&, bool) override { return false; }
+    void HandlePlayerLevelUp(const PlayerLevel::PlayerLevelUpSignal&) override {}
+    [[nodiscard]] BundleEvent& TriggerConversionPopup() override { return trigger; }
+    BundleEvent trigger;
     std::vector<std::string> boughtIds;
     IAP::Testing::Timeline timeline;
 };

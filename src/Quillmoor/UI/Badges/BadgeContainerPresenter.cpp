@@ -42,6 +42,8 @@ void BadgeContainerPresenter::Setup(Platform::Di::Container& container,
     updateSubscription_->Dispose();
     if (*badgeController_) {
         *updateSubscription_ = (*badgeController_)->UpdateBadges().Subscribe([this] { UpdateBadges(); });
+        // Badges registered before the screen was built show at once, not at the next change.
+        UpdateBadges();
     }
 }
 
