@@ -29,6 +29,7 @@
 #include "Quillmoor/Haptics/HapticsInstaller.h"
 #include "Quillmoor/Helpshift/HelpshiftInstaller.h"
 #include "Quillmoor/IAP/IAPInstaller.h"
+#include "Quillmoor/InAppReview/InAppReviewInstaller.h"
 #include "Quillmoor/Items/ItemsInstaller.h"
 #include "Quillmoor/Items/ViewDataProxyInstaller.h"
 #include "Quillmoor/Localization/LocalizationInstaller.h"
@@ -129,7 +130,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"HapticsInstaller", &Install<Haptics::HapticsInstaller>},
         {"HelpshiftInstaller", &Install<Helpshift::HelpshiftInstaller>},
         {"IAPInstaller", &Install<IAP::IAPInstaller>},
-        {"InAppReviewInstaller", &Nothing},
+        {"InAppReviewInstaller", &Install<InAppReview::InAppReviewInstaller>},
         {"IncentivizedInvitesAdvertisementPopupInstaller",
          [](Container& container, const Document&) {
              container.Bind<Social::InvitesAdvertisementPopupHandler>().AsSingle();
