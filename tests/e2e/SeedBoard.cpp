@@ -21,7 +21,9 @@
 // its cooldown; `vault=new` leaves the vault out (the first idle point at the unlock level starts one) and
 // `vault=N` writes a vault started then with N gems whose first popup was seen.
 // A seeded save has seen the VIP advertisement at the seeding time, so none opens for a day;
-// `vipad=due` leaves that out. `vip=ended` writes a VIP pass that ended an hour before, its end popup unseen.
+// `vipad=due` leaves that out. It has also just dismissed the store-review mood check, so no review request
+// opens for five days; `review=due` leaves that out. `vip=ended` writes a VIP pass that ended an hour before,
+// its end popup unseen.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +51,7 @@
 #include "Quillmoor/GameSave/Commands/Task/StartDailyTaskChainCommand.h"
 #include "Quillmoor/GameSave/Commands/Task/StartTaskCommand.h"
 #include "Quillmoor/GameSave/GiftBoxSave.h"
+#include "Quillmoor/GameSave/InAppReviewSave.h"
 #include "Quillmoor/GameSave/PlayerMetadataSave.h"
 #include "Quillmoor/GameSave/TutorialSave.h"
 #include "Quillmoor/GameSave/VIPSave.h"
@@ -97,6 +100,7 @@ int main(int argc, char** argv) {
     // -2: a vault that ended now; -1: none; else the gems of a running vault.
     int vaultGems = -2;
     bool vipAdDue = false;
+    bool reviewDue = false;
     bool vipEnded = false;
     // The second tutorial's step; -1: the legacy one.
     int secondStep = -1;
@@ -109,6 +113,10 @@ int main(int argc, char** argv) {
         }
         if (entry == "vipad=due") {
             vipAdDue = true;
+            continue;
+        }
+        if (entry == "review=due") {
+            reviewDue = true;
             continue;
         }
         if (entry == "vip=ended") {
@@ -463,6 +471,12 @@ int main(int argc, char** argv) {
                 vip->SetHasSeenEndUI(false);
             }
             save->SetVIPSave(vip);
+        }
+        if (!reviewDue) {
+            auto review = std::make_shared<Tarnwick::Quillmoor::InAppReview::InAppReviewSave>();
+            review->SetFlowLastSeen(Platform::DeviceClock::Get().UtcNow());
+            review->SetCooldownType(Tarnwick::Quillmoor::InAppReview::InAppReviewCooldownType::Short);
+            save->SetInAppReviewSave(review);
         }
         Platform::Testing::SaveSeeder::Seed(argv[1], save, [&prefs] {
             for (const auto& [key, value] : prefs) {
