@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Common/Option/Option.h"
 #include "Platform/Core/DateTime.h"
@@ -23,6 +24,8 @@ public:
     [[nodiscard]] virtual Tarnwick::Common::Option<Platform::DateTime> DailySessionStartTime() const = 0;
     [[nodiscard]] virtual Tarnwick::Common::Option<Platform::TimeSpan> DailySessionLength() const = 0;
     [[nodiscard]] virtual int32_t ReportedRetentionDay() const = 0;
+    // Whether the save has an entry of this promo code, pending or claimed.
+    [[nodiscard]] virtual bool HasPromoCode(std::string_view code) const = 0;
 
 protected:
     IReadOnlyPlayerMetadataSave() = default;

@@ -1,5 +1,7 @@
 #include "Quillmoor/GameSave/PlayerMetadataSave.h"
 
+#include <algorithm>
+
 #include "Platform/Json/ClassContract.h"
 #include "Quillmoor/GameSave/Serialization/JsonConverters/GameSaveTimeConverter.h"
 #include "Quillmoor/GameSave/Serialization/RecordListConverter.h"
@@ -66,6 +68,12 @@ const Platform::Json::ClassContract<PlayerMetadataSave>& PlayerMetadataSave::Jso
             .FieldWith("promoCodes", &S::promoCodes, Serialization::RecordListConverter{})
             .Extension(&S::unknownJsonFields);
     return contract;
+}
+
+bool PlayerMetadataSave::HasPromoCode(std::string_view code) const {
+    return std::any_of(promoCodes.begin(), promoCodes.end(), [&](const std::shared_ptr<PromoCodeInfo>& info) {
+        return info && info->Code() == code;
+    });
 }
 
 }  // namespace Tarnwick::Quillmoor::GameSave

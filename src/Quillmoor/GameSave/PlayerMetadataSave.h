@@ -42,6 +42,8 @@ public:
     [[nodiscard]] int32_t ReportedRetentionDay() const override { return reportedRetentionDay_; }
     void SetReportedRetentionDay(int32_t value) { reportedRetentionDay_ = value; }
 
+    [[nodiscard]] bool HasPromoCode(std::string_view code) const override;
+
     // In entry order; not part of the read view.
     [[nodiscard]] PromoCodeList& PromoCodes() { return promoCodes; }
     [[nodiscard]] const PromoCodeList& PromoCodes() const { return promoCodes; }

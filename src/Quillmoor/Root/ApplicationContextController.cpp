@@ -42,7 +42,7 @@
 #include "Quillmoor/Root/OnApplicationStartSignal.h"
 #include "Quillmoor/Shop/UI/ShopUIHandle.h"
 #include "Quillmoor/Shop/UI/ShopUIRoot.h"
-#include "Quillmoor/Social/IGetSocialController.h"
+#include "Quillmoor/Social/GetSocial/IGetSocialController.h"
 #include "Quillmoor/SplashScreen/ProgressAggregate.h"
 #include "Quillmoor/SplashScreen/SplashScreen.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"

@@ -33,7 +33,7 @@
 #include "Quillmoor/Root/ApplicationAnalyticsController.h"
 #include "Quillmoor/Root/ApplicationSessionInfo.h"
 #include "Quillmoor/Root/OnApplicationStartSignal.h"
-#include "Quillmoor/Social/GetSocialInstaller.h"
+#include "Quillmoor/Social/GetSocial/GetSocialInstaller.h"
 #include "Quillmoor/Time/ITimeController.h"
 #include "Quillmoor/Time/TimeInstaller.h"
 #include "Quillmoor/UI/Common/Samples/UiSampleInstaller.h"

@@ -29,7 +29,7 @@
 #include "Quillmoor/Root/IApplicationSessionInfo.h"
 #include "Quillmoor/Root/IContextStartupRunner.h"
 #include "Quillmoor/Root/IGameContextController.h"
-#include "Quillmoor/Social/IGetSocialController.h"
+#include "Quillmoor/Social/GetSocial/IGetSocialController.h"
 #include "Quillmoor/SplashScreen/ProgressAggregate.h"
 #include "Quillmoor/UI/Core/IUIHandle.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
@@ -327,6 +327,17 @@ public:
     Task<> SetupAsync(CancellationToken) override {
         journal_->push_back("Invites");
         return never_.GetTask();
+    }
+    Task<std::vector<std::shared_ptr<const Social::IInviteChannel>>> GetInvitePlatforms(
+        CancellationToken) override {
+        return Task<std::vector<std::shared_ptr<const Social::IInviteChannel>>>::FromResult({});
+    }
+    Task<> UpdateReferralUsers(CancellationToken) override { return Task<>::CompletedTask(); }
+    Tarnwick::Common::Option<std::string> GetIdentity(const std::string&) override { return {}; }
+    Task<> ClaimPromoCode(std::string, CancellationToken) override { return Task<>::CompletedTask(); }
+    Task<> SendInvite(std::string, CancellationToken) override { return Task<>::CompletedTask(); }
+    Task<std::vector<Platform::Services::Invites::ServiceUser>> GetFriends(CancellationToken) override {
+        return Task<std::vector<Platform::Services::Invites::ServiceUser>>::FromResult({});
     }
 
 private:

@@ -51,6 +51,8 @@ public:
 
     // Each game context start hands over its container; presentables are injected from it.
     void Setup(Platform::Di::Container& container);
+    // The container of the game context that set the layer up last; null before one did or once it is gone.
+    [[nodiscard]] std::shared_ptr<Platform::Di::Container> GameContainer() const { return container_.lock(); }
     using InjectMethod = Platform::Di::InjectMethod<&UIController::Setup>;
 
     // The first direct child of "Popups" with this exact name. Throws std::runtime_error "GetPopup failed

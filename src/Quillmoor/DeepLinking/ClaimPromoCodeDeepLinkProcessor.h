@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Platform/Di/Inject.h"
+#include "Platform/Di/Interfaces.h"
+#include "Quillmoor/DeepLinking/IDeepLinkProcessor.h"
+
+namespace Platform::Di {
+class SignalBus;
+}
+
+namespace Tarnwick::Quillmoor::DeepLinking {
+
+// quillmoor://promo/claim?code=CODE fires DeepLinks::ClaimPromoCode with CODE as written.
+class ClaimPromoCodeDeepLinkProcessor final : public IDeepLinkProcessor {
+public:
+    using Inject = Platform::Di::Inject<Platform::Di::SignalBus>;
+    using Interfaces = Platform::Di::Interfaces<IDeepLinkProcessor>;
+
+    explicit ClaimPromoCodeDeepLinkProcessor(std::shared_ptr<Platform::Di::SignalBus> signalBus);
+
+    [[nodiscard]] std::string URL() const override { return "quillmoor://promo/claim"; }
+    // Without "code": std::invalid_argument, nothing fired.
+    void Process(const std::map<std::string, std::string>& args) override;
+
+private:
+    std::shared_ptr<Platform::Di::SignalBus> signalBus_;
+};
+
+}  // namespace Tarnwick::Quillmoor::DeepLinking
