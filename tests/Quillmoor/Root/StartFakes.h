@@ -35,6 +35,7 @@
 #include "Quillmoor/UI/Core/IUIRootController.h"
 #include "Quillmoor/UI/Core/IUIRootProvider.h"
 #include "Quillmoor/UserWise/IUserWiseController.h"
+#include "Support/UnusedOnlinePlayController.h"
 
 // Recording stand-ins for everything the application start calls: each writes its step's name into one
 // shared journal, so a test reads the order the start took.
@@ -193,7 +194,7 @@ private:
 };
 
 // Only the player's name is answered; the start calls nothing else here.
-class FakeOnlinePlayController final : public OnlinePlay::IOnlinePlayController {
+class FakeOnlinePlayController final : public UnusedOnlinePlayController {
 public:
     explicit FakeOnlinePlayController(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {}
     [[nodiscard]] Tarnwick::Common::Option<std::string> GetPlayerUsername() const override {
@@ -203,40 +204,9 @@ public:
         }
         return userName;
     }
-    [[nodiscard]] Tarnwick::Common::Option<std::string> GetPlayerUserID() const override { return {}; }
-    Task<OnlinePlay::ConfigResponseObject> GetConfig(OnlinePlay::GetConfigPayload, Ct) override {
-        return Fail<OnlinePlay::ConfigResponseObject>();
-    }
-    Task<OnlinePlay::GetUserProfilesResult> GetUserProfiles(std::vector<std::string>,
-                                                            std::vector<std::string>, Ct) override {
-        return Fail<OnlinePlay::GetUserProfilesResult>();
-    }
-    Task<OnlinePlay::AuthenticationResult> ReAuthenticate(Ct) override {
-        return Fail<OnlinePlay::AuthenticationResult>();
-    }
-    Task<Tarnwick::Common::Option<std::shared_ptr<const OnlinePlay::IGiftResponse>>> GetGifts(Ct) override {
-        return Fail<Tarnwick::Common::Option<std::shared_ptr<const OnlinePlay::IGiftResponse>>>();
-    }
-    Task<std::vector<OnlinePlay::GiftModel>> ConsumeGifts(Ct) override {
-        return Fail<std::vector<OnlinePlay::GiftModel>>();
-    }
-    Task<Tarnwick::Common::Option<std::string>> GetLegacyPlayerState(Ct) override {
-        return Fail<Tarnwick::Common::Option<std::string>>();
-    }
-    Task<> DeleteLegacyPlayerState(Ct) override { return Task<>::FromException(Failure()); }
-    Task<OnlinePlay::SetTownNameResponse> SetTownName(std::string, Ct) override {
-        return Fail<OnlinePlay::SetTownNameResponse>();
-    }
     Tarnwick::Common::Option<std::string> userName;
 
 private:
-    static std::exception_ptr Failure() {
-        return std::make_exception_ptr(std::logic_error("not used by the start"));
-    }
-    template <class T>
-    static Task<T> Fail() {
-        return Task<T>::FromException(Failure());
-    }
     std::shared_ptr<Journal> journal_;
     mutable bool asked_ = false;
 };

@@ -24,6 +24,7 @@
 #include "Support/EngineFixture.h"
 #include "Support/FakeTimeController.h"
 #include "Support/MemorySaveController.h"
+#include "Support/UnusedOnlinePlayController.h"
 
 namespace Tarnwick::Quillmoor::Social::Testing {
 
@@ -33,12 +34,8 @@ using Rewards = PlayerResources::Rewards::PlayerRewardDefinition::Rewards;
 inline constexpr const char* kInvitesKey = "test-invites-key";
 
 // The game-server side the wrapper uses: the player's id and the token the server would issue for it.
-class TokenOnlinePlay final : public OnlinePlay::IOnlinePlayController {
+class TokenOnlinePlay final : public Quillmoor::Testing::UnusedOnlinePlayController {
 public:
-    using Ct = Platform::Async::CancellationToken;
-    template <class T>
-    using Task = Platform::Async::Task<T>;
-
     Tarnwick::Common::Option<std::string> userId = std::string("player-1");
     // None: the token the server issues for `userId`.
     Tarnwick::Common::Option<std::string> token;
@@ -53,38 +50,6 @@ public:
             Invites::InviteSettings::TokenFor(kInvitesKey, userId.GetOrElse({}))));
     }
     [[nodiscard]] Tarnwick::Common::Option<std::string> GetPlayerUserID() const override { return userId; }
-    [[nodiscard]] Tarnwick::Common::Option<std::string> GetPlayerUsername() const override { return {}; }
-    Task<OnlinePlay::ConfigResponseObject> GetConfig(OnlinePlay::GetConfigPayload, Ct) override {
-        return Fail<OnlinePlay::ConfigResponseObject>();
-    }
-    Task<OnlinePlay::GetUserProfilesResult> GetUserProfiles(std::vector<std::string>,
-                                                            std::vector<std::string>, Ct) override {
-        return Fail<OnlinePlay::GetUserProfilesResult>();
-    }
-    Task<OnlinePlay::AuthenticationResult> ReAuthenticate(Ct) override {
-        return Fail<OnlinePlay::AuthenticationResult>();
-    }
-    Task<Tarnwick::Common::Option<std::shared_ptr<const OnlinePlay::IGiftResponse>>> GetGifts(Ct) override {
-        return Fail<Tarnwick::Common::Option<std::shared_ptr<const OnlinePlay::IGiftResponse>>>();
-    }
-    Task<std::vector<OnlinePlay::GiftModel>> ConsumeGifts(Ct) override {
-        return Fail<std::vector<OnlinePlay::GiftModel>>();
-    }
-    Task<Tarnwick::Common::Option<std::string>> GetLegacyPlayerState(Ct) override {
-        return Fail<Tarnwick::Common::Option<std::string>>();
-    }
-    Platform::Async::Task<> DeleteLegacyPlayerState(Ct) override {
-        return Platform::Async::Task<>::FromException(std::make_exception_ptr(std::logic_error("not here")));
-    }
-    Task<OnlinePlay::SetTownNameResponse> SetTownName(std::string, Ct) override {
-        return Fail<OnlinePlay::SetTownNameResponse>();
-    }
-
-private:
-    template <class T>
-    static Task<T> Fail() {
-        return Task<T>::FromException(std::make_exception_ptr(std::logic_error("not here")));
-    }
 };
 
 // Pays nothing; writes down each list with its reason, and whether the code was still pending then.
