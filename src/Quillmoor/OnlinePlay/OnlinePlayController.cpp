@@ -287,8 +287,13 @@ Task<Option<std::string>> OnlinePlayController::GetInviteServiceToken(Ct ct) {
     if (!connection) {
         co_return Option<std::string>();
     }
-    const GameServer::ApiRpc answer =
-        co_await connection.client->RpcAsync(*connection.session, InviteServiceTokenRpc);
+    GameServer::ApiRpc answer;
+    try {
+        answer = co_await connection.client->RpcAsync(*connection.session, InviteServiceTokenRpc);
+    } catch (const GameServer::ServerUnavailableException&) {
+        // The game's own server cannot serve on this device now (said once already): no token.
+        co_return Option<std::string>();
+    }
     ct.ThrowIfCancellationRequested();
     const auto document = Platform::Json::Parse(answer.Payload);
     if (!document || !document->is_object()) {

@@ -39,10 +39,15 @@ public:
     Tarnwick::Common::Option<std::string> userId = std::string("player-1");
     // None: the token the server issues for `userId`.
     Tarnwick::Common::Option<std::string> token;
+    // The server cannot issue one now.
+    bool noToken = false;
     int tokenRequests = 0;
 
     Task<Tarnwick::Common::Option<std::string>> GetInviteServiceToken(Ct) override {
         ++tokenRequests;
+        if (noToken) {
+            return Task<Tarnwick::Common::Option<std::string>>::FromResult({});
+        }
         if (token.HasValue()) {
             return Task<Tarnwick::Common::Option<std::string>>::FromResult(token);
         }

@@ -153,6 +153,17 @@ TEST_F(GetSocialSetupTest, WithoutAGameServerUserNoSignInIsMadeAndTheTryCountsAs
     EXPECT_EQ(Dump()["userId"], "player-1");
 }
 
+TEST_F(GetSocialSetupTest, WhileTheServerGivesNoTokenEachTryIsAWarningNotAnError) {
+    h.onlinePlay->noToken = true;
+    const auto setup = controller->SetupAsync({});
+    host.RunFor(6000);
+    EXPECT_EQ(logs->Count(LogType::Warning, "gave no token"), 2);
+    EXPECT_EQ(logs->Count(LogType::Exception), 0);
+    h.onlinePlay->noToken = false;
+    host.PumpUntilComplete(setup);
+    EXPECT_EQ(Dump()["initialized"], true);
+}
+
 TEST_F(GetSocialSetupTest, ATokenNotIssuedForThePlayerIsRefused) {
     h.onlinePlay->token = Invites::InviteSettings::TokenFor("another-key", "player-1");
     const auto setup = controller->SetupAsync({});

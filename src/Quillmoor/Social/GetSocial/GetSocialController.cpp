@@ -133,9 +133,15 @@ Task<> GetSocialController::SetupAsync(Ct ct) {
             } else {
                 const Task<Option<Invites::InviteError>> init = InitWithIdentity(ct);
                 const Option<Invites::InviteError> error = co_await init;
-                if (error.HasValue()) {
+                if (error.Exists([](const Invites::InviteError& e) { return e.ErrorCode == NoTokenError; })) {
+                    // The game server cannot hand one out now (offline, or its own storage fails).
+                    TWDebug::LogWarning("GetSocial: the game server gave no token yet, no sign-in made.");
+                    failed = true;
+                } else if (error.HasValue()) {
                     throw GetSocialErrorException(error.GetOrElse({}));
                 }
+            }
+            if (!failed && !isInitComplete) {
                 std::weak_ptr<bool> alive = alive_;
                 service_->Sdk().SetOnReferralDataReceivedListener(
                     [this, alive](const Invites::ReferralData& data) {
@@ -233,7 +239,7 @@ Task<Option<Invites::InviteError>> GetSocialController::InitWithIdentity(Ct ct) 
     const Option<std::string> token = co_await tokenRequest;
     if (!token.HasValue()) {
         co_return Option<Invites::InviteError>(
-            Invites::InviteError{0, "The game server gave no token for the invite service."});
+            Invites::InviteError{NoTokenError, "The game server gave no token for the invite service."});
     }
     using Call = GetSocialCall<Option<Invites::InviteError>>;
     const Invites::Identity identity = CreateNakamaIdentity(userId, token.GetOrElse({}));

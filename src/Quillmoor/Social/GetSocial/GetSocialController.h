@@ -71,6 +71,8 @@ public:
     static constexpr int MaxRewardAmount = 10000;
     static constexpr int MaxItemRewardAmount = 20;
     static constexpr size_t MaxPromoCodeLength = 32;
+    // The code of InitWithIdentity's answer when the game server gave no token.
+    static constexpr int NoTokenError = -1;
 
     GetSocialController(
         std::shared_ptr<GetSocialService> service, std::shared_ptr<GetSocialModel> model,
