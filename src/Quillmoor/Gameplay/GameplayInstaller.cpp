@@ -251,7 +251,8 @@ void GameplayInstaller::InstallBindings(Container& container) {
     BindOptionalRows<Bundle::IBundleDataConfig, Bundle::BundleDataConfig>(container, "BundleData");
     BindList<DynamicBundles::DynamicBundleDataConfig>(container, "DynamicBundleData");
     BindOptionalGlobalMember<Bundle::IGlobalBundleConfig, &GlobalGameConfig::BundleSettings>(container);
-    BindGlobalMember<S::IGlobalDynamicBundleConfig, &GlobalGameConfig::DynamicBundleSettings>(container);
+    BindOptionalGlobalMember<DynamicBundles::IGlobalDynamicBundleConfig, &GlobalGameConfig::DynamicBundleSettings>(
+        container);
     BindGlobalMember<PromptTutorialSettings, &GlobalGameConfig::CollectionTutorial>(container);
     BindGlobalMember<S::SurveyPopupSettings, &GlobalGameConfig::SurveySettings>(container);
     BindGlobalMember<Board::MergeDropTableConfig, &GlobalGameConfig::MergeDropTable>(container);

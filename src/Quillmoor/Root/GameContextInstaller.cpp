@@ -14,7 +14,7 @@
 #include "Quillmoor/CreatorMaterial/CreatorMaterialInstaller.h"
 #include "Quillmoor/DailyTasks/DailyTaskInstaller.h"
 #include "Quillmoor/DailyTasks/DailyTaskViewInstaller.h"
-#include "Quillmoor/DynamicBundles/DynamicBundleController.h"
+#include "Quillmoor/DynamicBundles/DynamicBundleInstaller.h"
 #include "Quillmoor/Events/EventsInstaller.h"
 #include "Quillmoor/Events/EventsViewInstaller.h"
 #include "Quillmoor/Events/IEventsController.h"
@@ -117,10 +117,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"PerformanceOverlayInstaller", &Install<Utilities::PerformanceOverlayInstaller>},
         {"DailyTaskInstaller", &Install<DailyTasks::DailyTaskInstaller>},
         {"DailyTaskViewInstaller", &Install<DailyTasks::DailyTaskViewInstaller>},
-        {"DynamicBundleInstaller",
-         [](Container& container, const Document&) {
-             container.BindInterfacesTo<DynamicBundles::DynamicBundleController>().AsSingle();
-         }},
+        {"DynamicBundleInstaller", &Install<DynamicBundles::DynamicBundleInstaller>},
         {"EventsInstaller", &Install<Events::EventsInstaller>},
         {"EventsViewInstaller", &Install<Events::EventsViewInstaller>},
         {"FacebookLoginRewardInstaller",

@@ -24,6 +24,10 @@ public:
     virtual Platform::Async::Task<ShopPurchaseResult> MakePurchase(
         std::shared_ptr<ShopDataVariables> unit, Tarnwick::Common::Option<std::string> userAction,
         Platform::Async::CancellationToken ct) = 0;
+    // The player's purchase from a screen or an offer: a store unit whose product the store does not know
+    // shows the server-disconnected popup first.
+    virtual Platform::Async::Task<ShopPurchaseResult> Buy(std::shared_ptr<ShopDataVariables> unit,
+                                                          Platform::Async::CancellationToken ct) = 0;
 
 protected:
     IShopManager() = default;

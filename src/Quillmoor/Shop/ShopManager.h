@@ -181,7 +181,8 @@ public:
                                                            Platform::Async::CancellationToken ct) override;
     // The screens' and offers' entry: a store unit whose product the store does not know shows the
     // server-disconnected popup first.
-    Platform::Async::Task<ShopPurchaseResult> Buy(UnitPtr unit, Platform::Async::CancellationToken ct);
+    Platform::Async::Task<ShopPurchaseResult> Buy(UnitPtr unit,
+                                                  Platform::Async::CancellationToken ct) override;
     Platform::Async::Task<ShopPurchaseResult> BuyPopupItem(UnitPtr unit,
                                                            Platform::Async::CancellationToken ct);
     [[nodiscard]] std::vector<UnitPtr> FlashShopDatas() const;

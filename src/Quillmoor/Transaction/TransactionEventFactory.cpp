@@ -110,15 +110,30 @@ const IAP::IAPProductAggregate& NoProducts() {
 
 class NoDynamicBundles final : public DynamicBundles::IDynamicBundleController {
 public:
+    [[nodiscard]] StartedEvent& BundleStarted() override { return started_; }
+    [[nodiscard]] ExpiredEvent& BundleExpired() override { return expired_; }
+    [[nodiscard]] BoughtEvent& BundleBought() override { return bought_; }
     void Initialize() override {}
+    [[nodiscard]] Platform::Async::Task<DynamicBundles::DynamicBundlePurchaseResult> Buy(
+        std::shared_ptr<const DynamicBundles::IDynamicBundle> /*bundle*/,
+        Platform::Async::CancellationToken /*ct*/) override {
+        return Platform::Async::Task<DynamicBundles::DynamicBundlePurchaseResult>::FromResult({});
+    }
+    [[nodiscard]] std::vector<std::shared_ptr<const DynamicBundles::IDynamicBundle>> GetActiveBundles()
+        override {
+        return {};
+    }
     [[nodiscard]] Tarnwick::Common::Option<DynamicBundles::DynamicBundleDataConfig> GetBundleConfig(
         std::string_view /*id*/) const override {
         return {};
     }
-    [[nodiscard]] std::vector<std::shared_ptr<const DynamicBundles::IDynamicBundle>> GetActiveBundles()
-        const override {
-        return {};
-    }
+    [[nodiscard]] bool HasUnseenBundles() override { return false; }
+    void MarkBundlesAsSeen() override {}
+
+private:
+    StartedEvent started_;
+    ExpiredEvent expired_;
+    BoughtEvent bought_;
 };
 
 // The payment of a real-money purchase: the store's currency and price, or empty and 0 for an unknown

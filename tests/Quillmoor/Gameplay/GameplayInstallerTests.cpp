@@ -16,6 +16,7 @@
 #include "Quillmoor/Backpack/BackpackSettings.h"
 #include "Quillmoor/Board/GameBoardSettings.h"
 #include "Quillmoor/Board/IGameBoardSettings.h"
+#include "Quillmoor/DynamicBundles/IGlobalDynamicBundleConfig.h"
 #include "Quillmoor/Events/IEventConfig.h"
 #include "Quillmoor/Events/IEventsConfig.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
@@ -156,6 +157,20 @@ TEST_F(GameplayInstallerTest, TheCollectionPromptSettingsComeFromTheGlobalRowOrT
     const auto defaults = Install(R"({"GlobalData":[{}]})")->Resolve<PromptTutorialSettings>();
     EXPECT_EQ(defaults->MaxPromptTimes, 3);
     EXPECT_EQ(defaults->MaxPlayerLevelToPromptAt, 5);
+}
+
+TEST_F(GameplayInstallerTest, TheDynamicBundleSettingsAreNoneWithoutTheirMember) {
+    using Settings =
+        Tarnwick::Common::Option<std::shared_ptr<const DynamicBundles::IGlobalDynamicBundleConfig>>;
+    const auto present = Install(R"({"GlobalData":[{"DynamicBundleSettings":
+        {"BundlesUnlockLevel":9,"ReappearIntervalSeconds":86400}}]})")
+                             ->Resolve<Settings>()
+                             ->GetOrElse(nullptr);
+    ASSERT_TRUE(present);
+    EXPECT_EQ(present->BundlesUnlockLevel(), 9);
+    EXPECT_EQ(present->ReappearIntervalSeconds(), 86400);
+    EXPECT_EQ(present->PopupCooldownSeconds(), 0);
+    EXPECT_FALSE(Install(R"({"GlobalData":[{}]})")->Resolve<Settings>()->HasValue());
 }
 
 TEST_F(GameplayInstallerTest, BoardSettingsUseTheGlobalDropTable) {

@@ -28,7 +28,8 @@ TEST(IAPContentsTest, AUnitGivesItsItemThenCoinsGemsAndEnergyOrItsBundlesContent
     world.rows = {plain, bundle, Testing::IAPWorld::GemsRow("Gems300", 300, 4.99F)};
     world.Build();
     auto dynamic = std::make_shared<Quillmoor::Testing::FakeDynamicBundles>();
-    dynamic->offers["spring"] = DynamicBundles::DynamicBundleDataConfig{{{"Plant2", 2, Kind::Item}}, 40, 3};
+    dynamic->offers["spring"] =
+        Quillmoor::Testing::FakeDynamicBundles::Offer({{"Plant2", 2, Kind::Item}}, 40, 3);
     const auto unit = [](const std::string& name, const std::string& product) {
         auto made = Shop::Testing::Unit(name, "RC", 0);
         made->productId = product;

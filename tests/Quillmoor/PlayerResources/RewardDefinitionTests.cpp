@@ -17,6 +17,7 @@
 #include "Quillmoor/PlayerResources/Rewards/RewardGold.h"
 #include "Quillmoor/PlayerResources/Rewards/RewardItem.h"
 #include "Quillmoor/Shop/ShopData.h"
+#include "Support/FakeDynamicBundles.h"
 
 namespace Tarnwick::Quillmoor::PlayerResources::Rewards {
 namespace {
@@ -153,27 +154,17 @@ public:
     Definitions definitions;
 };
 
-class DynamicOffers final : public DynamicBundles::IDynamicBundleController {
-public:
-    void Initialize() override {}
-    [[nodiscard]] Tarnwick::Common::Option<DynamicBundles::DynamicBundleDataConfig> GetBundleConfig(
-        std::string_view id) const override {
-        if (id == "Dyn") {
-            return Tarnwick::Common::Option<DynamicBundles::DynamicBundleDataConfig>(
-                DynamicBundles::DynamicBundleDataConfig{{{"X", 2, Type::Item}}, 100, 0});
-        }
-        return {};
-    }
-    [[nodiscard]] std::vector<std::shared_ptr<const DynamicBundles::IDynamicBundle>> GetActiveBundles()
-        const override {
-        return {};
-    }
-};
+// Knows one dynamic bundle, "Dyn".
+Testing::FakeDynamicBundles DynamicOffers() {
+    Testing::FakeDynamicBundles offers;
+    offers.offers["Dyn"] = Testing::FakeDynamicBundles::Offer({{"X", 2, Type::Item}}, 100, 0);
+    return offers;
+}
 
 TEST(RewardDefinitionTest, ShopUnitRewardsComeFromTheUnitOrTheBundleItNames) {
     Bundles bundles;
     bundles.known->resources = {{"Tool3", 2, Type::Item}};
-    const DynamicOffers dynamic;
+    const auto dynamic = DynamicOffers();
     Shop::ShopData unit;
     unit.SetItemId("Tool2");
     unit.SetIncludesGems(15);
@@ -192,9 +183,9 @@ TEST(RewardDefinitionTest, ShopUnitRewardsComeFromTheUnitOrTheBundleItNames) {
 }
 
 TEST(RewardDefinitionTest, DynamicBundleRewardsAppendPositiveCoinsThenGems) {
-    EXPECT_EQ(Def::GetDynamicBundleRewards({{{"X", 2, Type::Item}}, 0, 7}),
+    EXPECT_EQ(Def::GetDynamicBundleRewards(Testing::FakeDynamicBundles::Offer({{"X", 2, Type::Item}}, 0, 7)),
               (Def::Rewards{{"X", 2, Type::Item}, {"", 7, Type::Gem}}));
-    EXPECT_EQ(Def::GetDynamicBundleRewards({{}, 5, 3}),
+    EXPECT_EQ(Def::GetDynamicBundleRewards(Testing::FakeDynamicBundles::Offer({}, 5, 3)),
               (Def::Rewards{{"", 5, Type::Money}, {"", 3, Type::Gem}}));
 }
 

@@ -32,7 +32,6 @@
 #include "Quillmoor/Bundle/IBundleController.h"
 #include "Quillmoor/Conversation/CutscenesAnalyticsController.h"
 #include "Quillmoor/DailyTasks/IDailyTaskController.h"
-#include "Quillmoor/DynamicBundles/DynamicBundleController.h"
 #include "Quillmoor/Facebook/FacebookLogInRewardController.h"
 #include "Quillmoor/GameSave/Commands/IGameSaveCommand.h"
 #include "Quillmoor/GameSave/GeneralSave.h"
@@ -72,6 +71,7 @@
 #include "Quillmoor/VisualEffects/EffectSpawner.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
 #include "Support/EngineFixture.h"
+#include "Support/FakeDynamicBundles.h"
 #include "Support/SaveSeeder.h"
 
 namespace Tarnwick::Quillmoor::Testing {
@@ -304,7 +304,8 @@ protected:
                 container.Bind<Shop::ShopController>().FromInstance(std::make_shared<IdleShop>());
                 container.DeclareSignal<PlayerLoop::Signals::ApplicationFocusGained>();
                 container.Bind<Bundle::IBundleController>().FromInstance(std::make_shared<IdleBundles>());
-                container.BindInterfacesTo<DynamicBundles::DynamicBundleController>().AsSingle();
+                container.Bind<DynamicBundles::IDynamicBundleController>().FromInstance(
+                    std::make_shared<Quillmoor::Testing::FakeDynamicBundles>());
                 container.Bind<Bundle::ConversionOfferPopupHandler>().AsSingle();
                 container.Bind<Social::InvitesAdvertisementPopupHandler>().AsSingle();
                 container.BindInterfacesTo<Facebook::FacebookLogInRewardController>().AsSingle();

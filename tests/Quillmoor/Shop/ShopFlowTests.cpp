@@ -89,8 +89,8 @@ protected:
         generator->SetIsSpawner(true);
         world.shop.items->items.push_back(generator);
         ShopManagerTest::SetUp();
-        world.dynamicBundles->offers["pack"] = DynamicBundles::DynamicBundleDataConfig{
-            {{"Plant1", 2, Kind::Item}, {"Tool2", 1, Kind::Item}}, 100, 0};
+        world.dynamicBundles->offers["pack"] = Quillmoor::Testing::FakeDynamicBundles::Offer(
+            {{"Plant1", 2, Kind::Item}, {"Tool2", 1, Kind::Item}}, 100, 0);
 
         auto& bus = *world.container->Resolve<Platform::Di::SignalBus>();
         bus.DeclareSignal<ShopFocusCategorySignal>();

@@ -187,7 +187,7 @@ protected:
         world.Start();
         world.RunUntil([&] { return world.iap->IsInitialized(); });
         world.dynamicBundles->offers["spring"] =
-            DynamicBundles::DynamicBundleDataConfig{{{"Plant2", 2, Kind::Item}}, 40, 3};
+            Quillmoor::Testing::FakeDynamicBundles::Offer({{"Plant2", 2, Kind::Item}}, 40, 3);
         auto& general = General();
         general.SetCoins(100);
         general.SetGems(30);

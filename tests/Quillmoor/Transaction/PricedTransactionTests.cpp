@@ -417,7 +417,8 @@ TEST_F(PricedTransactionTest, AStoreUnitSellingAnOfferReportsTheOffersCoins) {
     offerUnit.SetBundleSettingsId("starter");
     shop->settings = {{"CoinPack", offerUnit}};
     shop->storeUnits = {{"starter_pack", Unit("CoinPack", "RC", 1)}};
-    dynamicBundles->offers = {{"starter", {{Reward("X", 2, Kind::Item)}, 100, 0}}};
+    dynamicBundles->offers["starter"] =
+        Quillmoor::Testing::FakeDynamicBundles::Offer({Reward("X", 2, Kind::Item)}, 100, 0);
 
     const auto events =
         Factory().CreateGainResourceFromShopTransactions(ProductNamed("starter_pack")).ToVector();

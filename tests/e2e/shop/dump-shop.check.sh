@@ -2,7 +2,7 @@
 flat=$(tr -d ' \n' < shop.json)
 has() { case "$flat" in *"$1"*) ;; *) fail "dump-shop lacks $1: $flat" ;; esac; }
 order=$(grep -o '"Identifier": "[^"]*"' shop.json | tr '\n' ' ')
-[ "$order" = '"Identifier": "Flash Sales" "Identifier": "Tools" "Identifier": "Energy" "Identifier": "Coins" "Identifier": "Gems" "Identifier": "Vault" "Identifier": "VIP Pass" "Identifier": "Bundles" ' ] ||
+[ "$order" = '"Identifier": "Flash Sales" "Identifier": "Tools" "Identifier": "Energy" "Identifier": "Coins" "Identifier": "Gems" "Identifier": "Dynamic Bundles" "Identifier": "Vault" "Identifier": "VIP Pass" "Identifier": "Bundles" ' ] ||
   fail "sections: $order"
 has '"Identifier":"Tools","catalog":"ToolsEarly"'
 has '{"shopDataName":"Tool2","itemDataName":"Tool2","CurrencyCode":"SC","cost":40.0,"localizedCost":"40","itemCount":3,"itemsRemaining":3,"IsInfinite":false}'

@@ -9,10 +9,10 @@
 #include "Quillmoor/Board/CreatorSpeedUpConfig.h"
 #include "Quillmoor/Board/MergeDropTableConfig.h"
 #include "Quillmoor/Bundle/GlobalBundleConfig.h"
+#include "Quillmoor/DynamicBundles/GlobalDynamicBundleConfig.h"
 #include "Quillmoor/Gameplay/PlayerStateDefinitions.h"
 #include "Quillmoor/Gameplay/Settings/PromptTutorialSettings.h"
 #include "Quillmoor/Gameplay/Standins/GlobalAdConfig.h"
-#include "Quillmoor/Gameplay/Standins/GlobalDynamicBundleConfig.h"
 #include "Quillmoor/Gameplay/Standins/PlayerSaveSettings.h"
 #include "Quillmoor/Gameplay/Standins/SurveyPopupSettings.h"
 
@@ -27,7 +27,8 @@ public:
     Board::MergeDropTableConfig MergeDropTable;
     // None when the row leaves it out (or gives null): tiered bundles are then off.
     Tarnwick::Common::Option<Bundle::GlobalBundleConfig> BundleSettings;
-    Standins::GlobalDynamicBundleConfig DynamicBundleSettings;
+    // None when the row leaves it out (or gives null): dynamic bundles are then off.
+    Tarnwick::Common::Option<DynamicBundles::GlobalDynamicBundleConfig> DynamicBundleSettings;
     std::vector<Common::PlayerStateDefinitions::AdLimitSetting> AdLimits;
     PromptTutorialSettings CollectionTutorial;
     Standins::SurveyPopupSettings SurveySettings;

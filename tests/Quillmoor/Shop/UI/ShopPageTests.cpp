@@ -26,7 +26,8 @@
 #include "Quillmoor/Advertisement/IAdvertisementController.h"
 #include "Quillmoor/Bundle/BundleExpiredSignal.h"
 #include "Quillmoor/Bundle/NewBundleUnlockedSignal.h"
-#include "Quillmoor/DynamicBundles/IDynamicBundle.h"
+#include "Quillmoor/DynamicBundles/DynamicBundle.h"
+#include "Quillmoor/DynamicBundles/DynamicBundleSave.h"
 #include "Quillmoor/DynamicBundles/UI/DynamicBundlePresenter.h"
 #include "Quillmoor/GameSave/ShopSave.h"
 #include "Quillmoor/Gameplay/Standins/IAdLimitController.h"
@@ -70,14 +71,14 @@ public:
     bool buys = true;
 };
 
-class Offer final : public DynamicBundles::IDynamicBundle {
-public:
-    explicit Offer(std::string id) : id_(std::move(id)) {}
-    [[nodiscard]] std::string Identifier() const override { return id_; }
-
-private:
-    std::string id_;
-};
+// An active dynamic bundle of that id.
+std::shared_ptr<const DynamicBundles::IDynamicBundle> Offer(const std::string& id) {
+    auto entry = std::make_shared<DynamicBundles::DynamicBundleSave>(id);
+    entry->SetIsActive(true);
+    DynamicBundles::DynamicBundleDataConfig definition;
+    definition.Identifier = id;
+    return std::make_shared<DynamicBundles::DynamicBundle>(std::move(entry), std::move(definition));
+}
 
 UnitPtr Unit(const std::string& name, const std::string& code, float price, int32_t count = 0,
              int32_t remaining = 0, bool infinite = true) {
@@ -318,8 +319,7 @@ TEST_F(ShopPageTest, TitlesTakeTheirIconTheirCountdownsAndTheRefreshHolderBySect
 
 TEST_F(ShopPageTest, AllDynamicBundlesFillTheSlotsInOrderAndTheRestIsTold) {
     Section("Coins", 1, {Unit("A", "HC", 5)});
-    dynamicBundles->active = {std::make_shared<Offer>("one"), std::make_shared<Offer>("two"),
-                              std::make_shared<Offer>("three")};
+    dynamicBundles->active = {Offer("one"), Offer("two"), Offer("three")};
     Open();
     EXPECT_TRUE(Shown("DynamicBundles/DynamicBundle1"));
     EXPECT_TRUE(Shown("DynamicBundles/DynamicBundle2"));
@@ -337,7 +337,7 @@ TEST_F(ShopPageTest, AllDynamicBundlesFillTheSlotsInOrderAndTheRestIsTold) {
 
 TEST_F(ShopPageTest, OneDynamicBundleLeavesTheSecondSlotHidden) {
     Section("Coins", 1, {Unit("A", "HC", 5)});
-    dynamicBundles->active = {std::make_shared<Offer>("one")};
+    dynamicBundles->active = {Offer("one")};
     Open();
     EXPECT_TRUE(Shown("DynamicBundles/DynamicBundle1"));
     EXPECT_FALSE(Shown("DynamicBundles/DynamicBundle2"));

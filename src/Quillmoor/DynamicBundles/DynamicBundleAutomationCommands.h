@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Platform/Async/CancellationTokenSource.h"
+#include "Platform/Core/IDisposable.h"
+#include "Platform/Di/IInitializable.h"
+#include "Platform/Di/Inject.h"
+
+namespace Tarnwick::Quillmoor::GameSave {
+class IGameSaveController;
+}
+
+namespace Tarnwick::Quillmoor::DynamicBundles {
+
+class DynamicBundleController;
+
+// "dynamic-bundle-buy ID" buys the active bundle ID as its view will and returns at once; the log gets
+// "dynamic-bundle-buy ID: Success" (or "Failure" when nothing was bought) when the purchase ends.
+class DynamicBundleAutomationCommands final : public Platform::Di::IInitializable,
+                                              public Platform::IDisposable {
+public:
+    using Inject = Platform::Di::Inject<DynamicBundleController, GameSave::IGameSaveController>;
+
+    static constexpr const char* BuyCommandName = "dynamic-bundle-buy";
+
+    DynamicBundleAutomationCommands(std::shared_ptr<DynamicBundleController> controller,
+                                    std::shared_ptr<GameSave::IGameSaveController> saves);
+    ~DynamicBundleAutomationCommands() override;
+    DynamicBundleAutomationCommands(const DynamicBundleAutomationCommands&) = delete;
+    DynamicBundleAutomationCommands& operator=(const DynamicBundleAutomationCommands&) = delete;
+
+    void Initialize() override;
+    void Dispose() override;
+
+    // The dynamic part of "dump-bundles": {"enabled", "available", "entries"}; it changes nothing.
+    [[nodiscard]] std::string ToJson() const;
+
+private:
+    std::shared_ptr<DynamicBundleController> controller_;
+    std::shared_ptr<GameSave::IGameSaveController> saves_;
+    Platform::Async::CancellationTokenSource lifetime_;
+    bool buyRegistered_ = false;
+};
+
+}  // namespace Tarnwick::Quillmoor::DynamicBundles
