@@ -67,7 +67,7 @@ TEST_F(IAPControllerTest, TheFlagsFollowTheStoresAnswerToInitialisation) {
         size_t productCount;
         int errors;
     };
-    const std::vector<Case> cases{{"ok", std::nullopt, true, false, 7, 0},
+    const std::vector<Case> cases{{"ok", std::nullopt, true, false, 9, 0},
                                   {"fail", "NoProductsAvailable", false, false, 0, 1},
                                   {"disconnected", std::nullopt, false, true, 0, 0}};
     for (const auto& c : cases) {

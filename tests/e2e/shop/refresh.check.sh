@@ -9,7 +9,7 @@ reset() { python3 -c "import json,sys; print(json.load(open(sys.argv[1]))['shopS
 [ "$(flash c.json | wc -w)" = 6 ] || fail "next day: flash sale '$(flash c.json)'"
 [ $(( $(reset c.json) - $(reset a.json) )) -ge 864000000000 ] || fail "next day: reset $(reset a.json) -> $(reset c.json)"
 order=$(python3 -c "import json; print(' '.join(s['Id'] for s in json.load(open('shop.json'))['live']))")
-[ "$order" = "Vault VIP Pass Gems Coins Energy Tools Flash Sales Bundles" ] || fail "live sections: $order"
+[ "$order" = "Dynamic Bundles Vault VIP Pass Gems Coins Energy Tools Flash Sales Bundles" ] || fail "live sections: $order"
 flat=$(tr -d ' \n' < shop.json)
 case "$flat" in *'"shopDataName":"Gems50","itemDataName":"","CurrencyCode":"RC","cost":0.99'*'"localizedCost":"$0.99"'*) ;;
   *) fail "Gems50 is not at \$0.99: $flat" ;; esac
