@@ -357,11 +357,11 @@ TEST(ProductCatalog, RefusesDocumentsItCannotSellFrom) {
     }
 }
 
-TEST(ProductCatalog, TheShippedCatalogueSellsTheGemPacksTheGemVaultTheVIPPassAndTheBundles) {
+TEST(ProductCatalog, TheShippedCatalogueSellsTheGemPacksTheGemVaultTheVIPPassTheBundlesAndTheDynamicBundles) {
     std::string error;
     const auto catalog = ProductCatalog::LoadDefault(error);
     ASSERT_TRUE(catalog) << error;
-    ASSERT_EQ(catalog->allProducts.size(), 7u);
+    ASSERT_EQ(catalog->allProducts.size(), 9u);
     EXPECT_EQ(catalog->Find("gems_300")->price.localizedPriceMicros, 4990000);
     EXPECT_EQ(catalog->Find("gems_300")->payouts.at(0).data, "Gems300");
     ASSERT_NE(catalog->Find("vault_offer"), nullptr);
@@ -371,7 +371,8 @@ TEST(ProductCatalog, TheShippedCatalogueSellsTheGemPacksTheGemVaultTheVIPPassAnd
     EXPECT_EQ(catalog->Find("vip_pass")->payouts.at(0).data, "vip_pass");
     // Each bundle's payout names its shop unit, which the receipt check reads.
     for (const auto& [id, micros] :
-         {std::pair{"bundle_t1", 1990000}, {"bundle_t2", 4990000}, {"bundle_t3", 9990000}}) {
+         {std::pair{"bundle_t1", 1990000}, {"bundle_t2", 4990000}, {"bundle_t3", 9990000},
+          {"db_gold", 2990000}, {"db_gems", 7990000}}) {
         ASSERT_NE(catalog->Find(id), nullptr) << id;
         EXPECT_EQ(catalog->Find(id)->price.localizedPriceMicros, micros) << id;
         EXPECT_EQ(catalog->Find(id)->payouts.at(0).data, id);
