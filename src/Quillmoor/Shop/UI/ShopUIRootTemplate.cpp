@@ -23,6 +23,7 @@
 #include "Platform/Ui/VerticalLayoutGroup.h"
 #include "Quillmoor/Bundle/UI/BundlePresenter.h"
 #include "Quillmoor/DynamicBundles/UI/DynamicBundlePresenter.h"
+#include "Quillmoor/DynamicBundles/UI/DynamicBundleViewTemplate.h"
 #include "Quillmoor/Shop/UI/FlashSaleAdRefreshPresenter.h"
 #include "Quillmoor/Shop/UI/ShopCategoryTitlePresenter.h"
 #include "Quillmoor/Shop/UI/ShopItemPresenter.h"
@@ -303,9 +304,10 @@ void ShopUIRoot::RegisterTemplate() {
         slotLayout.SetChildControlHeight(true);
         slotLayout.SetChildForceExpandHeight(false);
         for (const char* name : {"DynamicBundle1", "DynamicBundle2"}) {
-            auto& slot = Rounded(slots, name, Vector2(1000, 300), Card, Vector2(0, 0));
-            slot.GetGameObject().AddComponent<Platform::Ui::LayoutElement>().SetPreferredHeight(300);
-            auto& presenter = slot.GetGameObject().AddComponent<DynamicBundles::DynamicBundlePresenter>();
+            auto& slot = Rounded(slots, name, Vector2(1000, 460), Card, Vector2(0, 0));
+            slot.GetGameObject().AddComponent<Platform::Ui::LayoutElement>().SetPreferredHeight(460);
+            auto& presenter =
+                DynamicBundles::DynamicBundleViewTemplate::Build(slot.GetGameObject(), Vector2(1000, 460));
             slot.GetGameObject().SetActive(false);
             screen.BundlePresenters.emplace_back(&presenter);
         }

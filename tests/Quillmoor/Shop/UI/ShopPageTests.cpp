@@ -325,7 +325,8 @@ TEST_F(ShopPageTest, AllDynamicBundlesFillTheSlotsInOrderAndTheRestIsTold) {
     EXPECT_TRUE(Shown("DynamicBundles/DynamicBundle2"));
     EXPECT_EQ(Node("DynamicBundles/DynamicBundle2")
                   ->GetComponent<DynamicBundles::DynamicBundlePresenter>()
-                  ->Bundle()
+                  ->DisplayedBundle()
+                  .GetOrElse(nullptr)
                   ->Identifier(),
               "two");
     EXPECT_EQ(
