@@ -30,7 +30,6 @@ using Platform::TimeSpan;
 using Platform::Engine::LogType;
 using Testing::MakeOffer;
 
-constexpr const char* Popup = "DynamicBundlesUIRoot.prefab(Clone)/Content/";
 constexpr const char* Slot = "DynamicBundlesUIRoot.prefab(Clone)/Content/Slots/DynamicBundle";
 
 // The popup in the real screen framework over a shop whose hidden section sells "db_gold" and "db_gems".
