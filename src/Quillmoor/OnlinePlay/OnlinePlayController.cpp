@@ -282,13 +282,13 @@ Task<SetTownNameResponse> OnlinePlayController::SetTownName(std::string name, Ct
 }
 
 Task<Option<std::string>> OnlinePlayController::GetInviteServiceToken(Ct ct) {
-    (void)co_await service_->VerifySession(ct);
-    const Connection connection = Current(*model_);
-    if (!connection) {
-        co_return Option<std::string>();
-    }
     GameServer::ApiRpc answer;
     try {
+        (void)co_await service_->VerifySession(ct);
+        const Connection connection = Current(*model_);
+        if (!connection) {
+            co_return Option<std::string>();
+        }
         answer = co_await connection.client->RpcAsync(*connection.session, InviteServiceTokenRpc);
     } catch (const GameServer::ServerUnavailableException&) {
         // The game's own server cannot serve on this device now (said once already): no token.
