@@ -4,6 +4,7 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
+#include "Platform/Reactive/ReactiveProperty.h"
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingController.h"
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingFlowController.h"
 #include "Quillmoor/Teams/ITeamsController.h"
@@ -63,7 +64,12 @@ public:
         Platform::Async::CancellationToken /*ct*/) override {
         return Platform::Async::Task<bool>::FromResult(activeRequest);
     }
+    [[nodiscard]] const Platform::Reactive::IReadOnlyReactiveProperty<bool>& HasCurrentUserClaimableRequest()
+        const override {
+        return claimable;
+    }
     bool enabled = true;
+    Platform::Reactive::ReactiveProperty<bool> claimable{false};
     bool activeRequest = false;
 };
 

@@ -1,6 +1,6 @@
 // Seeds a returning player's save for end-to-end runs: `e2e_seed_board DATA_DIR [level=N] [areas=N]
 // [coins=N] [gems=N] [energy=N] [experience=N] [resource=ID:N...] [cmtutorial=collect|both] [gifts=ID,ID...]
-// [daily=ID:COUNT] [backpack=ID,ID...] [backpacksize=N] [pref:KEY=N...] SLOT=ID[+bubble]...`
+// [daily=ID:COUNT] [backpack=ID,ID...] [backpacksize=N] [town=NAME] [pref:KEY=N...] SLOT=ID[+bubble]...`
 // writes a board holding each ID at its SLOT (0-125), every other slot empty, with the player's level,
 // coins, gems, energy and the number of opened areas when given, the gift box queue in list order (the
 // last comes out first), the backpack's stored items in order (with 2 basic slots unless `backpacksize`
@@ -58,6 +58,7 @@
 #include "Quillmoor/GameSave/VaultSave.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskChainModel.h"
+#include "Quillmoor/PlayerProfile/PlayerProfileSave.h"
 #include "Support/SaveSeeder.h"
 
 namespace {
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
     int dailyDone = 0;
     std::vector<std::string> backpack;
     int backpackSize = -1;
+    // The player's town name, kept in the profile sub-save.
+    std::string townName;
     bool legacy = false;
     // Completed unless a step is given.
     int tutorialStep = -1;
@@ -246,6 +249,10 @@ int main(int argc, char** argv) {
                     backpack.push_back(id);
                 }
             }
+            continue;
+        }
+        if (entry.starts_with("town=")) {
+            townName = entry.substr(5);
             continue;
         }
         if (entry.starts_with("backpacksize=")) {
@@ -427,6 +434,11 @@ int main(int argc, char** argv) {
                 general->SetExperience(experience->second);
             }
             save->SetGeneralSave(general);
+        }
+        if (!townName.empty()) {
+            auto profile = std::make_shared<Tarnwick::Quillmoor::GameSave::PlayerProfileSave>();
+            profile->SetTownName(townName);
+            save->SetPlayerProfileSave(profile);
         }
         {
             namespace Commands = Tarnwick::Quillmoor::GameSave::General::Commands;

@@ -18,16 +18,32 @@
 #include "Quillmoor/OnlinePlay/IOnlinePlayModel.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayService.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
+#include "Quillmoor/PlayerProfile/IPlayerProfilesController.h"
 #include "Quillmoor/PlayerResources/INotEnoughCoinsController.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
+#include "Quillmoor/Teams/EnergyWave/ITeamsEnergyWaveController.h"
+#include "Quillmoor/Teams/Gifting/ITeamsGiftingController.h"
 #include "Quillmoor/Teams/ITeamsTutorialsController.h"
 #include "Quillmoor/Teams/TeamNameValidator.h"
 #include "Quillmoor/Teams/TeamsAnalyticsController.h"
 #include "Quillmoor/Teams/TeamsConfig.h"
 #include "Quillmoor/Teams/TeamsController.h"
+#include "Quillmoor/Teams/TeamsNotificationController.h"
 #include "Quillmoor/Teams/TeamsScriptCommands.h"
 #include "Quillmoor/Teams/TeamsService.h"
 #include "Quillmoor/Teams/TeamsTagConfig.h"
+#include "Quillmoor/Teams/Timeline/TeamsFeedScriptCommands.h"
+#include "Quillmoor/Teams/Timeline/TeamsTimelineController.h"
+#include "Quillmoor/Teams/Timeline/TeamsTimelineEnergyWaveEndedMessageFactory.h"
+#include "Quillmoor/Teams/Timeline/TeamsTimelineEnergyWaveStartedMessageFactory.h"
+#include "Quillmoor/Teams/Timeline/TeamsTimelineFullTeamMessageFactory.h"
+#include "Quillmoor/Teams/Timeline/TeamsTimelineGiftingThankYouMessageFactory.h"
+#include "Quillmoor/Teams/Timeline/TeamsTimelineJoinMessageFactory.h"
+#include "Quillmoor/Teams/Timeline/TeamsTimelineMembersMilestoneMessageFactory.h"
+#include "Quillmoor/Teams/Timeline/TeamsTimelineMessageFactory.h"
+#include "Quillmoor/Teams/Timeline/TeamsTimelinePromotionMessageFactory.h"
+#include "Quillmoor/Teams/Timeline/TeamsTimelineServerMessageSource.h"
+#include "Quillmoor/Teams/Timeline/TeamsTimelineTeamCreationMessageFactory.h"
 #include "Quillmoor/Teams/UI/TeamsConfirmCommand.h"
 #include "Quillmoor/Teams/UI/TeamsConfirmationUITemplates.h"
 #include "Quillmoor/Teams/UI/TeamsLogoSpritePickerUITemplate.h"
@@ -82,6 +98,30 @@ void TeamsInstaller::InstallBindings(Platform::Di::Container& container) {
     // One controller behind every teams interface; it joins the idle pipeline when the context is built.
     container.BindInterfacesAndSelfTo<TeamsController>().AsSingle().NonLazy();
     container.BindInterfacesTo<TeamsScriptCommands>().AsSingle().NonLazy();
+
+    // The team's activity feed: the registry of message factories, the factories (each joins the registry
+    // when initialised), the server's feed as its source, the feed controller; then the badges.
+    container.BindInterfacesAndSelfTo<Timeline::TeamsTimelineMessageFactory>().AsSingle();
+    container.BindInterfacesTo<Timeline::TeamsTimelineTeamCreationMessageFactory>().AsSingle().NonLazy();
+    container.BindInterfacesTo<Timeline::TeamsTimelineJoinMessageFactory>().AsSingle().NonLazy();
+    container.BindInterfacesTo<Timeline::TeamsTimelineFullTeamMessageFactory>().AsSingle().NonLazy();
+    container.BindInterfacesTo<Timeline::TeamsTimelinePromotionMessageFactory>().AsSingle().NonLazy();
+    container.BindInterfacesTo<Timeline::TeamsTimelineEnergyWaveStartedMessageFactory>().AsSingle().NonLazy();
+    container.BindInterfacesTo<Timeline::TeamsTimelineEnergyWaveEndedMessageFactory>().AsSingle().NonLazy();
+    container.BindInterfacesTo<Timeline::TeamsTimelineGiftingThankYouMessageFactory>().AsSingle().NonLazy();
+    for (const int32_t count : {5, 10, 20, 30}) {
+        container.Bind<Platform::Di::IInitializable, Platform::IDisposable>()
+            .FromMethod([count](const Platform::Di::InjectContext& request) {
+                return std::make_shared<Timeline::TeamsTimelineMembersMilestoneMessageFactory>(
+                    request.container->Resolve<Timeline::ITeamsOverrideableTimelineMessageFactory>(), count);
+            })
+            .AsCached()
+            .NonLazy();
+    }
+    container.BindInterfacesTo<Timeline::TeamsTimelineServerMessageSource>().AsSingle();
+    container.BindInterfacesAndSelfTo<Timeline::TeamsTimelineController>().AsSingle().NonLazy();
+    container.BindInterfacesTo<TeamsNotificationController>().AsSingle().NonLazy();
+    container.BindInterfacesTo<Timeline::TeamsFeedScriptCommands>().AsSingle().NonLazy();
 
     // The teams screens.
     TeamsConfirmationUITemplates::Register();

@@ -158,8 +158,10 @@ FakeTeamsService::SearchTeamsWithSearchParameters(TeamsSearchParameters, Platfor
 
 Task<TeamsServiceReply<Option<GetTeamTimelineResult>, GetTeamTimelineMessagesServiceError>>
 FakeTeamsService::GetTimelineMessages(Platform::Async::CancellationToken) {
+    calls.push_back("timeline");
     using Reply = TeamsServiceReply<Option<GetTeamTimelineResult>, GetTeamTimelineMessagesServiceError>;
-    return Task<Reply>::FromResult(Reply({}, {}));
+    const auto failure = FailureOf<GetTeamTimelineMessagesServiceError>("timeline");
+    return Task<Reply>::FromResult(Reply(failure.HasValue() ? Option<GetTeamTimelineResult>() : timeline, failure));
 }
 
 Task<TeamsServiceReply<Option<TeamsEnergyWaveResult>, GetEnergyWaveTeamsServiceError>>

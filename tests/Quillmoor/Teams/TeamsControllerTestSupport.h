@@ -90,6 +90,9 @@ public:
     bool holdCurrent = false;
     void ReleaseCurrent();
     std::vector<TeamMember> members;
+    // What the feed query answers (none: neither result nor error, as outside a team); "timeline" in
+    // `failures` answers an error instead.
+    Tarnwick::Common::Option<GetTeamTimelineResult> timeline;
     // Each recommended search answers the next page; with none left, an empty page of `limit`.
     std::deque<SearchRecommendedTeamsResult> pages;
     std::vector<std::shared_ptr<Team>> found;

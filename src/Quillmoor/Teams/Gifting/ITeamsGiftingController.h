@@ -2,6 +2,7 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
+#include "Platform/Reactive/IReadOnlyReactiveProperty.h"
 
 namespace Tarnwick::Quillmoor::Teams::Gifting {
 
@@ -15,6 +16,9 @@ public:
     // The player has a help request that is complete or not yet decayed.
     virtual Platform::Async::Task<bool> HasCurrentUserActiveHelpRequest(
         Platform::Async::CancellationToken ct) = 0;
+    // The player has a help request ready to claim; heard at once on subscription.
+    [[nodiscard]] virtual const Platform::Reactive::IReadOnlyReactiveProperty<bool>&
+    HasCurrentUserClaimableRequest() const = 0;
 
 protected:
     ITeamsGiftingController() = default;
