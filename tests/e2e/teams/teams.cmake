@@ -13,6 +13,7 @@ quill_e2e_game(teams_confirmations SCRIPT teams/confirmations.txt CHECK teams/co
 add_test(NAME e2e.teams_controller
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/controller.sh $<TARGET_FILE:quillmoor>
     $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-controller
+    ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
 
 # Two players on one server: the team feed's unseen join lights the teams badge until the feed is seen.
 add_test(NAME e2e.teams_feed

@@ -1,25 +1,11 @@
 #pragma once
 
-#include <utility>
-
 #include "Quillmoor/Teams/Timeline/ITeamsTimelineGiftingThankYouMessage.h"
-#include "Quillmoor/Teams/Timeline/TeamsTimelineMessageBase.h"
+#include "Quillmoor/Teams/Timeline/TeamsTimelineProfileMessage.h"
 
 namespace Tarnwick::Quillmoor::Teams::Timeline {
 
-class TeamsTimelineGiftingThankYouMessage final : public TeamsTimelineMessageBase,
-                                                  public ITeamsTimelineGiftingThankYouMessage {
-public:
-    TeamsTimelineGiftingThankYouMessage(
-        Platform::DateTime time, std::shared_ptr<const PlayerProfile::IReadOnlyPublicProfile> publicProfile)
-        : TeamsTimelineMessageBase(time), publicProfile_(std::move(publicProfile)) {}
-    [[nodiscard]] std::shared_ptr<const PlayerProfile::IReadOnlyPublicProfile> PublicProfile()
-        const override {
-        return publicProfile_;
-    }
-
-private:
-    std::shared_ptr<const PlayerProfile::IReadOnlyPublicProfile> publicProfile_;
-};
+// A member thanked the team for a gift.
+using TeamsTimelineGiftingThankYouMessage = TeamsTimelineProfileMessage<ITeamsTimelineGiftingThankYouMessage>;
 
 }  // namespace Tarnwick::Quillmoor::Teams::Timeline

@@ -1,24 +1,11 @@
 #pragma once
 
-#include <utility>
-
 #include "Quillmoor/Teams/Timeline/ITeamsTimelineJoinMessage.h"
-#include "Quillmoor/Teams/Timeline/TeamsTimelineMessageBase.h"
+#include "Quillmoor/Teams/Timeline/TeamsTimelineProfileMessage.h"
 
 namespace Tarnwick::Quillmoor::Teams::Timeline {
 
-class TeamsTimelineJoinMessage final : public TeamsTimelineMessageBase, public ITeamsTimelineJoinMessage {
-public:
-    TeamsTimelineJoinMessage(Platform::DateTime time,
-                             std::shared_ptr<const PlayerProfile::IReadOnlyPublicProfile> publicProfile)
-        : TeamsTimelineMessageBase(time), publicProfile_(std::move(publicProfile)) {}
-    [[nodiscard]] std::shared_ptr<const PlayerProfile::IReadOnlyPublicProfile> PublicProfile()
-        const override {
-        return publicProfile_;
-    }
-
-private:
-    std::shared_ptr<const PlayerProfile::IReadOnlyPublicProfile> publicProfile_;
-};
+// A player joined.
+using TeamsTimelineJoinMessage = TeamsTimelineProfileMessage<ITeamsTimelineJoinMessage>;
 
 }  // namespace Tarnwick::Quillmoor::Teams::Timeline
