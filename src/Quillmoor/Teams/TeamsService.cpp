@@ -12,6 +12,7 @@
 #include "Platform/Services/GameServer/ApiResponseException.h"
 #include "Platform/Services/GameServer/IClient.h"
 #include "Platform/Services/GameServer/ISession.h"
+#include "Platform/Services/GameServer/ServerUnavailableException.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayModel.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayService.h"
 #include "Quillmoor/Teams/ChangeTeamLeaderRequestJson.h"
@@ -42,6 +43,9 @@ std::string Describe(const std::exception_ptr& failure, bool logRefusals) {
             TWDebug::LogException(refusal);
         }
         return refusal.Message();
+    } catch (const GameServer::ServerUnavailableException&) {
+        // The game's own server cannot start (a full device): expected, and told once by the server itself.
+        return "Game server unavailable";
     } catch (const std::exception& error) {
         TWDebug::LogException(error);
         return error.what();
