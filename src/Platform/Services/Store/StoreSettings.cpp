@@ -1,39 +1,25 @@
 #include "Platform/Services/Store/StoreSettings.h"
 
-#include <nlohmann/json.hpp>
+#include <utility>
 
-#include <cstdlib>
-
-#include "Platform/Engine/Files.h"
+#include "Platform/Services/Settings/SettingKey.h"
 
 namespace Platform::Services::Store {
 
+namespace {
+constexpr std::string_view KeyMember = "ReceiptKey";
+
+StoreSettings::KeyResult From(Settings::SettingKeyResult read) {
+    return {std::move(read.key), std::move(read.error)};
+}
+}  // namespace
+
 StoreSettings::KeyResult StoreSettings::ReadReceiptKey() {
-    if (const char* fromEnvironment = std::getenv(std::string(KeyVariable).c_str());
-        fromEnvironment && *fromEnvironment) {
-        return {fromEnvironment, {}};
-    }
-    const auto read = Engine::Files::ReadStreamingAsset(SettingsFile);
-    if (!read.ok) {
-        return {{}, read.error + " (or set " + std::string(KeyVariable) + ")"};
-    }
-    auto result = ReadReceiptKeyFromText(read.text);
-    if (!result.error.empty()) {
-        result.error = std::string(SettingsFile) + ": " + result.error;
-    }
-    return result;
+    return From(Settings::ReadSettingKey(KeyVariable, SettingsFile, KeyMember));
 }
 
 StoreSettings::KeyResult StoreSettings::ReadReceiptKeyFromText(std::string_view json) {
-    const auto document = nlohmann::json::parse(json, nullptr, false);
-    if (!document.is_object()) {
-        return {{}, "not a JSON object"};
-    }
-    const auto key = document.find("ReceiptKey");
-    if (key == document.end() || !key->is_string() || key->get<std::string>().empty()) {
-        return {{}, "no \"ReceiptKey\""};
-    }
-    return {key->get<std::string>(), {}};
+    return From(Settings::ReadSettingKeyFromText(json, KeyMember));
 }
 
 }  // namespace Platform::Services::Store
