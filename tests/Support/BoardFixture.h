@@ -266,13 +266,15 @@ protected:
         const auto board = Di::NonOwning<Tarnwick::Quillmoor::Board::IItemManager>(manager_);
         sceneContainer_ = Di::Container::Create();
         sceneContainer_->Bind<Tarnwick::Quillmoor::Board::IItemManager>().FromInstance(board);
+        const auto boardInput = Di::NonOwning<Tarnwick::Quillmoor::Board::IControls>(controls_);
+        sceneContainer_->Bind<Tarnwick::Quillmoor::Board::IControls>().FromInstance(boardInput);
         taskManager->Setup(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                            nullptr, board);
         tutorial->Setup(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, board);
         scripts->GetComponent<Tarnwick::Quillmoor::UI::InfoManager>()->Setup(
             *sceneContainer_, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-            nullptr, nullptr, nullptr, board);
+            nullptr, nullptr, nullptr, board, boardInput);
         effects->Setup(nullptr, *sceneContainer_, board);
 
         saveController = std::make_shared<BoardFixtureSaveController>(SaveSeeder::WithBoard({}));

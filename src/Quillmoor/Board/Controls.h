@@ -11,6 +11,7 @@
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Ui/OrderedBehaviour.h"
+#include "Quillmoor/Board/IControls.h"
 // The injected services must be complete where the container builds the set-up call.
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/GameplayEvents/IGameplayEventSender.h"
@@ -33,7 +34,7 @@ class Item;
 // The board input singleton: turns the pointer into board actions (press on an item starts a drag, a
 // press and release without movement is a tap, a release after a drag drops the item), owns which board
 // is on screen, and tells the idle pipeline when the board regains control.
-class Controls : public Platform::Ui::OrderedBehaviour {
+class Controls : public Platform::Ui::OrderedBehaviour, public IControls {
 public:
     static Controls* instance;
     // Canvas distance the pointer must leave the press point by before a press becomes a drag.
@@ -45,6 +46,10 @@ public:
     int32_t CurrentlyFocusedGridIndex = 0;
     // The cell whose item is being dragged; null when no drag runs.
     Item* dragged = nullptr;
+
+    // IControls
+    [[nodiscard]] int32_t FocusedGridIndex() const override { return CurrentlyFocusedGridIndex; }
+    [[nodiscard]] Item* DraggedItem() const override { return dragged; }
 
     BoardsCollectionView* boardsCollectionView = nullptr;
     UI::BackgroundPresenter* backgroundPresenter = nullptr;

@@ -284,7 +284,7 @@ void GameContextController::InstallDependenciesFromMainScene() {
     BindSingletonObject<UI::InfoPresenter>();
     BindSingletonObject<Gifts::GiftHolderPresenter>();
     BindSingletonObject<Board::ItemManager, Board::IItemManager>();
-    BindSingletonObject<Board::Controls>();
+    BindSingletonObject<Board::Controls, Board::IControls>();
     BindSingletonObject<PlayerResources::ResourceManager>();
     BindSingletonObject<Gameplay::Tasks::TaskManager>();
     BindSingletonObject<UI::InfoManager>();

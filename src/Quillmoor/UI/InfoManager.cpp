@@ -22,7 +22,7 @@
 #include "Platform/Ui/Sprite.h"
 #include "Quillmoor/Audio/IAudioController.h"
 #include "Quillmoor/Backpack/IBackpackController.h"
-#include "Quillmoor/Board/Controls.h"
+#include "Quillmoor/Board/IControls.h"
 #include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
@@ -160,7 +160,7 @@ void InfoManager::Setup(
     std::shared_ptr<Platform::Async::CancellationToken> ct,
     std::shared_ptr<Backpack::IBackpackController> backpackController,
     std::shared_ptr<Audio::IAudioController> audioController,
-    std::shared_ptr<Board::IItemManager> itemManager) {
+    std::shared_ptr<Board::IItemManager> itemManager, std::shared_ptr<Board::IControls> controls) {
     if (auto* bar = NavigationBarPresenter.Get()) {
         container.Inject(*bar);
     }
@@ -181,6 +181,7 @@ void InfoManager::Setup(
     backpackController_ = std::move(backpackController);
     audioController_ = std::move(audioController);
     itemManager_ = std::move(itemManager);
+    controls_ = std::move(controls);
     if (androidBackButtonController_) {
         androidBackButtonController_->AddBackButtonHandler(*this);
         registeredForBack_ = true;
@@ -308,8 +309,7 @@ void InfoManager::ToggleMetaScreen(bool isOn) {
         board->Deselect();
         board->SelectItem(nullptr);
     }
-    const auto* controls = Board::Controls::instance;
-    ChangeBgGraphic(isOn ? 1 : (controls != nullptr && controls->CurrentlyFocusedGridIndex != 0 ? 2 : 0));
+    ChangeBgGraphic(isOn ? 1 : (controls_ && controls_->FocusedGridIndex() != 0 ? 2 : 0));
 }
 
 void InfoManager::CloseMetaIfNoTaskActivity() {
@@ -568,8 +568,7 @@ Platform::Engine::GameObject& InfoManager::CreateChainButton(
 }
 
 void InfoManager::OnItemDroppedToBackpackButton() {
-    const auto* controls = Board::Controls::instance;
-    Board::Item* dragged = controls != nullptr ? controls->dragged : nullptr;
+    Board::Item* dragged = controls_ ? controls_->DraggedItem() : nullptr;
     if (dragged == nullptr || !dragged->ItemData()) {
         return;
     }

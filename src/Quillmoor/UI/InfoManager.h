@@ -13,6 +13,7 @@
 #include "Platform/Engine/RuntimeOnly.h"
 #include "Platform/Tween/AnimationCurve.h"
 #include "Platform/Ui/Sprite.h"
+#include "Quillmoor/Board/IControls.h"
 #include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Items/IItemDiscoveryController.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonHandler.h"
@@ -123,7 +124,8 @@ public:
                std::shared_ptr<Platform::Async::CancellationToken> ct = nullptr,
                std::shared_ptr<Backpack::IBackpackController> backpackController = nullptr,
                std::shared_ptr<Audio::IAudioController> audioController = nullptr,
-               std::shared_ptr<Board::IItemManager> itemManager = nullptr);
+               std::shared_ptr<Board::IItemManager> itemManager = nullptr,
+               std::shared_ptr<Board::IControls> controls = nullptr);
     using InjectMethod = Platform::Di::InjectMethod<
         &InfoManager::Setup, Platform::Di::Container,
         Platform::Di::Optional<AndroidBackButton::IAndroidBackButtonController>,
@@ -134,7 +136,8 @@ public:
         Platform::Di::Optional<Platform::Di::SignalBus>, Platform::Di::Optional<Items::ItemSpriteCatalog>,
         Platform::Di::Optional<UIController>, Platform::Di::Optional<Platform::Async::CancellationToken>,
         Platform::Di::Optional<Backpack::IBackpackController>,
-        Platform::Di::Optional<Audio::IAudioController>, Platform::Di::Optional<Board::IItemManager>>;
+        Platform::Di::Optional<Audio::IAudioController>, Platform::Di::Optional<Board::IItemManager>,
+        Platform::Di::Optional<Board::IControls>>;
 
     void OnSettingsButton();
     // The board view shows.
@@ -192,6 +195,8 @@ private:
     std::shared_ptr<Backpack::IBackpackController> backpackController_;
     std::shared_ptr<Audio::IAudioController> audioController_;
     std::shared_ptr<Board::IItemManager> itemManager_;
+    // Which board is in focus and what is dragged onto the backpack button.
+    std::shared_ptr<Board::IControls> controls_;
     bool isInMetaScreen_ = false;
     bool registeredForBack_ = false;
     Platform::Engine::RuntimeOnly<Platform::Subscription> settingsClick_;

@@ -66,9 +66,11 @@ LinkedEffect::LinkedEffect(const LinkedEffect& other) = default;
 LinkedEffect::~LinkedEffect() = default;
 
 void LinkedEffect::Setup(std::shared_ptr<Backpack::IBackpackController> backpackController,
-                         std::shared_ptr<Board::IItemManager> itemManager) {
+                         std::shared_ptr<Board::IItemManager> itemManager,
+                         std::shared_ptr<Board::IControls> controls) {
     backpackController_ = std::move(backpackController);
     itemManager_ = std::move(itemManager);
+    controls_ = std::move(controls);
 }
 
 void LinkedEffect::StickTo(Platform::Engine::GameObject& object, Vector3 delta) {
@@ -159,8 +161,7 @@ void LinkedEffect::Update() {
 }
 
 void LinkedEffect::UpdateBackpackDrop() {
-    const auto* controls = Board::Controls::instance;
-    const Item* dragged = controls != nullptr ? controls->dragged : nullptr;
+    const Item* dragged = controls_ ? controls_->DraggedItem() : nullptr;
     Item* cell = CellUnderPointer(itemManager_.get());
     if (cell == nullptr || cell->IsEmpty() || dragged == nullptr || cell->ItemData()->UsabilityBlocked()) {
         if (sizedFull) {

@@ -10,6 +10,7 @@
 #include "Platform/Engine/RuntimeOnly.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Tween/Tween.h"
+#include "Quillmoor/Board/IControls.h"
 #include "Quillmoor/Board/IItemManager.h"
 
 namespace Platform::Engine {
@@ -56,10 +57,11 @@ public:
     Platform::Engine::RuntimeOnly<Platform::Tween::Tween> scaleInTween;
 
     void Setup(std::shared_ptr<Backpack::IBackpackController> backpackController,
-               std::shared_ptr<Board::IItemManager> itemManager = nullptr);
-    using InjectMethod = Platform::Di::InjectMethod<&LinkedEffect::Setup,
-                                                    Platform::Di::Optional<Backpack::IBackpackController>,
-                                                    Platform::Di::Optional<Board::IItemManager>>;
+               std::shared_ptr<Board::IItemManager> itemManager = nullptr,
+               std::shared_ptr<Board::IControls> controls = nullptr);
+    using InjectMethod = Platform::Di::InjectMethod<
+        &LinkedEffect::Setup, Platform::Di::Optional<Backpack::IBackpackController>,
+        Platform::Di::Optional<Board::IItemManager>, Platform::Di::Optional<Board::IControls>>;
 
     void StickTo(Platform::Engine::GameObject& object, Platform::Engine::Vector3 delta);
     // The drag hovers (4, 5, 6) start at scale zero; a tap effect lasts `count` spawns.
@@ -90,6 +92,7 @@ private:
     std::shared_ptr<Backpack::IBackpackController> backpackController_;
     // The board under a dragged item: its cells, merges and the backpack's hover look.
     std::shared_ptr<Board::IItemManager> itemManager_;
+    std::shared_ptr<Board::IControls> controls_;
 };
 
 }  // namespace Tarnwick::Quillmoor::VisualEffects

@@ -87,7 +87,8 @@ protected:
         ASSERT_NE(info, nullptr);
         info->Setup(*Platform::Di::Container::Create(), nullptr, discovery, nullptr, nullptr, nullptr,
                     nullptr, nullptr, nullptr, nullptr, nullptr, backpack, audio,
-                    Platform::Di::NonOwning<Board::IItemManager>(&Manager()));
+                    Platform::Di::NonOwning<Board::IItemManager>(&Manager()),
+                    Platform::Di::NonOwning<Board::IControls>(&Input()));
     }
 
     InfoManager* info = nullptr;

@@ -98,6 +98,7 @@ protected:
         container->Bind<Backpack::IBackpackController>().FromInstance(backpack);
         container->Bind<Board::IItemManager>().FromInstance(
             Platform::Di::NonOwning<Board::IItemManager>(&Manager()));
+        container->Bind<Board::IControls>().FromInstance(Platform::Di::NonOwning<Board::IControls>(&Input()));
         effects->Setup(haptics, *container, Platform::Di::NonOwning<Board::IItemManager>(&Manager()));
     }
 
