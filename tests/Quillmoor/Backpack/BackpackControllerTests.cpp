@@ -23,7 +23,9 @@ protected:
         BackpackFixture::SetUp();
         UI::InfoManager::instance->Setup(*Platform::Di::Container::Create(), nullptr, nullptr, nullptr,
                                          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                         controller, audio);
+                                         controller, audio,
+                                         Platform::Di::NonOwning<Board::IItemManager>(&Manager()),
+                                         Platform::Di::NonOwning<Board::IControls>(&Input()));
         Place(BackpackCell, "backpack1");
     }
 
