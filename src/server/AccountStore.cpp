@@ -163,6 +163,59 @@ ApiResult<AccountStore::Authentication> AccountStore::AuthenticateCustom(const s
     return Authentication{std::move(user), true};
 }
 
+ApiResult<AccountStore::Authentication> AccountStore::AuthenticateFacebook(const std::string& facebookId,
+                                                                           const std::string& username,
+                                                                           bool create) {
+    {
+        auto query =
+            db_.Prepare("SELECT " + std::string(kUserColumns) + " FROM users WHERE facebook_id = ?1");
+        query.Bind(1, facebookId);
+        if (query.Step()) {
+            return Authentication{ReadUser(query), false};
+        }
+    }
+    if (!create) {
+        return Errors::NotFound("User account not found.");
+    }
+    auto created = NewUser(username);
+    if (!created) {
+        return MakeUnexpected(created.Error());
+    }
+    UserRecord user = std::move(created.Value());
+    user.FacebookId = facebookId;
+    db_.Prepare(
+           "INSERT INTO users (id, username, facebook_id, create_time, update_time) VALUES (?1, ?2, ?3, ?4, "
+           "?4)")
+        .Bind(1, user.Id)
+        .Bind(2, user.Username)
+        .Bind(3, facebookId)
+        .Bind(4, user.CreateTime)
+        .Run();
+    return Authentication{std::move(user), true};
+}
+
+ApiResult<void> AccountStore::LinkFacebook(const std::string& userId, const std::string& facebookId) {
+    {
+        auto holder = db_.Prepare("SELECT id FROM users WHERE facebook_id = ?1");
+        holder.Bind(1, facebookId);
+        if (holder.Step()) {
+            if (holder.Text(0) == userId) {
+                return {};
+            }
+            return Errors::AlreadyExists("Facebook ID is already in use.");
+        }
+    }
+    if (!Find(userId)) {
+        return Errors::NotFound("User account not found.");
+    }
+    db_.Prepare("UPDATE users SET facebook_id = ?1, update_time = ?2 WHERE id = ?3")
+        .Bind(1, facebookId)
+        .Bind(2, clock_.NowUnixSeconds())
+        .Bind(3, userId)
+        .Run();
+    return {};
+}
+
 std::optional<UserRecord> AccountStore::Find(const std::string& userId) const {
     auto query = db_.Prepare("SELECT " + std::string(kUserColumns) + " FROM users WHERE id = ?1");
     query.Bind(1, userId);

@@ -39,6 +39,12 @@ public:
     ApiResult<Authentication> AuthenticateCustom(const std::string& customId, const std::string& username,
                                                  bool create);
 
+    // The account that carries the social-network id; 404 without one unless `create`.
+    ApiResult<Authentication> AuthenticateFacebook(const std::string& facebookId, const std::string& username,
+                                                   bool create);
+    // Adds the social-network id to the account; 409 when another account carries it.
+    ApiResult<void> LinkFacebook(const std::string& userId, const std::string& facebookId);
+
     [[nodiscard]] std::optional<UserRecord> Find(const std::string& userId) const;
     // Users by id, name or social id, each once, in the order of the lists; unknown ones are left out.
     [[nodiscard]] std::vector<UserRecord> FindMany(const std::vector<std::string>& ids,

@@ -20,6 +20,7 @@
 #include "server/PublicProfileRecord.h"
 #include "server/RpcRegistry.h"
 #include "server/SeedStore.h"
+#include "server/SocialTokenCheck.h"
 #include "server/StoreReceiptCheck.h"
 #include "server/SystemServerClock.h"
 #include "server/TeamRpcs.h"
@@ -135,12 +136,14 @@ struct GameServerCore::Impl {
         : settings(std::move(serverSettings)),
           context(std::move(serverContext)),
           seeds(context),
-          receipts(std::move(receiptCheck)) {}
+          receipts(std::move(receiptCheck)),
+          socialTokens(settings.SocialTokenKey) {}
 
     ServerSettings settings;
     GameServerContext context;
     SeedStore seeds;
     StoreReceiptCheck receipts;
+    SocialTokenCheck socialTokens;
     RpcRegistry rpcs;
     // Covers the store only: everything a request needs before or after it runs without it.
     std::mutex mutex;
@@ -168,6 +171,11 @@ struct GameServerCore::Impl {
              {"v2", "account", "authenticate", "custom"},
              Access::ServerKey,
              &Impl::AuthenticateCustom},
+            {"POST",
+             {"v2", "account", "authenticate", "facebook"},
+             Access::ServerKey,
+             &Impl::AuthenticateFacebook},
+            {"POST", {"v2", "account", "link", "facebook"}, Access::Session, &Impl::LinkFacebook},
             {"POST", {"v2", "account", "session", "refresh"}, Access::ServerKey, &Impl::Refresh},
             {"GET", {"v2", "account"}, Access::Session, &Impl::GetAccount},
             {"PUT", {"v2", "account"}, Access::Session, &Impl::UpdateAccount},
@@ -306,6 +314,60 @@ struct GameServerCore::Impl {
 
     ApiResult<Work> AuthenticateDevice(const Incoming& in) { return Authenticate(in, true); }
     ApiResult<Work> AuthenticateCustom(const Incoming& in) { return Authenticate(in, false); }
+
+    // The social-network id of a request's token, checked before the lock.
+    ApiResult<std::string> FacebookIdOf(const std::string& token) const {
+        if (token.empty()) {
+            return Errors::InvalidArgument("Facebook access token is required.");
+        }
+        return socialTokens.Check(token, context.clock->NowUnixSeconds());
+    }
+
+    ApiResult<Work> AuthenticateFacebook(const Incoming& in) {
+        auto body = BodyMessage(in, Wire::AccountFacebookTable());
+        auto query = Wire::AuthenticateFacebookQueryTable().ReadQuery(in.query);
+        if (!body) {
+            return MakeUnexpected(body.Error());
+        }
+        if (!query) {
+            return MakeUnexpected(query.Error());
+        }
+        auto facebookId = FacebookIdOf(body.Value().Token);
+        if (!facebookId) {
+            return MakeUnexpected(facebookId.Error());
+        }
+        return Work([this, facebookId = std::move(facebookId).Value(), vars = std::move(body.Value().Vars),
+                     query = std::move(query).Value()](const SessionClaims*) -> ApiResult<AnswerWriter> {
+            auto outcome = context.accounts.AuthenticateFacebook(facebookId, query.Username,
+                                                                 query.Create.value_or(true));
+            if (!outcome) {
+                return MakeUnexpected(outcome.Error());
+            }
+            return NewSession(outcome.Value().User, vars, outcome.Value().Created);
+        });
+    }
+
+    ApiResult<Work> LinkFacebook(const Incoming& in) {
+        auto body = BodyMessage(in, Wire::AccountFacebookTable());
+        auto query = Wire::LinkFacebookQueryTable().ReadQuery(in.query);
+        if (!body) {
+            return MakeUnexpected(body.Error());
+        }
+        if (!query) {
+            return MakeUnexpected(query.Error());
+        }
+        auto facebookId = FacebookIdOf(body.Value().Token);
+        if (!facebookId) {
+            return MakeUnexpected(facebookId.Error());
+        }
+        return Work([this, facebookId = std::move(facebookId).Value()](
+                        const SessionClaims* caller) -> ApiResult<AnswerWriter> {
+            if (auto linked = context.accounts.LinkFacebook(caller->UserId, facebookId); !linked) {
+                return MakeUnexpected(linked.Error());
+            }
+            return WritesEmpty();
+        });
+    }
 
     ApiResult<Work> Refresh(const Incoming& in) {
         auto body = BodyMessage(in, Wire::SessionRefreshRequestTable());

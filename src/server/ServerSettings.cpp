@@ -75,6 +75,19 @@ Expected<std::string, std::string> ServerSettings::ReadInviteIdentityKey(
     return key->get<std::string>();
 }
 
+Expected<std::string, std::string> ServerSettings::ReadSocialTokenKey(
+    const std::filesystem::path& socialSettingsFile) {
+    auto read = ReadObject(socialSettingsFile);
+    if (!read) {
+        return MakeUnexpected(read.Error());
+    }
+    const auto key = read.Value().find("TokenKey");
+    if (key == read.Value().end() || !key->is_string() || key->get<std::string>().empty()) {
+        return MakeUnexpected(socialSettingsFile.string() + " has no \"TokenKey\"");
+    }
+    return key->get<std::string>();
+}
+
 Expected<ServerSettings, std::string> ServerSettings::FromContent(
     const std::filesystem::path& dataDirectory, const std::filesystem::path& contentDirectory) {
     ServerSettings settings;
@@ -106,6 +119,15 @@ Expected<ServerSettings, std::string> ServerSettings::FromContent(
             return MakeUnexpected(key.Error() + " (or set " + std::string(InvitesKeyVariable) + ")");
         }
         settings.InviteIdentityKey = std::move(key).Value();
+    }
+    settings.SocialTokenKey = Environment(SocialKeyVariable);
+    if (std::error_code ec; settings.SocialTokenKey.empty() &&
+                            std::filesystem::exists(contentDirectory / SocialSettingsFile, ec)) {
+        auto key = ReadSocialTokenKey(contentDirectory / SocialSettingsFile);
+        if (!key) {
+            return MakeUnexpected(key.Error() + " (or set " + std::string(SocialKeyVariable) + ")");
+        }
+        settings.SocialTokenKey = std::move(key).Value();
     }
     const auto settingsFile = contentDirectory / SettingsFile;
     if (std::error_code ec; std::filesystem::exists(settingsFile, ec)) {

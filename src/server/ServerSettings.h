@@ -27,6 +27,8 @@ struct ServerSettings {
     std::string StoreReceiptKey;
     // Signs the invite service's identity tokens; empty: no token is issued.
     std::string InviteIdentityKey;
+    // Checks the social network's access tokens; empty: every social login is refused.
+    std::string SocialTokenKey;
     int64_t AccessTokenLifetimeSeconds = 7200;
     int64_t RefreshTokenLifetimeSeconds = 604800;
     // What one client may send, the same over every transport: a request body (measured after inflating),
@@ -55,8 +57,11 @@ struct ServerSettings {
     static constexpr std::string_view InvitesKeyVariable = "QUILLMOOR_INVITES_KEY";
     // In the content folder: "IdentityKey", the development default of the invite service's key.
     static constexpr std::string_view InviteSettingsFile = "Invites/invites-settings.json";
+    static constexpr std::string_view SocialKeyVariable = "QUILLMOOR_SOCIAL_KEY";
     // In the content folder: "ReceiptKey", the development default of the store's key.
     static constexpr std::string_view StoreSettingsFile = "Store/store-settings.json";
+    // In the content folder: "TokenKey", the development default of the social network's key.
+    static constexpr std::string_view SocialSettingsFile = "SocialNetwork/social-settings.json";
     // In the content folder: the products the game sells.
     static constexpr std::string_view StoreCatalogFile = "Store/catalog.json";
     // In the content folder; its members are named like the fields above.
@@ -65,7 +70,8 @@ struct ServerSettings {
     // The server key from QUILLMOOR_SERVER_KEY, else "Production"."Key" of online-play.json in the content
     // folder; the token secret from QUILLMOOR_TOKEN_SECRET when set; the store key from QUILLMOOR_STORE_KEY,
     // else from the store settings when there are some; the invites key from QUILLMOOR_INVITES_KEY, else
-    // from the invite settings when there are some; limits and lifetimes from the settings file when
+    // from the invite settings when there are some; the social key likewise from QUILLMOOR_SOCIAL_KEY or
+    // the social settings; limits and lifetimes from the settings file when
     // there is one.
     static Expected<ServerSettings, std::string> FromContent(const std::filesystem::path& dataDirectory,
                                                              const std::filesystem::path& contentDirectory);
@@ -75,6 +81,9 @@ struct ServerSettings {
     // "ReceiptKey" of a store-settings document.
     static Expected<std::string, std::string> ReadStoreReceiptKey(
         const std::filesystem::path& storeSettingsFile);
+    // "TokenKey" of a social-settings document.
+    static Expected<std::string, std::string> ReadSocialTokenKey(
+        const std::filesystem::path& socialSettingsFile);
 
     // "IdentityKey" of an invites-settings document.
     static Expected<std::string, std::string> ReadInviteIdentityKey(

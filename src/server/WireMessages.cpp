@@ -21,6 +21,29 @@ const Table<AuthenticateQuery>& AuthenticateQueryTable() {
     return table;
 }
 
+const Table<AccountFacebook>& AccountFacebookTable() {
+    static const Table<AccountFacebook> table("The account", {
+                                                                 Text("token", &AccountFacebook::Token),
+                                                                 TextMap("vars", &AccountFacebook::Vars),
+                                                             });
+    return table;
+}
+
+const Table<AuthenticateFacebookQuery>& AuthenticateFacebookQueryTable() {
+    static const Table<AuthenticateFacebookQuery> table(
+        "The query", {
+                         Flag("create", &AuthenticateFacebookQuery::Create),
+                         Text("username", &AuthenticateFacebookQuery::Username),
+                         Flag("sync", &AuthenticateFacebookQuery::Sync),
+                     });
+    return table;
+}
+
+const Table<LinkFacebookQuery>& LinkFacebookQueryTable() {
+    static const Table<LinkFacebookQuery> table("The query", {Flag("sync", &LinkFacebookQuery::Sync)});
+    return table;
+}
+
 const Table<SessionRefreshRequest>& SessionRefreshRequestTable() {
     static const Table<SessionRefreshRequest> table("The refresh request",
                                                     {

@@ -28,6 +28,19 @@ struct AuthenticateQuery {
     std::optional<bool> Create;
     std::string Username;
 };
+struct AccountFacebook {
+    std::string Token;
+    TextMapType Vars;
+};
+// "sync" (import the social network's friends) is read and left alone: friends come from a users lookup.
+struct AuthenticateFacebookQuery {
+    std::optional<bool> Create;
+    std::string Username;
+    std::optional<bool> Sync;
+};
+struct LinkFacebookQuery {
+    std::optional<bool> Sync;
+};
 struct SessionRefreshRequest {
     std::string Token;
     TextMapType Vars;
@@ -116,6 +129,9 @@ std::string ErrorBody(const ApiError& error);
 
 const Table<AccountId>& AccountIdTable();
 const Table<AuthenticateQuery>& AuthenticateQueryTable();
+const Table<AccountFacebook>& AccountFacebookTable();
+const Table<AuthenticateFacebookQuery>& AuthenticateFacebookQueryTable();
+const Table<LinkFacebookQuery>& LinkFacebookQueryTable();
 const Table<SessionRefreshRequest>& SessionRefreshRequestTable();
 const Table<AccountUpdate>& UpdateAccountRequestTable();
 const Table<StorageObjectId>& ReadStorageObjectIdTable();

@@ -46,6 +46,7 @@ GameServerHarness::GameServerHarness(TransportKind kind) {
     settings.ContentDirectory = SourceContent();
     settings.ServerKey = Key;
     settings.StoreReceiptKey = StoreKey;
+    settings.SocialTokenKey = SocialKey;
     settings.Clock = clock_;
     auto core = Quillmoor::Server::GameServerCore::Open(std::move(settings));
     if (!core) {

@@ -51,6 +51,8 @@ public:
     static constexpr const char* Key = "HarnessKey12";
     // Checks the store's receipts.
     static constexpr const char* StoreKey = "HarnessStoreKey";
+    // Checks the social network's tokens.
+    static constexpr const char* SocialKey = "HarnessSocialKey";
 
     explicit GameServerHarness(TransportKind kind);
     ~GameServerHarness();

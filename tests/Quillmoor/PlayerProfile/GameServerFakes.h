@@ -103,6 +103,15 @@ public:
         Platform::Async::CancellationToken) override {
         return Unused<std::shared_ptr<GameServer::ISession>>();
     }
+    Platform::Async::Task<std::shared_ptr<GameServer::ISession>> AuthenticateFacebookAsync(
+        std::string, std::optional<std::string>, bool, bool, GameServer::SessionVars,
+        Platform::Async::CancellationToken) override {
+        return Unused<std::shared_ptr<GameServer::ISession>>();
+    }
+    Platform::Async::Task<> LinkFacebookAsync(const GameServer::ISession&, std::string, bool,
+                                              Platform::Async::CancellationToken) override {
+        return Unused<>();
+    }
     Platform::Async::Task<std::shared_ptr<GameServer::ISession>> SessionRefreshAsync(
         const GameServer::ISession&, GameServer::SessionVars, Platform::Async::CancellationToken) override {
         return Unused<std::shared_ptr<GameServer::ISession>>();

@@ -261,6 +261,37 @@ Async::Task<std::shared_ptr<ISession>> Client::AuthenticateCustomAsync(std::stri
     return Authenticate("custom", std::move(id), std::move(username), create, std::move(vars), std::move(ct));
 }
 
+Async::Task<std::shared_ptr<ISession>> Client::AuthenticateFacebookAsync(std::string token,
+                                                                         std::optional<std::string> username,
+                                                                         bool create, bool import,
+                                                                         SessionVars vars,
+                                                                         Async::CancellationToken ct) {
+    std::string target = std::string("/v2/account/authenticate/facebook?create=") +
+                         (create ? "true" : "false") + "&sync=" + (import ? "true" : "false");
+    if (username && !username->empty()) {
+        target += "&username=" + Detail::PercentEncode(*username);
+    }
+    json body = {{"token", std::move(token)}};
+    if (!vars.empty()) {
+        body["vars"] = vars;
+    }
+    auto answer = Exchange(
+        {transport_, options_.Logger, options_.Timeout},
+        MakeRequest("POST", std::move(target), BasicAuthorization(options_.ServerKey), body.dump()), ct);
+    return Then<std::shared_ptr<ISession>>(std::move(answer),
+                                           [](const json& reply) { return ReadSession(reply); });
+}
+
+Async::Task<> Client::LinkFacebookAsync(const ISession& session, std::string token, bool import,
+                                        Async::CancellationToken ct) {
+    const json body = {{"token", std::move(token)}};
+    return Done(Exchange(
+        {transport_, options_.Logger, options_.Timeout},
+        MakeRequest("POST", std::string("/v2/account/link/facebook?sync=") + (import ? "true" : "false"),
+                    BearerAuthorization(session), body.dump()),
+        ct));
+}
+
 Async::Task<std::shared_ptr<ISession>> Client::SessionRefreshAsync(const ISession& session, SessionVars vars,
                                                                    Async::CancellationToken ct) {
     if (session.RefreshToken().empty()) {

@@ -29,6 +29,11 @@ public:
                                                                    std::optional<std::string> username = {},
                                                                    bool create = true, SessionVars vars = {},
                                                                    Async::CancellationToken ct = {}) override;
+    Async::Task<std::shared_ptr<ISession>> AuthenticateFacebookAsync(
+        std::string token, std::optional<std::string> username = {}, bool create = true, bool import = true,
+        SessionVars vars = {}, Async::CancellationToken ct = {}) override;
+    Async::Task<> LinkFacebookAsync(const ISession& session, std::string token, bool import = true,
+                                    Async::CancellationToken ct = {}) override;
     Async::Task<std::shared_ptr<ISession>> SessionRefreshAsync(const ISession& session, SessionVars vars = {},
                                                                Async::CancellationToken ct = {}) override;
     Async::Task<ApiRpc> RpcAsync(const ISession& session, std::string id,

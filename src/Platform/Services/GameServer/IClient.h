@@ -40,6 +40,14 @@ public:
     virtual Async::Task<std::shared_ptr<ISession>> AuthenticateCustomAsync(
         std::string id, std::optional<std::string> username = {}, bool create = true, SessionVars vars = {},
         Async::CancellationToken ct = {}) = 0;
+    // With the social network's access token: the account that carries its id (a new one with `create`).
+    // `import` asks the server to import the player's social-network friends.
+    virtual Async::Task<std::shared_ptr<ISession>> AuthenticateFacebookAsync(
+        std::string token, std::optional<std::string> username = {}, bool create = true, bool import = true,
+        SessionVars vars = {}, Async::CancellationToken ct = {}) = 0;
+    // Adds the token's social-network id to the session's account; refused when another account has it.
+    virtual Async::Task<> LinkFacebookAsync(const ISession& session, std::string token, bool import = true,
+                                            Async::CancellationToken ct = {}) = 0;
     // A fresh session from the session's refresh token.
     virtual Async::Task<std::shared_ptr<ISession>> SessionRefreshAsync(const ISession& session,
                                                                        SessionVars vars = {},

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Services/SocialNetwork/AccessToken.h"
+#include "Platform/Services/SocialNetwork/GraphResult.h"
+#include "Platform/Services/SocialNetwork/LoginResult.h"
+
+namespace Platform::Services::SocialNetwork {
+
+// The social network's SDK as the game uses it. Callbacks run on the main thread, on a later frame.
+class ISocialNetworkSdk {
+public:
+    virtual ~ISocialNetworkSdk() = default;
+
+    [[nodiscard]] virtual bool IsInitialized() const = 0;
+    virtual void Init(std::function<void()> onInitComplete) = 0;
+    // Reports that the app came to the front.
+    virtual void ActivateApp() = 0;
+
+    [[nodiscard]] virtual bool IsLoggedIn() const = 0;
+    virtual void LogInWithReadPermissions(std::vector<std::string> permissions,
+                                          std::function<void(const LoginResult&)> callback) = 0;
+    virtual void LogOut() = 0;
+
+    // A GET of the graph API, `query` relative to its root.
+    virtual void GraphGet(std::string query, std::function<void(const GraphResult&)> callback) = 0;
+    // Asks for a fresh access token; the callback gets the error text, empty on success.
+    virtual void RefreshCurrentAccessToken(std::function<void(const std::string& error)> callback) = 0;
+    [[nodiscard]] virtual std::optional<AccessToken> CurrentAccessToken() const = 0;
+
+protected:
+    ISocialNetworkSdk() = default;
+    ISocialNetworkSdk(const ISocialNetworkSdk&) = default;
+    ISocialNetworkSdk& operator=(const ISocialNetworkSdk&) = default;
+};
+
+}  // namespace Platform::Services::SocialNetwork
