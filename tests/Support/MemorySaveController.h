@@ -58,6 +58,10 @@ public:
     }
     Platform::Async::Task<> ReAuthenticateAndHandleChangedUser(
         Platform::Async::CancellationToken /*ct*/) override {
+        ++reAuthentications;
+        if (onReAuthenticate) {
+            onReAuthenticate();
+        }
         return Platform::Async::Task<>::CompletedTask();
     }
     void SetIsSaveAllowed(bool value) override {
@@ -104,6 +108,8 @@ public:
     std::vector<bool> saveAllowedChanges;
     std::function<void()> onModify;
     std::function<void()> onSync;
+    int reAuthentications = 0;
+    std::function<void()> onReAuthenticate;
     std::function<void(bool)> onSaveAllowed;
     // What each sync answers; a pending task holds the caller there.
     Platform::Async::Task<> syncResult = Platform::Async::Task<>::CompletedTask();

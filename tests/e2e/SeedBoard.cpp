@@ -24,6 +24,8 @@
 // `vipad=due` leaves that out. It has also just dismissed the store-review mood check, so no review request
 // opens for five days; `review=due` leaves that out. `vip=ended` writes a VIP pass that ended an hour before,
 // its end popup unseen.
+// It also holds the social-network reminders as shown twice by the seeding time, so none opens;
+// `social=new` leaves them out.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +52,7 @@
 #include "Quillmoor/GameSave/Commands/Task/DiscardTaskCommand.h"
 #include "Quillmoor/GameSave/Commands/Task/StartDailyTaskChainCommand.h"
 #include "Quillmoor/GameSave/Commands/Task/StartTaskCommand.h"
+#include "Quillmoor/GameSave/FacebookSave.h"
 #include "Quillmoor/GameSave/GiftBoxSave.h"
 #include "Quillmoor/GameSave/InAppReviewSave.h"
 #include "Quillmoor/GameSave/PlayerMetadataSave.h"
@@ -107,6 +110,7 @@ int main(int argc, char** argv) {
     bool vipEnded = false;
     // The second tutorial's step; -1: the legacy one.
     int secondStep = -1;
+    bool socialReminders = true;
     for (int i = 2; i < argc; ++i) {
         const std::string entry = argv[i];
         const auto equals = entry.find('=');
@@ -124,6 +128,10 @@ int main(int argc, char** argv) {
         }
         if (entry == "vip=ended") {
             vipEnded = true;
+            continue;
+        }
+        if (entry == "social=new") {
+            socialReminders = false;
             continue;
         }
         if (entry.starts_with("vault=")) {
@@ -489,6 +497,12 @@ int main(int argc, char** argv) {
             review->SetFlowLastSeen(Platform::DeviceClock::Get().UtcNow());
             review->SetCooldownType(Tarnwick::Quillmoor::InAppReview::InAppReviewCooldownType::Short);
             save->SetInAppReviewSave(review);
+        }
+        if (socialReminders) {
+            auto social = std::make_shared<Tarnwick::Quillmoor::GameSave::FacebookSave>();
+            social->SetLogInReminderShownCount(2);
+            social->SetLastShownLogInReminderUtcTime(Platform::DeviceClock::Get().UtcNow());
+            save->SetFacebookSave(social);
         }
         Platform::Testing::SaveSeeder::Seed(argv[1], save, [&prefs] {
             for (const auto& [key, value] : prefs) {

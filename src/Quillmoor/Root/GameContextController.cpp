@@ -41,7 +41,7 @@
 #include "Quillmoor/DailyTasks/IDailyTaskController.h"
 #include "Quillmoor/DynamicBundles/IDynamicBundleController.h"
 #include "Quillmoor/Events/IEventsController.h"
-#include "Quillmoor/Facebook/IFacebookLogInRewardController.h"
+#include "Quillmoor/FacebookLogInReward/IFacebookLogInRewardController.h"
 #include "Quillmoor/GameSave/Commands/General/CreateInitialSaveCommand.h"
 #include "Quillmoor/GameSave/Commands/General/SetInitializationStatusCommand.h"
 #include "Quillmoor/GameSave/Commands/PlayerMetadata/SetApplicationSemanticVersionCommand.h"
@@ -169,7 +169,7 @@ GameContextController::GameContextController(
     std::shared_ptr<Social::InvitesAdvertisementPopupHandler> invitesAdvertisementPopupHandler,
     std::shared_ptr<IApplicationSessionInfo> sessionInfo,
     std::shared_ptr<Events::IEventsController> eventsController,
-    std::shared_ptr<Facebook::IFacebookLogInRewardController> facebookLogInRewardController,
+    std::shared_ptr<FacebookLogInReward::IFacebookLogInRewardController> facebookLogInRewardController,
     std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController,
     std::shared_ptr<Gifts::IGiftsController> giftsController,
     std::shared_ptr<Tarnwick::UI::IPopupsController> popupsController,

@@ -40,7 +40,7 @@ class IDynamicBundleController;
 namespace Events {
 class IEventsController;
 }
-namespace Facebook {
+namespace FacebookLogInReward {
 class IFacebookLogInRewardController;
 }
 namespace GameSave {
@@ -91,10 +91,10 @@ public:
         Gameplay::Tasks::ITaskController, Shop::ShopController, Bundle::IBundleController,
         DynamicBundles::IDynamicBundleController, Bundle::ConversionOfferPopupHandler,
         Social::InvitesAdvertisementPopupHandler, IApplicationSessionInfo,
-        Platform::Di::Optional<Events::IEventsController>, Facebook::IFacebookLogInRewardController,
-        Gameplay::PromptTutorial::ITutorialController, Gifts::IGiftsController,
-        Tarnwick::UI::IPopupsController, Board::IBoardItemsSetupController, Board::IBoardSwitchingController,
-        PlayerLevel::IPlayerLevelController>;
+        Platform::Di::Optional<Events::IEventsController>,
+        FacebookLogInReward::IFacebookLogInRewardController, Gameplay::PromptTutorial::ITutorialController,
+        Gifts::IGiftsController, Tarnwick::UI::IPopupsController, Board::IBoardItemsSetupController,
+        Board::IBoardSwitchingController, PlayerLevel::IPlayerLevelController>;
 
     static constexpr const char* kMainSceneName = "MainScene";
     static constexpr int kMainSceneBuildIndex = 1;
@@ -121,7 +121,7 @@ public:
         std::shared_ptr<Social::InvitesAdvertisementPopupHandler> invitesAdvertisementPopupHandler,
         std::shared_ptr<IApplicationSessionInfo> sessionInfo,
         std::shared_ptr<Events::IEventsController> eventsController,
-        std::shared_ptr<Facebook::IFacebookLogInRewardController> facebookLogInRewardController,
+        std::shared_ptr<FacebookLogInReward::IFacebookLogInRewardController> facebookLogInRewardController,
         std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController,
         std::shared_ptr<Gifts::IGiftsController> giftsController,
         std::shared_ptr<Tarnwick::UI::IPopupsController> popupsController,
@@ -165,7 +165,7 @@ private:
     std::shared_ptr<Social::InvitesAdvertisementPopupHandler> invitesAdvertisementPopupHandler_;
     std::shared_ptr<IApplicationSessionInfo> sessionInfo_;
     std::shared_ptr<Events::IEventsController> eventsController_;
-    std::shared_ptr<Facebook::IFacebookLogInRewardController> facebookLogInRewardController_;
+    std::shared_ptr<FacebookLogInReward::IFacebookLogInRewardController> facebookLogInRewardController_;
     std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController_;
     std::shared_ptr<Gifts::IGiftsController> giftsController_;
     std::shared_ptr<Tarnwick::UI::IPopupsController> popupsController_;

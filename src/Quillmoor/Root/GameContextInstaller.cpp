@@ -18,7 +18,7 @@
 #include "Quillmoor/Events/EventsInstaller.h"
 #include "Quillmoor/Events/EventsViewInstaller.h"
 #include "Quillmoor/Events/IEventsController.h"
-#include "Quillmoor/Facebook/FacebookLogInRewardController.h"
+#include "Quillmoor/FacebookLogInReward/FacebookLoginRewardInstaller.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/GameplayInstaller.h"
 #include "Quillmoor/Gameplay/PlayerStateAggregate.h"
@@ -120,10 +120,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"DynamicBundleInstaller", &Install<DynamicBundles::DynamicBundleInstaller>},
         {"EventsInstaller", &Install<Events::EventsInstaller>},
         {"EventsViewInstaller", &Install<Events::EventsViewInstaller>},
-        {"FacebookLoginRewardInstaller",
-         [](Container& container, const Document&) {
-             container.BindInterfacesTo<Facebook::FacebookLogInRewardController>().AsSingle();
-         }},
+        {"FacebookLoginRewardInstaller", &Install<FacebookLogInReward::FacebookLoginRewardInstaller>},
         {"HapticsInstaller", &Install<Haptics::HapticsInstaller>},
         {"HelpshiftInstaller", &Install<Helpshift::HelpshiftInstaller>},
         {"IAPInstaller", &Install<IAP::IAPInstaller>},

@@ -110,7 +110,7 @@ public:
     }
     Platform::Async::Task<> LinkFacebookAsync(const GameServer::ISession&, std::string, bool,
                                               Platform::Async::CancellationToken) override {
-        return Unused<>();
+        return Unused<void>();
     }
     Platform::Async::Task<std::shared_ptr<GameServer::ISession>> SessionRefreshAsync(
         const GameServer::ISession&, GameServer::SessionVars, Platform::Async::CancellationToken) override {

@@ -25,7 +25,7 @@
 #include "Platform/Services/Firebase/FirebaseStandIn.h"
 #include "Quillmoor/BuildPipeline/BuildPipelineInstaller.h"
 #include "Quillmoor/Diagnostics/CrashlyticsInstaller.h"
-#include "Quillmoor/Facebook/FacebookController.h"
+#include "Quillmoor/Facebook/DesktopFacebookController.h"
 #include "Quillmoor/Firebase/FirebaseInstaller.h"
 #include "Quillmoor/OnlinePlay/Configurations/ConfigurationController.h"
 #include "Quillmoor/OnlinePlay/Configurations/ConfigurationSettings.h"
@@ -198,7 +198,7 @@ private:
             std::make_shared<RecordingVersionUpdateController>(remoteConfig_, ui_, journal_));
         container.Bind<OnlinePlay::IOnlinePlayService>().FromInstance(
             std::make_shared<FakeOnlinePlayService>(journal_));
-        container.Bind<Facebook::IFacebookController>().To<Facebook::FacebookController>().AsSingle();
+        container.Bind<Facebook::IFacebookController>().To<Facebook::DesktopFacebookController>().AsSingle();
         container.Bind<OnlinePlay::ConfigurationSettings>().FromInstance(OnlinePlay::ConfigurationSettings{});
         container.Bind<OnlinePlay::ConfigurationController>().AsSingle();
         container.Bind<Migration::MigrationController>().FromInstance(

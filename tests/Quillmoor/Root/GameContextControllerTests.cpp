@@ -32,7 +32,7 @@
 #include "Quillmoor/Bundle/IBundleController.h"
 #include "Quillmoor/Conversation/CutscenesAnalyticsController.h"
 #include "Quillmoor/DailyTasks/IDailyTaskController.h"
-#include "Quillmoor/Facebook/FacebookLogInRewardController.h"
+#include "Quillmoor/FacebookLogInReward/IFacebookLogInRewardController.h"
 #include "Quillmoor/GameSave/Commands/IGameSaveCommand.h"
 #include "Quillmoor/GameSave/GeneralSave.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
@@ -78,6 +78,14 @@ namespace Tarnwick::Quillmoor::Testing {
 namespace {
 
 // Daily chains locked: no update gives one.
+// Nobody is logged in with the social network here.
+class NoLogInReward final : public FacebookLogInReward::IFacebookLogInRewardController {
+public:
+    Platform::Async::Task<> TryClaimRewardDuringStartup(Platform::Async::CancellationToken) override {
+        return Platform::Async::Task<>::CompletedTask();
+    }
+};
+
 class NoDailyTasks final : public DailyTasks::IDailyTaskController {
 public:
     void UpdateModels() override {}
@@ -308,7 +316,8 @@ protected:
                     std::make_shared<Quillmoor::Testing::FakeDynamicBundles>());
                 container.Bind<Bundle::ConversionOfferPopupHandler>().AsSingle();
                 container.Bind<Social::InvitesAdvertisementPopupHandler>().AsSingle();
-                container.BindInterfacesTo<Facebook::FacebookLogInRewardController>().AsSingle();
+                container.Bind<FacebookLogInReward::IFacebookLogInRewardController>().FromInstance(
+                    std::make_shared<NoLogInReward>());
                 container.Bind<Gameplay::PromptTutorialSettings>().FromInstance(
                     std::make_shared<Gameplay::PromptTutorialSettings>());
                 // The tutorial's analytics reach the dispatcher.

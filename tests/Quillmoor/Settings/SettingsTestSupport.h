@@ -48,6 +48,16 @@ public:
         pending = {};
         return pending.GetTask();
     }
+    Platform::Async::Task<std::vector<std::string>> GetFriendIDs(
+        Platform::Async::CancellationToken) override {
+        return Platform::Async::Task<std::vector<std::string>>::FromResult({});
+    }
+    Platform::Async::Task<Tarnwick::Common::Option<Platform::Ui::SpritePtr>> GetFriendPicture(
+        std::string, Platform::Async::CancellationToken) override {
+        return Platform::Async::Task<Tarnwick::Common::Option<Platform::Ui::SpritePtr>>::FromResult({});
+    }
+    void RegisterPostLoginHandler(std::shared_ptr<Facebook::IFacebookPostLoginHandler>) override {}
+    void UnRegisterPostLoginHandler(const std::shared_ptr<Facebook::IFacebookPostLoginHandler>&) override {}
     void Finish(bool nowLoggedIn) {
         loggedIn = nowLoggedIn;
         pending.TrySetResult();

@@ -3,7 +3,7 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 
-namespace Tarnwick::Quillmoor::Facebook {
+namespace Tarnwick::Quillmoor::FacebookLogInReward {
 
 // The reward for the first social log-in.
 class IFacebookLogInRewardController {
@@ -13,4 +13,4 @@ public:
     virtual Platform::Async::Task<> TryClaimRewardDuringStartup(Platform::Async::CancellationToken ct) = 0;
 };
 
-}  // namespace Tarnwick::Quillmoor::Facebook
+}  // namespace Tarnwick::Quillmoor::FacebookLogInReward
