@@ -14,6 +14,7 @@
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/Texture.h"
+#include "Quillmoor/Facebook/AwaitSdkAnswer.h"
 #include "Quillmoor/Facebook/IFacebookPlatformSpecificImplementation.h"
 #include "Quillmoor/Facebook/IFacebookPostLoginHandler.h"
 #include "Quillmoor/Facebook/UI/FacebookConnectUIRoot.h"
@@ -31,15 +32,6 @@ namespace {
 
 using Platform::Services::GameServer::ApiResponseException;
 using Platform::Services::SocialNetwork::GraphResult;
-
-// The source's task, cancelled with `ct`; the registration lasts as long as the wait.
-template <class T>
-Platform::Async::Task<T> AwaitWithCancellation(Platform::Async::TaskCompletionSource<T> source,
-                                               Platform::Async::CancellationToken ct) {
-    const Platform::Subscription registration = ct.Register([source] { source.TrySetCanceled(); });
-    const Platform::Async::Task<T> task = source.GetTask();
-    co_return co_await task;
-}
 
 // Clears the flag however the link step ends.
 class LinkingFlag {
@@ -187,21 +179,29 @@ Platform::Async::Task<> FacebookController::LogInWithPermissions(Platform::Async
         std::vector<std::string>(PERMISSIONS.begin(), PERMISSIONS.end()), std::move(ct));
 }
 
-Platform::Async::Task<> FacebookController::LogIn(Platform::Async::CancellationToken ct) {
-    if (IsLoggedIn()) {
-        co_return;
-    }
-    const UIBlock::UIBlockScope block(uiBlockController->SetState(UIBlock::UIBlockState::Overlay, "LogIn"));
+Platform::Async::Task<bool> FacebookController::PrepareSessionChange(Platform::Async::CancellationToken ct) {
     const auto network = networkAggregate->HasNetworkConnection();
     if (!co_await network) {
         const auto failure = ShowConnectionFailure(ct);
         co_await failure;
-        co_return;
+        co_return false;
     }
     const auto sync = gameSaveController->SyncWithServerAndHandleConflicts(ct, true);
     co_await sync;
     const auto activate = EnsureInitAndActivateAppAsync(ct);
     co_await activate;
+    co_return true;
+}
+
+Platform::Async::Task<> FacebookController::LogIn(Platform::Async::CancellationToken ct) {
+    if (IsLoggedIn()) {
+        co_return;
+    }
+    const UIBlock::UIBlockScope block(uiBlockController->SetState(UIBlock::UIBlockState::Overlay, "LogIn"));
+    const auto prepared = PrepareSessionChange(ct);
+    if (!co_await prepared) {
+        co_return;
+    }
     const auto login = LogInWithPermissions(ct);
     co_await login;
     if (!IsLoggedIn()) {
@@ -228,16 +228,10 @@ Platform::Async::Task<> FacebookController::LogOut(Platform::Async::Cancellation
         co_return;
     }
     const UIBlock::UIBlockScope block(uiBlockController->SetState(UIBlock::UIBlockState::Overlay, "LogOut"));
-    const auto network = networkAggregate->HasNetworkConnection();
-    if (!co_await network) {
-        const auto failure = ShowConnectionFailure(ct);
-        co_await failure;
+    const auto prepared = PrepareSessionChange(ct);
+    if (!co_await prepared) {
         co_return;
     }
-    const auto sync = gameSaveController->SyncWithServerAndHandleConflicts(ct, true);
-    co_await sync;
-    const auto activate = EnsureInitAndActivateAppAsync(ct);
-    co_await activate;
     sdk_->LogOut();
     const auto reauthenticate = gameSaveController->ReAuthenticateAndHandleChangedUser(ct);
     co_await reauthenticate;
@@ -259,7 +253,7 @@ Platform::Async::Task<Tarnwick::Common::Option<Platform::Ui::SpritePtr>> Faceboo
         source.TrySetResult(Platform::Ui::Sprite::FromTexture(result.texture, friendID + "/picture",
                                                               Platform::Engine::Rect(0, 0, 1, 1)));
     });
-    return AwaitWithCancellation(std::move(source), std::move(ct));
+    return AwaitSdkAnswer(std::move(source), std::move(ct));
 }
 
 void FacebookController::RegisterPostLoginHandler(std::shared_ptr<IFacebookPostLoginHandler> handler) {
@@ -282,7 +276,7 @@ Platform::Async::Task<OnlinePlay::AuthenticatorStatus> FacebookController::Deter
     co_await init;
     Platform::Async::TaskCompletionSource<> refreshed;
     sdk_->RefreshCurrentAccessToken([refreshed](const std::string&) { refreshed.TrySetResult(); });
-    const auto refresh = AwaitWithCancellation(std::move(refreshed), ct);
+    const auto refresh = AwaitSdkAnswer(std::move(refreshed), ct);
     co_await refresh;
     if (IsLoggedIn() && TokenStringForAuthentication().HasValue()) {
         co_return isLinkingInProgress ? OnlinePlay::AuthenticatorStatus::NotApplicable

@@ -115,6 +115,9 @@ private:
         Platform::Async::CancellationToken ct);
     [[nodiscard]] Platform::Async::Task<> ShowConnectionFailure(Platform::Async::CancellationToken ct);
     [[nodiscard]] Platform::Async::Task<> LogInWithPermissions(Platform::Async::CancellationToken ct);
+    // What both flows begin with: the network check (false, after the failure screen, without one), the
+    // cloud-save sync and the app activation.
+    [[nodiscard]] Platform::Async::Task<bool> PrepareSessionChange(Platform::Async::CancellationToken ct);
 
     Tarnwick::Common::Option<Platform::Async::TaskCompletionSource<>> initCompletionSource;
     std::shared_ptr<Networking::NetworkAggregate> networkAggregate;

@@ -5,6 +5,7 @@
 
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Services/SocialNetwork/ISocialNetworkSdk.h"
+#include "Quillmoor/Facebook/AwaitSdkAnswer.h"
 
 namespace Tarnwick::Quillmoor::Facebook {
 namespace {
@@ -14,15 +15,6 @@ using Platform::Services::SocialNetwork::LoginResult;
 
 bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
-}
-
-// The source's task, cancelled with `ct`; the registration lasts as long as the wait.
-template <class T>
-Platform::Async::Task<T> AwaitWithCancellation(Platform::Async::TaskCompletionSource<T> source,
-                                               Platform::Async::CancellationToken ct) {
-    const Platform::Subscription registration = ct.Register([source] { source.TrySetCanceled(); });
-    const Platform::Async::Task<T> task = source.GetTask();
-    co_return co_await task;
 }
 
 }  // namespace
@@ -48,7 +40,7 @@ Platform::Async::Task<> FacebookDefaultImplementation::LogIn(std::vector<std::st
     Platform::Async::TaskCompletionSource<> source;
     sdk_->LogInWithReadPermissions(std::move(permissions),
                                    [source](const LoginResult&) { source.TrySetResult(); });
-    return AwaitWithCancellation(std::move(source), std::move(ct));
+    return AwaitSdkAnswer(std::move(source), std::move(ct));
 }
 
 Platform::Async::Task<std::vector<std::string>> FacebookDefaultImplementation::GetFriendIDs(
@@ -56,7 +48,7 @@ Platform::Async::Task<std::vector<std::string>> FacebookDefaultImplementation::G
     Platform::Async::TaskCompletionSource<GraphResult> source;
     sdk_->GraphGet("/me/friends?fields=id",
                    [source](const GraphResult& result) { source.TrySetResult(result); });
-    const auto answer = AwaitWithCancellation(std::move(source), std::move(ct));
+    const auto answer = AwaitSdkAnswer(std::move(source), std::move(ct));
     const GraphResult result = co_await answer;
     std::vector<std::string> ids;
     if (!result.resultDictionary || !result.resultDictionary->is_object()) {
