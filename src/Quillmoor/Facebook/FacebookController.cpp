@@ -274,6 +274,11 @@ Platform::Async::Task<OnlinePlay::AuthenticatorStatus> FacebookController::Deter
     Platform::Async::CancellationToken ct) {
     const auto init = InitAsync(ct);
     co_await init;
+    // Without a log-in there is no token to refresh and the answer is NotApplicable either way; skipping the
+    // SDK's round trip lets the device login go on at once (also during the last save at quit).
+    if (!IsLoggedIn()) {
+        co_return OnlinePlay::AuthenticatorStatus::NotApplicable;
+    }
     Platform::Async::TaskCompletionSource<> refreshed;
     sdk_->RefreshCurrentAccessToken([refreshed](const std::string&) { refreshed.TrySetResult(); });
     const auto refresh = AwaitSdkAnswer(std::move(refreshed), ct);
