@@ -20,6 +20,8 @@
 // A seeded board also holds a gem vault that ended unbought at the seeding time, so no vault opens during
 // its cooldown; `vault=new` leaves the vault out (the first idle point at the unlock level starts one) and
 // `vault=N` writes a vault started then with N gems whose first popup was seen.
+// The bundle conversion offer counts as shown at the seeding time, so none opens during its cooldown;
+// `bundleoffer=due` leaves it due.
 // A seeded save has seen the VIP advertisement at the seeding time, so none opens for a day;
 // `vipad=due` leaves that out. It has also just dismissed the store-review mood check, so no review request
 // opens for five days; `review=due` leaves that out. `vip=ended` writes a VIP pass that ended an hour before,
@@ -47,6 +49,7 @@
 #include "Quillmoor/GameSave/Commands/CreatorMaterial/CompleteCreatorUpgradeTutorialCommand.h"
 #include "Quillmoor/GameSave/Commands/IGameSaveCommand.h"
 #include "Quillmoor/GameSave/Commands/PlayerResources/AddPlayerResourcesCommand.h"
+#include "Quillmoor/GameSave/Commands/Shop/MarkConversionOfferDisplayed.h"
 #include "Quillmoor/GameSave/Commands/Task/AcceptTaskChainCommand.h"
 #include "Quillmoor/GameSave/Commands/Task/CompleteTaskCommand.h"
 #include "Quillmoor/GameSave/Commands/Task/DiscardTaskCommand.h"
@@ -108,6 +111,7 @@ int main(int argc, char** argv) {
     bool vipAdDue = false;
     bool reviewDue = false;
     bool vipEnded = false;
+    bool bundleOfferDue = false;
     // The second tutorial's step; -1: the legacy one.
     int secondStep = -1;
     bool socialReminders = true;
@@ -132,6 +136,10 @@ int main(int argc, char** argv) {
         }
         if (entry == "social=new") {
             socialReminders = false;
+            continue;
+        }
+        if (entry == "bundleoffer=due") {
+            bundleOfferDue = true;
             continue;
         }
         if (entry.starts_with("vault=")) {
@@ -503,6 +511,11 @@ int main(int argc, char** argv) {
             social->SetLogInReminderShownCount(2);
             social->SetLastShownLogInReminderUtcTime(Platform::DeviceClock::Get().UtcNow());
             save->SetFacebookSave(social);
+        }
+        if (!bundleOfferDue) {
+            Tarnwick::Quillmoor::GameSave::General::Commands::Shop::MarkConversionOfferDisplayed shown(
+                Platform::DeviceClock::Get().UtcNow());
+            static_cast<Tarnwick::Quillmoor::GameSave::IGameSaveCommand&>(shown).Execute(*save);
         }
         Platform::Testing::SaveSeeder::Seed(argv[1], save, [&prefs] {
             for (const auto& [key, value] : prefs) {

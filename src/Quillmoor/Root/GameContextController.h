@@ -89,7 +89,7 @@ public:
         DailyTasks::IDailyTaskController, Platform::Di::Lazy<Board::BoardsCollectionView>,
         Gameplay::Tasks::EnsureEligibleTaskUnlocks, Items::IItemDiscoveryController,
         Gameplay::Tasks::ITaskController, Shop::ShopController, Bundle::IBundleController,
-        DynamicBundles::IDynamicBundleController, Bundle::ConversionOfferPopupHandler,
+        DynamicBundles::IDynamicBundleController, Platform::Di::Optional<Bundle::ConversionOfferPopupHandler>,
         Social::InvitesAdvertisementPopupHandler, IApplicationSessionInfo,
         Platform::Di::Optional<Events::IEventsController>,
         FacebookLogInReward::IFacebookLogInRewardController, Gameplay::PromptTutorial::ITutorialController,

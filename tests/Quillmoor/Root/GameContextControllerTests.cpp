@@ -28,7 +28,6 @@
 #include "Quillmoor/Board/IBoardItemsSetupController.h"
 #include "Quillmoor/Board/IBoardSwitchingController.h"
 #include "Quillmoor/Board/Item.h"
-#include "Quillmoor/Bundle/ConversionOfferPopupHandler.h"
 #include "Quillmoor/Bundle/IBundleController.h"
 #include "Quillmoor/Conversation/CutscenesAnalyticsController.h"
 #include "Quillmoor/DailyTasks/IDailyTaskController.h"
@@ -314,7 +313,6 @@ protected:
                 container.Bind<Bundle::IBundleController>().FromInstance(std::make_shared<IdleBundles>());
                 container.Bind<DynamicBundles::IDynamicBundleController>().FromInstance(
                     std::make_shared<Quillmoor::Testing::FakeDynamicBundles>());
-                container.Bind<Bundle::ConversionOfferPopupHandler>().AsSingle();
                 container.Bind<Social::InvitesAdvertisementPopupHandler>().AsSingle();
                 container.Bind<FacebookLogInReward::IFacebookLogInRewardController>().FromInstance(
                     std::make_shared<NoLogInReward>());

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform/Core/DateTime.h"
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/ObjectRef.h"
+#include "Platform/Engine/RuntimeOnly.h"
+#include "Quillmoor/PlayerResources/Rewards/PlayerRewardDefinition.h"
+
+namespace Platform::Engine {
+class GameObject;
+}
+namespace Platform::Localization {
+class Localize;
+}
+namespace Platform::Ui {
+class RectTransform;
+class Text;
+}  // namespace Platform::Ui
+namespace Tarnwick::Time::UI {
+class LocalizedDeadlinePresenter;
+}
+
+namespace Tarnwick::Quillmoor::Bundle {
+
+class BundleItemPresenter;
+class BundleValuePresenter;
+class IBundleDataConfig;
+class IBundleViewMediator;
+
+// A bundle's contents as the advert shows them: the title, one entry per reward, the value label, the
+// countdown and the price.
+class BundleView final : public Platform::Engine::Component {
+public:
+    using Reward = PlayerResources::Rewards::PlayerRewardDefinition::RewardWithId;
+
+    BundleView() = default;
+    BundleView(const BundleView&) = default;
+
+    Platform::Engine::ObjectRef<Platform::Ui::RectTransform> ItemsParent;
+    // An inactive entry carrying a BundleItemPresenter.
+    Platform::Engine::ObjectRef<Platform::Engine::GameObject> ItemTemplate;
+    Platform::Engine::ObjectRef<BundleValuePresenter> ValuePresenter;
+    Platform::Engine::ObjectRef<Time::UI::LocalizedDeadlinePresenter> DeadlinePresenter;
+    Platform::Engine::ObjectRef<Platform::Ui::Text> Price;
+    Platform::Engine::ObjectRef<Platform::Localization::Localize> Title;
+
+    void Setup(std::shared_ptr<IBundleViewMediator> mediator, const IBundleDataConfig& bundleConfig,
+               Platform::DateTime deadline);
+    void UpdateVisualisation(const IBundleDataConfig& bundleConfig, Platform::DateTime deadline);
+
+    // One entry under `parent` from `itemTemplate`, filled by the reward's kind; a kind the game does not
+    // know is left out with a warning. Shared with the shop card.
+    static void CreateItemEntry(Platform::Engine::GameObject& itemTemplate,
+                                Platform::Ui::RectTransform& parent, const Reward& reward,
+                                const IBundleViewMediator& mediator);
+
+private:
+    Platform::Engine::RuntimeOnly<std::shared_ptr<IBundleViewMediator>> mediator;
+};
+
+}  // namespace Tarnwick::Quillmoor::Bundle
