@@ -6,6 +6,7 @@
 #include "Platform/Automation/CommandRegistry.h"
 #include "Quillmoor/Bundle/BundleController.h"
 #include "Quillmoor/Bundle/Data/IShopSaveBundle.h"
+#include "Quillmoor/DynamicBundles/IDynamicBundlesDump.h"
 #include "Quillmoor/UI/Badges/ITimedBadge.h"
 
 namespace Tarnwick::Quillmoor::Bundle {
@@ -21,8 +22,10 @@ Json TimeText(const Tarnwick::Common::Option<Platform::DateTime>& time) {
 
 }  // namespace
 
-BundleDumpCommand::BundleDumpCommand(Platform::Di::Lazy<BundleController> bundleController)
-    : bundleController_(std::move(bundleController)) {}
+BundleDumpCommand::BundleDumpCommand(
+    Platform::Di::Lazy<BundleController> bundleController,
+    std::shared_ptr<const DynamicBundles::IDynamicBundlesDump> dynamicBundles)
+    : bundleController_(std::move(bundleController)), dynamicBundles_(std::move(dynamicBundles)) {}
 
 BundleDumpCommand::~BundleDumpCommand() {
     Dispose();
@@ -58,6 +61,7 @@ std::string BundleDumpCommand::ToJson() const {
                            {"hasBeenSeen", model->HasBeenSeen()}});
     }
     dump["entries"] = std::move(entries);
+    dump["dynamic"] = dynamicBundles_ ? Json::parse(dynamicBundles_->ToJson()) : Json();
     return dump.dump(2);
 }
 

@@ -12,6 +12,7 @@
 #include "Quillmoor/Bundle/UI/BundleAdvertisementUIMediator.h"
 #include "Quillmoor/Bundle/UI/BundleAdvertisementUIRoot.h"
 #include "Quillmoor/Bundle/UI/BundleBadgePresenter.h"
+#include "Quillmoor/DynamicBundles/IDynamicBundlesDump.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/IAP/IAPController.h"

@@ -21,17 +21,17 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json TimeTicks(const Tarnwick::Common::Option<Platform::DateTime>& time) {
-    return time.Match([](const Platform::DateTime& value) { return Json(value.Ticks()); },
+Json TimeText(const Tarnwick::Common::Option<Platform::DateTime>& time) {
+    return time.Match([](const Platform::DateTime& value) { return Json(value.ToIsoString()); },
                       [] { return Json(); });
 }
 
 Json EntryJson(const IReadOnlyDynamicBundleSave& entry) {
     return {{"identifier", entry.Identifier()},
             {"isActive", entry.IsActive()},
-            {"endTime", TimeTicks(entry.EndTime())},
+            {"endTime", TimeText(entry.EndTime())},
             {"isBought", entry.IsBought()},
-            {"lastBoughtTime", TimeTicks(entry.LastBoughtTime())},
+            {"lastBoughtTime", TimeText(entry.LastBoughtTime())},
             {"hasBeenSeen", entry.HasBeenSeen()}};
 }
 

@@ -7,6 +7,8 @@
 #include "Platform/Core/IDisposable.h"
 #include "Platform/Di/IInitializable.h"
 #include "Platform/Di/Inject.h"
+#include "Platform/Di/Interfaces.h"
+#include "Quillmoor/DynamicBundles/IDynamicBundlesDump.h"
 
 namespace Tarnwick::Quillmoor::GameSave {
 class IGameSaveController;
@@ -17,11 +19,15 @@ namespace Tarnwick::Quillmoor::DynamicBundles {
 class DynamicBundleController;
 
 // "dynamic-bundle-buy ID" buys the active bundle ID as its view will and returns at once; the log gets
-// "dynamic-bundle-buy ID: Success" (or "Failure" when nothing was bought) when the purchase ends.
+// "dynamic-bundle-buy ID: Success" (or "Failure" when nothing was bought) when the purchase ends. Also the
+// dynamic part of "dump-bundles": {"enabled", "available" (the ids read at start), "entries" (the saved
+// entries as they stand, times as ISO text or null)}.
 class DynamicBundleAutomationCommands final : public Platform::Di::IInitializable,
-                                              public Platform::IDisposable {
+                                              public Platform::IDisposable,
+                                              public IDynamicBundlesDump {
 public:
     using Inject = Platform::Di::Inject<DynamicBundleController, GameSave::IGameSaveController>;
+    using Interfaces = Platform::Di::Interfaces<IDynamicBundlesDump>;
 
     static constexpr const char* BuyCommandName = "dynamic-bundle-buy";
 
@@ -34,8 +40,7 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    // The dynamic part of "dump-bundles": {"enabled", "available", "entries"}; it changes nothing.
-    [[nodiscard]] std::string ToJson() const;
+    [[nodiscard]] std::string ToJson() const override;
 
 private:
     std::shared_ptr<DynamicBundleController> controller_;

@@ -16,6 +16,7 @@
 #include "Quillmoor/DynamicBundles/BundleBoughtEventArgs.h"
 #include "Quillmoor/DynamicBundles/BundleExpiredEventArgs.h"
 #include "Quillmoor/DynamicBundles/BundleStartedEventArgs.h"
+#include "Quillmoor/DynamicBundles/DynamicBundleAutomationCommands.h"
 #include "Quillmoor/DynamicBundles/DynamicBundleController.h"
 #include "Quillmoor/DynamicBundles/GlobalDynamicBundleConfig.h"
 #include "Quillmoor/DynamicBundles/IDynamicBundle.h"
@@ -401,6 +402,37 @@ TEST_F(DynamicBundleControllerTest, WithoutSettingsDynamicBundlesAreOffWithOneWa
     EXPECT_FALSE(controller->IsEnabled());
     EXPECT_EQ(Entries(), Json::array());
     EXPECT_EQ(logs->Count(Platform::Engine::LogType::Warning, "DynamicBundleSettings"), 1);
+}
+
+TEST_F(DynamicBundleControllerTest, TheDumpShowsTheSavedEntriesAsTheyStandAndStartsNothing) {
+    Load(R"([{"identifier":"db_gold","isActive":true,"endTime":)" + Ticks(Now - TimeSpan::FromSeconds(1)) +
+         R"(,"isBought":true,"lastBoughtTime":)" + Ticks(Now - TimeSpan::FromDays(2)) + "}]");
+    const auto controller = Make();
+    const DynamicBundleAutomationCommands dump(controller, saves);
+
+    // The ended entry is still shown active, and no listed bundle starts for the dump.
+    EXPECT_EQ(Json::parse(dump.ToJson()), Json::parse(R"({"enabled":true,"available":["db_gold","db_gems"],
+        "entries":[{"identifier":"db_gold","isActive":true,"endTime":"2026-12-10T11:59:59Z","isBought":true,
+        "lastBoughtTime":"2026-12-08T12:00:00Z","hasBeenSeen":false}]})"));
+    EXPECT_EQ(Entries().size(), 1U);
+    EXPECT_TRUE(events.empty());
+
+    // Asked by the game, the ended one expires and the other listed one starts.
+    EXPECT_EQ(Ids(controller->GetActiveBundles()), (std::vector<std::string>{"db_gems"}));
+    const Json entries = Json::parse(dump.ToJson())["entries"];
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_EQ(entries[0]["isActive"], false);
+    EXPECT_EQ(entries[1],
+              Json::parse(R"({"identifier":"db_gems","isActive":true,"endTime":"2026-12-10T14:00:00Z",
+        "isBought":false,"lastBoughtTime":null,"hasBeenSeen":false})"));
+}
+
+TEST_F(DynamicBundleControllerTest, TheDumpOfDisabledOrLockedBundlesListsNothing) {
+    EXPECT_EQ(Json::parse(DynamicBundleAutomationCommands(Make(false), saves).ToJson()),
+              Json::parse(R"({"enabled":false,"available":[],"entries":[]})"));
+    world.level->level = 8;
+    EXPECT_EQ(Json::parse(DynamicBundleAutomationCommands(Make(), saves).ToJson()),
+              Json::parse(R"({"enabled":true,"available":[],"entries":[]})"));
 }
 
 TEST_F(DynamicBundleControllerTest, MarkingSeenClearsTheUnseenActiveBundles) {

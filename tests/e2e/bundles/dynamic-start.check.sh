@@ -10,6 +10,9 @@ def fail(why):
     print(why); sys.exit(1)
 if entries('before.json'):
     fail('entries before anything asked: %s' % entries('before.json'))
+dynamic = json.load(open('d1.json')).get('dynamic') or {}
+if dynamic.get('enabled') is not True or dynamic.get('available') != ['db_gold', 'db_gems'] or dynamic.get('entries') != []:
+    fail('dump-bundles before anything asked: %s' % dynamic)
 started = {e['identifier']: e for e in entries('started.json')}
 if sorted(started) != ['db_gems', 'db_gold'] or not all(e.get('isActive') for e in started.values()):
     fail('started: %s' % started)
