@@ -27,6 +27,7 @@ std::string GameConfigStore::DocumentHash(std::string_view document) {
 Expected<void, std::string> GameConfigStore::Load(const std::filesystem::path& file) {
     currentHash_.reset();
     currentDocument_.clear();
+    itemIds_.clear();
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         return MakeUnexpected("cannot read the game configuration " + file.string());
@@ -45,6 +46,13 @@ Expected<void, std::string> GameConfigStore::Load(const std::filesystem::path& f
     }
     currentHash_ = DocumentHash(bytes);
     currentDocument_ = document.dump();
+    if (const auto items = document.find("ItemData"); items != document.end() && items->is_array()) {
+        for (const auto& item : *items) {
+            if (item.is_object() && item.contains("Identifier") && item["Identifier"].is_string()) {
+                itemIds_.insert(item["Identifier"].get<std::string>());
+            }
+        }
+    }
     db_.Prepare("INSERT OR IGNORE INTO served_configs (hash, document, first_served) VALUES (?1, ?2, ?3)")
         .Bind(1, *currentHash_)
         .Bind(2, currentDocument_)

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "server/ApiError.h"
@@ -25,6 +26,9 @@ public:
 
     [[nodiscard]] const std::optional<std::string>& CurrentHash() const { return currentHash_; }
 
+    // The current document's "ItemData" holds an item of this id.
+    [[nodiscard]] bool HasItem(const std::string& itemId) const { return itemIds_.count(itemId) > 0; }
+
     // The answer payload {"hash","config","outOfDate"} for a requested hash (none: the current one).
     ApiResult<std::string> Get(const std::optional<std::string>& hash) const;
 
@@ -33,6 +37,7 @@ private:
     const IServerClock& clock_;
     std::optional<std::string> currentHash_;
     std::string currentDocument_;
+    std::set<std::string, std::less<>> itemIds_;
 };
 
 }  // namespace Quillmoor::Server

@@ -6,6 +6,7 @@
 #include "server/Database.h"
 #include "server/GameConfigStore.h"
 #include "server/GiftStore.h"
+#include "server/GiftingStore.h"
 #include "server/IServerClock.h"
 #include "server/PurchaseStore.h"
 #include "server/SessionTokens.h"
@@ -29,7 +30,8 @@ struct GameServerContext {
           configs(*db, *clock),
           gifts(*db),
           purchases(*db, *clock),
-          teams(*db, *clock, maxTeamMembers) {}
+          teams(*db, *clock, maxTeamMembers),
+          gifting(*db, *clock) {}
 
     std::unique_ptr<Database> db;
     std::shared_ptr<const IServerClock> clock;
@@ -41,6 +43,7 @@ struct GameServerContext {
     GiftStore gifts;
     PurchaseStore purchases;
     TeamStore teams;
+    GiftingStore gifting;
 };
 
 }  // namespace Quillmoor::Server

@@ -15,6 +15,7 @@
 #include "server/GameRpcs.h"
 #include "server/GameServerContext.h"
 #include "server/GameServerDatabase.h"
+#include "server/GiftingRpcs.h"
 #include "server/InviteRpcs.h"
 #include "server/JsonInput.h"
 #include "server/PublicProfileRecord.h"
@@ -776,6 +777,7 @@ Expected<std::shared_ptr<GameServerCore>, std::string> GameServerCore::Open(Serv
         auto impl = std::make_unique<Impl>(std::move(settings), std::move(context), std::move(receiptCheck));
         RegisterGameRpcs(impl->rpcs, impl->context);
         RegisterTeamRpcs(impl->rpcs, impl->context);
+        RegisterGiftingRpcs(impl->rpcs, impl->context);
         RegisterInviteRpcs(impl->rpcs, impl->settings.InviteIdentityKey);
         return std::shared_ptr<GameServerCore>(new GameServerCore(std::move(impl)));
     } catch (const DatabaseError& e) {

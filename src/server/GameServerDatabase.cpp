@@ -108,6 +108,24 @@ CREATE TABLE IF NOT EXISTS team_timeline (
     time INTEGER NOT NULL
 );
 CREATE INDEX IF NOT EXISTS team_timeline_by_group ON team_timeline(group_id, time);
+CREATE TABLE IF NOT EXISTS gifting_requests (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    group_id TEXT NOT NULL,
+    user_id TEXT NOT NULL,
+    item TEXT NOT NULL,
+    helps_required INTEGER NOT NULL,
+    decay_duration INTEGER NOT NULL,
+    time INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS gifting_requests_by_group ON gifting_requests(group_id, id);
+CREATE INDEX IF NOT EXISTS gifting_requests_by_user ON gifting_requests(user_id);
+CREATE TABLE IF NOT EXISTS gifting_helpers (
+    seq INTEGER PRIMARY KEY AUTOINCREMENT,
+    request_id INTEGER NOT NULL,
+    user_id TEXT NOT NULL,
+    time INTEGER NOT NULL,
+    UNIQUE (request_id, user_id)
+);
 )sql";
 
 std::filesystem::path AsidePath(const std::filesystem::path& file) {

@@ -8,6 +8,7 @@
 #include "server/AccountStore.h"
 #include "server/Crypto.h"
 #include "server/Database.h"
+#include "server/GiftingStore.h"
 #include "server/IServerClock.h"
 #include "server/TextRules.h"
 
@@ -488,6 +489,8 @@ void TeamStore::SetState(const std::string& groupId, const std::string& userId, 
 }
 
 void TeamStore::RemoveEntry(const std::string& groupId, const std::string& userId) {
+    // A player's help requests stay with the team they asked in; they go when the player does.
+    GiftingStore::DropRequestsOf(db_, userId);
     db_.Prepare("DELETE FROM group_users WHERE group_id = ?1 AND user_id = ?2")
         .Bind(1, groupId)
         .Bind(2, userId)
@@ -495,6 +498,7 @@ void TeamStore::RemoveEntry(const std::string& groupId, const std::string& userI
 }
 
 void TeamStore::RemoveGroup(const std::string& groupId) {
+    GiftingStore::DropTeam(db_, groupId);
     for (const char* sql :
          {"DELETE FROM group_users WHERE group_id = ?1", "DELETE FROM team_timeline WHERE group_id = ?1",
           "DELETE FROM groups WHERE id = ?1"}) {

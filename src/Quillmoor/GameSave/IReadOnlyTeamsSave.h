@@ -1,12 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "Common/Option/Option.h"
 #include "Platform/Core/DateTime.h"
+#include "Quillmoor/Teams/Gifting/Save/IReadOnlyTeamsGiftingSave.h"
 
 namespace Tarnwick::Quillmoor::Teams {
 
-// What features read of the Teams sub-save: which teams tutorials were shown and when the team feed was
-// last seen.
+// What features read of the Teams sub-save: which teams tutorials were shown, when the team feed was last
+// seen, and the player's gifting.
 class IReadOnlyTeamsSave {
 public:
     virtual ~IReadOnlyTeamsSave() = default;
@@ -19,6 +22,9 @@ public:
     [[nodiscard]] virtual bool HasSeenTeamsManagementTutorial() const = 0;
     // UTC; none while the feed was never seen.
     [[nodiscard]] virtual Tarnwick::Common::Option<Platform::DateTime> TimelineMessagesLastSeen() const = 0;
+    // None until a gifting command first ran.
+    [[nodiscard]] virtual Tarnwick::Common::Option<std::shared_ptr<const Gifting::IReadOnlyTeamsGiftingSave>>
+    GiftingSave() const = 0;
 
 protected:
     IReadOnlyTeamsSave() = default;

@@ -19,6 +19,26 @@ void TeamsSave::SetTimelineMessagesLastSeen(const Tarnwick::Common::Option<Platf
                     [] { return std::optional<Platform::DateTime>(); });
 }
 
+Tarnwick::Common::Option<std::shared_ptr<const Gifting::IReadOnlyTeamsGiftingSave>> TeamsSave::GiftingSave()
+    const {
+    if (!giftingSave_) {
+        return {};
+    }
+    return std::shared_ptr<const Gifting::IReadOnlyTeamsGiftingSave>(giftingSave_);
+}
+
+Tarnwick::Common::Option<std::shared_ptr<Gifting::TeamsGiftingSave>> TeamsSave::EditGiftingSave() {
+    if (!giftingSave_) {
+        return {};
+    }
+    return giftingSave_;
+}
+
+void TeamsSave::SetGiftingSave(
+    const Tarnwick::Common::Option<std::shared_ptr<Gifting::TeamsGiftingSave>>& value) {
+    giftingSave_ = value.GetOrElse(nullptr);
+}
+
 const Platform::Json::ClassContract<TeamsSave>& TeamsSave::JsonContract() {
     using S = TeamsSave;
     using GameSave::Serialization::JsonConverters::GameSaveTimeConverter;
@@ -31,6 +51,7 @@ const Platform::Json::ClassContract<TeamsSave>& TeamsSave::JsonContract() {
             .Field("hasSeenTeamsCreateTutorial", &S::hasSeenTeamsCreateTutorial_)
             .Field("hasSeenTeamsManagementTutorial", &S::hasSeenTeamsManagementTutorial_)
             .FieldWith("timelineMessagesLastSeen", &S::timelineMessagesLastSeen_, GameSaveTimeConverter{})
+            .Field("giftingSave", &S::giftingSave_)
             .Extension(&S::unknownJsonFields);
     return contract;
 }

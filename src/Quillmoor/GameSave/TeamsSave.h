@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "Common/Option/Option.h"
@@ -7,11 +8,12 @@
 #include "Platform/Json/ExtensionData.h"
 #include "Platform/Json/JsonFwd.h"
 #include "Quillmoor/GameSave/IReadOnlyTeamsSave.h"
+#include "Quillmoor/Teams/Gifting/Save/TeamsGiftingSave.h"
 
 namespace Tarnwick::Quillmoor::Teams {
 
-// The teams tutorials' seen flags and the feed's last-seen time. Members its feature has not declared yet
-// (the energy wave and gifting parts) are kept as they were read and written back unchanged.
+// The teams tutorials' seen flags, the feed's last-seen time and the gifting record. Members its feature has
+// not declared yet (the energy wave part) are kept as they were read and written back unchanged.
 class TeamsSave : public IReadOnlyTeamsSave {
 public:
     [[nodiscard]] bool HasSeenTeamsTeaserTutorial() const override { return hasSeenTeamsTeaserTutorial_; }
@@ -33,6 +35,13 @@ public:
     // Stored as the time's ticks; none removes the member.
     void SetTimelineMessagesLastSeen(const Tarnwick::Common::Option<Platform::DateTime>& value);
 
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const Gifting::IReadOnlyTeamsGiftingSave>>
+    GiftingSave() const override;
+    // The stored record itself, for changing it in place.
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<Gifting::TeamsGiftingSave>> EditGiftingSave();
+    // None removes the record.
+    void SetGiftingSave(const Tarnwick::Common::Option<std::shared_ptr<Gifting::TeamsGiftingSave>>& value);
+
     static const Platform::Json::ClassContract<TeamsSave>& JsonContract();
 
 private:
@@ -43,6 +52,7 @@ private:
     bool hasSeenTeamsCreateTutorial_ = false;
     bool hasSeenTeamsManagementTutorial_ = false;
     std::optional<Platform::DateTime> timelineMessagesLastSeen_;
+    std::shared_ptr<Gifting::TeamsGiftingSave> giftingSave_;
     Platform::Json::ExtensionData unknownJsonFields;
 };
 

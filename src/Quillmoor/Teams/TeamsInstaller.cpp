@@ -23,6 +23,7 @@
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
 #include "Quillmoor/Teams/EnergyWave/ITeamsEnergyWaveController.h"
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingController.h"
+#include "Quillmoor/Teams/Gifting/TeamsGiftingInstaller.h"
 #include "Quillmoor/Teams/ITeamsTutorialsController.h"
 #include "Quillmoor/Teams/TeamNameValidator.h"
 #include "Quillmoor/Teams/TeamsAnalyticsController.h"
@@ -127,6 +128,9 @@ void TeamsInstaller::InstallBindings(Platform::Di::Container& container) {
     TeamsConfirmationUITemplates::Register();
     TeamsLogoSpritePickerUITemplate::Register();
     container.BindInterfacesTo<TeamsConfirmCommand>().AsSingle().NonLazy();
+
+    // Team gifting comes last.
+    container.Install<Gifting::TeamsGiftingInstaller>();
 }
 
 }  // namespace Tarnwick::Quillmoor::Teams

@@ -20,3 +20,10 @@ add_test(NAME e2e.teams_feed
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/feed.sh $<TARGET_FILE:quillmoor>
     $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-feed
     ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
+
+# Two players on one server through the gifting calls: A asks, B helps once (a second help is refused), A
+# claims and the team feed thanks B.
+add_test(NAME e2e.teams_gifting_service
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/gifting-service.sh $<TARGET_FILE:quillmoor>
+    $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-gifting-service
+    ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
