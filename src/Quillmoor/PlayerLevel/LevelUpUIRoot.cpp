@@ -21,7 +21,7 @@
 #include "Quillmoor/UI/Common/NotificationPresenter.h"
 #include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/Utilities/CutscenePlaybackExtensions.h"
-#include "Quillmoor/VisualProgression/TaskPopup.h"
+#include "Quillmoor/VisualProgression/ITaskPopup.h"
 
 namespace Tarnwick::Quillmoor::PlayerLevel {
 
@@ -125,9 +125,8 @@ void LevelUpUIRoot::HandleClosing() {
     if (auto* tasks = Gameplay::Tasks::TaskManager::instance) {
         tasks->CheckAllTasks();
     }
-    if (auto* taskScreen = VisualProgression::TaskPopup::instance;
-        taskScreen != nullptr && taskScreen->timeTaskNotificationPresenter) {
-        taskScreen->timeTaskNotificationPresenter->SetNotificationActive(true);
+    if (const auto& taskScreen = UIHandle()->TaskPopup()) {
+        taskScreen->ShowTimeTaskNotification();
     }
 }
 

@@ -24,6 +24,9 @@ class IItemManager;
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 class TimeTaskAggregate;
 }
+namespace Tarnwick::Quillmoor::VisualProgression {
+class ITaskPopup;
+}
 namespace Tarnwick::Quillmoor::Haptics {
 class IHapticsController;
 }
@@ -41,14 +44,16 @@ public:
                         PlayerLevelTable playerLevelConfig,
                         std::shared_ptr<Haptics::IHapticsController> hapticsController,
                         std::shared_ptr<Gameplay::Tasks::TimeTaskAggregate> timeTaskAggregate,
-                        std::shared_ptr<Board::IItemManager> itemManager = nullptr)
+                        std::shared_ptr<Board::IItemManager> itemManager = nullptr,
+                        std::shared_ptr<VisualProgression::ITaskPopup> taskPopup = nullptr)
         : level_(level),
           audioController_(std::move(audioController)),
           itemSettingsAggregate_(std::move(itemSettingsAggregate)),
           playerLevelConfig_(std::move(playerLevelConfig)),
           hapticsController_(std::move(hapticsController)),
           timeTaskAggregate_(std::move(timeTaskAggregate)),
-          itemManager_(std::move(itemManager)) {}
+          itemManager_(std::move(itemManager)),
+          taskPopup_(std::move(taskPopup)) {}
 
     [[nodiscard]] int32_t Level() const { return level_; }
     [[nodiscard]] const std::shared_ptr<Audio::IAudioController>& AudioController() const {
@@ -66,6 +71,10 @@ public:
     }
     // The board whose gift box shows the new rewards once the screen closes; none in a scene without one.
     [[nodiscard]] const std::shared_ptr<Board::IItemManager>& ItemManager() const { return itemManager_; }
+    // The task screen whose shipments dot shows when shipments unlock at this level; none without one.
+    [[nodiscard]] const std::shared_ptr<VisualProgression::ITaskPopup>& TaskPopup() const {
+        return taskPopup_;
+    }
 
 private:
     int32_t level_;
@@ -75,6 +84,7 @@ private:
     std::shared_ptr<Haptics::IHapticsController> hapticsController_;
     std::shared_ptr<Gameplay::Tasks::TimeTaskAggregate> timeTaskAggregate_;
     std::shared_ptr<Board::IItemManager> itemManager_;
+    std::shared_ptr<VisualProgression::ITaskPopup> taskPopup_;
 };
 
 // The screen of a level just reached: the new level over the old one and the level's reward items. It

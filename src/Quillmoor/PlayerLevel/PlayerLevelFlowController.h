@@ -7,6 +7,7 @@
 #include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelFlowController.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelConfigExtensions.h"
+#include "Quillmoor/VisualProgression/ITaskPopup.h"
 
 namespace Tarnwick::UI {
 class IUIRootController;
@@ -39,7 +40,8 @@ public:
                               PlayerLevelTable playerLevelConfig,
                               std::shared_ptr<Haptics::IHapticsController> hapticsController,
                               std::shared_ptr<Gameplay::Tasks::TimeTaskAggregate> timeTaskAggregate,
-                              Platform::Di::Lazy<Board::IItemManager> itemManager = {});
+                              Platform::Di::Lazy<Board::IItemManager> itemManager = {},
+                              Platform::Di::Lazy<VisualProgression::ITaskPopup> taskPopup = {});
 
     // A failed or cancelled flush leaves nothing behind: the next request starts a new one.
     [[nodiscard]] Platform::Async::Task<> FlushLevelUpPopups(Platform::Async::CancellationToken ct) override;
@@ -58,6 +60,8 @@ private:
     std::shared_ptr<Gameplay::Tasks::TimeTaskAggregate> timeTaskAggregate_;
     // The board is a scene object, bound after this controller is built; its gift box shows the rewards.
     Platform::Di::Lazy<Board::IItemManager> itemManager_;
+    // The task screen, a scene object as well: its shipments dot shows when shipments unlock.
+    Platform::Di::Lazy<VisualProgression::ITaskPopup> taskPopup_;
     Platform::Async::SharedOperation<> flush_;
 };
 

@@ -42,7 +42,9 @@ void PlayerLevelInstaller::InstallBindings(Platform::Di::Container& container) {
                 *c.Resolve<PlayerLevelTable>(), c.TryResolve<Haptics::IHapticsController>(),
                 c.TryResolve<Gameplay::Tasks::TimeTaskAggregate>(),
                 Platform::Di::Lazy<Board::IItemManager>(c.weak_from_this(), "",
-                                                        &typeid(PlayerLevelFlowController)));
+                                                        &typeid(PlayerLevelFlowController)),
+                Platform::Di::Lazy<VisualProgression::ITaskPopup>(c.weak_from_this(), "",
+                                                                  &typeid(PlayerLevelFlowController)));
         })
         .AsSingle();
     LevelUpUITemplate::Register();

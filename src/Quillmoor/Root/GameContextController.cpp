@@ -293,7 +293,7 @@ void GameContextController::InstallDependenciesFromMainScene() {
     BindSingletonObject<PlayerResources::PlayerRewardManager>();
     BindSingletonSceneObject<Items::ItemInfo>();
     BindSingletonSceneObject<PlayerResources::OutOfEnergyPopup>();
-    BindSingletonSceneObject<VisualProgression::TaskPopup>();
+    BindSingletonSceneObject<VisualProgression::TaskPopup, VisualProgression::ITaskPopup>();
     BindSingletonSceneObject<Items::MergerPresenter>();
     BindSingletonSceneObject<UI::NotificationHandler, UI::INotificationHandler>();
     BindSingletonSceneObject<DailyTasks::DailyTaskView>();

@@ -41,10 +41,11 @@ std::string CharacterOfRunningTask(std::string_view type) {
 }
 
 // One question mark at most however often the silhouette is switched on.
-void SetSilhouette(Platform::Ui::Image& image, bool on) {
+void SetSilhouette(Platform::Ui::Image& image, bool on, const VisualProgression::ITaskPopup* taskPopup) {
     VisualEffects::Silhouette::ToggleSilhuette(image, false);
     if (on) {
-        VisualEffects::Silhouette::ToggleSilhuette(image, true);
+        VisualEffects::Silhouette::ToggleSilhuette(
+            image, true, taskPopup != nullptr ? taskPopup->QuestionMarkTemplate() : nullptr);
     }
 }
 
@@ -52,9 +53,11 @@ void SetSilhouette(Platform::Ui::Image& image, bool on) {
 
 void HousePresenter::Inject(
     std::shared_ptr<const Gameplay::Characters::CharacterAggregate> characterAggregate_,
-    std::shared_ptr<const Gameplay::Tasks::TaskAggregate> taskAggregate_) {
+    std::shared_ptr<const Gameplay::Tasks::TaskAggregate> taskAggregate_,
+    std::shared_ptr<const VisualProgression::ITaskPopup> taskPopup_) {
     characterAggregate = std::move(characterAggregate_);
     taskAggregate = std::move(taskAggregate_);
+    taskPopup = std::move(taskPopup_);
 }
 
 void HousePresenter::Awake() {
@@ -80,7 +83,7 @@ void HousePresenter::Present() {
         const auto name = CharacterOfRunningTask(UnlockTaskChainType);
         icon->SetSprite(characterAggregate ? characterAggregate->GetPortraitOrDefault(name).GetOrElse(nullptr)
                                            : nullptr);
-        SetSilhouette(*icon, pending);
+        SetSilhouette(*icon, pending, taskPopup.get());
     }
     if (complete && !wasShown && house != nullptr) {
         house->GetTransform().SetLocalScale(Platform::Engine::Vector3(0, 0, 0));
@@ -120,7 +123,7 @@ void HousePresenter::PresentWarmingPins() {
             image->SetSprite(characterAggregate
                                  ? characterAggregate->GetPortraitOrDefault(name).GetOrElse(nullptr)
                                  : nullptr);
-            SetSilhouette(*image, true);
+            SetSilhouette(*image, true, taskPopup.get());
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
+#include "Quillmoor/VisualProgression/ITaskPopup.h"
 
 namespace Platform::Engine {
 class GameObject;
@@ -43,11 +44,13 @@ public:
     Platform::Engine::ObjectRef<Platform::Ui::Image> HouseImage;
 
     void Inject(std::shared_ptr<const Gameplay::Characters::CharacterAggregate> characterAggregate,
-                std::shared_ptr<const Gameplay::Tasks::TaskAggregate> taskAggregate);
+                std::shared_ptr<const Gameplay::Tasks::TaskAggregate> taskAggregate,
+                std::shared_ptr<const VisualProgression::ITaskPopup> taskPopup = nullptr);
     using InjectMethod =
         Platform::Di::InjectMethod<&HousePresenter::Inject,
                                    Platform::Di::Optional<Gameplay::Characters::CharacterAggregate>,
-                                   Platform::Di::Optional<Gameplay::Tasks::TaskAggregate>>;
+                                   Platform::Di::Optional<Gameplay::Tasks::TaskAggregate>,
+                                   Platform::Di::Optional<VisualProgression::ITaskPopup>>;
 
     // Brings the house and its warming pins up to date with the save.
     void Present();
@@ -66,6 +69,8 @@ private:
 
     std::shared_ptr<const Gameplay::Characters::CharacterAggregate> characterAggregate;
     std::shared_ptr<const Gameplay::Tasks::TaskAggregate> taskAggregate;
+    // Lends the question mark of a silhouetted portrait.
+    std::shared_ptr<const VisualProgression::ITaskPopup> taskPopup;
 };
 
 }  // namespace Tarnwick::Quillmoor::TownMap

@@ -160,7 +160,8 @@ void InfoManager::Setup(
     std::shared_ptr<Platform::Async::CancellationToken> ct,
     std::shared_ptr<Backpack::IBackpackController> backpackController,
     std::shared_ptr<Audio::IAudioController> audioController,
-    std::shared_ptr<Board::IItemManager> itemManager, std::shared_ptr<Board::IControls> controls) {
+    std::shared_ptr<Board::IItemManager> itemManager, std::shared_ptr<Board::IControls> controls,
+    std::shared_ptr<VisualProgression::ITaskPopup> taskPopup) {
     if (auto* bar = NavigationBarPresenter.Get()) {
         container.Inject(*bar);
     }
@@ -182,6 +183,7 @@ void InfoManager::Setup(
     audioController_ = std::move(audioController);
     itemManager_ = std::move(itemManager);
     controls_ = std::move(controls);
+    taskPopup_ = std::move(taskPopup);
     if (androidBackButtonController_) {
         androidBackButtonController_->AddBackButtonHandler(*this);
         registeredForBack_ = true;
@@ -281,8 +283,8 @@ void InfoManager::ToggleMetaScreen(bool isOn) {
             },
             true);
         const bool onMap = tasks == nullptr || !tasks->IsOnVisualTask();
-        if (auto* screen = VisualProgression::TaskPopup::instance) {
-            screen->ToggleMap(onMap);
+        if (taskPopup_) {
+            taskPopup_->ToggleMap(onMap);
         }
         if (signalBus_) {
             signalBus_->TryFire(Gameplay::Signals::MetaScreenOpened{onMap});
@@ -302,8 +304,8 @@ void InfoManager::ToggleMetaScreen(bool isOn) {
             tasks->CheckAllTasks();
         }
     }
-    if (auto* screen = VisualProgression::TaskPopup::instance) {
-        screen->mapZoomLevel = 0;
+    if (taskPopup_) {
+        taskPopup_->ResetMapZoom();
     }
     if (board != nullptr) {
         board->Deselect();

@@ -17,6 +17,7 @@
 #include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Items/IItemDiscoveryController.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonHandler.h"
+#include "Quillmoor/VisualProgression/ITaskPopup.h"
 
 namespace Platform::Di {
 class Container;
@@ -125,7 +126,8 @@ public:
                std::shared_ptr<Backpack::IBackpackController> backpackController = nullptr,
                std::shared_ptr<Audio::IAudioController> audioController = nullptr,
                std::shared_ptr<Board::IItemManager> itemManager = nullptr,
-               std::shared_ptr<Board::IControls> controls = nullptr);
+               std::shared_ptr<Board::IControls> controls = nullptr,
+               std::shared_ptr<VisualProgression::ITaskPopup> taskPopup = nullptr);
     using InjectMethod = Platform::Di::InjectMethod<
         &InfoManager::Setup, Platform::Di::Container,
         Platform::Di::Optional<AndroidBackButton::IAndroidBackButtonController>,
@@ -137,7 +139,7 @@ public:
         Platform::Di::Optional<UIController>, Platform::Di::Optional<Platform::Async::CancellationToken>,
         Platform::Di::Optional<Backpack::IBackpackController>,
         Platform::Di::Optional<Audio::IAudioController>, Platform::Di::Optional<Board::IItemManager>,
-        Platform::Di::Optional<Board::IControls>>;
+        Platform::Di::Optional<Board::IControls>, Platform::Di::Optional<VisualProgression::ITaskPopup>>;
 
     void OnSettingsButton();
     // The board view shows.
@@ -197,6 +199,7 @@ private:
     std::shared_ptr<Board::IItemManager> itemManager_;
     // Which board is in focus and what is dragged onto the backpack button.
     std::shared_ptr<Board::IControls> controls_;
+    std::shared_ptr<VisualProgression::ITaskPopup> taskPopup_;
     bool isInMetaScreen_ = false;
     bool registeredForBack_ = false;
     Platform::Engine::RuntimeOnly<Platform::Subscription> settingsClick_;

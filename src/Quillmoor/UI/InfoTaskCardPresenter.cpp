@@ -48,7 +48,8 @@ void InfoTaskCardPresenter::Setup(
     std::shared_ptr<Gameplay::Tasks::TaskChainAggregate> taskChainAggregate,
     std::shared_ptr<Localization::LocalizationAggregate> localizationAggregate,
     std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
-    std::shared_ptr<UIController> uiController, std::shared_ptr<Board::IItemManager> itemManager) {
+    std::shared_ptr<UIController> uiController, std::shared_ptr<Board::IItemManager> itemManager,
+    std::shared_ptr<VisualProgression::ITaskPopup> taskPopup) {
     taskAggregate_ = std::move(taskAggregate);
     taskController_ = std::move(taskController);
     characterAggregate_ = std::move(characterAggregate);
@@ -57,6 +58,7 @@ void InfoTaskCardPresenter::Setup(
     itemSettingsAggregate_ = std::move(itemSettingsAggregate);
     uiController_ = std::move(uiController);
     itemManager_ = std::move(itemManager);
+    taskPopup_ = std::move(taskPopup);
     if (IsActiveAndEnabled()) {
         FollowBoard();
     }
@@ -136,7 +138,8 @@ void InfoTaskCardPresenter::UpdateVisuals() {
         // Off first: switching on twice would stack a second mark on the shadow.
         VisualEffects::Silhouette::ToggleSilhuette(*portrait, false);
         if (houseChain) {
-            VisualEffects::Silhouette::ToggleSilhuette(*portrait, true);
+            VisualEffects::Silhouette::ToggleSilhuette(
+                *portrait, true, taskPopup_ ? taskPopup_->QuestionMarkTemplate() : nullptr);
         }
     }
     UpdateTitle();

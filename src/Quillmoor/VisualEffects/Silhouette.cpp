@@ -7,11 +7,11 @@
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/Image.h"
-#include "Quillmoor/VisualProgression/TaskPopup.h"
 
 namespace Tarnwick::Quillmoor::VisualEffects {
 
-void Silhouette::ToggleSilhuette(Platform::Ui::Image& image, bool on) {
+void Silhouette::ToggleSilhuette(Platform::Ui::Image& image, bool on,
+                                 const Platform::Engine::GameObject* questionMark) {
     auto& transform = image.GetTransform();
     if (!on) {
         for (int i = transform.ChildCount() - 1; i >= 0; --i) {
@@ -21,8 +21,6 @@ void Silhouette::ToggleSilhuette(Platform::Ui::Image& image, bool on) {
         return;
     }
     image.SetColor(Platform::Ui::Color::Black());
-    const auto* popup = VisualProgression::TaskPopup::instance;
-    const auto* questionMark = popup != nullptr ? popup->SilhouetteQuestionMark.Get() : nullptr;
     // Cards redraw often; one line says it until the popup is there again.
     static bool warned = false;
     if (questionMark == nullptr) {

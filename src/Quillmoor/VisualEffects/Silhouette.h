@@ -1,5 +1,8 @@
 #pragma once
 
+namespace Platform::Engine {
+class GameObject;
+}
 namespace Platform::Ui {
 class Image;
 }
@@ -11,8 +14,10 @@ class Silhouette {
 public:
     Silhouette() = delete;
 
-    // Off removes every child of the image, not only the question mark.
-    static void ToggleSilhuette(Platform::Ui::Image& image, bool on);
+    // On puts a copy of `questionMark` (the task screen's) under the image; without one the image is still
+    // black. Off removes every child of the image, not only the question mark.
+    static void ToggleSilhuette(Platform::Ui::Image& image, bool on,
+                                const Platform::Engine::GameObject* questionMark = nullptr);
 };
 
 }  // namespace Tarnwick::Quillmoor::VisualEffects

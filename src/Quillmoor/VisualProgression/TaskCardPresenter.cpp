@@ -274,7 +274,9 @@ void TaskCardPresenter::HandleCharacterMoveChain(const Gameplay::Tasks::TaskData
         // Off first: switching on twice would put a second question mark on the shadow.
         VisualEffects::Silhouette::ToggleSilhuette(*portrait, false);
         if (houseChain) {
-            VisualEffects::Silhouette::ToggleSilhuette(*portrait, true);
+            VisualEffects::Silhouette::ToggleSilhuette(
+                *portrait, true,
+                TaskPopup::instance != nullptr ? TaskPopup::instance->QuestionMarkTemplate() : nullptr);
         }
     }
 }

@@ -39,6 +39,7 @@
 #include "Quillmoor/PlayerResources/Rewards/PlayerRewardDefinition.h"
 #include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/VisualEffects/Silhouette.h"
+#include "Quillmoor/VisualProgression/TaskPopup.h"
 
 namespace Tarnwick::Quillmoor::VisualProgression {
 
@@ -177,7 +178,9 @@ void TaskCompletePopup::SetData(const Payload& payload) {
         // Off first: switching on twice would put a second question mark on the shadow.
         VisualEffects::Silhouette::ToggleSilhuette(*character, false);
         if (chain != nullptr && (chain->HouseBuildChain || chain->HouseWarmingChain)) {
-            VisualEffects::Silhouette::ToggleSilhuette(*character, true);
+            VisualEffects::Silhouette::ToggleSilhuette(
+                *character, true,
+                TaskPopup::instance != nullptr ? TaskPopup::instance->QuestionMarkTemplate() : nullptr);
         }
     }
     if (auto* items = itemTray.Get()) {

@@ -200,6 +200,12 @@ void TaskPopup::ToggleMap(bool on) {
     SetActive(visualsParent, !on);
 }
 
+void TaskPopup::ShowTimeTaskNotification() {
+    if (auto* dot = timeTaskNotificationPresenter.Get()) {
+        dot->SetNotificationActive(true);
+    }
+}
+
 void TaskPopup::InitializeVisualization() {
     auto* tasks = Gameplay::Tasks::TaskManager::instance;
     ToggleMap(tasks == nullptr || !tasks->IsOnVisualTask());

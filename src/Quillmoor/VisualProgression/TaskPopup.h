@@ -40,6 +40,7 @@
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
 #include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/UI/ResourceHeaderPresenter.h"
+#include "Quillmoor/VisualProgression/ITaskPopup.h"
 #include "Quillmoor/VisualProgression/IVisualProgressionFlowController.h"
 
 class NotificationPresenter;
@@ -78,7 +79,7 @@ class TaskCardPresenter;
 
 // The task screen on the meta view: the player's task cards beside the town map or the picture of the
 // current renovation chain, the team gifting button and the map's badge slots.
-class TaskPopup : public Platform::Engine::Component {
+class TaskPopup : public Platform::Engine::Component, public ITaskPopup {
 public:
     using TaskPtr = std::shared_ptr<Gameplay::Tasks::TaskData>;
     using TaskList = std::vector<TaskPtr>;
@@ -178,10 +179,16 @@ public:
 
     // The first map badge container among the screen's descendants, inactive ones included.
     [[nodiscard]] UI::Badges::MapViewBadgeContainerPresenter* MapBadgeContainerPresenter() const;
-    [[nodiscard]] virtual bool IsOnMapView() const;
+    [[nodiscard]] bool IsOnMapView() const override;
 
     // The town map (on) or the renovation picture.
-    void ToggleMap(bool on);
+    void ToggleMap(bool on) override;
+    void ResetMapZoom() override { mapZoomLevel = 0; }
+    [[nodiscard]] Platform::Engine::Transform* TaskListContent() const override { return content.Get(); }
+    [[nodiscard]] const Platform::Engine::GameObject* QuestionMarkTemplate() const override {
+        return SilhouetteQuestionMark.Get();
+    }
+    void ShowTimeTaskNotification() override;
     // The opening: the view, its graphics, the list, the badge and the gifting button.
     void InitializeVisualization();
     virtual void RefreshTaskList();

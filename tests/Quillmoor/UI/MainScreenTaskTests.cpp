@@ -127,8 +127,7 @@ protected:
             std::make_shared<Gameplay::Tasks::TaskChainAggregate>(chains, characters), nullptr,
             std::make_shared<Items::ItemSettingsAggregate>(world_->items), ui);
         info->taskInfo = &card->GetGameObject();
-        info->Setup(*Platform::Di::Container::Create(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                    bus, nullptr, ui);
+        SetUpInfo(nullptr);
 
         auto& backdrop = Platform::Ui::UiFactory::CreateImage(Root(), "Backdrop", {10, 10});
         background = &GameObject::Create("Background", &Root())->AddComponent<BackgroundPresenter>();
@@ -136,6 +135,12 @@ protected:
             background->Backgrounds.push_back(Platform::Ui::Sprite::Create(key));
         }
         background->BackgroundImage = &backdrop;
+    }
+
+    // The main screen's services, with the task screen it switches.
+    void SetUpInfo(const std::shared_ptr<VisualProgression::ITaskPopup>& screen) {
+        info->Setup(*Platform::Di::Container::Create(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                    bus, nullptr, ui, nullptr, nullptr, nullptr, nullptr, nullptr, screen);
     }
 
     // A task screen with only its two halves, as the main screen switches them.
@@ -146,6 +151,7 @@ protected:
         popup.mapViewParent = &Platform::Ui::UiFactory::CreateRect(Root(), "MapView", {10, 10});
         popup.visualsParent = &Platform::Ui::UiFactory::CreateRect(Root(), "VisualsView", {10, 10});
         VisualProgression::TaskPopup::instance = &popup;
+        SetUpInfo(Platform::Di::NonOwning<VisualProgression::ITaskPopup>(&popup));
         return popup;
     }
 

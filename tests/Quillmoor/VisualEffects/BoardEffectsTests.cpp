@@ -405,11 +405,11 @@ TEST_F(CoinBurstTest, CancellingStopsTheBurstAndTakesItAway) {
 }
 
 TEST_F(BoardEffectsTest, ASilhouetteIsBlackWithAQuestionMarkAndOffClearsEveryChild) {
-    GameObject::Create("Meta")->AddComponent<VisualProgression::TaskPopup>();
+    const auto& popup = GameObject::Create("Meta")->AddComponent<VisualProgression::TaskPopup>();
     auto& image = Platform::Ui::UiFactory::CreateImage(Cell(0).GetTransform(), "Item", {100, 100});
     Platform::Ui::UiFactory::CreateRect(image.GetTransform(), "Badge", {10, 10});
 
-    Silhouette::ToggleSilhuette(image, true);
+    Silhouette::ToggleSilhuette(image, true, popup.QuestionMarkTemplate());
     EXPECT_EQ(image.GetColor().r, 0);
     EXPECT_EQ(image.GetTransform().ChildCount(), 2);
 
@@ -421,17 +421,17 @@ TEST_F(BoardEffectsTest, ASilhouetteIsBlackWithAQuestionMarkAndOffClearsEveryChi
 TEST_F(BoardEffectsTest, WithoutTheTaskPopupEveryRedrawOfASilhouetteWarnsOnlyOnce) {
     auto& image = Platform::Ui::UiFactory::CreateImage(Cell(0).GetTransform(), "Item", {100, 100});
     auto* popup = GameObject::Create("Meta");
-    popup->AddComponent<VisualProgression::TaskPopup>();
-    Silhouette::ToggleSilhuette(image, true);
+    Silhouette::ToggleSilhuette(image, true,
+                                popup->AddComponent<VisualProgression::TaskPopup>().QuestionMarkTemplate());
     Platform::Engine::Object::DestroyImmediate(popup);
     for (int redraw = 0; redraw < 3; ++redraw) {
-        Silhouette::ToggleSilhuette(image, true);
+        Silhouette::ToggleSilhuette(image, true, nullptr);
     }
     EXPECT_EQ(Logs().Count(Platform::Engine::LogType::Warning, "No question mark"), 1);
     EXPECT_EQ(image.GetColor().r, 0) << "still drawn as a silhouette";
 
-    GameObject::Create("Meta")->AddComponent<VisualProgression::TaskPopup>();
-    Silhouette::ToggleSilhuette(image, true);
+    const auto& again = GameObject::Create("Meta")->AddComponent<VisualProgression::TaskPopup>();
+    Silhouette::ToggleSilhuette(image, true, again.QuestionMarkTemplate());
     EXPECT_EQ(image.GetTransform().ChildCount(), 2) << "a question mark, once the popup is there again";
 }
 

@@ -132,6 +132,7 @@ protected:
         container_->Bind<Items::IItemSettingsAggregate>().FromInstance(
             std::make_shared<Items::ItemSettingsAggregate>(world_->items));
         container_->Bind<UI::UIController>().FromInstance(ui);
+        container_->Bind<ITaskPopup>().FromInstance(Platform::Di::NonOwning<ITaskPopup>(popup));
         container_->Bind<Gameplay::Tasks::UI::ITaskCardTemplateProvider>()
             .To<Gameplay::Tasks::UI::TaskCardTemplateProvider>()
             .AsSingle();

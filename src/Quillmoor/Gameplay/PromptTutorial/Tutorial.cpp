@@ -42,8 +42,8 @@
 #include "Quillmoor/Utilities/OverlayBlit.h"
 #include "Quillmoor/VisualEffects/EffectSpawner.h"
 #include "Quillmoor/VisualEffects/LinkedEffect.h"
+#include "Quillmoor/VisualProgression/ITaskPopup.h"
 #include "Quillmoor/VisualProgression/TaskCard.h"
-#include "Quillmoor/VisualProgression/TaskPopup.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial {
 
@@ -125,7 +125,8 @@ void Tutorial::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveCont
                      std::shared_ptr<ITutorialAnalyticsController> tutorialAnalyticsController,
                      std::shared_ptr<PlayerLevel::PlayerLevelTable> playerLevelConfigs,
                      std::shared_ptr<PlayerLevel::IPlayerLevelController> playerLevelController,
-                     std::shared_ptr<Board::IItemManager> itemManager) {
+                     std::shared_ptr<Board::IItemManager> itemManager,
+                     std::shared_ptr<VisualProgression::ITaskPopup> taskPopup) {
     gameSaveController_ = std::move(gameSaveController);
     boardsCollectionView_ = std::move(boardsCollectionView);
     itemSettingsAggregate_ = std::move(itemSettingsAggregate);
@@ -133,6 +134,7 @@ void Tutorial::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveCont
     playerLevelConfigs_ = std::move(playerLevelConfigs);
     playerLevelController_ = std::move(playerLevelController);
     itemManager_ = std::move(itemManager);
+    taskPopup_ = std::move(taskPopup);
 }
 
 Board::Item* Tutorial::CollectedGift() const {
@@ -807,8 +809,7 @@ void Tutorial::PointAtEntryZero() {
 }
 
 void Tutorial::PointAtClaimButton() {
-    auto* popup = VisualProgression::TaskPopup::instance;
-    auto* content = popup != nullptr ? popup->content.Get() : nullptr;
+    auto* content = taskPopup_ ? taskPopup_->TaskListContent() : nullptr;
     if (content == nullptr || content->ChildCount() == 0) {
         TWDebug::LogWarning("The tutorial finds no task card to point at.");
         return;

@@ -18,6 +18,7 @@
 #include "Platform/Engine/RuntimeOnly.h"
 #include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelConfigExtensions.h"
+#include "Quillmoor/VisualProgression/ITaskPopup.h"
 
 namespace Platform::Engine {
 class GameObject;
@@ -78,7 +79,8 @@ public:
                std::shared_ptr<ITutorialAnalyticsController> tutorialAnalyticsController,
                std::shared_ptr<PlayerLevel::PlayerLevelTable> playerLevelConfigs,
                std::shared_ptr<PlayerLevel::IPlayerLevelController> playerLevelController,
-               std::shared_ptr<Board::IItemManager> itemManager = nullptr);
+               std::shared_ptr<Board::IItemManager> itemManager = nullptr,
+               std::shared_ptr<VisualProgression::ITaskPopup> taskPopup = nullptr);
     using InjectMethod =
         Platform::Di::InjectMethod<&Tutorial::Setup, Platform::Di::Optional<GameSave::IGameSaveController>,
                                    Platform::Di::Optional<Board::BoardsCollectionView>,
@@ -86,7 +88,8 @@ public:
                                    Platform::Di::Optional<ITutorialAnalyticsController>,
                                    Platform::Di::Optional<PlayerLevel::PlayerLevelTable>,
                                    Platform::Di::Optional<PlayerLevel::IPlayerLevelController>,
-                                   Platform::Di::Optional<Board::IItemManager>>;
+                                   Platform::Di::Optional<Board::IItemManager>,
+                                   Platform::Di::Optional<VisualProgression::ITaskPopup>>;
 
     void SetUpTutorial(int32_t step);
     // Completes the current step and sets up the next, or finishes after the last.
@@ -187,6 +190,7 @@ private:
     std::shared_ptr<PlayerLevel::PlayerLevelTable> playerLevelConfigs_;
     std::shared_ptr<PlayerLevel::IPlayerLevelController> playerLevelController_;
     std::shared_ptr<Board::IItemManager> itemManager_;
+    std::shared_ptr<VisualProgression::ITaskPopup> taskPopup_;
     // Held as components so this header needs only their declarations.
     Platform::Engine::ObjectRef<Platform::Engine::Component> collectedGift_;
     Platform::Engine::ObjectRef<Platform::Engine::Component> lastSpawned_;

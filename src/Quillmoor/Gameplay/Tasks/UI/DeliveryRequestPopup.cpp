@@ -25,11 +25,13 @@ namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI {
 void DeliveryRequestPopup::Setup(std::shared_ptr<Characters::CharacterAggregate> characterAggregate,
                                  std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
                                  std::shared_ptr<TaskChainAggregate> taskChainAggregate,
-                                 std::shared_ptr<ITaskSettingsAggregate> taskSettingsAggregate) {
+                                 std::shared_ptr<ITaskSettingsAggregate> taskSettingsAggregate,
+                                 std::shared_ptr<VisualProgression::ITaskPopup> taskPopup) {
     characterAggregate_ = std::move(characterAggregate);
     itemSettingsAggregate_ = std::move(itemSettingsAggregate);
     taskChainAggregate_ = std::move(taskChainAggregate);
     taskSettingsAggregate_ = std::move(taskSettingsAggregate);
+    taskPopup_ = std::move(taskPopup);
 }
 
 void DeliveryRequestPopup::InjectDependencies(Platform::Di::Container& container) {
@@ -83,7 +85,8 @@ void DeliveryRequestPopup::UpdateVisualization(const TaskData& task) {
         // Off first: switching on twice would put a second question mark on the shadow.
         VisualEffects::Silhouette::ToggleSilhuette(*portrait, false);
         if (taskChainAggregate_ && taskChainAggregate_->IsCharacterHouseBuildOrWarmingChain(task.Type())) {
-            VisualEffects::Silhouette::ToggleSilhuette(*portrait, true);
+            VisualEffects::Silhouette::ToggleSilhuette(
+                *portrait, true, taskPopup_ ? taskPopup_->QuestionMarkTemplate() : nullptr);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/RuntimeOnly.h"
 #include "Quillmoor/UI/Core/PromisePresentableBase.h"
+#include "Quillmoor/VisualProgression/ITaskPopup.h"
 
 namespace Platform::Engine {
 class GameObject;
@@ -64,11 +65,13 @@ public:
     void Setup(std::shared_ptr<Characters::CharacterAggregate> characterAggregate,
                std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
                std::shared_ptr<TaskChainAggregate> taskChainAggregate,
-               std::shared_ptr<ITaskSettingsAggregate> taskSettingsAggregate);
+               std::shared_ptr<ITaskSettingsAggregate> taskSettingsAggregate,
+               std::shared_ptr<VisualProgression::ITaskPopup> taskPopup = nullptr);
     using InjectMethod = Platform::Di::InjectMethod<
         &DeliveryRequestPopup::Setup, Platform::Di::Optional<Characters::CharacterAggregate>,
         Platform::Di::Optional<Items::IItemSettingsAggregate>, Platform::Di::Optional<TaskChainAggregate>,
-        Platform::Di::Optional<ITaskSettingsAggregate>>;
+        Platform::Di::Optional<ITaskSettingsAggregate>,
+        Platform::Di::Optional<VisualProgression::ITaskPopup>>;
     void InjectDependencies(Platform::Di::Container& container) override;
 
     using PromisePresentableBase::Present;
@@ -90,6 +93,8 @@ private:
     std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate_;
     std::shared_ptr<TaskChainAggregate> taskChainAggregate_;
     std::shared_ptr<ITaskSettingsAggregate> taskSettingsAggregate_;
+    // Lends the question mark of a silhouetted portrait.
+    std::shared_ptr<VisualProgression::ITaskPopup> taskPopup_;
     Platform::Engine::RuntimeOnly<Platform::Subscription> tapListener_;
 };
 

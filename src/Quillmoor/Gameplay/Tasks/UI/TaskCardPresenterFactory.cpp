@@ -22,9 +22,9 @@
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
 #include "Quillmoor/UI/Core/UIController.h"
+#include "Quillmoor/VisualProgression/ITaskPopup.h"
 #include "Quillmoor/VisualProgression/TaskCard.h"
 #include "Quillmoor/VisualProgression/TaskCardPresenter.h"
-#include "Quillmoor/VisualProgression/TaskPopup.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI {
 
@@ -87,8 +87,8 @@ Platform::Engine::GameObject* TaskCardPresenterFactory::InstantiateFromTemplate(
     }
     if (auto* presenter = card->GetComponent<VisualProgression::TaskCardPresenter>()) {
         container.Inject(*presenter);
-        const auto* popup = VisualProgression::TaskPopup::instance;
-        presenter->IsShowingVisualTask = popup != nullptr && !popup->IsOnMapView();
+        const auto popup = container.TryResolve<VisualProgression::ITaskPopup>();
+        presenter->IsShowingVisualTask = popup && !popup->IsOnMapView();
     }
     if (taskCard != nullptr) {
         taskCard->LoadTask(task);
