@@ -22,6 +22,7 @@
 #include "Platform/Render/OffscreenRenderer.h"
 #include "Platform/Render/RenderResources.h"
 #include "Platform/Render/SdlRenderer.h"
+#include "Platform/Services/GameServer/EmbeddedGameServerCommands.h"
 #include "Platform/Services/Invites/LocalInviteService.h"
 #include "Platform/Services/Invites/LocalInviteServiceCommands.h"
 #include "Platform/Services/Store/LocalStore.h"
@@ -159,6 +160,10 @@ int main(int argc, char** argv) {
     Platform::Subscription inviteCommands = Platform::Services::Invites::LocalInviteServiceCommands::Register(
         Platform::Automation::CommandRegistry::Global(),
         &Platform::Services::Invites::LocalInviteService::Shared);
+    // Scripts act on the embedded game server as its operator would.
+    Platform::Subscription serverCommands =
+        Platform::Services::GameServer::EmbeddedGameServerCommands::Register(
+            Platform::Automation::CommandRegistry::Global());
     Platform::Subscription game = StartGame(options, *app);
 
     Screenshots screenshots(resources);
@@ -186,6 +191,7 @@ int main(int argc, char** argv) {
     game.Dispose();
     storeCommands.Dispose();
     inviteCommands.Dispose();
+    serverCommands.Dispose();
     Platform::Services::Store::LocalStore::ReleaseShared();
     Platform::Services::Invites::LocalInviteService::ReleaseShared();
     Platform::Audio::AudioSystem::Close();

@@ -825,6 +825,20 @@ Expected<void, std::string> GameServerCore::ImportSeed(const std::filesystem::pa
     }
 }
 
+Expected<void, std::string> GameServerCore::AddGiftForDevice(const std::string& deviceId, const Gift& gift) {
+    const std::scoped_lock lock(impl_->mutex);
+    try {
+        const auto userId = impl_->context.accounts.UserOfDevice(deviceId);
+        if (!userId) {
+            return MakeUnexpected(std::string("the device has no account yet"));
+        }
+        impl_->context.gifts.Add(*userId, gift);
+        return {};
+    } catch (const DatabaseError& e) {
+        return MakeUnexpected(std::string("cannot add the gift: ") + e.what());
+    }
+}
+
 std::optional<std::string> GameServerCore::ConfigHash() const {
     const std::scoped_lock lock(impl_->mutex);
     return impl_->context.configs.CurrentHash();

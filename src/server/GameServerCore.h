@@ -6,6 +6,7 @@
 #include <string>
 
 #include "server/Expected.h"
+#include "server/GiftStore.h"
 #include "server/IRequestHandler.h"
 #include "server/ServerSettings.h"
 
@@ -28,6 +29,9 @@ public:
 
     // Gifts and previous-generation saves by device id (see SeedStore for the format).
     Expected<void, std::string> ImportSeed(const std::filesystem::path& file);
+
+    // A gift for the account of a device, as an operator adds one; an error when the device has no account.
+    Expected<void, std::string> AddGiftForDevice(const std::string& deviceId, const Gift& gift);
 
     // Hash of the configuration document served as current; none when it could not be read.
     [[nodiscard]] std::optional<std::string> ConfigHash() const;

@@ -252,6 +252,22 @@ TEST(GameServerCore, SeedsWaitForTheDeviceAndApplyOnce) {
     EXPECT_EQ(json::parse(std::string(objects[0]["value"]))["level"], 3);
 }
 
+TEST(GameServerCore, AnOperatorGiftWaitsForTheDevicesAccount) {
+    CoreHarness server;
+    const auto early = server.Core().AddGiftForDevice("device-gifted-1", {"Gems", 25, "resource"});
+    ASSERT_FALSE(early);
+    EXPECT_NE(early.Error().find("no account"), std::string::npos);
+
+    const std::string token = server.LoginDevice("device-gifted-1")["token"];
+    ASSERT_TRUE(server.Core().AddGiftForDevice("device-gifted-1", {"Energy2", 3, "item"}));
+    const auto gifts =
+        json::parse(std::string(CoreHarness::Json(server.Rpc(token, "get-gift"))["payload"]))["items"];
+    ASSERT_EQ(gifts.size(), 1u);
+    EXPECT_EQ(gifts[0]["id"], "Energy2");
+    EXPECT_EQ(gifts[0]["amount"], 3);
+    EXPECT_EQ(gifts[0]["type"], "item");
+}
+
 TEST(GameServerCore, BadSeedFilesChangeNothing) {
     CoreHarness server;
     Testing::ScratchFolder folder;
@@ -377,10 +393,10 @@ TEST(ServerSettings, LimitsComeFromTheSettingsFile) {
     EXPECT_EQ(changed.Value().AccessTokenLifetimeSeconds, 60);
     EXPECT_EQ(changed.Value().MaxTeamMembers, 100);
     EXPECT_EQ(changed.Value().MaxStorageValueBytes, 1024u * 1024u);
-    for (const char* bad : {R"({"MaxStorageValueBytes": 0})", R"({"MaxStorageValueBytes": -5})",
-                            R"({"MaxRequestBodyBytes": "big"})", R"({"MaxStorageObjectsPerUser": 1.5})",
-                            R"({"WorkerThreads": 0})", R"({"MaxTeamMembers": 0})", R"({"MaxTeamMembers": 101})",
-                            "[]", "{"}) {
+    for (const char* bad :
+         {R"({"MaxStorageValueBytes": 0})", R"({"MaxStorageValueBytes": -5})",
+          R"({"MaxRequestBodyBytes": "big"})", R"({"MaxStorageObjectsPerUser": 1.5})",
+          R"({"WorkerThreads": 0})", R"({"MaxTeamMembers": 0})", R"({"MaxTeamMembers": 101})", "[]", "{"}) {
         const auto refused = withSettings(bad);
         ASSERT_FALSE(refused) << bad;
         EXPECT_NE(refused.Error().find("server-settings.json"), std::string::npos) << refused.Error();

@@ -25,7 +25,7 @@
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialInstaller.h"
 #include "Quillmoor/Gameplay/Tasks/TasksInstaller.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TasksViewInstaller.h"
-#include "Quillmoor/Gifts/GiftsController.h"
+#include "Quillmoor/Gifts/GiftsInstaller.h"
 #include "Quillmoor/Haptics/HapticsInstaller.h"
 #include "Quillmoor/Helpshift/HelpshiftInstaller.h"
 #include "Quillmoor/IAP/IAPInstaller.h"
@@ -110,10 +110,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"CreatorMaterialInstaller", &Install<CreatorMaterial::CreatorMaterialInstaller>},
         {"GameNotificationsInstaller", &Nothing},
         {"GameplayInstaller", &Install<Gameplay::GameplayInstaller>},
-        {"GiftsInstaller",
-         [](Container& container, const Document&) {
-             container.BindInterfacesTo<Gifts::GiftsController>().AsSingle();
-         }},
+        {"GiftsInstaller", &Install<Gifts::GiftsInstaller>},
         {"PerformanceOverlayInstaller", &Install<Utilities::PerformanceOverlayInstaller>},
         {"DailyTaskInstaller", &Install<DailyTasks::DailyTaskInstaller>},
         {"DailyTaskViewInstaller", &Install<DailyTasks::DailyTaskViewInstaller>},

@@ -47,7 +47,7 @@
 #include "Quillmoor/Gameplay/Tasks/TaskController.h"
 #include "Quillmoor/Gameplay/Tasks/TaskDataAssets.h"
 #include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
-#include "Quillmoor/Gifts/GiftsController.h"
+#include "Quillmoor/Gifts/IGiftsController.h"
 #include "Quillmoor/Items/HighestDiscoveredLevels.h"
 #include "Quillmoor/Items/IItemDiscoveryController.h"
 #include "Quillmoor/Items/ItemSettingsAggregate.h"
@@ -81,6 +81,13 @@ namespace {
 class NoLogInReward final : public FacebookLogInReward::IFacebookLogInRewardController {
 public:
     Platform::Async::Task<> TryClaimRewardDuringStartup(Platform::Async::CancellationToken) override {
+        return Platform::Async::Task<>::CompletedTask();
+    }
+};
+
+class NoGifts final : public Gifts::IGiftsController {
+public:
+    Platform::Async::Task<> ApplyGifts(Platform::Async::CancellationToken) override {
         return Platform::Async::Task<>::CompletedTask();
     }
 };
@@ -322,7 +329,7 @@ protected:
                 container.Bind<Analytics::IAnalyticsController>().FromInstance(
                     std::make_shared<Analytics::AnalyticsController>());
                 container.Install<Gameplay::PromptTutorial::TutorialInstaller>();
-                container.BindInterfacesTo<Gifts::GiftsController>().AsSingle();
+                container.Bind<Gifts::IGiftsController>().FromInstance(std::make_shared<NoGifts>());
                 container.Bind<UI::UIController>().FromFactory<UI::UIController::Factory>().AsSingle();
                 container.BindInterfacesTo<Tarnwick::UI::PopupsController>().AsSingle();
                 Root::GameContextController::BindAsGameContextController(container);

@@ -16,6 +16,8 @@ struct Embedded {
     std::optional<Quillmoor::Server::Expected<Quillmoor::Server::ServerSettings, std::string>> settings;
     std::optional<std::filesystem::path> seedFile;
     std::shared_ptr<InProcessTransport> transport;
+    // Once the first request has opened it.
+    std::weak_ptr<Quillmoor::Server::GameServerCore> core;
 };
 
 Embedded& State() {
@@ -70,6 +72,10 @@ std::shared_ptr<Quillmoor::Server::IRequestHandler> Open(std::string& error) {
             return nullptr;
         }
     }
+    {
+        const std::scoped_lock lock(state.mutex);
+        state.core = core.Value();
+    }
     return std::make_shared<StorageGuard>(core.Value());
 }
 
@@ -113,9 +119,16 @@ std::shared_ptr<Client> Client::CreateEmbedded(ClientOptions options) {
     return std::make_shared<Client>(std::move(options), EmbeddedGameServer::Transport());
 }
 
+std::shared_ptr<Quillmoor::Server::GameServerCore> EmbeddedGameServer::OpenedCore() {
+    Embedded& state = State();
+    const std::scoped_lock lock(state.mutex);
+    return state.core.lock();
+}
+
 void EmbeddedGameServer::Reset() {
     Embedded& state = State();
     const std::scoped_lock lock(state.mutex);
+    state.core.reset();
     state.settings.reset();
     state.seedFile.reset();
     state.transport.reset();

@@ -6,6 +6,10 @@
 
 #include "server/ServerSettings.h"
 
+namespace Quillmoor::Server {
+class GameServerCore;
+}
+
 namespace Platform::Services::GameServer {
 
 class InProcessTransport;
@@ -28,6 +32,10 @@ public:
 
     // The one transport every embedded client shares. Main thread.
     static std::shared_ptr<InProcessTransport> Transport();
+
+    // The server once a request has opened it, for what an operator does on it (script commands); null
+    // before. It serves requests from the transport's worker meanwhile: call it off the main thread.
+    static std::shared_ptr<Quillmoor::Server::GameServerCore> OpenedCore();
 
     // Forgets the server and its settings (tests).
     static void Reset();

@@ -38,8 +38,9 @@ const Color Dimmer(0, 0, 0, 0.6F);
 const Color Panel(1.0F, 0.98F, 0.94F, 1.0F);
 const Color Green(0.36F, 0.7F, 0.38F, 1);
 
-// One reward of the row: its picture with the amount beneath.
-RewardPresenter& RewardTemplate(Transform& row) {
+}  // namespace
+
+RewardPresenter& GenericRewardingPopupTemplate::BuildRewardTemplate(Transform& row) {
     auto& image = UiFactory::CreateImage(row, "Reward", Vector2(170, 170), Color::White());
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
@@ -57,8 +58,6 @@ RewardPresenter& RewardTemplate(Transform& row) {
     image.GetGameObject().SetActive(false);
     return presenter;
 }
-
-}  // namespace
 
 void GenericRewardingPopupTemplate::Build(GameObject& root) {
     root.AddComponent<Platform::Ui::RectTransform>().Stretch();
@@ -97,7 +96,7 @@ void GenericRewardingPopupTemplate::Build(GameObject& root) {
     layout.SetChildForceExpandWidth(false);
     layout.SetChildForceExpandHeight(false);
     auto& rewards = row.GetGameObject().AddComponent<RewardCollectionPresenter>();
-    rewards.Template = &RewardTemplate(row.GetTransform());
+    rewards.Template = &BuildRewardTemplate(row.GetTransform());
     popup.RewardCollectionPresenter = &rewards;
 
     auto& ok = UiFactory::CreateButton(content, "OkButton", std::string(OkTerm), Vector2(520, 130));

@@ -2,7 +2,10 @@
 
 namespace Platform::Engine {
 class GameObject;
-}
+class Transform;
+}  // namespace Platform::Engine
+
+class RewardPresenter;
 
 namespace Tarnwick::Quillmoor::PlayerResources {
 
@@ -15,6 +18,9 @@ public:
     static constexpr double AnimationSeconds = 0.25;
 
     static void Build(Platform::Engine::GameObject& root);
+    // One reward of a row, hidden, under `row`: its picture with the amount beneath. Other reward screens
+    // use it as their row's template too.
+    static RewardPresenter& BuildRewardTemplate(Platform::Engine::Transform& row);
 };
 
 }  // namespace Tarnwick::Quillmoor::PlayerResources
