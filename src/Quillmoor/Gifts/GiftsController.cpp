@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "Common/Logging/TWDebug.h"
+#include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Services/GameServer/ServerUnavailableException.h"
 #include "Quillmoor/ApplicationFlow/IApplicationFlowController.h"
 #include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/GameSave/Commands/CompositeSaveCommand.h"
@@ -83,16 +85,22 @@ Platform::Async::Task<> GiftsController::ApplyGifts(Platform::Async::Cancellatio
     const Platform::Async::TaskCompletionSource<> fetched;
     fetched_ = fetched;
     const auto fetch = GetGifts(std::move(ct));
-    std::exception_ptr failure;
+    std::exception_ptr canceled;
     try {
         const std::vector<GiftModel> received = co_await fetch;
         gifts.insert(gifts.end(), received.begin(), received.end());
-    } catch (...) {
-        failure = std::current_exception();
+    } catch (const Platform::Async::OperationCanceledException&) {
+        canceled = std::current_exception();
+    } catch (const Platform::Services::GameServer::ServerUnavailableException&) {
+        // Said once already by the connection; the gifts wait on the server for the next start.
+        TWDebug::LogWarning("The server's gifts could not be fetched: no game server");
+    } catch (const std::exception& e) {
+        // A failed call is no reason to stop the game either.
+        TWDebug::LogWarning(std::string("The server's gifts could not be fetched: ") + e.what());
     }
     fetched.TrySetResult();
-    if (failure) {
-        std::rethrow_exception(failure);
+    if (canceled) {
+        std::rethrow_exception(canceled);
     }
 }
 

@@ -58,6 +58,11 @@ public:
         if (holdListing) {
             return heldListing.GetTask();
         }
+        if (failListing) {
+            return Task<Tarnwick::Common::Option<std::shared_ptr<const OnlinePlay::IGiftResponse>>>::
+                FromException(
+                    std::make_exception_ptr(std::runtime_error("the embedded game server is unavailable")));
+        }
         if (!connected) {
             return Task<
                 Tarnwick::Common::Option<std::shared_ptr<const OnlinePlay::IGiftResponse>>>::FromResult({});
@@ -79,6 +84,7 @@ public:
     std::vector<GiftModel> listed;
     bool connected = true;
     bool refuseConsume = false;
+    bool failListing = false;
     // The listing waits for `heldListing`.
     bool holdListing = false;
     Platform::Async::TaskCompletionSource<
@@ -285,6 +291,20 @@ TEST_F(GiftsTest, StartOnlyFetchesAndAnIdlePointWithoutGiftsAsksNothing) {
     server->held = {Gift("Gems", 5, "resource")};
     Start();
     EXPECT_TRUE(gifts->Gifts().empty());
+}
+
+// The game plays on without the server: the gifts wait there for the next start.
+TEST_F(GiftsTest, AFailedFetchStartsTheGameWithoutGifts) {
+    server->held = {Gift("Gems", 5, "resource")};
+    server->failListing = true;
+    const auto fetched = gifts->ApplyGifts({});
+    RunUntil([&] { return fetched.IsCompleted(); });
+    EXPECT_TRUE(fetched.IsCompletedSuccessfully());
+    EXPECT_TRUE(gifts->Gifts().empty());
+    EXPECT_TRUE(Logged("unavailable"));
+    const auto pass = Idle();
+    EXPECT_TRUE(pass.IsCompletedSuccessfully());
+    EXPECT_EQ(server->consumes, 0);
 }
 
 // Each gift alone: what it credits, the row it shows (none: skipped) and the warning it leaves.
