@@ -4,7 +4,8 @@
 
 namespace Tarnwick::Quillmoor::DynamicBundles {
 
-// The dynamic bundles: their controller and its automation commands.
+// The dynamic bundles: their controller, flow and badge, the tiered bundles' start signal to the flow, the
+// popup and badge templates, and the automation commands.
 class DynamicBundleInstaller final : public Platform::Di::Installer {
 public:
     void InstallBindings(Platform::Di::Container& container) override;

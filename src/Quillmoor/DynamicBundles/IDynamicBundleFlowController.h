@@ -1,13 +1,25 @@
 #pragma once
 
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/Task.h"
+
+namespace Tarnwick::Quillmoor::Bundle {
+struct NewBundleUnlockedSignal;
+}
+
 namespace Tarnwick::Quillmoor::DynamicBundles {
 
-// The dynamic bundles' screens and badge. Not bound until the dynamic-bundle flow lands.
+// When the dynamic bundles popup opens, and their badge.
 class IDynamicBundleFlowController {
 public:
     virtual ~IDynamicBundleFlowController() = default;
 
-    // Shows the bundles' timed badge (the earliest end of the active bundles) while any is active.
+    // A tiered bundle started: the idle step stops opening the popup for the rest of the game context.
+    virtual void HandleNewBundleUnlockedSignal(const Bundle::NewBundleUnlockedSignal& signal) = 0;
+    // The popup with the active bundles, when there is any.
+    [[nodiscard]] virtual Platform::Async::Task<> ShowDynamicBundles(
+        Platform::Async::CancellationToken ct) = 0;
+    // Shows the bundles' timed badge (the latest end of the active bundles) while any is active.
     virtual void UpdateBadge() = 0;
 
 protected:

@@ -50,6 +50,7 @@
 #include "Quillmoor/Shop/UI/ShopUnitViewExtensions.h"
 #include "Quillmoor/UI/Common/Layout/ScrollViewExtensions.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
+#include "Quillmoor/VisualProgression/TaskPopup.h"
 
 namespace Tarnwick::Quillmoor::Shop {
 namespace {
@@ -425,6 +426,14 @@ void ShopUIRoot::OnPurchaseComplete(const std::string& unitId, const std::string
         return;
     }
     UpdateView(unit, view->second.Get(), sectionId);
+}
+
+Task<> ShopUIRoot::Hide(CancellationToken ct) {
+    if (auto* tasks = VisualProgression::TaskPopup::instance) {
+        tasks->UpdateDynamicBundlesBadge();
+    }
+    auto hiding = UIRootWithResultBase::Hide(std::move(ct));
+    co_await hiding;
 }
 
 void ShopUIRoot::UpdateDynamicBundles() {

@@ -85,6 +85,8 @@ protected:
     void Init() override;
     [[nodiscard]] Platform::Async::Task<> Show(Platform::Async::CancellationToken ct) override;
     void HandleAndroidBackButtonPressed() override;
+    // Also brings the dynamic bundles' badge up to date: a purchase here may have ended one.
+    [[nodiscard]] Platform::Async::Task<> Hide(Platform::Async::CancellationToken ct) override;
     [[nodiscard]] Platform::Async::Task<ShopUIResult> IdleWithResult(
         Platform::Async::CancellationToken ct) override;
 
