@@ -27,7 +27,9 @@
 // opens for five days; `review=due` leaves that out. `vip=ended` writes a VIP pass that ended an hour before,
 // its end popup unseen.
 // It also holds the social-network reminders as shown twice by the seeding time, so none opens;
-// `social=new` leaves them out.
+// `social=new` leaves them out. At level 9 or more (the dynamic bundles' unlock level) it holds the
+// dynamic bundles the live-ops list names as active and seen, ending two hours after the seeding, and
+// their popup as shown at the seeding time, so none opens for an hour; `dynamic=new` leaves them out.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +47,7 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Quillmoor/Backpack/BackpackSave.h"
+#include "Quillmoor/DynamicBundles/DynamicBundleSave.h"
 #include "Quillmoor/GameSave/Commands/CreatorMaterial/CompleteCreatorCollectTutorialCommand.h"
 #include "Quillmoor/GameSave/Commands/CreatorMaterial/CompleteCreatorUpgradeTutorialCommand.h"
 #include "Quillmoor/GameSave/Commands/IGameSaveCommand.h"
@@ -55,6 +58,7 @@
 #include "Quillmoor/GameSave/Commands/Task/DiscardTaskCommand.h"
 #include "Quillmoor/GameSave/Commands/Task/StartDailyTaskChainCommand.h"
 #include "Quillmoor/GameSave/Commands/Task/StartTaskCommand.h"
+#include "Quillmoor/GameSave/DynamicBundlesSave.h"
 #include "Quillmoor/GameSave/FacebookSave.h"
 #include "Quillmoor/GameSave/GiftBoxSave.h"
 #include "Quillmoor/GameSave/InAppReviewSave.h"
@@ -65,6 +69,8 @@
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskChainModel.h"
 #include "Quillmoor/PlayerProfile/PlayerProfileSave.h"
+#include "Quillmoor/Shop/ShopContentProviderController.h"
+#include "Quillmoor/UserWise/UserWiseController.h"
 #include "Support/SaveSeeder.h"
 
 namespace {
@@ -77,6 +83,27 @@ void SetSessions(Tarnwick::Quillmoor::GameSave::PlayerSave& save, int sessions) 
     auto metadata = std::make_shared<Tarnwick::Quillmoor::GameSave::PlayerMetadataSave>();
     metadata->SetSessionCount(sessions);
     save.SetPlayerMetadataSave(metadata);
+}
+
+// The live-ops list's dynamic bundles as running and seen since `now`, their popup just shown.
+std::shared_ptr<Tarnwick::Quillmoor::GameSave::DynamicBundlesSave> SeenDynamicBundles(
+    Platform::DateTime now) {
+    namespace Quill = Tarnwick::Quillmoor;
+    const Quill::Shop::ShopContentProviderController listed(
+        std::make_shared<Quill::UserWise::UserWiseController>());
+    auto bundles = std::make_shared<Quill::GameSave::DynamicBundlesSave>();
+    auto entries = std::make_shared<Quill::GameSave::DynamicBundlesSave::BundleList>();
+    for (const auto& id : listed.GetBundleIdentifiers()) {
+        auto entry = std::make_shared<Quill::DynamicBundles::DynamicBundleSave>();
+        entry->SetIdentifier(id);
+        entry->SetIsActive(true);
+        entry->SetEndTime(now + Platform::TimeSpan::FromHours(2));
+        entry->SetHasBeenSeen(true);
+        entries->push_back(std::move(entry));
+    }
+    bundles->SetDynamicBundles(entries);
+    bundles->SetLastDynamicBundlesPopupTime(now);
+    return bundles;
 }
 
 }  // namespace
@@ -115,6 +142,7 @@ int main(int argc, char** argv) {
     // The second tutorial's step; -1: the legacy one.
     int secondStep = -1;
     bool socialReminders = true;
+    bool dynamicBundlesSeen = true;
     for (int i = 2; i < argc; ++i) {
         const std::string entry = argv[i];
         const auto equals = entry.find('=');
@@ -140,6 +168,10 @@ int main(int argc, char** argv) {
         }
         if (entry == "bundleoffer=due") {
             bundleOfferDue = true;
+            continue;
+        }
+        if (entry == "dynamic=new") {
+            dynamicBundlesSeen = false;
             continue;
         }
         if (entry.starts_with("vault=")) {
@@ -516,6 +548,10 @@ int main(int argc, char** argv) {
             Tarnwick::Quillmoor::GameSave::General::Commands::Shop::MarkConversionOfferDisplayed shown(
                 Platform::DeviceClock::Get().UtcNow());
             static_cast<Tarnwick::Quillmoor::GameSave::IGameSaveCommand&>(shown).Execute(*save);
+        }
+        if (const auto level = numbers.find("level");
+            dynamicBundlesSeen && level != numbers.end() && level->second >= 9) {
+            save->SetDynamicBundlesSave(SeenDynamicBundles(Platform::DeviceClock::Get().UtcNow()));
         }
         Platform::Testing::SaveSeeder::Seed(argv[1], save, [&prefs] {
             for (const auto& [key, value] : prefs) {

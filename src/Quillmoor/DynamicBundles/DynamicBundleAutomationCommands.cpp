@@ -8,12 +8,15 @@
 #include "Platform/Automation/Script.h"
 #include "Platform/Automation/ScriptFailure.h"
 #include "Platform/Engine/Debug.h"
+#include "Quillmoor/DynamicBundles/DynamicBundleBadgeController.h"
 #include "Quillmoor/DynamicBundles/DynamicBundleController.h"
+#include "Quillmoor/DynamicBundles/DynamicBundleFlowController.h"
 #include "Quillmoor/DynamicBundles/DynamicBundleSave.h"
 #include "Quillmoor/DynamicBundles/IDynamicBundle.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/IReadOnlyDynamicBundlesSave.h"
 #include "Quillmoor/GameSave/IReadOnlyPlayerSave.h"
+#include "Quillmoor/UI/Badges/TimedBadge.h"
 
 namespace Tarnwick::Quillmoor::DynamicBundles {
 
@@ -49,8 +52,13 @@ Platform::Async::Task<> BuyAndReport(std::shared_ptr<DynamicBundleController> co
 }  // namespace
 
 DynamicBundleAutomationCommands::DynamicBundleAutomationCommands(
-    std::shared_ptr<DynamicBundleController> controller, std::shared_ptr<GameSave::IGameSaveController> saves)
-    : controller_(std::move(controller)), saves_(std::move(saves)) {}
+    std::shared_ptr<DynamicBundleController> controller, std::shared_ptr<GameSave::IGameSaveController> saves,
+    std::shared_ptr<const DynamicBundleFlowController> flow,
+    std::shared_ptr<const DynamicBundleBadgeController> badge)
+    : controller_(std::move(controller)),
+      saves_(std::move(saves)),
+      flow_(std::move(flow)),
+      badge_(std::move(badge)) {}
 
 DynamicBundleAutomationCommands::~DynamicBundleAutomationCommands() {
     Dispose();
@@ -84,16 +92,22 @@ void DynamicBundleAutomationCommands::Dispose() {
 
 std::string DynamicBundleAutomationCommands::ToJson() const {
     Json entries = Json::array();
+    Tarnwick::Common::Option<Platform::DateTime> lastPopupTime;
     const auto save = saves_->GetReadOnlySave();
     if (const auto bundles = save ? save->DynamicBundlesSave().GetOrElse(nullptr) : nullptr) {
         for (const auto& entry : bundles->DynamicBundles()) {
             entries.push_back(EntryJson(entry));
         }
+        lastPopupTime = bundles->LastDynamicBundlesPopupTime();
     }
+    const auto badge = badge_ ? badge_->ActiveBadge() : nullptr;
     Json dump;
     dump["enabled"] = controller_->IsEnabled();
     dump["available"] = controller_->AvailableBundleIdentifiers();
     dump["entries"] = std::move(entries);
+    dump["badge"] = badge ? Json(badge->Expiration().ToIsoString()) : Json();
+    dump["blockedByRecentBundleUnlock"] = flow_ && flow_->IsBlockedByRecentBundleUnlock();
+    dump["lastPopupTime"] = TimeText(lastPopupTime);
     return dump.dump(2);
 }
 

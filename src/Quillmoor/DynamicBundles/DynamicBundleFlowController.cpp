@@ -163,13 +163,15 @@ Task<> DynamicBundleFlowController::ShowDynamicBundles(CancellationToken ct) {
             bundles, dynamicBundleController_, timeController_, shopAggregate_, uiBlockController_);
         uiRootController_->ShowUI<DynamicBundlesUIRoot>(handle, ct, {}, true);
         auto waitingForResult = handle->OnResult();
+        auto closing = handle->OnComplete();
+        // The waits hold no reference to the handle, or a popup still open at quit would keep itself.
+        handle.reset();
         const DynamicBundlesUIResult result = co_await waitingForResult;
         bought = result.BoughtShopDataVariables.GetOrElse(nullptr);
         if (bought && shopFlowController_) {
             auto collecting = shopFlowController_->ShowShopPurchaseCollectPopup(bought, ct);
             co_await collecting;
         }
-        auto closing = handle->OnComplete();
         co_await closing;
     }
     for (const auto& bundle : bundles) {

@@ -413,7 +413,8 @@ TEST_F(DynamicBundleControllerTest, TheDumpShowsTheSavedEntriesAsTheyStandAndSta
     // The ended entry is still shown active, and no listed bundle starts for the dump.
     EXPECT_EQ(Json::parse(dump.ToJson()), Json::parse(R"({"enabled":true,"available":["db_gold","db_gems"],
         "entries":[{"identifier":"db_gold","isActive":true,"endTime":"2026-12-10T11:59:59Z","isBought":true,
-        "lastBoughtTime":"2026-12-08T12:00:00Z","hasBeenSeen":false}]})"));
+        "lastBoughtTime":"2026-12-08T12:00:00Z","hasBeenSeen":false}],"badge":null,
+        "blockedByRecentBundleUnlock":false,"lastPopupTime":null})"));
     EXPECT_EQ(Entries().size(), 1U);
     EXPECT_TRUE(events.empty());
 
@@ -429,10 +430,12 @@ TEST_F(DynamicBundleControllerTest, TheDumpShowsTheSavedEntriesAsTheyStandAndSta
 
 TEST_F(DynamicBundleControllerTest, TheDumpOfDisabledOrLockedBundlesListsNothing) {
     EXPECT_EQ(Json::parse(DynamicBundleAutomationCommands(Make(false), saves).ToJson()),
-              Json::parse(R"({"enabled":false,"available":[],"entries":[]})"));
+              Json::parse(R"({"enabled":false,"available":[],"entries":[],"badge":null,
+                  "blockedByRecentBundleUnlock":false,"lastPopupTime":null})"));
     world.level->level = 8;
     EXPECT_EQ(Json::parse(DynamicBundleAutomationCommands(Make(), saves).ToJson()),
-              Json::parse(R"({"enabled":true,"available":[],"entries":[]})"));
+              Json::parse(R"({"enabled":true,"available":[],"entries":[],"badge":null,
+                  "blockedByRecentBundleUnlock":false,"lastPopupTime":null})"));
 }
 
 TEST_F(DynamicBundleControllerTest, MarkingSeenClearsTheUnseenActiveBundles) {

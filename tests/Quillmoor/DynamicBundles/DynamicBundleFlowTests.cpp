@@ -194,6 +194,8 @@ TEST_F(DynamicBundleFlowTest, AfterATieredBundleStartsOnlyTheBadgeOpensThePopup)
     ASSERT_TRUE(click);
     click();
     RunFrames(40);
+    // Left open on purpose: the screens go with the fixture, and the flow's wait must not keep the popup
+    // (the leak check catches it).
     EXPECT_TRUE(IsPopupShown());
 }
 
