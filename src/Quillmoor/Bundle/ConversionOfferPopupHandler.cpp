@@ -171,6 +171,8 @@ Task<> ConversionOfferPopupHandler::ShowConversionOfferPopup(Model bundle, Cance
     auto handle = std::make_shared<BundleAdvertisementUIHandle>(mediator, bundle, config);
     uiRootController->ShowUI<BundleAdvertisementUIRoot>(handle, ct, {}, true);
     auto waiting = handle->OnCompleteWithResult();
+    // Only the showing holds the handle while it runs, so a screen dropped at exit drops this wait too.
+    handle.reset();
     const BundleAdvertisementUIResult result = co_await waiting;
     if (result.BuyRequested) {
         auto buying = BuyAsync(bundle, ct);

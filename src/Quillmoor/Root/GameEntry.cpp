@@ -18,6 +18,7 @@
 #include "Quillmoor/Root/Bootstrapper.h"
 #include "Quillmoor/Root/ContextObject.h"
 #include "Quillmoor/Root/IApplicationContextController.h"
+#include "Quillmoor/Root/RootContext.h"
 
 namespace Tarnwick::Quillmoor::Root {
 
@@ -82,6 +83,8 @@ Platform::Subscription InstallGame(Platform::Engine::Application& application) {
     return Platform::Subscription([unobserved] {
         Platform::Automation::CommandRegistry::Global().Unregister(kRestartCommand);
         Bootstrapper::ReleaseApplicationContext();
+        // The game context goes here, while the engine it releases into still exists, not at exit.
+        RootContext::SetContainer(Platform::Di::Container::Create());
         unobserved->Dispose();
     });
 }

@@ -339,12 +339,14 @@ Task<> ShopFlowController::ShowShopPurchaseCollectPopup(std::shared_ptr<ShopData
     if (energy + coins + gems + static_cast<int32_t>(items.size()) <= 0) {
         co_return;
     }
-    auto handle = s_.uiRoots->ShowUI<ShopCollectPurchaseUIRoot>(
-        std::make_shared<ShopCollectPurchaseUIHandle>(energyNow - energy, energy, coinsNow - coins, coins,
-                                                      gemsNow - gems, gems, std::move(items), s_.haptics,
-                                                      s_.audio),
-        ct, {}, true);
-    auto hidden = handle->OnComplete();
+    // Only the showing holds the handle while it runs, so a screen dropped at exit drops this wait too.
+    auto hidden = s_.uiRoots
+                      ->ShowUI<ShopCollectPurchaseUIRoot>(
+                          std::make_shared<ShopCollectPurchaseUIHandle>(
+                              energyNow - energy, energy, coinsNow - coins, coins, gemsNow - gems, gems,
+                              std::move(items), s_.haptics, s_.audio),
+                          ct, {}, true)
+                      ->OnComplete();
     co_await hidden;
 }
 

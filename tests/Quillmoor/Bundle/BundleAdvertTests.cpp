@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BundleTestSupport.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Localization/Localize.h"
@@ -29,21 +30,7 @@ using Platform::Engine::LogType;
 using Kind = PlayerResources::Rewards::PlayerRewardDefinition::ResourceTypeEnum;
 constexpr const char* Popup = "BundleAdvertisementUIRoot.prefab(Clone)/Content/";
 
-class Mediator final : public IBundleAdvertisementUIMediator {
-public:
-    [[nodiscard]] Tarnwick::Common::Option<std::string> GetBundleLocalizedCost(
-        const IBundleDataConfig& /*config*/) const override {
-        return cost;
-    }
-    [[nodiscard]] std::shared_ptr<const Gameplay::Data::ItemData> GetItemConfig(
-        std::string_view /*id*/) const override {
-        return nullptr;
-    }
-    [[nodiscard]] std::shared_ptr<UI::SpriteCatalog> GetResourceCatalog() const override { return catalog; }
-    Tarnwick::Common::Option<std::string> cost;
-    std::shared_ptr<UI::SpriteCatalog> catalog =
-        UI::SpriteCatalog::Create({}, Platform::Ui::Sprite::Create("Icons/Gift"));
-};
+using Testing::Mediator;
 
 class BundleAdvertTest : public Quillmoor::Testing::ScreenFixture {
 protected:
