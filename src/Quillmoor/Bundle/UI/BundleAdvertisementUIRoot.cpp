@@ -38,8 +38,6 @@ using Platform::Ui::Color;
 using Platform::Ui::UiFactory;
 using Shop::ShopPopupLayout;
 
-const Color Ink(0.30F, 0.12F, 0.20F, 1);
-
 Platform::Ui::Image& Picture(Platform::Ui::RectTransform& parent, const std::string& name, Vector2 size,
                              Vector2 at) {
     auto& image = UiFactory::CreateImage(parent, name, size, Color::White(), nullptr);
@@ -47,27 +45,6 @@ Platform::Ui::Image& Picture(Platform::Ui::RectTransform& parent, const std::str
     image.SetRaycastTarget(false);
     image.GetRectTransform()->SetAnchoredPosition(at);
     return image;
-}
-
-// The template of one entry: the icon holder over its count, with the image copied per resource icon.
-Platform::Engine::GameObject& ItemTemplate(Platform::Ui::RectTransform& parent) {
-    auto& rect = UiFactory::CreateRect(parent, "ItemTemplate", Vector2(190, 210));
-    auto& presenter = rect.GetGameObject().AddComponent<BundleItemPresenter>();
-    auto& holder = UiFactory::CreateRect(rect, "IconHolder", Vector2(0, 0));
-    holder.Stretch(10, 10, 10, 10);
-    auto& image = UiFactory::CreateImage(holder, "SimpleImage", Vector2(0, 0), Color::White(), nullptr);
-    image.GetRectTransform()->Stretch();
-    image.SetPreserveAspect(true);
-    image.SetRaycastTarget(false);
-    image.GetGameObject().SetActive(false);
-    auto& count = UiFactory::CreateLabel(rect, "Count", 44, Vector2(190, 56), Vector2(0, -80), Ink);
-    count.SetRaycastTarget(false);
-    presenter.IconHolder = &holder;
-    presenter.CountText = &count;
-    presenter.simpleImageTemplate = &image.GetGameObject();
-    presenter.BigNumberSpacing = 4;
-    rect.GetGameObject().SetActive(false);
-    return rect.GetGameObject();
 }
 
 void ShowSprite(Platform::Ui::Image* image, const std::string& sprite) {
@@ -125,7 +102,7 @@ void BundleAdvertisementUIRoot::RegisterTemplate() {
             row.SetChildForceExpandWidth(false);
             row.SetChildForceExpandHeight(false);
             view.ItemsParent = &items;
-            view.ItemTemplate = &ItemTemplate(panel);
+            view.ItemTemplate = &BundleItemPresenter::BuildTemplate(panel, Vector2(190, 210), 44);
 
             auto& valueText =
                 ShopPopupLayout::Label(panel, "Value", {}, "", 56, Vector2(500, 70), Vector2(0, -110));

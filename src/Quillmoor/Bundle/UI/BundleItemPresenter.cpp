@@ -5,9 +5,11 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Vector2.h"
+#include "Platform/Ui/Color.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Text.h"
+#include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/PlayerResources/ResourceTypes.h"
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
@@ -16,6 +18,32 @@
 namespace Tarnwick::Quillmoor::Bundle {
 
 using Platform::Engine::Vector2;
+
+Platform::Engine::GameObject& BundleItemPresenter::BuildTemplate(Platform::Ui::RectTransform& parent,
+                                                                 Vector2 size, int fontSize) {
+    using Platform::Ui::UiFactory;
+    auto& rect = UiFactory::CreateRect(parent, "ItemTemplate", size);
+    auto& presenter = rect.GetGameObject().AddComponent<BundleItemPresenter>();
+    auto& holder = UiFactory::CreateRect(rect, "IconHolder", Vector2(0, 0));
+    holder.Stretch(10, 10, 10, 10);
+    auto& image =
+        UiFactory::CreateImage(holder, "SimpleImage", Vector2(0, 0), Platform::Ui::Color::White(), nullptr);
+    image.GetRectTransform()->Stretch();
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    image.GetGameObject().SetActive(false);
+    const float countHeight = static_cast<float>(fontSize) * 1.3F;
+    auto& count = UiFactory::CreateLabel(rect, "Count", fontSize, Vector2(size.x, countHeight),
+                                         Vector2(0, -(size.y - countHeight) / 2),
+                                         Platform::Ui::Color(0.30F, 0.12F, 0.20F, 1));
+    count.SetRaycastTarget(false);
+    presenter.IconHolder = &holder;
+    presenter.CountText = &count;
+    presenter.simpleImageTemplate = &image.GetGameObject();
+    presenter.BigNumberSpacing = 4;
+    rect.GetGameObject().SetActive(false);
+    return rect.GetGameObject();
+}
 
 void BundleItemPresenter::LoadResource(int32_t legacyId, int32_t amount) {
     ShowIcon(PlayerResources::ResourceTypes::LegacyIdToResourceType(legacyId).GetOrElse(std::string()));

@@ -6,6 +6,7 @@
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
+#include "Platform/Engine/Vector2.h"
 #include "Quillmoor/PlayerResources/UI/ILegacyResourcePresenter.h"
 
 namespace Platform::Engine {
@@ -38,6 +39,10 @@ public:
     Platform::Engine::ObjectRef<Platform::Engine::GameObject> simpleImageTemplate;
     int32_t DigitsToBigNumber = 3;
     float BigNumberSpacing = 0;
+
+    // An inactive entry of `size` under `parent`: the icon holder over a count of `fontSize`.
+    static Platform::Engine::GameObject& BuildTemplate(Platform::Ui::RectTransform& parent,
+                                                       Platform::Engine::Vector2 size, int fontSize);
 
     void LoadResource(int32_t legacyId, int32_t amount) override;
     void LoadResource(const std::string& identifier, int32_t amount) override;

@@ -16,6 +16,7 @@
 #include "Quillmoor/Bundle/UI/IBundleViewMediator.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Time/UI/LocalizedDeadlinePresenter.h"
+#include "Quillmoor/UI/Common/SpriteCatalog.h"
 
 namespace Tarnwick::Quillmoor::Bundle {
 
@@ -35,6 +36,15 @@ void BundleView::Setup(std::shared_ptr<IBundleViewMediator> value, const IBundle
 void BundleView::CreateItemEntry(Platform::Engine::GameObject& itemTemplate,
                                  Platform::Ui::RectTransform& parent, const Reward& reward,
                                  const IBundleViewMediator& mediator) {
+    CreateItemEntry(
+        itemTemplate, parent, reward, [&mediator](std::string_view id) { return mediator.GetItemConfig(id); },
+        mediator.GetResourceCatalog());
+}
+
+void BundleView::CreateItemEntry(Platform::Engine::GameObject& itemTemplate,
+                                 Platform::Ui::RectTransform& parent, const Reward& reward,
+                                 const ItemLookup& itemOf,
+                                 const std::shared_ptr<UI::SpriteCatalog>& resourceCatalog) {
     const Kind kind = reward.resourceType;
     const int number = static_cast<int>(kind);
     if (number < static_cast<int>(Kind::None) || number > static_cast<int>(Kind::Res)) {
@@ -49,12 +59,12 @@ void BundleView::CreateItemEntry(Platform::Engine::GameObject& itemTemplate,
     if (presenter == nullptr) {
         return;
     }
-    presenter->ResourceCatalog = mediator.GetResourceCatalog();
+    presenter->ResourceCatalog = resourceCatalog;
     switch (kind) {
         case Kind::None:
             break;
         case Kind::Item:
-            if (const auto item = mediator.GetItemConfig(reward.ItemData)) {
+            if (const auto item = itemOf ? itemOf(reward.ItemData) : nullptr) {
                 presenter->Setup(*item, reward.ResourceAmount);
             }
             break;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "Platform/Core/DateTime.h"
 #include "Platform/Engine/Component.h"
@@ -20,6 +22,12 @@ class Text;
 }  // namespace Platform::Ui
 namespace Tarnwick::Time::UI {
 class LocalizedDeadlinePresenter;
+}
+namespace Tarnwick::Quillmoor::Gameplay::Data {
+class ItemData;
+}
+namespace Tarnwick::Quillmoor::UI {
+class SpriteCatalog;
 }
 
 namespace Tarnwick::Quillmoor::Bundle {
@@ -55,6 +63,12 @@ public:
     static void CreateItemEntry(Platform::Engine::GameObject& itemTemplate,
                                 Platform::Ui::RectTransform& parent, const Reward& reward,
                                 const IBundleViewMediator& mediator);
+    using ItemLookup =
+        std::function<std::shared_ptr<const Gameplay::Data::ItemData>(std::string_view itemIdentifier)>;
+    static void CreateItemEntry(Platform::Engine::GameObject& itemTemplate,
+                                Platform::Ui::RectTransform& parent, const Reward& reward,
+                                const ItemLookup& itemOf,
+                                const std::shared_ptr<UI::SpriteCatalog>& resourceCatalog);
 
 private:
     Platform::Engine::RuntimeOnly<std::shared_ptr<IBundleViewMediator>> mediator;

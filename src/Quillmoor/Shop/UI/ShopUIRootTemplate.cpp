@@ -217,14 +217,6 @@ GameObject& Unit(Transform& templates, const std::string& name, bool limited) {
     return card.GetGameObject();
 }
 
-// The stand-in view of the offers' units, the same size as a unit.
-template <class TView>
-GameObject& OfferView(Transform& templates, const std::string& name) {
-    auto& rect = UiFactory::CreateRect(templates, name, UnitSize);
-    rect.GetGameObject().AddComponent<TView>();
-    return rect.GetGameObject();
-}
-
 FlashSaleAdRefreshPresenter& FlashSaleButton(Transform& templates) {
     auto& button = UiFactory::CreateButton(templates, "FlashSaleRefreshButton", "", Vector2(300, 76));
     button.GetRectTransform()->Set(Vector2(1, 0.5F), Vector2(1, 0.5F), Vector2(1, 0.5F), Vector2(-16, 0),
@@ -319,11 +311,11 @@ void ShopUIRoot::RegisterTemplate() {
         screen.TitleLimitedTimeTemplate = &Title(held, "TitleLimitedTime", true);
         screen.ItemGroupTemplate = &Group(held, "ItemGroup");
         screen.VIPGroupTemplate = &Group(held, "VIPGroup", VIP::VIPBundlePresenter::CardSize, 1);
-        screen.BundleGroupTemplate = &Group(held, "BundleGroup");
+        screen.BundleGroupTemplate = &Group(held, "BundleGroup", Bundle::BundlePresenter::CardSize, 1);
         screen.ItemTemplate = &Unit(held, "Item", false);
         screen.ItemLimitedTimeTemplate = &Unit(held, "ItemLimitedTime", true);
         screen.VIPBundleTemplate = &VIP::VIPBundlePresenter::BuildTemplate(held, "VIPBundle");
-        screen.BundleTemplate = &OfferView<Bundle::BundlePresenter>(held, "Bundle");
+        screen.BundleTemplate = &Bundle::BundlePresenter::BuildTemplate(held, "Bundle");
         screen.FlashSaleRefreshButtonTemplate = &FlashSaleButton(held);
         screen.CategoryCoinSprite = Platform::Ui::Sprite::Create("Resources/Coins");
         screen.CategoryGemSprite = Platform::Ui::Sprite::Create("Resources/Gems");
