@@ -14,7 +14,6 @@
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/Color.h"
-#include "Platform/Ui/HorizontalLayoutGroup.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Text.h"
@@ -26,7 +25,6 @@
 #include "Quillmoor/Bundle/UI/BundleView.h"
 #include "Quillmoor/Bundle/UI/IBundleAdvertisementUIMediator.h"
 #include "Quillmoor/Shop/UI/ShopPopupLayout.h"
-#include "Quillmoor/Time/UI/DigitalLocalizedTimeSpanFormatter.h"
 #include "Quillmoor/Time/UI/LocalizedDeadlinePresenter.h"
 
 namespace Tarnwick::Quillmoor::Bundle {
@@ -92,15 +90,7 @@ void BundleAdvertisementUIRoot::RegisterTemplate() {
             auto& title = ShopPopupLayout::Label(panel, "Title", {}, "", ShopPopupLayout::TitleSize,
                                                  Vector2(860, 100), Vector2(0, 640));
             view.Title = &Platform::Localization::Localize::AttachTo(title, "Bundle/bundle_t1/Title");
-            auto& items = UiFactory::CreateRect(panel, "Items", Vector2(880, 220));
-            items.SetAnchoredPosition(Vector2(0, 60));
-            auto& row = items.GetGameObject().AddComponent<Platform::Ui::HorizontalLayoutGroup>();
-            row.SetSpacing(20);
-            row.SetChildAlignment(Platform::Ui::TextAnchor::MiddleCenter);
-            row.SetChildControlWidth(false);
-            row.SetChildControlHeight(false);
-            row.SetChildForceExpandWidth(false);
-            row.SetChildForceExpandHeight(false);
+            auto& items = BundleView::BuildItemRow(panel, "Items", Vector2(880, 220), Vector2(0, 60), 20);
             view.ItemsParent = &items;
             view.ItemTemplate = &BundleItemPresenter::BuildTemplate(panel, Vector2(190, 210), 44);
 
@@ -114,16 +104,7 @@ void BundleAdvertisementUIRoot::RegisterTemplate() {
 
             auto& timerText =
                 ShopPopupLayout::Label(panel, "Timer", {}, "", 44, Vector2(500, 60), Vector2(0, -200));
-            auto& params =
-                timerText.GetGameObject().AddComponent<Platform::Localization::LocalizationParamsManager>();
-            auto formatter = std::make_shared<Time::UI::DigitalLocalizedTimeSpanFormatter>();
-            formatter->LocalizeTerm = "Bundle/Badge/Timer";
-            auto& timerTerm = Platform::Localization::Localize::AttachTo(timerText, formatter->LocalizeTerm);
-            auto& countdown = timerText.GetGameObject().AddComponent<Time::UI::LocalizedDeadlinePresenter>();
-            countdown.TimePresentationBehaviour = formatter;
-            countdown.TimeRemainingText = &timerTerm;
-            countdown.LocalizationParamsManager = &params;
-            view.DeadlinePresenter = &countdown;
+            view.DeadlinePresenter = &BundleView::AttachCountdown(timerText);
 
             auto& buy =
                 ShopPopupLayout::Button(panel, "BuyButton", {}, "", Vector2(0, -430), Vector2(460, 150));

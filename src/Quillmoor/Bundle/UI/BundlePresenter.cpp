@@ -14,7 +14,6 @@
 #include "Platform/Localization/Localize.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Color.h"
-#include "Platform/Ui/HorizontalLayoutGroup.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Sprite.h"
@@ -33,7 +32,6 @@
 #include "Quillmoor/Shop/ShopDataVariables.h"
 #include "Quillmoor/Shop/ShopPurchaseResult.h"
 #include "Quillmoor/Shop/UI/ShopUnitViewResult.h"
-#include "Quillmoor/Time/UI/DigitalLocalizedTimeSpanFormatter.h"
 #include "Quillmoor/Time/UI/LocalizedDeadlinePresenter.h"
 #include "Quillmoor/UI/Common/Skin.h"
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
@@ -100,15 +98,8 @@ Platform::Engine::GameObject& BundlePresenter::BuildTemplate(Platform::Engine::T
     auto& title = Label(inside, "Title", 52, Vector2(640, 70), Vector2(130, 160));
     view.TitleTextCopmonent = &Platform::Localization::Localize::AttachTo(title, "Bundle/bundle_t1/Name");
 
-    auto& tray = UiFactory::CreateRect(inside, "ItemTray", Vector2(640, 150));
-    tray.SetAnchoredPosition(Vector2(130, 60));
-    auto& row = tray.GetGameObject().AddComponent<Platform::Ui::HorizontalLayoutGroup>();
-    row.SetSpacing(24);
-    row.SetChildAlignment(Platform::Ui::TextAnchor::MiddleCenter);
-    row.SetChildControlWidth(false);
-    row.SetChildControlHeight(false);
-    row.SetChildForceExpandWidth(false);
-    row.SetChildForceExpandHeight(false);
+    auto& tray = BundleView::BuildItemRow(*card.GetRectTransform(), "ItemTray", Vector2(640, 150),
+                                          Vector2(130, 60), 24);
     view.ItemTray = &tray;
     view.ItemTemplate = &BundleItemPresenter::BuildTemplate(*card.GetRectTransform(), Vector2(150, 150), 36);
 
@@ -118,15 +109,7 @@ Platform::Engine::GameObject& BundlePresenter::BuildTemplate(Platform::Engine::T
         &Platform::Localization::Localize::AttachTo(value, "Bundle/Advert/Value");
 
     auto& timer = Label(inside, "Timer", 38, Vector2(300, 56), Vector2(-20, -140));
-    auto& params = timer.GetGameObject().AddComponent<Platform::Localization::LocalizationParamsManager>();
-    auto formatter = std::make_shared<Time::UI::DigitalLocalizedTimeSpanFormatter>();
-    formatter->LocalizeTerm = "Bundle/Badge/Timer";
-    auto& timerTerm = Platform::Localization::Localize::AttachTo(timer, formatter->LocalizeTerm);
-    auto& countdown = timer.GetGameObject().AddComponent<Time::UI::LocalizedDeadlinePresenter>();
-    countdown.TimePresentationBehaviour = formatter;
-    countdown.TimeRemainingText = &timerTerm;
-    countdown.LocalizationParamsManager = &params;
-    view.DeadlinePresenter = &countdown;
+    view.DeadlinePresenter = &BundleView::AttachCountdown(timer);
 
     auto& buy = UiFactory::CreateButton(inside, "PurchaseButton", "", Vector2(300, 130));
     buy.GetRectTransform()->SetAnchoredPosition(Vector2(295, -105));

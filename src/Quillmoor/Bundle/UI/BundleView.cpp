@@ -7,14 +7,19 @@
 #include "Common/Logging/TWDebug.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
+#include "Platform/Localization/LocalizationParamsManager.h"
 #include "Platform/Localization/Localize.h"
+#include "Platform/Ui/HorizontalLayoutGroup.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Text.h"
+#include "Platform/Ui/TextAnchor.h"
+#include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Bundle/IBundleDataConfig.h"
 #include "Quillmoor/Bundle/UI/BundleItemPresenter.h"
 #include "Quillmoor/Bundle/UI/BundleValuePresenter.h"
 #include "Quillmoor/Bundle/UI/IBundleViewMediator.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Time/UI/DigitalLocalizedTimeSpanFormatter.h"
 #include "Quillmoor/Time/UI/LocalizedDeadlinePresenter.h"
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
 
@@ -26,6 +31,33 @@ using Definition = PlayerResources::Rewards::PlayerRewardDefinition;
 using Kind = Definition::ResourceTypeEnum;
 
 }  // namespace
+
+Platform::Ui::RectTransform& BundleView::BuildItemRow(Platform::Ui::RectTransform& parent,
+                                                      const std::string& name, Platform::Engine::Vector2 size,
+                                                      Platform::Engine::Vector2 at, float spacing) {
+    auto& items = Platform::Ui::UiFactory::CreateRect(parent, name, size);
+    items.SetAnchoredPosition(at);
+    auto& row = items.GetGameObject().AddComponent<Platform::Ui::HorizontalLayoutGroup>();
+    row.SetSpacing(spacing);
+    row.SetChildAlignment(Platform::Ui::TextAnchor::MiddleCenter);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
+    return items;
+}
+
+Time::UI::LocalizedDeadlinePresenter& BundleView::AttachCountdown(Platform::Ui::Text& label) {
+    auto& params = label.GetGameObject().AddComponent<Platform::Localization::LocalizationParamsManager>();
+    auto formatter = std::make_shared<Time::UI::DigitalLocalizedTimeSpanFormatter>();
+    formatter->LocalizeTerm = "Bundle/Badge/Timer";
+    auto& term = Platform::Localization::Localize::AttachTo(label, formatter->LocalizeTerm);
+    auto& countdown = label.GetGameObject().AddComponent<Time::UI::LocalizedDeadlinePresenter>();
+    countdown.TimePresentationBehaviour = formatter;
+    countdown.TimeRemainingText = &term;
+    countdown.LocalizationParamsManager = &params;
+    return countdown;
+}
 
 void BundleView::Setup(std::shared_ptr<IBundleViewMediator> value, const IBundleDataConfig& bundleConfig,
                        Platform::DateTime deadline) {

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "Platform/Core/DateTime.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/RuntimeOnly.h"
+#include "Platform/Engine/Vector2.h"
 #include "Quillmoor/PlayerResources/Rewards/PlayerRewardDefinition.h"
 
 namespace Platform::Engine {
@@ -53,6 +55,13 @@ public:
     Platform::Engine::ObjectRef<Time::UI::LocalizedDeadlinePresenter> DeadlinePresenter;
     Platform::Engine::ObjectRef<Platform::Ui::Text> Price;
     Platform::Engine::ObjectRef<Platform::Localization::Localize> Title;
+
+    // The row the entries line up in, centred, at `at` under `parent`.
+    static Platform::Ui::RectTransform& BuildItemRow(Platform::Ui::RectTransform& parent,
+                                                     const std::string& name, Platform::Engine::Vector2 size,
+                                                     Platform::Engine::Vector2 at, float spacing);
+    // The offer's countdown on `label`, as hours, minutes and seconds.
+    static Time::UI::LocalizedDeadlinePresenter& AttachCountdown(Platform::Ui::Text& label);
 
     void Setup(std::shared_ptr<IBundleViewMediator> mediator, const IBundleDataConfig& bundleConfig,
                Platform::DateTime deadline);
