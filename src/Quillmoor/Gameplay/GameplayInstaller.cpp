@@ -30,6 +30,7 @@
 #include "Quillmoor/Gameplay/Commands/SavePlayerStateCommand.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/GameplayEvents/GameplayEventsController.h"
+#include "Quillmoor/Gameplay/InGameMail/InGameMailInstaller.h"
 #include "Quillmoor/Gameplay/Settings/GlobalGameConfig.h"
 #include "Quillmoor/Gameplay/Settings/InfoTextSettings.h"
 #include "Quillmoor/Gameplay/Settings/PlayerInitialConfig.h"
@@ -39,7 +40,6 @@
 #include "Quillmoor/Gameplay/Signals/PlayerStateChangedSignal.h"
 #include "Quillmoor/Gameplay/Standins/AdLimitController.h"
 #include "Quillmoor/Gameplay/Standins/CheatInstaller.h"
-#include "Quillmoor/Gameplay/Standins/InGameMailInstaller.h"
 #include "Quillmoor/Gameplay/Standins/InGameNotificationsInstaller.h"
 #include "Quillmoor/Gameplay/Standins/IncentivizedInvitesInstaller.h"
 #include "Quillmoor/Gameplay/Standins/IncentivizedInvitesSettings.h"
@@ -251,8 +251,8 @@ void GameplayInstaller::InstallBindings(Container& container) {
     BindOptionalRows<Bundle::IBundleDataConfig, Bundle::BundleDataConfig>(container, "BundleData");
     BindList<DynamicBundles::DynamicBundleDataConfig>(container, "DynamicBundleData");
     BindOptionalGlobalMember<Bundle::IGlobalBundleConfig, &GlobalGameConfig::BundleSettings>(container);
-    BindOptionalGlobalMember<DynamicBundles::IGlobalDynamicBundleConfig, &GlobalGameConfig::DynamicBundleSettings>(
-        container);
+    BindOptionalGlobalMember<DynamicBundles::IGlobalDynamicBundleConfig,
+                             &GlobalGameConfig::DynamicBundleSettings>(container);
     BindGlobalMember<PromptTutorialSettings, &GlobalGameConfig::CollectionTutorial>(container);
     BindGlobalMember<S::SurveyPopupSettings, &GlobalGameConfig::SurveySettings>(container);
     BindGlobalMember<Board::MergeDropTableConfig, &GlobalGameConfig::MergeDropTable>(container);
@@ -287,7 +287,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.Install<S::IncentivizedInvitesInstaller>();
     // Binds nothing in the shipped game.
     container.Install<S::CheatInstaller>();
-    container.Install<S::InGameMailInstaller>();
+    container.Install<InGameMail::InGameMailInstaller>();
     container.Install<Board::RandomBubbleSpawnInstaller>();
     container.Install<PlayerLevel::PlayerLevelInstaller>();
     container.Bind<std::vector<Items::ItemDataType>>()

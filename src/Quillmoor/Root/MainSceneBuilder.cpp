@@ -30,6 +30,7 @@
 #include "Quillmoor/Items/ItemInfo.h"
 #include "Quillmoor/Items/ItemInfoTemplate.h"
 #include "Quillmoor/Items/MergerPresenter.h"
+#include "Quillmoor/PlayerInbox/PlayerInboxTemplate.h"
 #include "Quillmoor/PlayerResources/OutOfEnergyPopupTemplate.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
 #include "Quillmoor/PlayerResources/Rewards/PlayerRewardManager.h"
@@ -104,6 +105,8 @@ void BuildHeader(Transform& canvasTransform, UI::InfoManager& infoManager) {
     }
     infoManager.SettingsButton = &settings;
     UI::SaveFailureMarker::Build(safeArea->GetTransform(), UI::ResourceHeaderTemplate::Height + 20);
+    PlayerInbox::PlayerInboxTemplate::BuildButton(safeArea->GetTransform(),
+                                                  UI::ResourceHeaderTemplate::Height + 140);
 }
 
 // The panel under the board, left of the gift box, holding the selected item's bar.
@@ -257,6 +260,7 @@ void MainSceneBuilder::Build() {
     TownMap::HouseUnlockViewTemplate::Build(popups);
     Gameplay::Tasks::TimeTaskViewTemplate::BuildPopups(popups);
     DailyTasks::DailyTaskViewTemplate::BuildRewardsPopup(popups);
+    PlayerInbox::PlayerInboxTemplate::BuildPopup(popups);
     // Popups open by activation; one left active would hold the popup queue and the board. The dialogue
     // box hides itself once it has woken.
     for (int index = 0; index < popups.ChildCount(); ++index) {

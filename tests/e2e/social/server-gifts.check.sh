@@ -1,6 +1,7 @@
 # Sourced by run-game.sh in the data folder. The gifts screen listed Gems 25 and Energy2 x 3 (the lower-case
 # "gems" skipped with a warning); 30 + 25 gems; three more Energy2 first in the gift box; after the next
-# start no gifts wait and no screen shows; a new start of the folder keeps the gems and the gift box.
+# start no gifts wait and no screen shows; a new start of the folder keeps the gems and the gift box. The inbox opens with no mails and closes; its
+# button never shows.
 [ -s gifts.png ] || fail "no gifts.png"
 python3 - <<'PY' || fail "the gifts screen does not show Gems 25 and Energy2 x 3: $(grep -o '"path":"GiftsRewardsUIRoot[^"]*Rewards/[^"]*"[^}]*' gifts.json)"
 import json, sys
@@ -19,6 +20,11 @@ PY
 has again.json '^\[\]$'
 has again-balances.json '"HC":55'
 grep -q 'GiftsRewardsUIRoot' again-tree.json && fail "the gifts screen opened again"
+[ -s inbox.png ] || fail "no inbox.png"
+has inbox.json '"path":"MainCanvas/Popups/PlayerInboxPopup/Panel/Title","name":"Title","active":true'
+grep -q '"path":"MainCanvas/Popups/PlayerInboxPopup/Panel/Mails/' inbox.json && fail "the inbox lists mails"
+grep -q '"path":"MainCanvas/Popups/PlayerInboxPopup"' closed.json && fail "the inbox did not close"
+grep -q '"path":"MainCanvas/SafeArea/PlayerInboxButton"' inbox.json && fail "the inbox button shows"
 restart_and_dump_save third.json
 python3 - <<'PY' || fail "a new start lost the gifts: $(python3 -c "import json;s=json.load(open('third.json'));print(s['generalSave'], s['giftBoxSave'])")"
 import json, sys

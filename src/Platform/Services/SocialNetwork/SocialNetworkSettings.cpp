@@ -1,39 +1,25 @@
 #include "Platform/Services/SocialNetwork/SocialNetworkSettings.h"
 
-#include <nlohmann/json.hpp>
+#include <utility>
 
-#include <cstdlib>
-
-#include "Platform/Engine/Files.h"
+#include "Platform/Services/Settings/SettingKey.h"
 
 namespace Platform::Services::SocialNetwork {
 
+namespace {
+constexpr std::string_view KeyMember = "TokenKey";
+
+SocialNetworkSettings::KeyResult From(Settings::SettingKeyResult read) {
+    return {std::move(read.key), std::move(read.error)};
+}
+}  // namespace
+
 SocialNetworkSettings::KeyResult SocialNetworkSettings::ReadTokenKey() {
-    if (const char* fromEnvironment = std::getenv(std::string(KeyVariable).c_str());
-        fromEnvironment && *fromEnvironment) {
-        return {fromEnvironment, {}};
-    }
-    const auto read = Engine::Files::ReadStreamingAsset(SettingsFile);
-    if (!read.ok) {
-        return {{}, read.error + " (or set " + std::string(KeyVariable) + ")"};
-    }
-    auto result = ReadTokenKeyFromText(read.text);
-    if (!result.error.empty()) {
-        result.error = std::string(SettingsFile) + ": " + result.error;
-    }
-    return result;
+    return From(Settings::ReadSettingKey(KeyVariable, SettingsFile, KeyMember));
 }
 
 SocialNetworkSettings::KeyResult SocialNetworkSettings::ReadTokenKeyFromText(std::string_view json) {
-    const auto document = nlohmann::json::parse(json, nullptr, false);
-    if (!document.is_object()) {
-        return {{}, "not a JSON object"};
-    }
-    const auto key = document.find("TokenKey");
-    if (key == document.end() || !key->is_string() || key->get<std::string>().empty()) {
-        return {{}, "no \"TokenKey\""};
-    }
-    return {key->get<std::string>(), {}};
+    return From(Settings::ReadSettingKeyFromText(json, KeyMember));
 }
 
 }  // namespace Platform::Services::SocialNetwork
