@@ -22,6 +22,7 @@
 #include "Platform/Render/OffscreenRenderer.h"
 #include "Platform/Render/RenderResources.h"
 #include "Platform/Render/SdlRenderer.h"
+#include "Platform/Services/Analytics/AnalyticsLogCommands.h"
 #include "Platform/Services/GameServer/EmbeddedGameServerCommands.h"
 #include "Platform/Services/Invites/LocalInviteService.h"
 #include "Platform/Services/Invites/LocalInviteServiceCommands.h"
@@ -164,6 +165,9 @@ int main(int argc, char** argv) {
     Platform::Subscription serverCommands =
         Platform::Services::GameServer::EmbeddedGameServerCommands::Register(
             Platform::Automation::CommandRegistry::Global());
+    // What the analytics stand-ins were given, for scripts to read back.
+    Platform::Subscription analyticsCommands = Platform::Services::Analytics::AnalyticsLogCommands::Register(
+        Platform::Automation::CommandRegistry::Global());
     Platform::Subscription game = StartGame(options, *app);
 
     Screenshots screenshots(resources);
@@ -192,6 +196,7 @@ int main(int argc, char** argv) {
     storeCommands.Dispose();
     inviteCommands.Dispose();
     serverCommands.Dispose();
+    analyticsCommands.Dispose();
     Platform::Services::Store::LocalStore::ReleaseShared();
     Platform::Services::Invites::LocalInviteService::ReleaseShared();
     Platform::Audio::AudioSystem::Close();

@@ -2,46 +2,50 @@
 
 #include <memory>
 #include <typeindex>
-#include <vector>
 
+#include "Platform/Di/Inject.h"
 #include "Platform/Di/Interfaces.h"
 #include "Quillmoor/Analytics/IAnalyticsController.h"
 
+namespace Platform::Di {
+class Container;
+}
+
 namespace Tarnwick::Quillmoor::Analytics {
 
-// Stands in for the analytics dispatcher until the providers are built: it keeps every event in the order
-// it was raised, with the interface it was raised as, and remembers whether the services were started.
+namespace AppsFlyer {
+class IAppsFlyerController;
+}
+namespace Facebook {
+class IFacebookAnalyticsController;
+}
+namespace Google {
+class IGoogleAnalyticsController;
+}
+
+// Hands each event to every provider bound for the interface it was raised as, in binding order, and
+// starts the provider SDKs with the game-server session. Callers reach it through the start-up buffer.
 class AnalyticsController final : public IAnalyticsController {
 public:
     using Interfaces = Platform::Di::Interfaces<IAnalyticsController>;
+    using Inject = Platform::Di::Inject<AppsFlyer::IAppsFlyerController, Google::IGoogleAnalyticsController,
+                                        Facebook::IFacebookAnalyticsController, Platform::Di::Container>;
 
-    struct RecordedEvent {
-        std::type_index type;
-        std::shared_ptr<const void> event;
-    };
+    AnalyticsController(std::shared_ptr<AppsFlyer::IAppsFlyerController> appsFlyerController,
+                        std::shared_ptr<Google::IGoogleAnalyticsController> googleAnalyticsController,
+                        std::shared_ptr<Facebook::IFacebookAnalyticsController> facebookAnalyticsController,
+                        Platform::Di::Container& diContainer);
 
     void StartAnalyticsServices(
         const std::shared_ptr<Platform::Services::GameServer::ISession>& session) override;
-    void HandleSignal(std::type_index eventType, std::shared_ptr<const void> analyticsEvent) override;
     using IAnalyticsController::HandleSignal;
-
-    [[nodiscard]] bool IsStarted() const { return started_; }
-    [[nodiscard]] const std::vector<RecordedEvent>& Events() const { return events_; }
-    // The events raised as T, in order.
-    template <class T>
-    [[nodiscard]] std::vector<std::shared_ptr<const T>> EventsOf() const {
-        std::vector<std::shared_ptr<const T>> found;
-        for (const auto& recorded : events_) {
-            if (recorded.type == std::type_index(typeid(T))) {
-                found.push_back(std::static_pointer_cast<const T>(recorded.event));
-            }
-        }
-        return found;
-    }
+    void HandleSignal(std::type_index eventType, std::shared_ptr<const void> analyticsEvent) override;
 
 private:
-    bool started_ = false;
-    std::vector<RecordedEvent> events_;
+    std::shared_ptr<AppsFlyer::IAppsFlyerController> appsFlyerController_;
+    std::shared_ptr<Google::IGoogleAnalyticsController> googleAnalyticsController_;
+    std::shared_ptr<Facebook::IFacebookAnalyticsController> facebookAnalyticsController_;
+    Platform::Di::Container& diContainer_;
 };
 
 }  // namespace Tarnwick::Quillmoor::Analytics

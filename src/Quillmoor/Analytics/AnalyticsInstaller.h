@@ -4,7 +4,8 @@
 
 namespace Tarnwick::Quillmoor::Analytics {
 
-// The analytics dispatcher.
+// The analytics dispatcher behind its start-up buffer, the UI's analytics controller and the providers,
+// installed in their dispatch order.
 class AnalyticsInstaller final : public Platform::Di::Installer {
 public:
     void InstallBindings(Platform::Di::Container& container) override;

@@ -111,7 +111,7 @@ protected:
                            shop.shop, nullptr, signalBus, transactions, events,
                            std::make_shared<Quillmoor::Testing::ShopFlowStub>(),
                            std::make_shared<Shop::ShopAnalyticsController>(
-                               std::make_shared<Analytics::AnalyticsController>()),
+                               std::make_shared<Quillmoor::Testing::RecordingAnalytics>()),
                            std::make_shared<Shop::Testing::RecordingUIRoots>(),
                            std::make_shared<Quillmoor::Testing::FakeUIBlockController>(), dynamicBundles,
                            rewards, nullptr, writer);

@@ -10,7 +10,6 @@
 #include "Platform/Core/DeviceClock.h"
 #include "Platform/Core/Event.h"
 #include "Platform/Core/TimeSpan.h"
-#include "Quillmoor/Analytics/AnalyticsController.h"
 #include "Quillmoor/GameSave/Commands/PlayerMetadata/IncreaseSessionCountCommand.h"
 #include "Quillmoor/GameSave/Commands/PlayerMetadata/SetDailySessionLength.h"
 #include "Quillmoor/GameSave/Commands/PlayerMetadata/SetDailySessionStartTime.h"
@@ -24,6 +23,7 @@
 #include "Support/FakeTimeController.h"
 #include "Support/FrameHost.h"
 #include "Support/MemorySaveController.h"
+#include "Support/RecordingAnalytics.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ using Tarnwick::Quillmoor::ApplicationAnalyticsController;
 using Tarnwick::Quillmoor::ApplicationSessionInfo;
 using Tarnwick::Quillmoor::IDailyPlaytimeAnalyticsEvent;
 using Tarnwick::Quillmoor::IRetentionAnalyticsEvent;
-using Tarnwick::Quillmoor::Analytics::AnalyticsController;
+using AnalyticsController = Tarnwick::Quillmoor::Testing::RecordingAnalytics;
 using Tarnwick::Quillmoor::Testing::FakeTimeController;
 using Tarnwick::Quillmoor::Testing::MemorySaveController;
 

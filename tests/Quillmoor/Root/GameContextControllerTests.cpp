@@ -21,7 +21,6 @@
 #include "Platform/Engine/ObjectLookupException.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/SceneManager.h"
-#include "Quillmoor/Analytics/AnalyticsController.h"
 #include "Quillmoor/Board/BoardException.h"
 #include "Quillmoor/Board/BoardsCollectionView.h"
 #include "Quillmoor/Board/GameBoardVisualSettings.h"
@@ -71,6 +70,7 @@
 #include "Quillmoor/VisualProgression/TaskPopup.h"
 #include "Support/EngineFixture.h"
 #include "Support/FakeDynamicBundles.h"
+#include "Support/RecordingAnalytics.h"
 #include "Support/SaveSeeder.h"
 
 namespace Tarnwick::Quillmoor::Testing {
@@ -327,7 +327,7 @@ protected:
                     std::make_shared<Gameplay::PromptTutorialSettings>());
                 // The tutorial's analytics reach the dispatcher.
                 container.Bind<Analytics::IAnalyticsController>().FromInstance(
-                    std::make_shared<Analytics::AnalyticsController>());
+                    std::make_shared<Quillmoor::Testing::RecordingAnalytics>());
                 container.Install<Gameplay::PromptTutorial::TutorialInstaller>();
                 container.Bind<Gifts::IGiftsController>().FromInstance(std::make_shared<NoGifts>());
                 container.Bind<UI::UIController>().FromFactory<UI::UIController::Factory>().AsSingle();

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "Quillmoor/Analytics/AnalyticsController.h"
 #include "Quillmoor/IAP/IAPAnalyticsController.h"
 #include "Quillmoor/IAP/IIAPSuccessAnalyticsEvent.h"
 #include "Quillmoor/Shop/IProductUIActionAnalyticsEvent.h"
 #include "Quillmoor/Shop/IPurchaseActionAnalyticsEvent.h"
 #include "Quillmoor/Shop/IShopUIActionAnalyticsEvent.h"
 #include "Quillmoor/Shop/ShopAnalyticsController.h"
+#include "Support/RecordingAnalytics.h"
 
 namespace Tarnwick::Quillmoor::Shop {
 namespace {
@@ -15,8 +15,8 @@ using Text = Tarnwick::Common::Option<std::string>;
 
 class ShopAnalyticsTest : public ::testing::Test {
 protected:
-    std::shared_ptr<Analytics::AnalyticsController> dispatcher =
-        std::make_shared<Analytics::AnalyticsController>();
+    std::shared_ptr<Quillmoor::Testing::RecordingAnalytics> dispatcher =
+        std::make_shared<Quillmoor::Testing::RecordingAnalytics>();
     ShopAnalyticsController analytics{dispatcher};
 };
 

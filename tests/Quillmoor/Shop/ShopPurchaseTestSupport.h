@@ -7,7 +7,6 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
-#include "Quillmoor/Analytics/AnalyticsController.h"
 #include "Quillmoor/Bundle/Data/ShopSaveBundle.h"
 #include "Quillmoor/Bundle/IBundleController.h"
 #include "Quillmoor/Bundle/IBundleControllerReadOnly.h"
@@ -31,6 +30,7 @@
 #include "Quillmoor/UI/Core/IUIHandleWithResult.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
 #include "Support/FakeUIBlockController.h"
+#include "Support/RecordingAnalytics.h"
 #include "Support/ShopFlowStub.h"
 
 namespace Tarnwick::Quillmoor::Shop::Testing {
@@ -159,8 +159,8 @@ protected:
     std::shared_ptr<RecordingBundles> bundles = std::make_shared<RecordingBundles>();
     std::shared_ptr<Quillmoor::Testing::FakeUIBlockController> blocks =
         std::make_shared<Quillmoor::Testing::FakeUIBlockController>();
-    std::shared_ptr<Analytics::AnalyticsController> analytics =
-        std::make_shared<Analytics::AnalyticsController>();
+    std::shared_ptr<Quillmoor::Testing::RecordingAnalytics> analytics =
+        std::make_shared<Quillmoor::Testing::RecordingAnalytics>();
     std::shared_ptr<PlayerResources::PlayerResourceProvider> provider;
     // The one writer of balances, shared by the shop and the scene's resource object.
     std::shared_ptr<PlayerResources::ResourceController> writer;

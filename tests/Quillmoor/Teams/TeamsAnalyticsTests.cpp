@@ -8,7 +8,6 @@
 
 #include "Common/Option/Option.h"
 #include "Platform/Json/JsonValue.h"
-#include "Quillmoor/Analytics/AnalyticsController.h"
 #include "Quillmoor/Analytics/Google/StandInGoogleAnalyticsController.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialAnalyticsController.h"
 #include "Quillmoor/Teams/ITeamsAnalyticsEvent.h"
@@ -19,6 +18,7 @@
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEvent.h"
 #include "Quillmoor/Transaction/TransactionEventFactory.h"
+#include "Support/RecordingAnalytics.h"
 
 namespace Tarnwick::Quillmoor::Teams {
 namespace {
@@ -82,8 +82,8 @@ protected:
     std::shared_ptr<Analytics::Google::StandInGoogleAnalyticsController> google =
         std::make_shared<Analytics::Google::StandInGoogleAnalyticsController>();
     std::shared_ptr<RecordingTransactions> transactions = std::make_shared<RecordingTransactions>();
-    std::shared_ptr<Analytics::AnalyticsController> analytics =
-        std::make_shared<Analytics::AnalyticsController>();
+    std::shared_ptr<Quillmoor::Testing::RecordingAnalytics> analytics =
+        std::make_shared<Quillmoor::Testing::RecordingAnalytics>();
     std::shared_ptr<RecordingTutorials> tutorials = std::make_shared<RecordingTutorials>();
     TeamsAnalyticsController controller{google, std::make_shared<Transaction::TransactionEventFactory>(),
                                         transactions, analytics, tutorials};

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "Platform/Di/Container.h"
-#include "Quillmoor/Analytics/AnalyticsController.h"
 #include "Quillmoor/Gameplay/Settings/GlobalGameConfig.h"
 #include "Quillmoor/UI/IOutOfResourcesPopupAnalyticsEvent.h"
 #include "Quillmoor/UI/OutOfResourcesPopupAnalyticsController.h"
 #include "Quillmoor/UI/OutOfResourcesPopupAnalyticsEventFactory.h"
 #include "Quillmoor/UI/OutOfResourcesPopupInstaller.h"
 #include "Support/FakeOutOfEnergyServices.h"
+#include "Support/RecordingAnalytics.h"
 
 namespace Tarnwick::Quillmoor::UI {
 namespace {
@@ -102,7 +102,7 @@ TEST_F(OutOfResourcesPopupAnalyticsTest, AnUnknownEnergyUnitReportsItsIdWithoutP
 
 TEST_F(OutOfResourcesPopupAnalyticsTest, TheInstalledControllerSendsEventsUnderTheirInterface) {
     auto container = Platform::Di::Container::Create();
-    auto dispatcher = std::make_shared<Analytics::AnalyticsController>();
+    auto dispatcher = std::make_shared<Quillmoor::Testing::RecordingAnalytics>();
     container->Bind<Analytics::IAnalyticsController>().FromInstance(dispatcher);
     container->Bind<Gameplay::Settings::GlobalGameConfig>().FromInstance(config);
     container->Bind<Shop::ShopAggregate>().FromInstance(std::shared_ptr<Shop::ShopAggregate>(shop));

@@ -16,7 +16,6 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiPath.h"
-#include "Quillmoor/Analytics/AnalyticsController.h"
 #include "Quillmoor/Analytics/Google/StandInGoogleAnalyticsController.h"
 #include "Quillmoor/ApplicationFlow/IApplicationFlowController.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
@@ -35,6 +34,7 @@
 #include "Quillmoor/VIP/VIPFlowController.h"
 #include "Quillmoor/VIP/VIPPopupActionEventArgs.h"
 #include "Support/MemorySaveController.h"
+#include "Support/RecordingAnalytics.h"
 #include "Support/ScreenFixture.h"
 #include "VIPTestSupport.h"
 
@@ -174,8 +174,8 @@ protected:
     std::shared_ptr<Analytics::Google::StandInGoogleAnalyticsController> google =
         std::make_shared<Analytics::Google::StandInGoogleAnalyticsController>();
     std::shared_ptr<ShopAnalytics> shopAnalytics = std::make_shared<ShopAnalytics>();
-    std::shared_ptr<Analytics::AnalyticsController> recorder =
-        std::make_shared<Analytics::AnalyticsController>();
+    std::shared_ptr<Quillmoor::Testing::RecordingAnalytics> recorder =
+        std::make_shared<Quillmoor::Testing::RecordingAnalytics>();
     std::shared_ptr<VIPFlowController> flow;
     std::shared_ptr<VIPAnalyticsController> analytics;
     std::vector<std::string> actions;

@@ -7,10 +7,10 @@
 
 #include "Platform/Core/TimeSpan.h"
 #include "Platform/Json/JsonValue.h"
-#include "Quillmoor/Analytics/AnalyticsController.h"
 #include "Quillmoor/Vault/IVaultAnalyticsEvent.h"
 #include "Quillmoor/Vault/IVaultAnalyticsEventWithGemsCount.h"
 #include "Quillmoor/Vault/VaultAnalyticsController.h"
+#include "Support/RecordingAnalytics.h"
 #include "VaultTestSupport.h"
 
 namespace Tarnwick::Quillmoor::Vault {
@@ -37,8 +37,8 @@ protected:
                    : JsonValue{{"name", sent.front()->EventID()}, {"parameters", sent.front()->Parameters()}};
     }
 
-    std::shared_ptr<Analytics::AnalyticsController> analytics =
-        std::make_shared<Analytics::AnalyticsController>();
+    std::shared_ptr<Quillmoor::Testing::RecordingAnalytics> analytics =
+        std::make_shared<Quillmoor::Testing::RecordingAnalytics>();
     VaultAnalyticsController controller{analytics};
     std::shared_ptr<const IVaultConfig> config = Testing::TestVaultConfig();
 };
@@ -79,7 +79,7 @@ TEST_F(VaultAnalyticsTest, EachEventSendsItsParametersInOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto recording = std::make_shared<Analytics::AnalyticsController>();
+        auto recording = std::make_shared<Quillmoor::Testing::RecordingAnalytics>();
         VaultAnalyticsController sender(recording);
         c.send(sender, config);
 
@@ -111,7 +111,7 @@ TEST_F(VaultAnalyticsTest, ContextAndActionTextsFollowTheirTablesAndOtherValuesA
              {VaultAnalyticsUIContext::None, VaultAnalyticsUIAction::Open, "undefined", "open"},
              {static_cast<VaultAnalyticsUIContext>(9), VaultAnalyticsUIAction::Open, "undefined", "open"},
          }) {
-        analytics = std::make_shared<Analytics::AnalyticsController>();
+        analytics = std::make_shared<Quillmoor::Testing::RecordingAnalytics>();
         VaultAnalyticsController sender(analytics);
         sender.SendUIAction(c.context, c.action, 0, config, TimeSpan::Zero());
 

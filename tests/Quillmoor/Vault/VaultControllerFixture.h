@@ -16,7 +16,6 @@
 #include "Platform/Di/SignalBus.h"
 #include "Platform/Di/SignalBusInstaller.h"
 #include "Platform/Json/JsonValue.h"
-#include "Quillmoor/Analytics/AnalyticsController.h"
 #include "Quillmoor/ApplicationFlow/IApplicationFlowController.h"
 #include "Quillmoor/Audio/IAudioController.h"
 #include "Quillmoor/GameSave/Commands/IGameSaveCommand.h"
@@ -46,6 +45,7 @@
 #include "Quillmoor/Vault/VaultController.h"
 #include "Support/EngineFixture.h"
 #include "Support/FakeTimeController.h"
+#include "Support/RecordingAnalytics.h"
 #include "VaultTestSupport.h"
 
 namespace Tarnwick::Quillmoor::Vault::Testing {
@@ -346,8 +346,8 @@ protected:
     const Platform::DateTime Start{2026, 12, 1, 9, 0, 0, 0, Platform::DateTimeKind::Utc};
     std::shared_ptr<VaultConfig> config = TestVaultConfig();
     std::shared_ptr<CollectGems> collect = std::make_shared<CollectGems>();
-    std::shared_ptr<Analytics::AnalyticsController> analytics =
-        std::make_shared<Analytics::AnalyticsController>();
+    std::shared_ptr<Quillmoor::Testing::RecordingAnalytics> analytics =
+        std::make_shared<Quillmoor::Testing::RecordingAnalytics>();
     std::shared_ptr<ShopAnalytics> shopAnalytics = std::make_shared<ShopAnalytics>();
     std::shared_ptr<Flow> flow = std::make_shared<Flow>();
     std::shared_ptr<Quillmoor::Testing::FakeTimeController> clock =

@@ -4,7 +4,7 @@
 
 namespace Tarnwick::Quillmoor::Analytics::AppsFlyer {
 
-// The attribution service; nothing is bound until it is built.
+// The attribution service's SDK and its wrapper, started by the analytics start.
 class AppsFlyerInstaller final : public Platform::Di::Installer {
 public:
     void InstallBindings(Platform::Di::Container& container) override;

@@ -11,6 +11,9 @@ class IGoogleAnalyticsController {
 public:
     virtual ~IGoogleAnalyticsController() = default;
 
+    // The game-server user the events are reported under.
+    virtual void SetUserId(const std::string& userId) = 0;
+    virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
     // A user property sent with every later event; none clears it.
     virtual void SetUserProperty(const std::string& name,
                                  const Tarnwick::Common::Option<std::string>& value) = 0;

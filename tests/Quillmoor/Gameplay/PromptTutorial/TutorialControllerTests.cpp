@@ -7,7 +7,6 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Automation/LaunchOptions.h"
 #include "Platform/Di/Container.h"
-#include "Quillmoor/Analytics/AnalyticsController.h"
 #include "Quillmoor/GameSave/Commands/Tutorial/SetTutorialCompletedCommand.h"
 #include "Quillmoor/GameSave/IReadOnlyTutorialSave.h"
 #include "Quillmoor/GameSave/SaveConverter.h"
@@ -28,6 +27,7 @@
 #include "Quillmoor/Gameplay/Tasks/TaskTestSupport.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Support/FakeUIBlockController.h"
+#include "Support/RecordingAnalytics.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial {
 namespace {
@@ -193,8 +193,8 @@ protected:
     Tasks::Testing::TaskWorld world{R"([{"Type": "TildaRenovates", "Level": 1}])"};
 
     std::shared_ptr<MemorySaveController> saves = Saves();
-    std::shared_ptr<Analytics::AnalyticsController> analytics =
-        std::make_shared<Analytics::AnalyticsController>();
+    std::shared_ptr<Quillmoor::Testing::RecordingAnalytics> analytics =
+        std::make_shared<Quillmoor::Testing::RecordingAnalytics>();
     std::shared_ptr<Platform::Di::Container> container;
 };
 

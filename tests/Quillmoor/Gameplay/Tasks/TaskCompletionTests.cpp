@@ -69,8 +69,7 @@ protected:
     TaskManager& Tasks(const char* rows, const std::string& taskSave, int32_t coins = 0) {
         Drop();
         transactions->confirmed.clear();
-        dispatcher->types.clear();
-        dispatcher->events.clear();
+        dispatcher->Clear();
         completedEvents.clear();
         signals.clear();
         world_ = std::make_unique<TaskWorld>(rows);
@@ -125,8 +124,8 @@ protected:
     }
 
     std::shared_ptr<RecordingTransactions> transactions = std::make_shared<RecordingTransactions>();
-    std::shared_ptr<Testing::RecordingAnalyticsDispatcher> dispatcher =
-        std::make_shared<Testing::RecordingAnalyticsDispatcher>();
+    std::shared_ptr<Quillmoor::Testing::RecordingAnalytics> dispatcher =
+        std::make_shared<Quillmoor::Testing::RecordingAnalytics>();
     std::shared_ptr<PlayerResources::PlayerResourceProvider> provider;
     std::shared_ptr<PlayerResources::ResourceController> resourceController;
     // The index every looping draw returns.
@@ -367,7 +366,7 @@ TEST_F(TaskCompletionTest, TheCompletionIsSignalledLastAndAFailingListenerUndoes
     std::size_t eventsWhenSignalled = 0;
     const auto first = World().bus->Subscribe<TaskCompletedSignal>([&](const TaskCompletedSignal&) {
         recordWhenSignalled = World().Record("TildaRenovates2");
-        eventsWhenSignalled = dispatcher->Sent<ITaskCompletedAnalyticsEvent>().size();
+        eventsWhenSignalled = dispatcher->EventsOf<ITaskCompletedAnalyticsEvent>().size();
         throw std::runtime_error("listener failed");
     });
     manager.CompleteTask("TildaRenovates2", false);
@@ -377,7 +376,7 @@ TEST_F(TaskCompletionTest, TheCompletionIsSignalledLastAndAFailingListenerUndoes
     EXPECT_EQ(Logs().Count(LogType::Exception, "listener failed"), 1);
     EXPECT_EQ(World().Record("TildaRenovates2"), R"({"TaskID":"TildaRenovates2","CompletionTimes":1})");
 
-    const auto sent = dispatcher->Sent<ITaskCompletedAnalyticsEvent>();
+    const auto sent = dispatcher->EventsOf<ITaskCompletedAnalyticsEvent>();
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(sent[0]->Level(), 2);
     EXPECT_EQ(sent[0]->TaskName(), "TildaRenovates");

@@ -51,6 +51,7 @@
 #include "Quillmoor/UI/INotificationHandler.h"
 #include "Support/MemorySaveController.h"
 #include "Support/NullDailyTaskAggregate.h"
+#include "Support/RecordingAnalytics.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks::Testing {
 
@@ -133,31 +134,6 @@ public:
     std::vector<std::string> started;
     std::vector<std::string> deleted;
     int predicateDeletions = 0;
-};
-
-// Every analytics event handed over, with the interface it was sent as.
-class RecordingAnalyticsDispatcher final : public Analytics::IAnalyticsController {
-public:
-    void StartAnalyticsServices(
-        const std::shared_ptr<Platform::Services::GameServer::ISession>& /*session*/) override {}
-    void HandleSignal(std::type_index eventType, std::shared_ptr<const void> analyticsEvent) override {
-        types.push_back(eventType);
-        events.push_back(std::move(analyticsEvent));
-    }
-    using IAnalyticsController::HandleSignal;
-    // The events sent as T, in order.
-    template <class T>
-    [[nodiscard]] std::vector<const T*> Sent() const {
-        std::vector<const T*> sent;
-        for (std::size_t i = 0; i < types.size(); ++i) {
-            if (types[i] == std::type_index(typeid(T))) {
-                sent.push_back(static_cast<const T*>(events[i].get()));
-            }
-        }
-        return sent;
-    }
-    std::vector<std::type_index> types;
-    std::vector<std::shared_ptr<const void>> events;
 };
 
 // Records the items whose discovery was asked for, by id.

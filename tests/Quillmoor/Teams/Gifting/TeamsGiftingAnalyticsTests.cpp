@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "Quillmoor/Analytics/AnalyticsController.h"
 #include "Quillmoor/Teams/Gifting/IHelpProvidedAnalyticsEvent.h"
 #include "Quillmoor/Teams/Gifting/IRequestCancelledAnalyticsEvent.h"
 #include "Quillmoor/Teams/Gifting/IRequestClaimedAnalyticsEvent.h"
 #include "Quillmoor/Teams/Gifting/IRequestSendAnalyticsEvent.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingAnalyticsController.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingAnalyticsParameters.h"
+#include "Support/RecordingAnalytics.h"
 
 namespace Tarnwick::Quillmoor::Teams::Gifting {
 namespace {
@@ -36,8 +36,8 @@ protected:
         return sent;
     }
 
-    std::shared_ptr<Analytics::AnalyticsController> analytics =
-        std::make_shared<Analytics::AnalyticsController>();
+    std::shared_ptr<Quillmoor::Testing::RecordingAnalytics> analytics =
+        std::make_shared<Quillmoor::Testing::RecordingAnalytics>();
     TeamsGiftingAnalyticsController controller{analytics};
     // The asker's request, whoever reports on it.
     const TeamsGiftingHelpRequestIdentifier asker{"asker-7", 1'767'000'000};
@@ -63,7 +63,7 @@ TEST_F(TeamsGiftingAnalyticsTest, EachOperationSendsOneEventUnderItsNameWithItsP
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        analytics = std::make_shared<Analytics::AnalyticsController>();
+        analytics = std::make_shared<Quillmoor::Testing::RecordingAnalytics>();
         controller = TeamsGiftingAnalyticsController(analytics);
         test.send();
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Quillmoor/Analytics/AnalyticsController.h"
 #include "Quillmoor/UI/Core/IUIActionAnalyticsEvent.h"
 #include "Quillmoor/UI/Core/UIAnalyticsController.h"
+#include "Support/RecordingAnalytics.h"
 
 namespace Tarnwick::Quillmoor::UI {
 namespace {
@@ -39,7 +39,7 @@ TEST(UIAnalyticsControllerTest, EachOperationSendsItsOwnUIActionEvent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.operation);
-        const auto dispatcher = std::make_shared<Analytics::AnalyticsController>();
+        const auto dispatcher = std::make_shared<Quillmoor::Testing::RecordingAnalytics>();
         UIAnalyticsController controller(dispatcher);
 
         c.send(controller);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Platform/Di/Installer.h"
+
+namespace Tarnwick::Quillmoor::Analytics::UserWise {
+
+// The live-operations service's events; nothing is reported there yet.
+class UserWiseAnalyticsInstaller final : public Platform::Di::Installer {
+public:
+    void InstallBindings(Platform::Di::Container& container) override;
+};
+
+}  // namespace Tarnwick::Quillmoor::Analytics::UserWise
