@@ -37,6 +37,10 @@ public:
         return Platform::Async::Task<bool>::FromResult(currentTeam.HasValue());
     }
     [[nodiscard]] bool HasCurrentTeamUpdateFailed() const override { return false; }
+    [[nodiscard]] Platform::Async::Task<> ShowTeamsInformationUI(
+        TeamPtr, Platform::Async::CancellationToken) override {
+        return Platform::Async::Task<>::CompletedTask();
+    }
 
     bool enabled = true;
     int playerLevel = 1;

@@ -45,6 +45,9 @@ public:
     // The last refresh could not reach the server; the cache keeps the answer before it. False again after
     // the next refresh that succeeds.
     [[nodiscard]] virtual bool HasCurrentTeamUpdateFailed() const = 0;
+    // Shows a team's information popup and carries out the action the player chose in it.
+    [[nodiscard]] virtual Platform::Async::Task<> ShowTeamsInformationUI(
+        TeamPtr team, Platform::Async::CancellationToken ct) = 0;
 
 protected:
     ITeamsController() = default;

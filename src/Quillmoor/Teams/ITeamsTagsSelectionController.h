@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
+#include "Common/Option/Option.h"
+#include "Platform/Async/CancellationToken.h"
+#include "Platform/Async/Task.h"
 #include "Quillmoor/Teams/ITeamsTagConfig.h"
 
 namespace Tarnwick::Quillmoor::Teams {
@@ -13,6 +18,10 @@ public:
     [[nodiscard]] virtual TeamsTagList GetAvailableTeamsTags() const = 0;
     // The available tags marked featured, in table order.
     [[nodiscard]] virtual TeamsTagList GetFeaturedTeamsTags() const = 0;
+    // Shows every tag to pick up to `maxAmount` from, `selectedTags` picked already; the picks in order,
+    // none when the player closed the screen.
+    [[nodiscard]] virtual Platform::Async::Task<Tarnwick::Common::Option<TeamsTagList>> ShowTagsPicker(
+        TeamsTagList selectedTags, int32_t maxAmount, Platform::Async::CancellationToken ct) = 0;
 
 protected:
     ITeamsTagsSelectionController() = default;

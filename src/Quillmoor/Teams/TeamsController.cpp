@@ -32,11 +32,13 @@
 #include "Quillmoor/Teams/Team.h"
 #include "Quillmoor/Teams/TeamMemberProfile.h"
 #include "Quillmoor/Teams/TeamsConfigOptionExtensions.h"
+#include "Quillmoor/Teams/UI/TeamsInformationUIRoot.h"
 #include "Quillmoor/Teams/UI/TeamsLeaveConfirmationUIRoot.h"
 #include "Quillmoor/Teams/UI/TeamsLeaveWhileLeaderUIRoot.h"
 #include "Quillmoor/Teams/UI/TeamsLogoSpritePickerUIRoot.h"
 #include "Quillmoor/Teams/UI/TeamsMemberKickConfirmationUIRoot.h"
 #include "Quillmoor/Teams/UI/TeamsMemberPromoteConfirmationUIRoot.h"
+#include "Quillmoor/Teams/UI/TeamsTagsSelectorUIRoot.h"
 #include "Quillmoor/Time/ITimeController.h"
 #include "Quillmoor/UI/Core/ConnectionFailure/ConnectionFailureUIRoot.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
@@ -351,6 +353,17 @@ Task<> TeamsController::LeaveTeam(Ct ct) {
     co_await UpdateCurrentTeam(ct);
 }
 
+Task<> TeamsController::ShowTeamsInformationUI(TeamPtr team, Ct ct) {
+    const auto self = shared_from_this();
+    const UIBlockScope block(uiBlockController_->SetState(UIBlockState::Blocked, "ShowTeamsInformationUI"));
+    auto handle = std::make_shared<TeamsInformationUIHandle>(team, self, PlayerLevel());
+    uiRootController_->ShowUI<TeamsInformationUIRoot>(handle, ct, {}, true);
+    auto result = handle->OnResult();
+    const TeamsInformationUIResult chosen = co_await result;
+    auto action = HandleTeamInformationPopupResult(std::move(team), chosen.ResultState(), ct);
+    co_await action;
+}
+
 Task<> TeamsController::HandleTeamInformationPopupResult(TeamPtr team, TeamsInformationUIResultState result,
                                                          Ct ct) {
     switch (result) {
@@ -625,6 +638,17 @@ TeamsTagList TeamsController::GetFeaturedTeamsTags() const {
         }
     }
     return featured;
+}
+
+Task<Option<TeamsTagList>> TeamsController::ShowTagsPicker(TeamsTagList selectedTags, int32_t maxAmount,
+                                                           Ct ct) {
+    const auto self = shared_from_this();
+    auto handle = std::make_shared<TeamsTagsSelectorUIHandle>(GetAvailableTeamsTags(),
+                                                              std::move(selectedTags), maxAmount);
+    uiRootController_->ShowUI<TeamsTagsSelectorUIRoot>(handle, ct, {}, true);
+    auto result = handle->OnResult();
+    const TeamsTagsSelectorUIResult picked = co_await result;
+    co_return picked.SelectedTags();
 }
 
 // Search

@@ -128,6 +128,7 @@ public:
     [[nodiscard]] Platform::Async::Task<TeamOption> GetCurrentTeamCached(Ct ct) override;
     [[nodiscard]] Platform::Async::Task<bool> IsCurrentUserInTeam(Ct ct) override;
     [[nodiscard]] bool HasCurrentTeamUpdateFailed() const override { return lastUpdateFailed_; }
+    [[nodiscard]] Platform::Async::Task<> ShowTeamsInformationUI(TeamPtr team, Ct ct) override;
 
     // ITeamsCreateController
     [[nodiscard]] Platform::Async::Task<Tarnwick::Common::Option<TeamsCreateError>> CreateTeam(
@@ -144,6 +145,8 @@ public:
     // ITeamsTagsSelectionController
     [[nodiscard]] TeamsTagList GetAvailableTeamsTags() const override;
     [[nodiscard]] TeamsTagList GetFeaturedTeamsTags() const override;
+    [[nodiscard]] Platform::Async::Task<Tarnwick::Common::Option<TeamsTagList>> ShowTagsPicker(
+        TeamsTagList selectedTags, int32_t maxAmount, Ct ct) override;
 
     // ITeamsEditController
     [[nodiscard]] Platform::Async::Task<Tarnwick::Common::Option<TeamsEditError>> EditTeamInformation(

@@ -25,6 +25,7 @@
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingController.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingInstaller.h"
 #include "Quillmoor/Teams/ITeamsTutorialsController.h"
+#include "Quillmoor/Teams/Standins/TeamsFlowController.h"
 #include "Quillmoor/Teams/TeamNameValidator.h"
 #include "Quillmoor/Teams/TeamsAnalyticsController.h"
 #include "Quillmoor/Teams/TeamsConfig.h"
@@ -48,6 +49,8 @@
 #include "Quillmoor/Teams/UI/TeamsConfirmCommand.h"
 #include "Quillmoor/Teams/UI/TeamsConfirmationUITemplates.h"
 #include "Quillmoor/Teams/UI/TeamsLogoSpritePickerUITemplate.h"
+#include "Quillmoor/Teams/UI/TeamsScreenCommands.h"
+#include "Quillmoor/Teams/UI/TeamsUITemplates.h"
 #include "Quillmoor/Time/ITimeController.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
@@ -127,7 +130,11 @@ void TeamsInstaller::InstallBindings(Platform::Di::Container& container) {
     // The teams screens.
     TeamsConfirmationUITemplates::Register();
     TeamsLogoSpritePickerUITemplate::Register();
+    TeamsUITemplates::Register();
     container.BindInterfacesTo<TeamsConfirmCommand>().AsSingle().NonLazy();
+    // Until the real teams flow: search and create outside a team.
+    container.BindInterfacesTo<TeamsFlowController>().AsSingle();
+    container.BindInterfacesTo<TeamsScreenCommands>().AsSingle().NonLazy();
 
     // Team gifting comes last.
     container.Install<Gifting::TeamsGiftingInstaller>();

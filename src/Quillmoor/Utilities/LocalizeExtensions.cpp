@@ -1,5 +1,6 @@
 #include "Quillmoor/Utilities/LocalizeExtensions.h"
 
+#include <string>
 #include <utility>
 
 #include "Platform/Engine/GameObject.h"
@@ -13,6 +14,16 @@ void LocalizeExtensions::SetParameterValue(Platform::Localization::Localize& tex
     auto& parameters =
         text.GetGameObject().GetOrAddComponent<Platform::Localization::LocalizationParamsManager>();
     parameters.SetParameterValue(std::move(parameterName), std::move(parameterValue), localize);
+}
+
+Platform::Localization::Localize& LocalizeExtensions::SetTerm(Platform::Engine::Component& text,
+                                                              std::string_view term) {
+    auto* localize = text.GetGameObject().GetComponent<Platform::Localization::Localize>();
+    if (localize == nullptr) {
+        return Platform::Localization::Localize::AttachTo(text, term);
+    }
+    localize->SetTerm(std::string(term));
+    return *localize;
 }
 
 }  // namespace Tarnwick::Quillmoor::Utilities

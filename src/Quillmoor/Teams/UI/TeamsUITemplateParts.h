@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Platform/Engine/Vector2.h"
+#include "Platform/Ui/Color.h"
+
+namespace Platform::Engine {
+class GameObject;
+class Transform;
+}  // namespace Platform::Engine
+namespace Platform::Ui {
+class Button;
+class Text;
+}  // namespace Platform::Ui
+
+namespace Tarnwick::Quillmoor::Teams {
+
+class TeamsTagPresenter;
+
+// What the teams screens' templates share: the tag chip, localised captions, plain labels for names the
+// players typed, and the screen's root object.
+namespace TeamsUITemplateParts {
+
+inline constexpr int UiLayer = 5;
+inline constexpr Platform::Ui::Color Paper(1, 0.98F, 0.94F, 1);
+inline constexpr Platform::Ui::Color Plate(0.93F, 0.89F, 0.82F, 1);
+inline constexpr Platform::Ui::Color Green(0.33F, 0.66F, 0.35F, 1);
+inline constexpr Platform::Ui::Color Blue(0.27F, 0.5F, 0.78F, 1);
+inline constexpr Platform::Ui::Color Red(0.78F, 0.3F, 0.25F, 1);
+inline constexpr Platform::Ui::Color ChipOff(0.86F, 0.82F, 0.74F, 1);
+inline constexpr Platform::Ui::Color ChipOn(0.98F, 0.7F, 0.25F, 1);
+inline const Platform::Engine::Vector2 ChipSize(230, 80);
+
+// "UIRoots/<TypeName>.prefab".
+[[nodiscard]] std::string Address(std::string_view typeName);
+// Names the root after the screen and makes it a UI object; the screen component is added by the caller.
+void PrepareRoot(Platform::Engine::GameObject& root, std::string_view typeName);
+// A chip under `parent`, inactive when it is a template.
+TeamsTagPresenter& Chip(Platform::Engine::Transform& parent, const std::string& name, float fontSize = 32,
+                        Platform::Engine::Vector2 size = ChipSize);
+// A caption localised from `term`.
+Platform::Ui::Text& Caption(Platform::Engine::Transform& parent, const std::string& name,
+                            std::string_view term, float fontSize, Platform::Engine::Vector2 size,
+                            Platform::Engine::Vector2 at);
+// A label that shows what a player typed as it is: no markup.
+Platform::Ui::Text& PlainLabel(Platform::Engine::Transform& parent, const std::string& name, float fontSize,
+                               Platform::Engine::Vector2 size, Platform::Engine::Vector2 at);
+// A rounded, coloured button at `at` with a localised label.
+Platform::Ui::Button& Button(Platform::Engine::Transform& parent, const std::string& name,
+                             std::string_view term, Platform::Engine::Vector2 at,
+                             Platform::Engine::Vector2 size, Platform::Ui::Color color, float fontSize = 40);
+
+}  // namespace TeamsUITemplateParts
+
+}  // namespace Tarnwick::Quillmoor::Teams
