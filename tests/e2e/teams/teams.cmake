@@ -27,3 +27,10 @@ add_test(NAME e2e.teams_gifting_service
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/gifting-service.sh $<TARGET_FILE:quillmoor>
     $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-gifting-service
     ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
+
+# Two players on one server through the teams screens: A founds a team on the create tab, B finds it with
+# the search and joins from its information popup; both keep the team after a restart.
+add_test(NAME e2e.teams_search_create
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/search-create.sh $<TARGET_FILE:quillmoor>
+    $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-search-create
+    ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)

@@ -245,6 +245,7 @@ void TeamsSearchContentPresenter::SpawnItem(const std::shared_ptr<Team>& team) {
         }
         row = Platform::Engine::Object::Instantiate(*SearchResultItemTemplate,
                                                     &SearchResultContainer->GetTransform());
+        row->GetGameObject().SetName("ResultRow");
         row->Init(controller);
     }
     row->GetGameObject().SetActive(true);

@@ -56,6 +56,8 @@ TeamsTagPresenter& TeamsTagsSelectionPresenter::GetOrCreateChip(const TagPtr& ta
     }
     Platform::Engine::Transform* container = TagsContainer ? &TagsContainer->GetTransform() : &GetTransform();
     TeamsTagPresenter* chip = Platform::Engine::Object::Instantiate(*TagTemplate, container);
+    // Named after its tag, so each chip has a path of its own.
+    chip->GetGameObject().SetName(tag->Identifier());
     chip->GetGameObject().SetActive(true);
     chip->Setup(tag);
     // Just before the more-tags button, the container's last child.

@@ -46,6 +46,8 @@ void TeamsTagsSelectorUIRoot::Init() {
     if (TagTemplate && TagsParent) {
         for (const auto& tag : AvailableTags()) {
             TeamsTagPresenter* chip = Platform::Engine::Object::Instantiate(*TagTemplate, TagsParent.Get());
+            // Named after its tag, so each chip has a path of its own.
+            chip->GetGameObject().SetName(tag->Identifier());
             chip->GetGameObject().SetActive(true);
             chip->Setup(tag);
             subscriptions_->push_back(chip->OnClick().Subscribe(
