@@ -102,6 +102,11 @@ void CheckOnScreen(const std::string& name, const GameObject& copy, TemplateChec
         if (!object->ActiveInHierarchy()) {
             continue;
         }
+        // A switched-off canvas draws nothing and takes no taps (a tab's hidden page).
+        if (const auto* own = object->GetComponent<Ui::Canvas>();
+            own != nullptr && !own->Enabled() && object != &copy) {
+            continue;
+        }
         for (int i = 0; i < object->GetTransform().ChildCount(); ++i) {
             pending.push_back(&object->GetTransform().GetChild(i)->GetGameObject());
         }

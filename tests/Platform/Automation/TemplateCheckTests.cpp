@@ -10,6 +10,7 @@
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Ui/Button.h"
+#include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectMask2D.h"
 #include "Platform/Ui/RectTransform.h"
@@ -88,6 +89,16 @@ TEST_F(TemplateCheckTest, FindsWhatOnlyShowsOnScreen) {
              UiFactory::CreateImage(root.GetTransform(), "Banner", Vector2(400, 200)).SetRaycastTarget(true);
          },
          "Buy takes taps but something drawn after it covers it"},
+        {"a hidden page's button under the shown page: a switched-off canvas is not checked",
+         [](GameObject& root) {
+             ScreenRoot(root);
+             auto& hidden = UiFactory::CreateRect(root.GetTransform(), "HiddenPage", Vector2(800, 600));
+             hidden.GetGameObject().AddComponent<Ui::Canvas>().SetEnabled(false);
+             UiFactory::CreateButton(hidden.GetTransform(), "Buy", "Buy", Vector2(300, 100));
+             UiFactory::CreateImage(root.GetTransform(), "ShownPage", Vector2(800, 600))
+                 .SetRaycastTarget(true);
+         },
+         nullptr},
         {"a full-screen button under a panel: its edges still take taps",
          [](GameObject& root) {
              ScreenRoot(root);

@@ -138,6 +138,11 @@ void BuildInformation(Platform::Engine::GameObject& root) {
     screen.LeaveTeamButton = &ActionButton(panel, "LeaveTeamButton", TeamsUITemplates::LeaveTerm, Parts::Red,
                                            group, TeamsAvailableActionStatus::Leave);
     group.Validate();
+    // One action shows at a time; the popup picks it for the team.
+    for (auto* hidden :
+         {screen.RequestJoinButton.Get(), screen.CancelRequestButton.Get(), screen.LeaveTeamButton.Get()}) {
+        hidden->GetGameObject().SetActive(false);
+    }
     screen.ButtonsActivationGroup = &group;
 
     auto& edit = Parts::Button(panel, "EditButton", TeamsUITemplates::EditTerm,
