@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,8 +42,8 @@ TEST_F(TeamsControllerScreensTest, ThePopupsJoinIsCarriedOutUnderItsBlock) {
     TapWhenShown("TeamsInformationUIRoot(Clone)/Content/JoinButton");
     Await(shown);
     EXPECT_TRUE(Called("join G1"));
-    const auto& labels = blocks->TakenLabels();
-    EXPECT_NE(std::find(labels.begin(), labels.end(), "ShowTeamsInformationUI"), labels.end());
+    EXPECT_THAT(blocks->TakenLabels(), ::testing::Contains(::testing::EndsWith("ShowTeamsInformationUI")));
+    RunFrames(60);
     EXPECT_EQ(blocks->HeldCount(), 0U);
 }
 

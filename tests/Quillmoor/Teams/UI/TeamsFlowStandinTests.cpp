@@ -31,8 +31,10 @@ protected:
 
     // The current team is asked for under the "ShowTeamsUI" block each time.
     [[nodiscard]] int Refreshes() const {
-        return static_cast<int>(
-            std::count(blocks->TakenLabels().begin(), blocks->TakenLabels().end(), "ShowTeamsUI"));
+        const auto& labels = blocks->TakenLabels();
+        return static_cast<int>(std::count_if(labels.begin(), labels.end(), [](const std::string& label) {
+            return label.ends_with("): ShowTeamsUI");
+        }));
     }
 
     std::shared_ptr<TeamsFlowController> flow;
