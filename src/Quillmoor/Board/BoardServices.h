@@ -21,6 +21,9 @@ class IBackpackTutorialController;
 namespace Tarnwick::Quillmoor::Common {
 class PlayerStateAggregate;
 }
+namespace Tarnwick::Quillmoor::Conversation {
+class IDialogue;
+}
 namespace Tarnwick::Quillmoor::GameSave {
 class IGameSaveController;
 }
@@ -124,6 +127,8 @@ struct BoardServices {
     // The player's saved resources (an upgrade's price) and whether upgrading is unlocked.
     std::shared_ptr<Tarnwick::Quillmoor::Common::PlayerStateAggregate> playerStateAggregate;
     std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController;
+    // The tutorials' dialogue box: its instruction keeps the selection and starts no second prompt.
+    std::shared_ptr<Conversation::IDialogue> dialogue;
     std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory;
     std::shared_ptr<Transaction::ITransactionController> transactionController;
     // Taps on the stairs are reported as UI actions.

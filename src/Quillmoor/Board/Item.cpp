@@ -30,7 +30,7 @@
 #include "Quillmoor/Board/IRandomBubbleSpawnAlgorithm.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Board/ItemManager.h"
-#include "Quillmoor/Conversation/Dialogue.h"
+#include "Quillmoor/Conversation/IDialogue.h"
 #include "Quillmoor/GameSave/IItemDiscoverySaveReadonly.h"
 #include "Quillmoor/GameSave/IItemDiscoveryStateEntrySaveReadonly.h"
 #include "Quillmoor/Gameplay/Data/BackpackAttribute.h"
@@ -518,9 +518,9 @@ void Item::Collect() {
 void Item::ShowCollectionPrompt(const Gameplay::Data::ItemData& collected) {
     const auto* manager = Manager();
     const auto tutorial = manager != nullptr ? manager->Services().tutorialController : nullptr;
-    auto* dialogue = Conversation::Dialogue::instance;
-    if (collected.Level() != 1 || !tutorial || dialogue == nullptr ||
-        dialogue->IsShowingInstructionalDialogue || !tutorial->ShouldShowCollectionTutorial()) {
+    const auto dialogue = manager != nullptr ? manager->Services().dialogue : nullptr;
+    if (collected.Level() != 1 || !tutorial || !dialogue || dialogue->ShowsInstruction() ||
+        !tutorial->ShouldShowCollectionTutorial()) {
         return;
     }
     Platform::Async::Forget(

@@ -32,7 +32,7 @@
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Board/ResourceManagerBoardResources.h"
-#include "Quillmoor/Conversation/Dialogue.h"
+#include "Quillmoor/Conversation/IDialogue.h"
 #include "Quillmoor/GameSave/Commands/Board/SetGameBoardCommand.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/IItemDiscoverySaveReadonly.h"
@@ -172,7 +172,8 @@ void ItemManager::Setup(
     std::shared_ptr<const Gameplay::Standins::IGlobalAdConfig> globalAdConfig,
     std::shared_ptr<Time::ITimeProvider> timeProvider,
     std::shared_ptr<UIBlock::IUIBlockController> uiBlockController,
-    std::shared_ptr<Tarnwick::Quillmoor::Common::PlayerStateAggregate> playerStateAggregate) {
+    std::shared_ptr<Tarnwick::Quillmoor::Common::PlayerStateAggregate> playerStateAggregate,
+    std::shared_ptr<Conversation::IDialogue> dialogue) {
     BoardServices context;
     context.gameSaveController = std::move(gameSaveController);
     if (itemsConfig) {
@@ -213,6 +214,7 @@ void ItemManager::Setup(
     context.timeProvider = std::move(timeProvider);
     context.uiBlockController = std::move(uiBlockController);
     context.playerStateAggregate = std::move(playerStateAggregate);
+    context.dialogue = std::move(dialogue);
     SetupWith(std::move(context));
 }
 
@@ -353,8 +355,7 @@ void ItemManager::Deselect() {
         return;
     }
     // A tutorial instruction keeps the selection it speaks about.
-    if (const auto* dialogue = Conversation::Dialogue::instance;
-        dialogue != nullptr && dialogue->IsShowingInstructionalDialogue) {
+    if (services.dialogue && services.dialogue->ShowsInstruction()) {
         return;
     }
     SelectItem(nullptr);

@@ -9,6 +9,7 @@
 #include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
+#include "Quillmoor/Conversation/IDialogue.h"
 
 namespace Platform::Localization {
 class Localize;
@@ -32,7 +33,7 @@ class TextFader;
 // The tutorials' dialogue box of the main scene: it pops up with a localised instruction and pops away
 // again. Reached through `instance`; the box is hidden except between an opening and the end of its
 // closing animation.
-class Dialogue : public Platform::Engine::Component {
+class Dialogue : public Platform::Engine::Component, public IDialogue {
 public:
     static Dialogue* instance;
 
@@ -67,18 +68,21 @@ public:
 
     // Shows the box with the term's text; an empty or untranslated term closes it, the term it shows
     // already leaves it as it is.
-    void OpenDialogue(const std::string& term);
-    void CloseDialogue();
+    void OpenDialogue(const std::string& term) override;
+    void CloseDialogue() override;
     // Empties the shown text.
     void ResetDialogue();
     // Raised while the item bar is hidden, so the box covers neither the board nor the navigation bar's
     // buttons a tutorial points at.
-    void SetRaised(bool raised);
+    void SetRaised(bool raised) override;
     // Shows an instruction until the player taps (or, with `lockOn`, until lockDialogue is released), then
     // closes the box and counts one collection prompt. Cancelled, it still gives the info panel back and
     // clears the flags, but counts nothing.
     Platform::Async::Task<> SetTutorialDialogue(std::string term, Platform::Async::CancellationToken ct,
-                                                bool lockOn);
+                                                bool lockOn) override;
+    [[nodiscard]] bool ShowsInstruction() const override { return IsShowingInstructionalDialogue; }
+    void UnlockDialogue() override { lockDialogue = false; }
+    [[nodiscard]] Platform::Engine::GameObject& BoxObject() override { return GetGameObject(); }
 
 protected:
     void Awake() override;

@@ -299,7 +299,7 @@ void GameContextController::InstallDependenciesFromMainScene() {
     BindSingletonSceneObject<DailyTasks::DailyTaskView>();
     BindSingletonSceneObject<Gameplay::Tasks::TimeTaskView>();
     BindSingletonSceneObject<VisualProgression::VisualProgressionViewer>();
-    BindSingletonSceneObject<Conversation::Dialogue>();
+    BindSingletonSceneObject<Conversation::Dialogue, Conversation::IDialogue>();
     BindSingletonSceneObject<Conversation::ConversationPresenter>();
 }
 

@@ -12,7 +12,7 @@
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Quillmoor/Board/Controls.h"
-#include "Quillmoor/Conversation/Dialogue.h"
+#include "Quillmoor/Conversation/IDialogue.h"
 // What the two halves are injected with.
 #include "Quillmoor/Gameplay/Characters/CharacterAggregate.h"
 #include "Quillmoor/Gameplay/PlayerStateAggregate.h"
@@ -65,7 +65,9 @@ const AnimationCurve* Curve(AnimationCurve InfoManager::*member) {
 
 }  // namespace
 
-void InfoPresenter::Setup(Platform::Di::Container& container) {
+void InfoPresenter::Setup(Platform::Di::Container& container,
+                          std::shared_ptr<Conversation::IDialogue> dialogue) {
+    dialogue_ = std::move(dialogue);
     if (auto* task = TaskPresenter.Get()) {
         container.Inject(*task);
         // The info bar's card ticks its marks on the same object.
@@ -100,8 +102,7 @@ void InfoPresenter::OnDestroy() {
 }
 
 void InfoPresenter::SetActiveInfo(const std::string& newState, std::function<void()> updateInfoContent) {
-    if (const auto* dialogue = Conversation::Dialogue::instance;
-        dialogue != nullptr && dialogue->IsShowingInstructionalDialogue) {
+    if (dialogue_ && dialogue_->ShowsInstruction()) {
         return;
     }
     const bool changed = newState != state;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "Platform/Di/Inject.h"
 #include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
@@ -13,6 +15,9 @@ class Container;
 }
 namespace Platform::Ui {
 class RectTransform;
+}
+namespace Tarnwick::Quillmoor::Conversation {
+class IDialogue;
 }
 namespace Tarnwick::Quillmoor::Items {
 class ItemInfo;
@@ -39,8 +44,10 @@ public:
     // "item", "task", or empty before the first change.
     std::string state;
 
-    void Setup(Platform::Di::Container& container);
-    using InjectMethod = Platform::Di::InjectMethod<&InfoPresenter::Setup, Platform::Di::Container>;
+    void Setup(Platform::Di::Container& container,
+               std::shared_ptr<Conversation::IDialogue> dialogue = nullptr);
+    using InjectMethod = Platform::Di::InjectMethod<&InfoPresenter::Setup, Platform::Di::Container,
+                                                    Platform::Di::Optional<Conversation::IDialogue>>;
 
     // Animates to `newState`, running `updateInfoContent` while the panel is away; nothing while the tutorial
     // dialogue shows an instruction.
@@ -57,6 +64,7 @@ private:
     void SetButtonsInteractable(bool interactable);
 
     Platform::Engine::Vector3 infoPanelDefaultPosition_;
+    std::shared_ptr<Conversation::IDialogue> dialogue_;
 };
 
 }  // namespace Tarnwick::Quillmoor::UI

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Platform/Di/BindingBuilder.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/UiFactory.h"
@@ -29,10 +30,11 @@ protected:
             });
         }
         tutorials->showCollectionPrompt = true;
-        services.tutorialController = tutorials;
-        Rebind();
         auto& popups = Platform::Ui::UiFactory::CreateCanvas("Popups");
         dialogue = &Conversation::DialogueTemplate::Build(popups.GetTransform());
+        services.tutorialController = tutorials;
+        services.dialogue = Platform::Di::NonOwning<Conversation::IDialogue>(dialogue);
+        Rebind();
         RunFrame();
     }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Di/BindingBuilder.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
@@ -247,6 +248,8 @@ TEST_F(InfoPresenterTest, NewContentOfTheSameKindBumpsThePanelRightAndKeepsTheBu
 
 TEST_F(InfoPresenterTest, WhileTheDialogueGivesAnInstructionTheBarStaysAsItIs) {
     auto& dialogue = GameObject::Create("Dialogue")->AddComponent<Conversation::Dialogue>();
+    panel->Setup(*Platform::Di::Container::Create(),
+                 Platform::Di::NonOwning<Conversation::IDialogue>(&dialogue));
     dialogue.IsShowingInstructionalDialogue = true;
     int contentSteps = 0;
     panel->SetActiveInfo(InfoPresenter::ItemState, [&] { ++contentSteps; });

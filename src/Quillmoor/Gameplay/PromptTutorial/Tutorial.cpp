@@ -27,7 +27,7 @@
 #include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/SelectedItemActionType.h"
-#include "Quillmoor/Conversation/Dialogue.h"
+#include "Quillmoor/Conversation/IDialogue.h"
 #include "Quillmoor/GameSave/Commands/Tutorial/SetTutorialCompletedCommand.h"
 #include "Quillmoor/GameSave/Commands/Tutorial/SetTutorialProgressCommand.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
@@ -126,7 +126,8 @@ void Tutorial::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveCont
                      std::shared_ptr<PlayerLevel::PlayerLevelTable> playerLevelConfigs,
                      std::shared_ptr<PlayerLevel::IPlayerLevelController> playerLevelController,
                      std::shared_ptr<Board::IItemManager> itemManager,
-                     std::shared_ptr<VisualProgression::ITaskPopup> taskPopup) {
+                     std::shared_ptr<VisualProgression::ITaskPopup> taskPopup,
+                     std::shared_ptr<Conversation::IDialogue> dialogue) {
     gameSaveController_ = std::move(gameSaveController);
     boardsCollectionView_ = std::move(boardsCollectionView);
     itemSettingsAggregate_ = std::move(itemSettingsAggregate);
@@ -135,6 +136,7 @@ void Tutorial::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveCont
     playerLevelController_ = std::move(playerLevelController);
     itemManager_ = std::move(itemManager);
     taskPopup_ = std::move(taskPopup);
+    dialogue_ = std::move(dialogue);
 }
 
 Board::Item* Tutorial::CollectedGift() const {
@@ -279,8 +281,8 @@ void Tutorial::ItemsForTaskGot() {
 
 void Tutorial::HideTutorialTemporarily() {
     EffectSpawner::ClearFingers();
-    if (auto* dialogue = Conversation::Dialogue::instance) {
-        dialogue->CloseDialogue();
+    if (dialogue_) {
+        dialogue_->CloseDialogue();
     }
 }
 
@@ -310,8 +312,8 @@ void Tutorial::SetUpTutorial(int32_t step) {
         ShowEntry(index, false);
     }
     SetItemInfoHolderActive(false);
-    if (auto* dialogue = Conversation::Dialogue::instance) {
-        dialogue->OpenDialogue(DialogueTerm(step));
+    if (dialogue_) {
+        dialogue_->OpenDialogue(DialogueTerm(step));
     }
     // Steps 6, 11 and 17 resume at the step before: their progress is saved by the hook they wait for.
     if (step != 6 && step != 11 && step != 17) {
@@ -603,8 +605,8 @@ void Tutorial::FinishTutorial() {
     }
     OverlayBlit::Clear();
     OverlayBlit::SetOverlayActive(false);
-    if (auto* dialogue = Conversation::Dialogue::instance) {
-        dialogue->CloseDialogue();
+    if (dialogue_) {
+        dialogue_->CloseDialogue();
     }
     ResetTouching();
     SetEnabled(false);
@@ -620,8 +622,8 @@ void Tutorial::FinishTutorial() {
 
 void Tutorial::GoToSleep() {
     sleeping = true;
-    if (auto* dialogue = Conversation::Dialogue::instance) {
-        dialogue->CloseDialogue();
+    if (dialogue_) {
+        dialogue_->CloseDialogue();
     }
     ResetTouchingEverywhere();
     SetEnabled(false);
@@ -782,8 +784,8 @@ void Tutorial::ShowEntry(std::size_t index, bool active) {
 }
 
 void Tutorial::SetItemInfoHolderActive(bool active) {
-    if (auto* dialogue = Conversation::Dialogue::instance) {
-        dialogue->SetRaised(!active);
+    if (dialogue_) {
+        dialogue_->SetRaised(!active);
     }
     auto* info = UI::InfoManager::instance;
     if (info == nullptr || !info->itemInfo) {

@@ -17,6 +17,7 @@
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/RuntimeOnly.h"
 #include "Quillmoor/Board/IItemManager.h"
+#include "Quillmoor/Conversation/IDialogue.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelConfigExtensions.h"
 #include "Quillmoor/VisualProgression/ITaskPopup.h"
 
@@ -80,7 +81,8 @@ public:
                std::shared_ptr<PlayerLevel::PlayerLevelTable> playerLevelConfigs,
                std::shared_ptr<PlayerLevel::IPlayerLevelController> playerLevelController,
                std::shared_ptr<Board::IItemManager> itemManager = nullptr,
-               std::shared_ptr<VisualProgression::ITaskPopup> taskPopup = nullptr);
+               std::shared_ptr<VisualProgression::ITaskPopup> taskPopup = nullptr,
+               std::shared_ptr<Conversation::IDialogue> dialogue = nullptr);
     using InjectMethod =
         Platform::Di::InjectMethod<&Tutorial::Setup, Platform::Di::Optional<GameSave::IGameSaveController>,
                                    Platform::Di::Optional<Board::BoardsCollectionView>,
@@ -89,7 +91,8 @@ public:
                                    Platform::Di::Optional<PlayerLevel::PlayerLevelTable>,
                                    Platform::Di::Optional<PlayerLevel::IPlayerLevelController>,
                                    Platform::Di::Optional<Board::IItemManager>,
-                                   Platform::Di::Optional<VisualProgression::ITaskPopup>>;
+                                   Platform::Di::Optional<VisualProgression::ITaskPopup>,
+                                   Platform::Di::Optional<Conversation::IDialogue>>;
 
     void SetUpTutorial(int32_t step);
     // Completes the current step and sets up the next, or finishes after the last.
@@ -191,6 +194,7 @@ private:
     std::shared_ptr<PlayerLevel::IPlayerLevelController> playerLevelController_;
     std::shared_ptr<Board::IItemManager> itemManager_;
     std::shared_ptr<VisualProgression::ITaskPopup> taskPopup_;
+    std::shared_ptr<Conversation::IDialogue> dialogue_;
     // Held as components so this header needs only their declarations.
     Platform::Engine::ObjectRef<Platform::Engine::Component> collectedGift_;
     Platform::Engine::ObjectRef<Platform::Engine::Component> lastSpawned_;

@@ -27,7 +27,7 @@
 #include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
-#include "Quillmoor/Conversation/Dialogue.h"
+#include "Quillmoor/Conversation/IDialogue.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialVisibleUIElementsFlagsExtensions.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskData.h"
@@ -193,6 +193,11 @@ Board::IItemManager& TutorialUtility::Rules() const {
     return *rules;
 }
 
+std::shared_ptr<Conversation::IDialogue> TutorialUtility::DialogueBox() const {
+    const auto container = container_.lock();
+    return container ? container->TryResolve<Conversation::IDialogue>() : nullptr;
+}
+
 Board::Item* TutorialUtility::Scene::FirstCollectable() const {
     for (auto* cell : Cells()) {
         if (Usable(*cell) && cell->ItemData()->Collectable) {
@@ -321,10 +326,11 @@ Task<> TutorialUtility::GuidedBackpackOpen(Backpack::IBackpackController& backpa
     scene.SetVisibleUIElements(TutorialVisibleUIElementsFlags::Settings |
                                TutorialVisibleUIElementsFlags::InfoCard |
                                TutorialVisibleUIElementsFlags::ResourceHUD);
-    const Finally restore([scene] {
+    const auto dialogue = DialogueBox();
+    const Finally restore([scene, dialogue] {
         // Also when cancelled: the box must not wait for a release that never comes.
-        if (auto* dialogue = Conversation::Dialogue::instance) {
-            dialogue->lockDialogue = false;
+        if (dialogue) {
+            dialogue->UnlockDialogue();
         }
         scene.UnlockAll();
         EffectSpawner::ClearFingers();
@@ -338,8 +344,7 @@ Task<> TutorialUtility::GuidedBackpackOpen(Backpack::IBackpackController& backpa
     if (auto* info = UI::InfoManager::instance) {
         info->lockInfoBar = true;
     }
-    auto* dialogue = Conversation::Dialogue::instance;
-    if (dialogue != nullptr) {
+    if (dialogue) {
         Platform::Async::Forget(dialogue->SetTutorialDialogue("Tutorial/Prompt/BackpackReveal", ct, true));
     }
     auto* pointer = TappingPointerAt(cell);
@@ -350,8 +355,8 @@ Task<> TutorialUtility::GuidedBackpackOpen(Backpack::IBackpackController& backpa
         }
         OverlayBlit::AddGraphic(cell.Presenter->GetIcon());
     }
-    if (dialogue != nullptr) {
-        HighlightActiveImages(dialogue->GetGameObject());
+    if (dialogue) {
+        HighlightActiveImages(dialogue->BoxObject());
     }
     HighlightFirstGraphic(pointer);
     scene.AllowOnly({&cell});
@@ -463,13 +468,13 @@ Task<> TutorialUtility::GuidedInfoCardAction(CancellationToken ct) {
 }
 
 void TutorialUtility::OpenTutorialDialogueCardState(const std::string& term) {
-    if (auto* dialogue = Conversation::Dialogue::instance) {
+    if (const auto dialogue = DialogueBox()) {
         dialogue->OpenDialogue(term);
     }
 }
 
 void TutorialUtility::CloseTutorialDialogueCardState() {
-    if (auto* dialogue = Conversation::Dialogue::instance) {
+    if (const auto dialogue = DialogueBox()) {
         dialogue->CloseDialogue();
     }
 }

@@ -18,6 +18,9 @@ namespace Tarnwick::Quillmoor::Board {
 class BoardsCollectionView;
 class IItemManager;
 }  // namespace Tarnwick::Quillmoor::Board
+namespace Tarnwick::Quillmoor::Conversation {
+class IDialogue;
+}
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 class ITaskManager;
 }
@@ -98,6 +101,8 @@ private:
     [[nodiscard]] Scene Here() const;
     // The board rules bound in the container; a guided action cannot run without them.
     [[nodiscard]] Board::IItemManager& Rules() const;
+    // The dialogue box bound in the container; null without one.
+    [[nodiscard]] std::shared_ptr<Conversation::IDialogue> DialogueBox() const;
 
     std::shared_ptr<Tasks::ITaskManager> taskManager_;
     // Weak: the container owns this object.

@@ -133,6 +133,8 @@ protected:
         container->Bind<Board::BoardsCollectionView>().FromInstance(
             Platform::Di::NonOwning(Manager().Boards));
         container->Bind<Gifts::GiftHolderPresenter>().FromInstance(Platform::Di::NonOwning(holder));
+        container->Bind<Conversation::IDialogue>().FromInstance(
+            Platform::Di::NonOwning<Conversation::IDialogue>(dialogue));
         container->Bind<Board::IItemManager>().FromInstance(
             Platform::Di::NonOwning<Board::IItemManager>(&Manager()));
         holder->Setup(Platform::Di::NonOwning<Board::IItemManager>(&Manager()));

@@ -184,7 +184,8 @@ protected:
             legacy->disableTransforms.emplace_back(control);
         }
         legacy->Setup(saveController, nullptr, services.itemSettingsAggregate, analytics, levels, level,
-                      Platform::Di::NonOwning<Board::IItemManager>(&Manager()));
+                      Platform::Di::NonOwning<Board::IItemManager>(&Manager()), nullptr,
+                      Platform::Di::NonOwning<Conversation::IDialogue>(dialogue));
 
         Place(25, "ToolBox1");
         Place(34, "ToolBox1");
