@@ -31,6 +31,7 @@
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/GameplayEvents/GameplayEventsController.h"
 #include "Quillmoor/Gameplay/InGameMail/InGameMailInstaller.h"
+#include "Quillmoor/Gameplay/IncentivizedInvites/IncentivizedInvitesInstaller.h"
 #include "Quillmoor/Gameplay/Settings/GlobalGameConfig.h"
 #include "Quillmoor/Gameplay/Settings/InfoTextSettings.h"
 #include "Quillmoor/Gameplay/Settings/PlayerInitialConfig.h"
@@ -41,8 +42,6 @@
 #include "Quillmoor/Gameplay/Standins/AdLimitController.h"
 #include "Quillmoor/Gameplay/Standins/CheatInstaller.h"
 #include "Quillmoor/Gameplay/Standins/InGameNotificationsInstaller.h"
-#include "Quillmoor/Gameplay/Standins/IncentivizedInvitesInstaller.h"
-#include "Quillmoor/Gameplay/Standins/IncentivizedInvitesSettings.h"
 #include "Quillmoor/Gameplay/Standins/OutOfEnergyAdvertisementController.h"
 #include "Quillmoor/Gameplay/Standins/PlayerAnalyticsController.h"
 #include "Quillmoor/Gameplay/Standins/SaveBundleBuyCommand.h"
@@ -262,7 +261,6 @@ void GameplayInstaller::InstallBindings(Container& container) {
                 Factory(request)->CreateConfigList<Tasks::TimeTaskTrackConfig>("ShipmentTrackData")};
         })
         .AsSingle();
-    BindFirstElement<S::IncentivizedInvitesSettings>(container, "IncentivizedInvitesData");
     BindFirstElement<Settings::PlayerInitialConfig>(container, "PlayerInitialProfileData");
     BindGlobalMember<S::IGlobalAdConfig, &GlobalGameConfig::AdConfig>(container);
     BindFirstRow<GlobalGameConfig>(container, GlobalGameConfig::TableKey);
@@ -284,7 +282,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.Bind<S::SaveBundlePresentation>().AsSingle();
     container.Bind<S::SaveExistingBundles>().AsSingle();
     container.Install<Tasks::TimeTaskInstaller>();
-    container.Install<S::IncentivizedInvitesInstaller>();
+    container.Install<IncentivizedInvites::IncentivizedInvitesInstaller>();
     // Binds nothing in the shipped game.
     container.Install<S::CheatInstaller>();
     container.Install<InGameMail::InGameMailInstaller>();

@@ -22,6 +22,8 @@
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
 #include "Quillmoor/Gameplay/GameplayInstaller.h"
+#include "Quillmoor/Gameplay/IncentivizedInvites/IncentivizedInvitesAggregate.h"
+#include "Quillmoor/Gameplay/IncentivizedInvites/IncentivizedInvitesSettings.h"
 #include "Quillmoor/Gameplay/RecordingSaveController.h"
 #include "Quillmoor/Gameplay/Settings/GlobalGameConfig.h"
 #include "Quillmoor/Gameplay/Settings/PlayerInitialConfig.h"
@@ -44,6 +46,7 @@
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelController.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelConfigExtensions.h"
+#include "Quillmoor/Social/GetSocial/ReferralUsersUpdatedSignal.h"
 #include "Support/EngineFixture.h"
 
 namespace Tarnwick::Quillmoor::Gameplay {
@@ -84,6 +87,8 @@ protected:
         WriteDocument(document);
         auto container = Platform::Di::Container::Create();
         container->Install<Platform::Di::SignalBusInstaller>();
+        // The invite service's signal, declared by the application context.
+        container->DeclareSignal<Social::ReferralUsersUpdatedSignal>();
         auto controller = std::make_shared<OnlinePlay::ConfigurationController>(
             std::make_shared<OnlinePlay::ConfigurationSettings>(), nullptr, nullptr, nullptr, nullptr);
         container->Bind<OnlinePlay::ConfigFactory>().FromInstance(std::make_shared<OnlinePlay::ConfigFactory>(
@@ -136,6 +141,27 @@ TEST_F(GameplayInstallerTest, TablesWithoutTheirRowLogAnErrorAndUseDefaults) {
     EXPECT_EQ(logs->Count(LogType::Exception, "\"GlobalData\""), 1);
     (void)container->Resolve<Backpack::BackpackSettings>();
     EXPECT_EQ(logs->Count(LogType::Exception, "\"BackpackData\""), 1);
+}
+
+TEST_F(GameplayInstallerTest, TheInviteRewardsComeFromTheFirstRowOrAreNone) {
+    auto container = Install(R"({"IncentivizedInvitesData":[{"UnlockLevel":8,"PopupCooldownSeconds":86400,
+        "Rewards":[{"UsersRequiredForReward":3,"MaxEnergyIncrement":10},{"UsersRequiredForReward":5,
+        "MaxEnergyIncrement":20}]},{"UnlockLevel":1}]})");
+    const auto settings = container->Resolve<IncentivizedInvites::IncentivizedInvitesSettings>();
+    EXPECT_EQ(settings->UnlockLevel, 8);
+    EXPECT_EQ(settings->PopupCooldownSeconds, 86400);
+    ASSERT_EQ(settings->Rewards.size(), 2u);
+    EXPECT_EQ(settings->Rewards[1].UsersRequiredForReward, 5);
+    EXPECT_EQ(settings->Rewards[1].MaxEnergyIncrement, 20);
+    EXPECT_EQ(container->Resolve<IncentivizedInvites::IncentivizedInvitesAggregate>()->GetAllRewards().size(),
+              2u);
+
+    const auto none = Install(R"({"IncentivizedInvitesData":[]})")
+                          ->Resolve<IncentivizedInvites::IncentivizedInvitesSettings>();
+    EXPECT_EQ(none->UnlockLevel, 0);
+    EXPECT_EQ(none->PopupCooldownSeconds, 0);
+    EXPECT_TRUE(none->Rewards.empty());
+    EXPECT_EQ(logs->Count(LogType::Warning, "\"IncentivizedInvitesData\""), 1);
 }
 
 TEST_F(GameplayInstallerTest, ConfigurationIsReadWhenFirstAskedFor) {
