@@ -382,5 +382,15 @@ TEST_F(ShopFlowTest, TheCollectScreenCountsFromTheBalanceBeforeThePurchase) {
     EXPECT_EQ(logs.Warnings("Unable to show shop purchase popup: No shop data found for Unknown"), 1);
 }
 
+TEST_F(ShopFlowTest, ACollectScreenNeverClosedKeepsNothingAliveOnceItsScreensGo) {
+    // As at quit with the screen still open: the waiting flow must not hold the screen's handle itself.
+    auto collecting = shopFlow->ShowShopPurchaseCollectPopup(Priced("Coins250", "HC", 1), {});
+    ASSERT_NE(Shown("ShopCollectPurchaseUIRoot"), nullptr);
+    std::weak_ptr<const void> handle = Shown("ShopCollectPurchaseUIRoot")->handle;
+    screens->shown.clear();
+    EXPECT_TRUE(handle.expired());
+    EXPECT_FALSE(collecting.IsCompleted());
+}
+
 }  // namespace
 }  // namespace Tarnwick::Quillmoor::Shop
