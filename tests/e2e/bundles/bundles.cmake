@@ -5,3 +5,5 @@ quill_e2e_game(bundle_start SCRIPT bundles/bundle-start.txt CHECK bundles/bundle
 # again despite the cooldown; a second start within the cooldown shows no advert.
 quill_e2e_game(bundle_offer SCRIPT bundles/bundle-offer.txt CHECK bundles/bundle-offer.check.sh
   SEED level=8 bundleoffer=due)
+# The first bundle bought from its shop card: the shop closes, the collect screen, the purchase kept.
+quill_e2e_game(bundle_card SCRIPT bundles/bundle-card.txt CHECK bundles/bundle-card.check.sh SEED level=8)
