@@ -63,18 +63,50 @@ public:
 
 class FakeGifting final : public Teams::Gifting::ITeamsGiftingController {
 public:
+    template <class T>
+    using Task = Platform::Async::Task<T>;
+    using Ct = Platform::Async::CancellationToken;
+
     [[nodiscard]] bool IsFeatureEnabled() const override { return enabled; }
-    Platform::Async::Task<bool> HasCurrentUserActiveHelpRequest(
-        Platform::Async::CancellationToken /*ct*/) override {
+    OfferOption UpdateRecommendedItems() override { return offer; }
+    Task<std::vector<RequestPtr>> GetHelpRequestsCached(Ct /*ct*/) override {
+        return Task<std::vector<RequestPtr>>::FromResult(requests);
+    }
+    Task<bool> RequestHelp(std::shared_ptr<const Teams::Gifting::ITeamsGiftingRecommendedItem> /*item*/,
+                           Ct /*ct*/) override {
+        ++asks;
+        return Task<bool>::FromResult(answer);
+    }
+    Task<std::pair<bool, int32_t>> GiveHelp(RequestPtr /*helpRequest*/, Ct /*ct*/) override {
+        ++helps;
+        return Task<std::pair<bool, int32_t>>::FromResult({answer, answer ? 3 : 0});
+    }
+    Task<bool> CancelHelpRequest(RequestPtr /*helpRequest*/, Ct /*ct*/) override {
+        return Task<bool>::FromResult(answer);
+    }
+    Task<bool> ClaimHelpRequest(RequestPtr /*helpRequest*/, Ct /*ct*/) override {
+        return Task<bool>::FromResult(answer);
+    }
+    Platform::Async::Task<bool> HasCurrentUserActiveHelpRequest(Ct /*ct*/) override {
         return Platform::Async::Task<bool>::FromResult(activeRequest);
     }
     [[nodiscard]] const Platform::Reactive::IReadOnlyReactiveProperty<bool>& HasCurrentUserClaimableRequest()
         const override {
         return claimable;
     }
+    OfferOption GetRecommendedItems() override { return offer; }
+    [[nodiscard]] Platform::Event<>& CachedTeamsGiftingStateInvalidated() override { return invalidated; }
+
     bool enabled = true;
     Platform::Reactive::ReactiveProperty<bool> claimable{false};
     bool activeRequest = false;
+    // What every operation answers.
+    bool answer = true;
+    int asks = 0;
+    int helps = 0;
+    std::vector<RequestPtr> requests;
+    OfferOption offer;
+    Platform::Event<> invalidated;
 };
 
 // The gifting popup answers `result` at once and counts its showings.

@@ -34,3 +34,11 @@ add_test(NAME e2e.teams_search_create
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/search-create.sh $<TARGET_FILE:quillmoor>
     $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-search-create
     ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
+
+# Two players on one server through the gifting controller: an offered item asked for and helped for coins,
+# cancelled after the question, a Tool3 asked for, helped and claimed onto the reward screen and into the gift
+# box, kept after a restart.
+add_test(NAME e2e.teams_gifting
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/gifting.sh $<TARGET_FILE:quillmoor>
+    $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-gifting
+    ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)

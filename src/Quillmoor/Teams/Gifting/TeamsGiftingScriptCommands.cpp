@@ -3,9 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <functional>
 #include <string>
 #include <utility>
 
+#include "Platform/Async/Delay.h"
+#include "Platform/Async/Forget.h"
+#include "Platform/Async/TimeoutException.h"
 #include "Platform/Automation/CommandRegistry.h"
 #include "Platform/Automation/Script.h"
 #include "Platform/Automation/ScriptFailure.h"
@@ -18,8 +22,10 @@
 #include "Quillmoor/OnlinePlay/IOnlinePlayController.h"
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingService.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingConfigOptionExtensions.h"
+#include "Quillmoor/Teams/Gifting/TeamsGiftingController.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingHelpRequestExtensions.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingRecommendedItem.h"
+#include "Quillmoor/UI/Core/IUIRootController.h"
 
 namespace Tarnwick::Quillmoor::Teams::Gifting {
 namespace {
@@ -29,6 +35,9 @@ using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 using Platform::Automation::ScriptFailure;
 using ServicePtr = std::shared_ptr<ITeamsGiftingService>;
+
+// How long a dump waits for the last gifting command to end.
+constexpr double DumpWaitSeconds = 20;
 
 void Report(const std::string& action, bool ok) {
     Platform::Engine::Debug::Log(std::string(TeamsGiftingScriptCommands::CommandName) + " " + action + ": " +
@@ -45,43 +54,82 @@ int32_t ReadHelps(const std::string& text) {
     return helps;
 }
 
-Task<> Ask(ServicePtr service, std::shared_ptr<const ITeamsGiftingRecommendedItem> item,
-           Platform::TimeSpan decay, CancellationToken ct) {
-    auto call = service->AskHelp(std::move(item), decay, ct);
-    const auto request = co_await call;
-    Report("ask", request.HasValue());
+using ControllerPtr = std::shared_ptr<TeamsGiftingController>;
+using RequestPtr = ITeamsGiftingController::RequestPtr;
+
+Task<> Ask(ControllerPtr controller, std::string action,
+           std::shared_ptr<const ITeamsGiftingRecommendedItem> item, CancellationToken ct) {
+    auto call = controller->RequestHelp(std::move(item), ct);
+    Report(action, co_await call);
 }
 
-Task<> Give(ServicePtr service, std::string ownId, std::string requester, CancellationToken ct) {
-    auto listing = service->GetRequests(ct);
-    const auto state = co_await listing;
-    ITeamsGiftingService::RequestPtr chosen;
-    for (const auto& current : state) {
-        for (const auto& request : current->HelpRequests()) {
-            const std::string& asker = request->Identifier().RequesterUserID;
-            if (!chosen && (requester.empty() ? asker != ownId : asker == requester)) {
-                chosen = request;
-            }
+// The first listed request that `pick` takes.
+Task<RequestPtr> Find(ControllerPtr controller,
+                      std::function<bool(const IReadOnlyTeamsGiftingHelpRequest&)> pick,
+                      CancellationToken ct) {
+    auto listing = controller->GetHelpRequestsCached(ct);
+    const auto requests = co_await listing;
+    for (const auto& request : requests) {
+        if (pick(*request)) {
+            co_return request;
         }
     }
+    co_return RequestPtr();
+}
+
+Task<> Give(ControllerPtr controller, std::string ownId, std::string requester, CancellationToken ct) {
+    auto found = Find(
+        controller,
+        [ownId, requester](const IReadOnlyTeamsGiftingHelpRequest& request) {
+            const std::string& asker = request.Identifier().RequesterUserID;
+            return requester.empty() ? asker != ownId : asker == requester;
+        },
+        ct);
+    const RequestPtr chosen = co_await found;
     if (!chosen) {
         Platform::Engine::Debug::LogWarning("gifting give: no request to help");
         Report("give", false);
         co_return;
     }
-    auto call = service->GiveHelp(chosen, ct);
-    const auto helped = co_await call;
-    Report("give", helped.HasValue());
+    auto call = controller->GiveHelp(chosen, ct);
+    const auto [helped, coins] = co_await call;
+    Report("give", helped);
 }
 
-Task<> Cancel(ServicePtr service, CancellationToken ct) {
-    auto call = service->CancelHelp(ct);
-    Report("cancel", co_await call);
+// Cancels or claims the player's own request.
+Task<> OnOwn(ControllerPtr controller, std::string ownId, bool claim, CancellationToken ct) {
+    const char* action = claim ? "claim" : "cancel";
+    auto found = Find(
+        controller,
+        [ownId](const IReadOnlyTeamsGiftingHelpRequest& request) {
+            return request.Identifier().RequesterUserID == ownId;
+        },
+        ct);
+    const RequestPtr own = co_await found;
+    if (!own) {
+        Platform::Engine::Debug::LogWarning(std::string("gifting ") + action + ": the player has no request");
+        Report(action, false);
+        co_return;
+    }
+    if (claim) {
+        auto call = controller->ClaimHelpRequest(own, ct);
+        Report(action, co_await call);
+    } else {
+        auto call = controller->CancelHelpRequest(own, ct);
+        Report(action, co_await call);
+    }
 }
 
-Task<> Claim(ServicePtr service, CancellationToken ct) {
-    auto call = service->ClaimRequest(ct);
-    Report("claim", co_await call);
+Json DescribeOffer(const ITeamsGiftingController::OfferOption& offer) {
+    const auto current = offer.GetOrElse(nullptr);
+    if (!current) {
+        return nullptr;
+    }
+    Json slots = Json::array();
+    for (const auto* item : {&current->First(), &current->Second(), &current->Third()}) {
+        slots.push_back({{"item", (*item)->ItemData()->ID()}, {"helps", (*item)->RequiredHelps()}});
+    }
+    return slots;
 }
 
 Json Describe(const IReadOnlyTeamsGiftingHelpRequest& request) {
@@ -139,8 +187,18 @@ Json DescribeConfig(const TeamsGiftingScriptCommands::ConfigOption& config) {
     return dump;
 }
 
-Task<std::string> Dump(ServicePtr service, std::shared_ptr<GameSave::IGameSaveController> save,
-                       TeamsGiftingScriptCommands::ConfigOption config, CancellationToken ct) {
+Task<std::string> Dump(ServicePtr service, ControllerPtr controller,
+                       std::shared_ptr<GameSave::IGameSaveController> save,
+                       TeamsGiftingScriptCommands::ConfigOption config, Task<> lastOperation,
+                       CancellationToken ct) {
+    if (lastOperation.IsValid() && !lastOperation.IsCompleted()) {
+        // An operation held by a screen nobody answers would hold the dump for ever.
+        try {
+            co_await Platform::Async::Timeout(lastOperation,
+                                              Platform::TimeSpan::FromSeconds(DumpWaitSeconds));
+        } catch (const Platform::Async::TimeoutException&) {
+        }
+    }
     Json dump = {{"requests", nullptr}};
     auto listing = service->GetRequests(ct);
     const auto state = co_await listing;
@@ -152,6 +210,15 @@ Task<std::string> Dump(ServicePtr service, std::shared_ptr<GameSave::IGameSaveCo
     }
     dump["save"] = DescribeSave(*save->GetReadOnlySave());
     dump["config"] = DescribeConfig(config);
+    dump["enabled"] = controller->IsFeatureEnabled();
+    dump["offer"] = DescribeOffer(controller->GetRecommendedItems());
+    auto active = controller->HasCurrentUserActiveHelpRequest(ct);
+    dump["activeOwnRequest"] = co_await active;
+    dump["claimable"] = controller->HasCurrentUserClaimableRequest().Value();
+    dump["cachedUntil"] = nullptr;
+    for (const auto& until : controller->CachedUntil()) {
+        dump["cachedUntil"] = until.ToIsoString();
+    }
     co_return dump.dump(2);
 }
 
@@ -159,18 +226,34 @@ Task<std::string> Dump(ServicePtr service, std::shared_ptr<GameSave::IGameSaveCo
 
 TeamsGiftingScriptCommands::TeamsGiftingScriptCommands(
     Platform::Di::Lazy<ITeamsGiftingService> giftingService,
+    Platform::Di::Lazy<TeamsGiftingController> giftingController,
     Platform::Di::Lazy<Items::IItemSettingsAggregate> itemSettingsAggregate,
     Platform::Di::Lazy<ConfigOption> giftingConfig,
     Platform::Di::Lazy<GameSave::IGameSaveController> gameSaveController,
-    Platform::Di::Lazy<OnlinePlay::IOnlinePlayController> onlinePlayController)
+    Platform::Di::Lazy<OnlinePlay::IOnlinePlayController> onlinePlayController,
+    Platform::Di::Lazy<Tarnwick::UI::IUIRootController> uiRootController)
     : giftingService_(std::move(giftingService)),
+      giftingController_(std::move(giftingController)),
       itemSettingsAggregate_(std::move(itemSettingsAggregate)),
       giftingConfig_(std::move(giftingConfig)),
       gameSaveController_(std::move(gameSaveController)),
-      onlinePlayController_(std::move(onlinePlayController)) {}
+      onlinePlayController_(std::move(onlinePlayController)),
+      uiRootController_(std::move(uiRootController)) {}
 
 TeamsGiftingScriptCommands::~TeamsGiftingScriptCommands() {
     Dispose();
+}
+
+Task<> TeamsGiftingScriptCommands::Play(Task<> operation) {
+    lastOperation_ = operation;
+    Platform::Async::Forget(operation);
+    const auto screens = uiRootController_.Value();
+    const bool screenBefore = screens->HasAnyBlockingUI();
+    return Platform::Async::WaitUntil(
+        [operation, screens, screenBefore] {
+            return operation.IsCompleted() || (!screenBefore && screens->HasAnyBlockingUI());
+        },
+        lifetime_.Token());
 }
 
 void TeamsGiftingScriptCommands::Initialize() {
@@ -179,46 +262,63 @@ void TeamsGiftingScriptCommands::Initialize() {
     using Platform::Automation::ScriptContext;
     using Platform::Automation::ScriptLine;
     registry.Register(
-        CommandName, std::string(CommandName) + " ask ITEM HELPS | give [REQUESTER] | cancel | claim", 1, 3,
-        [this, token](ScriptContext& /*context*/, const ScriptLine& line) -> Task<> {
+        CommandName,
+        std::string(CommandName) +
+            " ask ITEM HELPS | request SLOT | give [REQUESTER] | cancel | claim | new-offer",
+        1, 3, [this, token](ScriptContext& /*context*/, const ScriptLine& line) -> Task<> {
             const std::string& action = line.args[0];
             const size_t extra = line.args.size() - 1;
+            const auto controller = giftingController_.Value();
+            const auto ownId = [this] {
+                return onlinePlayController_.Value()->GetPlayerUserID().GetOrElse(std::string());
+            };
             if (action == "ask" && extra == 2) {
                 const auto item =
                     itemSettingsAggregate_.Value()->GetItemSettings(line.args[1]).GetOrElse(nullptr);
                 if (!item) {
                     throw ScriptFailure::Error("gifting ask: no item is called '" + line.args[1] + "'");
                 }
-                const int32_t helps = ReadHelps(line.args[2]);
-                const auto config = giftingConfig_.Value()->GetOrElse(nullptr);
-                if (!config) {
-                    Platform::Engine::Debug::LogWarning(
-                        "gifting ask: no gifting configuration, so no decay time");
-                    Report("ask", false);
+                return Play(
+                    Ask(controller, action,
+                        std::make_shared<const TeamsGiftingRecommendedItem>(item, ReadHelps(line.args[2])),
+                        token));
+            }
+            if (action == "request" && extra == 1) {
+                const std::string& slot = line.args[1];
+                if (slot != "1" && slot != "2" && slot != "3") {
+                    throw ScriptFailure::Error("gifting request: the slot is 1, 2 or 3, not '" + slot + "'");
+                }
+                const auto offer = controller->GetRecommendedItems().GetOrElse(nullptr);
+                if (!offer) {
+                    Platform::Engine::Debug::LogWarning("gifting request: there is no offer");
+                    Report(action, false);
                     return Task<>::CompletedTask();
                 }
-                return Ask(giftingService_.Value(),
-                           std::make_shared<const TeamsGiftingRecommendedItem>(item, helps),
-                           config->HelpDecayTime(), token);
+                const auto& item = slot == "1"   ? offer->First()
+                                   : slot == "2" ? offer->Second()
+                                                 : offer->Third();
+                return Play(Ask(controller, action, item, token));
             }
             if (action == "give" && extra <= 1) {
-                const std::string ownId =
-                    onlinePlayController_.Value()->GetPlayerUserID().GetOrElse(std::string());
-                return Give(giftingService_.Value(), ownId, extra == 1 ? line.args[1] : std::string(), token);
+                return Play(Give(controller, ownId(), extra == 1 ? line.args[1] : std::string(), token));
             }
-            if (action == "cancel" && extra == 0) {
-                return Cancel(giftingService_.Value(), token);
+            if ((action == "cancel" || action == "claim") && extra == 0) {
+                return Play(OnOwn(controller, ownId(), action == "claim", token));
             }
-            if (action == "claim" && extra == 0) {
-                return Claim(giftingService_.Value(), token);
+            if (action == "new-offer" && extra == 0) {
+                Report(action, controller->UpdateRecommendedItems().HasValue());
+                return Task<>::CompletedTask();
             }
             throw ScriptFailure::Error(
-                "gifting: the action is 'ask ITEM HELPS', 'give [REQUESTER]', 'cancel' or 'claim', not '" +
+                "gifting: the action is 'ask ITEM HELPS', 'request SLOT', 'give [REQUESTER]', 'cancel', "
+                "'claim' or "
+                "'new-offer', not '" +
                 action + "' with " + std::to_string(extra) + " more");
         });
     registered_ = true;
     dumpCommand_ = registry.RegisterAsyncDump(DumpCommandName, [this, token] {
-        return Dump(giftingService_.Value(), gameSaveController_.Value(), *giftingConfig_.Value(), token);
+        return Dump(giftingService_.Value(), giftingController_.Value(), gameSaveController_.Value(),
+                    *giftingConfig_.Value(), lastOperation_, token);
     });
 }
 

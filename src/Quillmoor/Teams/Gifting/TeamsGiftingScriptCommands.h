@@ -4,6 +4,7 @@
 
 #include "Common/Option/Option.h"
 #include "Platform/Async/CancellationTokenSource.h"
+#include "Platform/Async/Task.h"
 #include "Platform/Core/IDisposable.h"
 #include "Platform/Core/Subscription.h"
 #include "Platform/Di/IInitializable.h"
@@ -20,33 +21,43 @@ class IItemSettingsAggregate;
 namespace Tarnwick::Quillmoor::GameSave {
 class IGameSaveController;
 }
+namespace Tarnwick::UI {
+class IUIRootController;
+}
 
 namespace Tarnwick::Quillmoor::Teams::Gifting {
 
 class ITeamsGiftingService;
+class TeamsGiftingController;
 
-// The automation commands of gifting: "gifting ask ITEM HELPS" (the catalogue item, living the configured
-// decay time), "gifting give [REQUESTER]" (without REQUESTER the first listed request of another member),
-// "gifting cancel" and "gifting claim"; each waits for its call and logs "gifting ACTION: ok" or
-// "gifting ACTION: failed". "dump-gifting [FILE]": the team's requests as the server lists them, the
-// gifting save and the configuration as read.
+// The automation commands of gifting, each played through the gifting controller as the screens do:
+// "gifting ask ITEM HELPS" (the catalogue item), "gifting request SLOT" (slot 1-3 of the offer),
+// "gifting give [REQUESTER]" (without REQUESTER the first listed request of another member; pays the coins),
+// "gifting cancel" (after the confirmation) and "gifting claim" (grants the item, shows the reward screen),
+// "gifting new-offer" (draws a new offer). Each waits until its operation ends or shows a screen, and logs
+// "gifting ACTION: ok" or "gifting ACTION: failed" once it has ended. "dump-gifting [FILE]": the team's
+// requests as the server lists them, the gifting save, the configuration as read and the controller's view.
 class TeamsGiftingScriptCommands final : public Platform::Di::IInitializable, public Platform::IDisposable {
 public:
     using ConfigOption = Tarnwick::Common::Option<std::shared_ptr<const ITeamsGiftingConfig>>;
     // Resolved at the first command, so a game context without a server connection builds all the same.
     using Inject = Platform::Di::Inject<
-        Platform::Di::Lazy<ITeamsGiftingService>, Platform::Di::Lazy<Items::IItemSettingsAggregate>,
-        Platform::Di::Lazy<ConfigOption>, Platform::Di::Lazy<GameSave::IGameSaveController>,
-        Platform::Di::Lazy<OnlinePlay::IOnlinePlayController>>;
+        Platform::Di::Lazy<ITeamsGiftingService>, Platform::Di::Lazy<TeamsGiftingController>,
+        Platform::Di::Lazy<Items::IItemSettingsAggregate>, Platform::Di::Lazy<ConfigOption>,
+        Platform::Di::Lazy<GameSave::IGameSaveController>,
+        Platform::Di::Lazy<OnlinePlay::IOnlinePlayController>,
+        Platform::Di::Lazy<Tarnwick::UI::IUIRootController>>;
 
     static constexpr const char* CommandName = "gifting";
     static constexpr const char* DumpCommandName = "dump-gifting";
 
     TeamsGiftingScriptCommands(Platform::Di::Lazy<ITeamsGiftingService> giftingService,
+                               Platform::Di::Lazy<TeamsGiftingController> giftingController,
                                Platform::Di::Lazy<Items::IItemSettingsAggregate> itemSettingsAggregate,
                                Platform::Di::Lazy<ConfigOption> giftingConfig,
                                Platform::Di::Lazy<GameSave::IGameSaveController> gameSaveController,
-                               Platform::Di::Lazy<OnlinePlay::IOnlinePlayController> onlinePlayController);
+                               Platform::Di::Lazy<OnlinePlay::IOnlinePlayController> onlinePlayController,
+                               Platform::Di::Lazy<Tarnwick::UI::IUIRootController> uiRootController);
     ~TeamsGiftingScriptCommands() override;
     TeamsGiftingScriptCommands(const TeamsGiftingScriptCommands&) = delete;
     TeamsGiftingScriptCommands& operator=(const TeamsGiftingScriptCommands&) = delete;
@@ -55,12 +66,18 @@ public:
     void Dispose() override;
 
 private:
+    // Starts `operation` (which logs its own outcome) and answers when it ends or a screen is up.
+    Platform::Async::Task<> Play(Platform::Async::Task<> operation);
+
     Platform::Di::Lazy<ITeamsGiftingService> giftingService_;
+    Platform::Di::Lazy<TeamsGiftingController> giftingController_;
     Platform::Di::Lazy<Items::IItemSettingsAggregate> itemSettingsAggregate_;
     Platform::Di::Lazy<ConfigOption> giftingConfig_;
     Platform::Di::Lazy<GameSave::IGameSaveController> gameSaveController_;
     Platform::Di::Lazy<OnlinePlay::IOnlinePlayController> onlinePlayController_;
+    Platform::Di::Lazy<Tarnwick::UI::IUIRootController> uiRootController_;
     Platform::Async::CancellationTokenSource lifetime_;
+    Platform::Async::Task<> lastOperation_;
     Platform::Subscription dumpCommand_;
     bool registered_ = false;
 };
