@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -173,6 +174,30 @@ public:
     std::vector<std::shared_ptr<ScriptedFlow::IScriptedFlowVariablesProvider>> providers;
 };
 
+// The generators the boards hold.
+class Boards final : public Quillmoor::Testing::NullItemAggregate {
+public:
+    [[nodiscard]] std::vector<std::string> GetAvailableItemsOnBoards() const override { return available; }
+    std::vector<std::string> available;
+};
+
+std::shared_ptr<Gameplay::Data::ItemData> Generator(const std::string& type, const std::string& spawns) {
+    auto item = Item(type, 1);
+    item->SetIsSpawner(true);
+    item->SetSpawnables({spawns});
+    return item;
+}
+
+TeamsGiftingItemConfig Row(const std::string& id, int32_t helps, bool first, bool second, bool third) {
+    TeamsGiftingItemConfig row;
+    row.identifier = id;
+    row.requiredHelps = helps;
+    row.isForFirstSlot = first;
+    row.isForSecondSlot = second;
+    row.isForThirdSlot = third;
+    return row;
+}
+
 class TeamsGiftingControllerTest : public Quillmoor::Testing::ScreenFixture {
 protected:
     void SetUp() override {
@@ -183,6 +208,11 @@ protected:
         config->helpDecayTimeSeconds = 3600;
         config->helpingCoinsReward = 5;
         teams->currentTeam = std::shared_ptr<Team>(nullptr);
+    }
+    // A restart: the next Controller() is a new one over the same save.
+    void Restart() {
+        controller_->Dispose();
+        controller_.reset();
     }
     void TearDown() override {
         if (controller_) {
@@ -197,7 +227,7 @@ protected:
             TeamsGiftingController::Dependencies d{
                 service,
                 teams,
-                std::make_shared<Quillmoor::Testing::NullItemAggregate>(),
+                boards,
                 items,
                 tasks,
                 std::make_shared<Platform::Testing::NullTaskController>(),
@@ -216,7 +246,11 @@ protected:
                 withConfig
                     ? TeamsGiftingController::ConfigOption(std::shared_ptr<const ITeamsGiftingConfig>(config))
                     : TeamsGiftingController::ConfigOption(),
-                TeamsGiftingController::ItemsConfigOption(), std::move(d));
+                itemTable ? TeamsGiftingController::ItemsConfigOption(
+                                std::shared_ptr<const ITeamsGiftingItemsConfig>(
+                                    std::make_shared<const TeamsGiftingItemsConfig>(*itemTable)))
+                          : TeamsGiftingController::ItemsConfigOption(),
+                std::move(d));
             controller_->Initialize();
         }
         return *controller_;
@@ -266,8 +300,12 @@ protected:
     std::shared_ptr<TeamsGiftingConfig> config = std::make_shared<TeamsGiftingConfig>();
     std::shared_ptr<FakeGiftingService> service = std::make_shared<FakeGiftingService>();
     std::shared_ptr<Quillmoor::Testing::FakeTeams> teams = std::make_shared<Quillmoor::Testing::FakeTeams>();
-    std::shared_ptr<Items::ItemSettingsAggregate> items = std::make_shared<Items::ItemSettingsAggregate>(
-        std::vector<std::shared_ptr<Gameplay::Data::ItemData>>{Item("Tool", 3)});
+    std::shared_ptr<Items::ItemSettingsAggregate> items =
+        std::make_shared<Items::ItemSettingsAggregate>(std::vector<std::shared_ptr<Gameplay::Data::ItemData>>{
+            Generator("ToolBox", "Tool1"), Item("Tool", 1), Item("Tool", 3), Item("Gem", 1)});
+    std::shared_ptr<Boards> boards = std::make_shared<Boards>();
+    // The gifting item table; none without it.
+    std::optional<std::vector<TeamsGiftingItemConfig>> itemTable;
     std::shared_ptr<Gameplay::Tasks::TaskSettingsAggregate> tasks =
         std::make_shared<Gameplay::Tasks::TaskSettingsAggregate>(
             std::make_shared<const Gameplay::Tasks::TaskDataAssets>());
@@ -489,6 +527,57 @@ TEST_F(TeamsGiftingControllerTest, AClaimCancelledAfterTheGrantStillClearsTheFla
     EXPECT_EQ(rewards->applied.size(), 1u) << "the item stays granted";
     EXPECT_FALSE(gifting.HasCurrentUserClaimableRequest().Value());
     EXPECT_EQ(invalidations, 1);
+}
+
+TEST_F(TeamsGiftingControllerTest, AnOfferIsDrawnSavedAndAfterARestartReadBackWithTheTablesHelps) {
+    boards->available = {"ToolBox1"};
+    itemTable = std::vector<TeamsGiftingItemConfig>{Row("Tool3", 2, true, true, false),
+                                                    Row("Gem1", 4, false, false, true)};
+    const auto offer = Controller().GetRecommendedItems().GetOrElse(nullptr);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->First()->ItemData()->ID() + offer->Second()->ItemData()->ID() +
+                  offer->Third()->ItemData()->ID(),
+              "Tool3Tool3Gem1")
+        << "one item may stand in two slots; slot 3 needs no generator";
+    const auto saved =
+        save->GetReadOnlySave()->TeamsSave().GetOrElse(nullptr)->GiftingSave().GetOrElse(nullptr);
+    ASSERT_TRUE(saved && saved->RecommendedItems().HasValue());
+
+    Restart();
+    (*itemTable)[1].requiredHelps = 6;
+    boards->available.clear();
+    const auto reloaded = Controller().GetRecommendedItems().GetOrElse(nullptr);
+    ASSERT_TRUE(reloaded) << "read back, not drawn: the board has no generator any more";
+    EXPECT_EQ(reloaded->Third()->ItemData()->ID(), "Gem1");
+    EXPECT_EQ(reloaded->Third()->RequiredHelps(), 6) << "the helps come from the table as it is now";
+}
+
+TEST_F(TeamsGiftingControllerTest, WithoutAGeneratorForSlotOneThereIsNoOfferAndTheSavedOneIsCleared) {
+    boards->available = {"ToolBox1"};
+    itemTable = std::vector<TeamsGiftingItemConfig>{Row("Tool3", 2, true, true, false),
+                                                    Row("Gem1", 4, false, false, true)};
+    ASSERT_TRUE(Controller().UpdateRecommendedItems().HasValue());
+
+    boards->available.clear();
+    EXPECT_FALSE(Controller().UpdateRecommendedItems().HasValue());
+    const auto saved =
+        save->GetReadOnlySave()->TeamsSave().GetOrElse(nullptr)->GiftingSave().GetOrElse(nullptr);
+    EXPECT_FALSE(saved->RecommendedItems().HasValue());
+}
+
+TEST_F(TeamsGiftingControllerTest, ASavedItemNoLongerConfiguredForItsSlotIsWarnedAboutAndReplaced) {
+    boards->available = {"ToolBox1"};
+    itemTable = std::vector<TeamsGiftingItemConfig>{Row("Tool3", 2, true, true, false),
+                                                    Row("Gem1", 4, false, false, true)};
+    ASSERT_TRUE(Controller().GetRecommendedItems().HasValue());
+
+    Restart();
+    itemTable = std::vector<TeamsGiftingItemConfig>{Row("Tool3", 2, true, true, false),
+                                                    Row("Tool1", 1, false, false, true)};
+    const auto offer = Controller().GetRecommendedItems().GetOrElse(nullptr);
+    EXPECT_EQ(Logs().Count(LogType::Warning, "Failed to read teams gifting recommended items from save."), 1);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->Third()->ItemData()->ID(), "Tool1");
 }
 
 }  // namespace
