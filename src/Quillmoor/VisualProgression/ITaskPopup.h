@@ -24,6 +24,8 @@ public:
     [[nodiscard]] virtual const Platform::Engine::GameObject* QuestionMarkTemplate() const = 0;
     // The dot on the shipments entry, after new shipments unlocked.
     virtual void ShowTimeTaskNotification() = 0;
+    // The dynamic bundles' badge, after the shop may have changed them.
+    virtual void UpdateDynamicBundlesBadge() = 0;
 
 protected:
     ITaskPopup() = default;

@@ -207,7 +207,7 @@ public:
     // Where a flow starts from for the task: its card, or the middle of the list when it has none.
     [[nodiscard]] Platform::Engine::Vector3 GetTaskCardPositionOrCentre(
         const Gameplay::Tasks::TaskData& task) const;
-    void UpdateDynamicBundlesBadge();
+    void UpdateDynamicBundlesBadge() override;
     void UpdateTeamsGiftingButton();
     void HandleTeamsGiftingButtonClicked();
     // Presents the task's request; ends when the presentation does.

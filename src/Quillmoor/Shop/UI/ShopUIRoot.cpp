@@ -50,7 +50,7 @@
 #include "Quillmoor/Shop/UI/ShopUnitViewExtensions.h"
 #include "Quillmoor/UI/Common/Layout/ScrollViewExtensions.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
-#include "Quillmoor/VisualProgression/TaskPopup.h"
+#include "Quillmoor/VisualProgression/ITaskPopup.h"
 
 namespace Tarnwick::Quillmoor::Shop {
 namespace {
@@ -429,8 +429,10 @@ void ShopUIRoot::OnPurchaseComplete(const std::string& unitId, const std::string
 }
 
 Task<> ShopUIRoot::Hide(CancellationToken ct) {
-    if (auto* tasks = VisualProgression::TaskPopup::instance) {
-        tasks->UpdateDynamicBundlesBadge();
+    if (const auto& container = UIHandle()->Container) {
+        if (const auto tasks = container->TryResolve<VisualProgression::ITaskPopup>()) {
+            tasks->UpdateDynamicBundlesBadge();
+        }
     }
     auto hiding = UIRootWithResultBase::Hide(std::move(ct));
     co_await hiding;
