@@ -19,6 +19,7 @@
 #include "Quillmoor/Conversation/Dialogue.h"
 #include "Quillmoor/Conversation/DialogueTemplate.h"
 #include "Quillmoor/DailyTasks/DailyTaskViewTemplate.h"
+#include "Quillmoor/Gameplay/IncentivizedInvites/UI/InvitesAdvertisementPopupPresenter.h"
 #include "Quillmoor/Gameplay/PromptTutorial/LegacyTutorialSceneData.h"
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Tasks/Shipments/UI/TimeTaskView.h"
@@ -261,6 +262,7 @@ void MainSceneBuilder::Build() {
     Gameplay::Tasks::TimeTaskViewTemplate::BuildPopups(popups);
     DailyTasks::DailyTaskViewTemplate::BuildRewardsPopup(popups);
     PlayerInbox::PlayerInboxTemplate::BuildPopup(popups);
+    Gameplay::IncentivizedInvites::UI::InvitesAdvertisementPopupPresenter::Build(popups);
     // Popups open by activation; one left active would hold the popup queue and the board. The dialogue
     // box hides itself once it has woken.
     for (int index = 0; index < popups.ChildCount(); ++index) {

@@ -5,3 +5,5 @@ quill_e2e_game(social_promo_link SCRIPT social/promo-link.txt CHECK social/promo
 # idle point with their screen: 25 gems and three Energy2 into the gift box, the lower-case "gems" skipped;
 # the next start finds none, and a new start keeps what was granted.
 quill_e2e_game(social_server_gifts SCRIPT social/server-gifts.txt CHECK social/server-gifts.check.sh SEED gems=30)
+# The invite advertisement popup opens and closes by its close button and by a background tap.
+quill_e2e_game(social_invites_ad SCRIPT social/invites-ad.txt CHECK social/invites-ad.check.sh SEED tutorial=done)
