@@ -34,6 +34,9 @@ public:
     using IAnalyticsController::HandleSignal;
     void HandleSignal(std::type_index eventType, std::shared_ptr<const void> analyticsEvent) override {
         events_.push_back(RecordedEvent{eventType, std::move(analyticsEvent)});
+        if (onEvent) {
+            onEvent(events_.back());
+        }
     }
 
     [[nodiscard]] bool IsStarted() const { return starts_ > 0; }
@@ -51,6 +54,9 @@ public:
         }
         return found;
     }
+
+    // Runs as each event arrives (a journal of a flow, for one).
+    std::function<void(const RecordedEvent&)> onEvent;
 
 private:
     std::function<void()> onStart_;

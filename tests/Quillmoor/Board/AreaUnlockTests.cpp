@@ -58,7 +58,7 @@ TEST_P(RefusedUnlockTest, OnlyClearsTheSelection) {
     EXPECT_EQ(manager->selected, nullptr);
     EXPECT_EQ(board->AreasOpened(), 1);
     EXPECT_EQ(saveController->Writes(), writes);
-    EXPECT_TRUE(analytics->UnlockedReports().empty());
+    EXPECT_TRUE(ReportedLevels<IBoardAreaUnlockedAnalyticsEvent>(*analytics).empty());
     EXPECT_TRUE(sounds.empty());
     EXPECT_EQ(switching->lockUpdates, 0);
     EXPECT_TRUE(Cell(4, 5).locked);
@@ -92,7 +92,7 @@ TEST_F(AreaUnlockTest, OpeningTheLowestStoresItsLevelEvenAcrossAGap) {
         EXPECT_FALSE(Cell(6, y).locked) << "row " << y;
     }
     EXPECT_EQ(sounds, std::vector<int>{10});
-    EXPECT_EQ(analytics->UnlockedReports(), std::vector<int32_t>{5});
+    EXPECT_EQ(ReportedLevels<IBoardAreaUnlockedAnalyticsEvent>(*analytics), std::vector<int32_t>{5});
     EXPECT_FALSE(Boxed(boxed));
     EXPECT_EQ(switching->lockUpdates, 1);
     EXPECT_FALSE(AreaGenerator::instance->FindTile(5)->GetGameObject().ActiveSelf());
@@ -111,7 +111,7 @@ TEST_F(AreaUnlockTest, WithoutItsTileTheUnlockIsLoggedAndGoesOn) {
         1);
     EXPECT_EQ(board->AreasOpened(), 5);
     EXPECT_FALSE(Cell(6, 4).locked);
-    EXPECT_EQ(analytics->UnlockedReports(), std::vector<int32_t>{5});
+    EXPECT_EQ(ReportedLevels<IBoardAreaUnlockedAnalyticsEvent>(*analytics), std::vector<int32_t>{5});
     EXPECT_EQ(switching->lockUpdates, 1);
 }
 
@@ -196,7 +196,7 @@ TEST_F(AreaUnlockTest, ALevelUpReportsTheFirstRowItMakesOpenableAndOpensNothing)
     level->LevelUp().Invoke(4);
     level->LevelUp().Invoke(6);
 
-    EXPECT_EQ(analytics->UnlockableReports(), std::vector<int32_t>{2});
+    EXPECT_EQ(ReportedLevels<IBoardAreaUnlockableAnalyticsEvent>(*analytics), std::vector<int32_t>{2});
     EXPECT_EQ(board->AreasOpened(), 1);
 }
 
@@ -215,7 +215,7 @@ TEST_F(AreaUnlockTest, TheContextInjectionWiresTheAreasAndMakesTheTiles) {
     EXPECT_EQ(generator.areaObjects.size(), 2U);
     EXPECT_TRUE(Cell(4, 5).locked);
     level->LevelUp().Invoke(4);
-    EXPECT_EQ(analytics->UnlockableReports(), std::vector<int32_t>{2});
+    EXPECT_EQ(ReportedLevels<IBoardAreaUnlockableAnalyticsEvent>(*analytics), std::vector<int32_t>{2});
     general->SetLevel(4);
     manager->UnlockArea(2);
     EXPECT_EQ(switching->lockUpdates, 1);

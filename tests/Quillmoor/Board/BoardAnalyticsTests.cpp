@@ -9,7 +9,7 @@
 #include "Quillmoor/Backpack/BackpackSave.h"
 #include "Quillmoor/Board/BoardAnalyticsController.h"
 #include "Quillmoor/Board/IAreaDataConfig.h"
-#include "Quillmoor/Board/RecordingAnalyticsDispatcher.h"
+#include "Quillmoor/Board/ReportedLevels.h"
 #include "Quillmoor/Gameplay/Data/StarLevelAttribute.h"
 #include "Quillmoor/Items/ItemAggregateProxy.h"
 #include "Quillmoor/PlayerLoop/IApplicationPauseChangedEngineEventMediator.h"
@@ -63,9 +63,9 @@ protected:
     // Writes the board as it is, so the counts from the save see it.
     std::shared_ptr<const IBoardDataAnalyticsEvent> Census() {
         Manager().BoardChangedInAnyWay();
-        analytics->events.clear();
+        analytics->Clear();
         controller->SendBoardDataSignal();
-        const auto sent = analytics->Of<IBoardDataAnalyticsEvent>();
+        const auto sent = analytics->EventsOf<IBoardDataAnalyticsEvent>();
         EXPECT_EQ(sent.size(), 1U);
         return sent.empty() ? nullptr : sent.front();
     }
@@ -76,8 +76,8 @@ protected:
     }
 
     std::shared_ptr<PauseEvents> pause = std::make_shared<PauseEvents>();
-    std::shared_ptr<RecordingAnalyticsDispatcher> analytics =
-        std::make_shared<RecordingAnalyticsDispatcher>();
+    std::shared_ptr<Quillmoor::Testing::RecordingAnalytics> analytics =
+        std::make_shared<Quillmoor::Testing::RecordingAnalytics>();
     std::shared_ptr<Items::ItemAggregateProxy> proxy;
     std::shared_ptr<Backpack::BackpackSave> backpack;
     std::shared_ptr<BoardAnalyticsController> controller;
@@ -111,15 +111,15 @@ TEST_F(BoardAnalyticsTest, EnergyAndCreatorsAreCountedOnTheBoardsAndInTheBackpac
 
 TEST_F(BoardAnalyticsTest, TheCensusGoesOutAtStartAndOnEveryResumeOnly) {
     controller->Initialize();
-    EXPECT_EQ(analytics->Of<IBoardDataAnalyticsEvent>().size(), 1U);
+    EXPECT_EQ(analytics->EventsOf<IBoardDataAnalyticsEvent>().size(), 1U);
     pause->changed.Invoke(true);
-    EXPECT_EQ(analytics->Of<IBoardDataAnalyticsEvent>().size(), 1U);
+    EXPECT_EQ(analytics->EventsOf<IBoardDataAnalyticsEvent>().size(), 1U);
     pause->changed.Invoke(false);
-    EXPECT_EQ(analytics->Of<IBoardDataAnalyticsEvent>().size(), 2U);
+    EXPECT_EQ(analytics->EventsOf<IBoardDataAnalyticsEvent>().size(), 2U);
 
     controller->Dispose();
     pause->changed.Invoke(false);
-    EXPECT_EQ(analytics->Of<IBoardDataAnalyticsEvent>().size(), 2U);
+    EXPECT_EQ(analytics->EventsOf<IBoardDataAnalyticsEvent>().size(), 2U);
 }
 
 }  // namespace

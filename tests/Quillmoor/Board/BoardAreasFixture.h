@@ -25,7 +25,7 @@
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Board/ItemVisualGenerator.h"
-#include "Quillmoor/Board/RecordingAnalyticsDispatcher.h"
+#include "Quillmoor/Board/ReportedLevels.h"
 #include "Quillmoor/GameSave/BoardSave.h"
 #include "Quillmoor/GameSave/GeneralSave.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
@@ -219,8 +219,8 @@ protected:
     std::shared_ptr<GameSave::BoardSave> board;
     std::shared_ptr<MemorySaveController> saveController;
     std::shared_ptr<FakePlayerLevelController> level;
-    std::shared_ptr<RecordingAnalyticsDispatcher> analytics =
-        std::make_shared<RecordingAnalyticsDispatcher>();
+    std::shared_ptr<Quillmoor::Testing::RecordingAnalytics> analytics =
+        std::make_shared<Quillmoor::Testing::RecordingAnalytics>();
     std::shared_ptr<BoardAnalyticsController> boardAnalytics;
     // Neighbours a test may hand the board before SetUpBoard; none by default.
     std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController;

@@ -123,7 +123,7 @@ TEST_F(IAPControllerTest, APurchaseIsValidatedGrantedSavedThenConfirmedAndReport
            "the purchase resumed";
     EXPECT_EQ(world.Granted().size(), 1u);
     EXPECT_TRUE(world.localStore->PendingTransactions().empty());
-    EXPECT_EQ(world.analytics->nominalValues, std::vector<float>{0.99F});
+    EXPECT_EQ(Testing::NominalValues(*world.analytics), std::vector<float>{0.99F});
     EXPECT_EQ(StoredOnServer(), 1);
     EXPECT_GE(world.shop.saves->saveRequests, 1);
 }
@@ -173,7 +173,7 @@ TEST_F(IAPControllerTest, ADeferredPurchaseIsGrantedWhenTheStoreCompletesIt) {
     EXPECT_LT(at("deferred gems_50"), at("completed gems_50"));
     EXPECT_LT(at("completed gems_50"), static_cast<long>(world.timeline->size()));
     world.RunUntil([&] { return world.localStore->PendingTransactions().empty(); });
-    EXPECT_EQ(world.analytics->nominalValues, std::vector<float>{0.99F}) << "reported when granted";
+    EXPECT_EQ(Testing::NominalValues(*world.analytics), std::vector<float>{0.99F}) << "reported when granted";
 }
 
 TEST_F(IAPControllerTest, AStoreThatNeverAnswersEndsThePurchaseAfterTwoMinutes) {
@@ -239,7 +239,7 @@ TEST_F(IAPControllerTest, APurchaseGrantedBeforeIsOnlyConfirmedWhenTheStoreHands
     world.localStore->RestoreTransactions({});
     world.RunUntil([&] { return world.localStore->PendingTransactions().empty(); });
     EXPECT_TRUE(world.rewards->applied.empty());
-    EXPECT_TRUE(world.analytics->nominalValues.empty());
+    EXPECT_TRUE(Testing::NominalValues(*world.analytics).empty());
     EXPECT_EQ(world.Granted(), std::vector<std::string>{transaction});
 }
 
@@ -290,7 +290,7 @@ TEST_F(IAPControllerTest, APurchaseNoUnitSellsOrWhoseGrantFailsStaysWithTheStore
     EXPECT_TRUE(Buy(*unit).DidFail);
     EXPECT_TRUE(world.Granted().empty());
     EXPECT_EQ(world.localStore->PendingTransactions().size(), 2u);
-    EXPECT_TRUE(world.analytics->nominalValues.empty());
+    EXPECT_TRUE(Testing::NominalValues(*world.analytics).empty());
 }
 
 TEST_F(IAPControllerTest, APurchaseBeforeTheStoreIsReadyFailsAtOnce) {

@@ -32,6 +32,7 @@
 #include "Support/FakeDynamicBundles.h"
 #include "Support/FakeOnlinePlayModel.h"
 #include "Support/FrameHost.h"
+#include "Support/RecordingAnalytics.h"
 #include "Support/ServerFixture.h"
 #include "server/GameServerCore.h"
 #include "server/ManualServerClock.h"
@@ -47,19 +48,14 @@ using Timeline = std::shared_ptr<std::vector<std::string>>;
 
 using FakeOnlinePlay = Tarnwick::Quillmoor::Testing::FakeOnlinePlayModel;
 
-class RecordingAnalytics final : public Analytics::IAnalyticsController {
-public:
-    void StartAnalyticsServices(const std::shared_ptr<GameServer::ISession>&) override {}
-    void HandleSignal(std::type_index eventType, std::shared_ptr<const void> analyticsEvent) override {
-        if (eventType == std::type_index(typeid(IIAPSuccessAnalyticsEvent))) {
-            nominalValues.push_back(static_cast<const IIAPSuccessAnalyticsEvent*>(analyticsEvent.get())
-                                        ->PurchaseNominalValueUSD());
-            timeline->push_back("iap_internal");
-        }
+// The purchases' nominal values reported, in order.
+inline std::vector<float> NominalValues(const Quillmoor::Testing::RecordingAnalytics& analytics) {
+    std::vector<float> values;
+    for (const auto& event : analytics.EventsOf<IIAPSuccessAnalyticsEvent>()) {
+        values.push_back(event->PurchaseNominalValueUSD());
     }
-    Timeline timeline;
-    std::vector<float> nominalValues;
-};
+    return values;
+}
 
 class RecordingTransactions final : public Transaction::ITransactionController {
 public:
@@ -101,7 +97,13 @@ public:
     IAPWorld() {
         shop.rows = {GemsRow("Gems50", 50, 0.99F), GemsRow("Gems300", 300, 4.99F)};
         shop.Build();
-        analytics->timeline = transactions->timeline = rewards->timeline = timeline;
+        transactions->timeline = rewards->timeline = timeline;
+        analytics->onEvent =
+            [timeline = timeline](const Quillmoor::Testing::RecordingAnalytics::RecordedEvent& raised) {
+                if (raised.type == std::type_index(typeid(IIAPSuccessAnalyticsEvent))) {
+                    timeline->push_back("iap_internal");
+                }
+            };
         shop.saves->onModify = [this] {
             timeline->push_back("save " + std::to_string(localStore->PendingTransactions().size()) +
                                 " pending");
@@ -225,7 +227,8 @@ public:
     std::shared_ptr<Store::LocalStore> localStore =
         std::make_shared<Store::LocalStore>(Store::LocalStore::Options{ReceiptKey, {}});
     std::shared_ptr<FakeOnlinePlay> online = std::make_shared<FakeOnlinePlay>();
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<Quillmoor::Testing::RecordingAnalytics> analytics =
+        std::make_shared<Quillmoor::Testing::RecordingAnalytics>();
     std::shared_ptr<RecordingTransactions> transactions = std::make_shared<RecordingTransactions>();
     std::shared_ptr<RecordingRewards> rewards = std::make_shared<RecordingRewards>();
     std::shared_ptr<FakeDynamicBundles> dynamicBundles = std::make_shared<FakeDynamicBundles>();

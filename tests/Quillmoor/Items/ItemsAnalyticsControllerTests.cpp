@@ -9,19 +9,12 @@
 #include "Quillmoor/Items/IBackPackActionAnalyticsEvent.h"
 #include "Quillmoor/Items/IItemStarLevelFeatureUnlockedAnalyticsEvent.h"
 #include "Quillmoor/Items/ItemsAnalyticsController.h"
+#include "Support/RecordingAnalytics.h"
 
 namespace Tarnwick::Quillmoor::Items {
 namespace {
 
-class RecordingAnalytics final : public Analytics::IAnalyticsController {
-public:
-    void StartAnalyticsServices(const std::shared_ptr<Platform::Services::GameServer::ISession>&) override {}
-    using IAnalyticsController::HandleSignal;
-    void HandleSignal(std::type_index eventType, std::shared_ptr<const void> analyticsEvent) override {
-        events.emplace_back(eventType, std::move(analyticsEvent));
-    }
-    std::vector<std::pair<std::type_index, std::shared_ptr<const void>>> events;
-};
+using Quillmoor::Testing::RecordingAnalytics;
 
 TEST(ItemsAnalyticsControllerTest, BackpackActionsAndTheStarLevelGoOutUnderTheirEventInterfaces) {
     auto analytics = std::make_shared<RecordingAnalytics>();
@@ -31,17 +24,17 @@ TEST(ItemsAnalyticsControllerTest, BackpackActionsAndTheStarLevelGoOutUnderTheir
     controller.SendBackpackUnpackAction("Tool4");
     controller.SendItemStarLevelFeatureUnlocked();
 
-    ASSERT_EQ(analytics->events.size(), 3U);
+    ASSERT_EQ(analytics->Events().size(), 3U);
     const auto expectAction = [&](std::size_t index, const char* name, const char* id) {
-        ASSERT_EQ(analytics->events[index].first, std::type_index(typeid(IBackPackActionAnalyticsEvent)));
+        ASSERT_EQ(analytics->Events()[index].type, std::type_index(typeid(IBackPackActionAnalyticsEvent)));
         const auto* event =
-            static_cast<const IBackPackActionAnalyticsEvent*>(analytics->events[index].second.get());
+            static_cast<const IBackPackActionAnalyticsEvent*>(analytics->Events()[index].event.get());
         EXPECT_EQ(event->EventName(), name);
         EXPECT_EQ(event->ItemId(), id);
     };
     expectAction(0, "pack", "Tool3");
     expectAction(1, "unpack", "Tool4");
-    EXPECT_EQ(analytics->events[2].first,
+    EXPECT_EQ(analytics->Events()[2].type,
               std::type_index(typeid(IItemStarLevelFeatureUnlockedAnalyticsEvent)));
 }
 

@@ -123,7 +123,8 @@ TEST_F(ItemsInstallerTest, BindsTheCatalogueAndTheMergeRulesOverTheItemTable) {
     const auto container = NewContainer();
     container->Bind<GameSave::IGameSaveController>().FromInstance(
         std::make_shared<Tests::MemorySaveController>());
-    container->Bind<Analytics::IAnalyticsController>().FromInstance(std::make_shared<Tests::NullAnalytics>());
+    container->Bind<Analytics::IAnalyticsController>().FromInstance(
+        std::make_shared<Quillmoor::Testing::RecordingAnalytics>());
     WriteDocument(
         R"({"ItemData":[{"Identifier":"Tool1","Type":"Tool","Level":1},{"Identifier":"Tool2","Type":"Tool","Level":2}]})");
     ItemsInstaller().InstallBindings(*container);

@@ -62,7 +62,8 @@ TEST_F(ItemsInstallerBindingsTest, OnlyTheItemsControllerSeesTheSourcesThroughTh
     const auto container = NewContainer();
     container->Bind<GameSave::IGameSaveController>().FromInstance(
         std::make_shared<Tests::MemorySaveController>());
-    container->Bind<Analytics::IAnalyticsController>().FromInstance(std::make_shared<Tests::NullAnalytics>());
+    container->Bind<Analytics::IAnalyticsController>().FromInstance(
+        std::make_shared<Quillmoor::Testing::RecordingAnalytics>());
     auto fall = std::make_shared<Events::EventConfig>();
     fall->identifier = "Fall";
     fall->items = std::make_shared<Events::EventItemsConfigAttribute>();

@@ -9,19 +9,10 @@
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
 #include "Support/MemorySaveController.h"
+#include "Support/RecordingAnalytics.h"
 
 namespace Tarnwick::Quillmoor::Items::Tests {
 
 using Tarnwick::Quillmoor::Testing::MemorySaveController;
-
-// Analytics that go nowhere.
-class NullAnalytics final : public Analytics::IAnalyticsController {
-public:
-    void StartAnalyticsServices(
-        const std::shared_ptr<Platform::Services::GameServer::ISession>& /*session*/) override {}
-    using IAnalyticsController::HandleSignal;
-    void HandleSignal(std::type_index /*eventType*/,
-                      std::shared_ptr<const void> /*analyticsEvent*/) override {}
-};
 
 }  // namespace Tarnwick::Quillmoor::Items::Tests

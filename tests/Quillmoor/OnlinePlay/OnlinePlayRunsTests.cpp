@@ -67,7 +67,7 @@ std::shared_ptr<Platform::Di::Container> OnlinePart() {
     container->Bind<Tarnwick::UI::IUIRootController>().FromInstance(
         std::make_shared<RecordingUIRootController>());
     container->Bind<Analytics::IAnalyticsController>().FromInstance(
-        std::make_shared<RecordingAnalyticsController>());
+        std::make_shared<Quillmoor::Testing::RecordingAnalytics>());
     container->Bind<FirebaseClientModel>().AsSingle();
     container->Bind<Diagnostics::CrashlyticsInfoProvider>().AsSingle();
     container->Bind<PlayerLoop::IApplicationPauseChangedEngineEventMediator>().FromInstance(

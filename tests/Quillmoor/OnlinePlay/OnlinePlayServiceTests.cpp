@@ -37,7 +37,7 @@ TEST_F(OnlinePlayServiceTest, AFreshInstallLogsInOnceWithTheDeviceIdentifierAndK
     EXPECT_EQ(nlohmann::json::parse(login.Body).at("id"),
               Platform::Engine::DeviceInfo::DeviceUniqueIdentifier());
     EXPECT_NE(login.Target.find("create=true"), std::string::npos);
-    EXPECT_EQ(h.analytics->LoginMethods(), std::vector<std::string>{"Device"});
+    EXPECT_EQ(LoginMethods(*h.analytics), std::vector<std::string>{"Device"});
     EXPECT_EQ(h.CrashReportUserIds(), std::vector<std::string>{session->Username()});
     EXPECT_EQ(h.model->Session().GetOrElse(nullptr), session);
     EXPECT_EQ(h.StoredToken(), session->AuthToken());
@@ -58,7 +58,7 @@ TEST_F(OnlinePlayServiceTest, AuthenticateTellsAChangedUserFromTheSameOne) {
         "Facebook", AuthenticatorStatus::ReadyToAuthenticate, FakeAuthenticator::Outcome::Session));
     EXPECT_EQ(h.Await(h.service->Authenticate({})), AuthenticationResult::UserChanged);
     EXPECT_NE(h.model->Session().GetOrElse(nullptr)->UserId(), firstUser);
-    EXPECT_EQ(h.analytics->LoginMethods(),
+    EXPECT_EQ(LoginMethods(*h.analytics),
               (std::vector<std::string>{"Device", "Device", "Device", "Facebook"}));
 }
 
@@ -78,7 +78,7 @@ TEST_F(OnlinePlayServiceTest, AValidStoredTokenIsRenewedWithoutALogin) {
 
     EXPECT_EQ(h.Renewals(), 1);
     EXPECT_EQ(h.DeviceLogins(), 0);
-    EXPECT_TRUE(h.analytics->LoginMethods().empty());
+    EXPECT_TRUE(LoginMethods(*h.analytics).empty());
     EXPECT_EQ(session->UserId(), earlier->UserId());
     EXPECT_NE(session->AuthToken(), earlier->AuthToken());
     EXPECT_GT(session->ExpireTime(), earlier->ExpireTime());
@@ -132,7 +132,7 @@ TEST(OnlinePlayServiceCases, ARefusedOrExpiredStoredTokenIsDroppedAndOneLoginFol
         EXPECT_EQ(harness.DeviceLogins() - loginsBefore, 1);
         EXPECT_GE(harness.logs->Count(LogType::Exception, "Auth token invalid"), 1);
         EXPECT_EQ(harness.StoredToken(), session->AuthToken());
-        EXPECT_EQ(harness.analytics->LoginMethods(), std::vector<std::string>{"Device"});
+        EXPECT_EQ(LoginMethods(*harness.analytics), std::vector<std::string>{"Device"});
     }
 }
 
@@ -193,7 +193,7 @@ TEST(OnlinePlayServiceCases, PreferredAuthenticatorsDecideBeforeTheDeviceLogin) 
         SCOPED_TRACE(c.name);
         OnlinePlayHarness harness;
         harness.Await(harness.service->Connect({}));
-        harness.analytics->events.clear();
+        harness.analytics->Clear();
         harness.logs->Clear();
         const int loginsBefore = harness.DeviceLogins();
         auto authenticator = std::make_shared<FakeAuthenticator>("Facebook", c.status, c.outcome);
@@ -205,7 +205,7 @@ TEST(OnlinePlayServiceCases, PreferredAuthenticatorsDecideBeforeTheDeviceLogin) 
 
         EXPECT_EQ(authenticator->statusCalls, 1);
         EXPECT_EQ(harness.DeviceLogins() - loginsBefore, c.deviceLogins);
-        EXPECT_EQ(harness.analytics->LoginMethods(), c.loginMethods);
+        EXPECT_EQ(LoginMethods(*harness.analytics), c.loginMethods);
         EXPECT_EQ(harness.logs->Count(LogType::Exception) > 0, c.loggedException);
         if (c.expected == AuthenticationResult::Failed) {
             EXPECT_FALSE(harness.model->Session().HasValue());

@@ -76,15 +76,12 @@ void RecordingUIRootController::CloseOpen() {
     }
 }
 
-// --- RecordingAnalyticsController -------------------------------------------------------------------------
+// --- LoginMethods -----------------------------------------------------------------------------------------
 
-std::vector<std::string> RecordingAnalyticsController::LoginMethods() const {
+std::vector<std::string> LoginMethods(const Quillmoor::Testing::RecordingAnalytics& analytics) {
     std::vector<std::string> methods;
-    for (const auto& raised : events) {
-        if (raised.type == std::type_index(typeid(IOnlinePlayLoginAnalyticsEvent))) {
-            methods.push_back(
-                static_cast<const IOnlinePlayLoginAnalyticsEvent*>(raised.event.get())->LoginMethod());
-        }
+    for (const auto& login : analytics.EventsOf<IOnlinePlayLoginAnalyticsEvent>()) {
+        methods.push_back(login->LoginMethod());
     }
     return methods;
 }

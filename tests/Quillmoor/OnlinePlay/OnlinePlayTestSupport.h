@@ -31,6 +31,7 @@
 #include "Support/EngineFixture.h"
 #include "Support/FaultInjectingTransport.h"
 #include "Support/FrameHost.h"
+#include "Support/RecordingAnalytics.h"
 #include "server/GameServerCore.h"
 #include "server/ManualServerClock.h"
 
@@ -64,22 +65,8 @@ private:
     std::vector<Platform::Subscription> registrations_;
 };
 
-// Keeps every event in order with the interface it was raised as.
-class RecordingAnalyticsController final : public Analytics::IAnalyticsController {
-public:
-    struct Raised {
-        std::type_index type;
-        std::shared_ptr<const void> event;
-    };
-
-    void StartAnalyticsServices(const std::shared_ptr<GameServer::ISession>&) override {}
-    void HandleSignal(std::type_index eventType, std::shared_ptr<const void> analyticsEvent) override {
-        events.push_back({eventType, std::move(analyticsEvent)});
-    }
-    [[nodiscard]] std::vector<std::string> LoginMethods() const;
-
-    std::vector<Raised> events;
-};
+// The login methods reported, in order.
+std::vector<std::string> LoginMethods(const Quillmoor::Testing::RecordingAnalytics& analytics);
 
 // A preferred authenticator scripted by the test.
 class FakeAuthenticator final : public IOnlinePlayAuthenticator {
@@ -172,8 +159,8 @@ public:
     std::shared_ptr<ClockedTransport> transport;
 
     std::shared_ptr<RecordingUIRootController> screens = std::make_shared<RecordingUIRootController>();
-    std::shared_ptr<RecordingAnalyticsController> analytics =
-        std::make_shared<RecordingAnalyticsController>();
+    std::shared_ptr<Quillmoor::Testing::RecordingAnalytics> analytics =
+        std::make_shared<Quillmoor::Testing::RecordingAnalytics>();
     std::shared_ptr<FirebaseClientModel> firebase = std::make_shared<FirebaseClientModel>();
     std::shared_ptr<OnlinePlayModel> model;
     std::shared_ptr<OnlinePlayCloudDetailsAggregate> details;

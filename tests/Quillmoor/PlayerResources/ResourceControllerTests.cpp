@@ -119,13 +119,13 @@ TEST_F(ResourceControllerTest, AnyDictionaryIdIsAddedOrTakenAwayUnchecked) {
 }
 
 TEST(TransactionControllerTest, ConfirmHandsTheEventToAnalyticsOnceAsATransactionEvent) {
-    auto analytics = std::make_shared<RecordingAnalyticsController>();
+    auto analytics = std::make_shared<Quillmoor::Testing::RecordingAnalytics>();
     Transaction::TransactionController controller(analytics);
     const auto event = AnEvent();
     controller.ConfirmTransaction(event);
-    ASSERT_EQ(analytics->events.size(), 1U);
-    EXPECT_EQ(analytics->types[0], std::type_index(typeid(Transaction::ITransactionEvent)));
-    EXPECT_EQ(analytics->events[0].get(), static_cast<const void*>(event.get()));
+    ASSERT_EQ(analytics->Events().size(), 1U);
+    EXPECT_EQ(analytics->Events()[0].type, std::type_index(typeid(Transaction::ITransactionEvent)));
+    EXPECT_EQ(analytics->Events()[0].event.get(), static_cast<const void*>(event.get()));
 }
 
 TEST(TransactionDetailsTest, CompareAndHashByValue) {

@@ -18,6 +18,7 @@
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/TransactionEvent.h"
 #include "Support/MemorySaveController.h"
+#include "Support/RecordingAnalytics.h"
 
 namespace Tarnwick::Quillmoor::PlayerResources::Tests {
 
@@ -69,19 +70,6 @@ public:
         confirmed.push_back(std::move(transactionEvent));
     }
     std::vector<std::shared_ptr<const Transaction::ITransactionEvent>> confirmed;
-};
-
-class RecordingAnalyticsController final : public Analytics::IAnalyticsController {
-public:
-    void StartAnalyticsServices(
-        const std::shared_ptr<Platform::Services::GameServer::ISession>& /*session*/) override {}
-    void HandleSignal(std::type_index eventType, std::shared_ptr<const void> analyticsEvent) override {
-        types.push_back(eventType);
-        events.push_back(std::move(analyticsEvent));
-    }
-    using IAnalyticsController::HandleSignal;
-    std::vector<std::type_index> types;
-    std::vector<std::shared_ptr<const void>> events;
 };
 
 inline std::shared_ptr<const Transaction::ITransactionEvent> AnEvent(const std::string& name = "earn_sc") {

@@ -37,6 +37,7 @@
 #include "Quillmoor/SplashScreen/SplashScreen.h"
 #include "Support/EngineFixture.h"
 #include "Support/MemorySaveController.h"
+#include "Support/RecordingAnalytics.h"
 
 namespace Tarnwick::Quillmoor::Testing {
 
@@ -211,7 +212,8 @@ private:
         container.Bind<Messaging::INotificationController>().FromInstance(
             std::make_shared<FakeNotifications>(journal_));
         container.Bind<Analytics::IAnalyticsController>().FromInstance(
-            std::make_shared<FakeAnalytics>(journal_));
+            std::make_shared<Quillmoor::Testing::RecordingAnalytics>(
+                [journal = journal_] { journal->push_back("Analytics"); }));
         container.Bind<OnlinePlay::ILegacyPlayerStateMigrationController>().FromInstance(
             std::make_shared<FakeLegacyMigration>(journal_));
         container.Bind<OnlinePlay::IOnlinePlayController>().FromInstance(online_);

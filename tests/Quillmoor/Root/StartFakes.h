@@ -231,18 +231,6 @@ private:
     std::shared_ptr<Journal> journal_;
 };
 
-class FakeAnalytics final : public Analytics::IAnalyticsController {
-public:
-    explicit FakeAnalytics(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {}
-    void StartAnalyticsServices(const std::shared_ptr<Platform::Services::GameServer::ISession>&) override {
-        journal_->push_back("Analytics");
-    }
-    void HandleSignal(std::type_index, std::shared_ptr<const void>) override {}
-
-private:
-    std::shared_ptr<Journal> journal_;
-};
-
 // Its fetch reports complete on one child of the splash's content share, unless told to hold.
 class FakeContentDelivery final : public ContentDelivery::IContentDeliveryController {
 public:
