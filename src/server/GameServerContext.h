@@ -4,6 +4,7 @@
 
 #include "server/AccountStore.h"
 #include "server/Database.h"
+#include "server/EnergyWaveStore.h"
 #include "server/GameConfigStore.h"
 #include "server/GiftStore.h"
 #include "server/GiftingStore.h"
@@ -20,7 +21,7 @@ namespace Quillmoor::Server {
 struct GameServerContext {
     GameServerContext(std::unique_ptr<Database> database, std::shared_ptr<const IServerClock> serverClock,
                       SessionTokens sessionTokens, TownNameRules townNameRules, StorageLimits storageLimits,
-                      int maxTeamMembers)
+                      int maxTeamMembers, EnergyWaveTimes energyWaveTimes)
         : db(std::move(database)),
           clock(std::move(serverClock)),
           tokens(std::move(sessionTokens)),
@@ -31,7 +32,8 @@ struct GameServerContext {
           gifts(*db),
           purchases(*db, *clock),
           teams(*db, *clock, maxTeamMembers),
-          gifting(*db, *clock) {}
+          gifting(*db, *clock),
+          energyWaves(*db, *clock, maxTeamMembers, energyWaveTimes) {}
 
     std::unique_ptr<Database> db;
     std::shared_ptr<const IServerClock> clock;
@@ -44,6 +46,7 @@ struct GameServerContext {
     PurchaseStore purchases;
     TeamStore teams;
     GiftingStore gifting;
+    EnergyWaveStore energyWaves;
 };
 
 }  // namespace Quillmoor::Server

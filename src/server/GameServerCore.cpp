@@ -758,7 +758,8 @@ Expected<std::shared_ptr<GameServerCore>, std::string> GameServerCore::Open(Serv
         GameServerContext context(std::move(db).Value(), settings.Clock, std::move(tokens),
                                   townNames ? std::move(townNames).Value() : TownNameRules(),
                                   {settings.MaxStorageValueBytes, settings.MaxStorageObjectsPerUser},
-                                  settings.MaxTeamMembers);
+                                  settings.MaxTeamMembers,
+                                  {settings.EnergyWaveDurationSeconds, settings.EnergyWaveCooldownSeconds});
         if (auto loaded = context.configs.Load(settings.ContentDirectory / "game-config.json");
             !loaded && settings.Log) {
             settings.Log("error: " + loaded.Error() + "; configuration requests will fail");

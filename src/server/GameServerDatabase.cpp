@@ -126,6 +126,23 @@ CREATE TABLE IF NOT EXISTS gifting_helpers (
     time INTEGER NOT NULL,
     UNIQUE (request_id, user_id)
 );
+CREATE TABLE IF NOT EXISTS energy_waves (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    group_id TEXT NOT NULL,
+    start_time INTEGER NOT NULL,
+    duration INTEGER NOT NULL,
+    cooldown INTEGER NOT NULL,
+    end_recorded INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS energy_waves_by_group ON energy_waves(group_id, id);
+CREATE TABLE IF NOT EXISTS energy_wave_users (
+    wave_id INTEGER NOT NULL,
+    user_id TEXT NOT NULL,
+    position INTEGER NOT NULL,
+    state TEXT NOT NULL,
+    cheered_time INTEGER,
+    PRIMARY KEY (wave_id, user_id)
+);
 )sql";
 
 std::filesystem::path AsidePath(const std::filesystem::path& file) {

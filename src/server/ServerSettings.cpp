@@ -165,7 +165,9 @@ Expected<void, std::string> ServerSettings::ReadSettingsFile(const std::filesyst
                         number("KeepAliveIdleSeconds", KeepAliveIdleSeconds),
                         number("MaxRequestsPerConnection", MaxRequestsPerConnection),
                         number("MaxConnections", MaxConnections), number("WorkerThreads", WorkerThreads),
-                        number("MaxTeamMembers", MaxTeamMembers)}) {
+                        number("MaxTeamMembers", MaxTeamMembers),
+                        number("EnergyWaveDurationSeconds", EnergyWaveDurationSeconds),
+                        number("EnergyWaveCooldownSeconds", EnergyWaveCooldownSeconds)}) {
         if (!result) {
             return result;
         }

@@ -46,6 +46,9 @@ struct ServerSettings {
     // The members a new team takes, at most MaxTeamMembersLimit.
     int MaxTeamMembers = 30;
     static constexpr int MaxTeamMembersLimit = 100;
+    // How long a team's energy wave runs, and the pause after it before the next.
+    int64_t EnergyWaveDurationSeconds = 3600;
+    int64_t EnergyWaveCooldownSeconds = 7200;
     // Null: the system clock.
     std::shared_ptr<const IServerClock> Clock;
     // Receives one line per notable event, one call at a time; null: silent.

@@ -285,6 +285,18 @@ void RegisterTeamRpcs(RpcRegistry& registry, GameServerContext& context) {
             return json{{"teams", Entries(context.teams.Search(filter))}}.dump();
         });
 
+    // The energy wave's three calls take no payload: the session names the player, the player's team the
+    // wave.
+    registry.Register("energy-wave-get", [&context](const RpcContext& caller, const json&) {
+        return context.energyWaves.Get(caller.UserId);
+    });
+    registry.Register("energy-wave-create-or-cheer", [&context](const RpcContext& caller, const json&) {
+        return context.energyWaves.CreateOrCheer(caller.UserId);
+    });
+    registry.Register("energy-wave-collect", [&context](const RpcContext& caller, const json&) {
+        return context.energyWaves.Collect(caller.UserId);
+    });
+
     registry.Register(
         "get-team-timeline", [&context](const RpcContext& caller, const json&) -> ApiResult<std::string> {
             const auto events = context.teams.TimelineOf(caller.UserId);

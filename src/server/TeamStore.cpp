@@ -434,8 +434,19 @@ std::optional<std::vector<TeamTimelineEvent>> TeamStore::TimelineOf(const std::s
     return events;
 }
 
+std::vector<std::string> TeamStore::MemberIds(const std::string& groupId) const {
+    auto query =
+        db_.Prepare("SELECT user_id FROM group_users WHERE group_id = ?1 AND state <= 2 ORDER BY rowid");
+    query.Bind(1, groupId);
+    std::vector<std::string> ids;
+    while (query.Step()) {
+        ids.push_back(query.Text(0));
+    }
+    return ids;
+}
+
 void TeamStore::AddTimelineEvent(const std::string& groupId, const std::string& messageKey, const json& args,
-                                 const std::optional<std::string>& userId) {
+                                 const std::optional<std::string>& userId, std::optional<int64_t> time) {
     db_.Prepare(
            "INSERT INTO team_timeline (group_id, message_key, args, user_id, time) VALUES (?1, ?2, ?3, ?4, "
            "?5)")
@@ -443,7 +454,7 @@ void TeamStore::AddTimelineEvent(const std::string& groupId, const std::string& 
         .Bind(2, messageKey)
         .Bind(3, args.dump())
         .Bind(4, userId)
-        .Bind(5, clock_.NowUnixSeconds())
+        .Bind(5, time.value_or(clock_.NowUnixSeconds()))
         .Run();
 }
 
@@ -501,7 +512,8 @@ void TeamStore::RemoveGroup(const std::string& groupId) {
     GiftingStore::DropTeam(db_, groupId);
     for (const char* sql :
          {"DELETE FROM group_users WHERE group_id = ?1", "DELETE FROM team_timeline WHERE group_id = ?1",
-          "DELETE FROM groups WHERE id = ?1"}) {
+          "DELETE FROM energy_wave_users WHERE wave_id IN (SELECT id FROM energy_waves WHERE group_id = ?1)",
+          "DELETE FROM energy_waves WHERE group_id = ?1", "DELETE FROM groups WHERE id = ?1"}) {
         db_.Prepare(sql).Bind(1, groupId).Run();
     }
 }

@@ -95,9 +95,15 @@ public:
     // The feed of the caller's team (membership, not a request): the last TimelineSeconds, at most
     // MaxTimelineEvents of the newest, oldest first. None outside a team.
     [[nodiscard]] std::optional<std::vector<TeamTimelineEvent>> TimelineOf(const std::string& userId) const;
-    // `args`: a JSON object of texts; `userId`: who the event is about, when it is about someone.
+    // `args`: a JSON object of texts; `userId`: who the event is about, when it is about someone; `time`:
+    // when it happened, now unless given.
     void AddTimelineEvent(const std::string& groupId, const std::string& messageKey,
-                          const nlohmann::json& args, const std::optional<std::string>& userId);
+                          const nlohmann::json& args, const std::optional<std::string>& userId,
+                          std::optional<int64_t> time = std::nullopt);
+    // The members (leader included, join requests not) in the order they came.
+    [[nodiscard]] std::vector<std::string> MemberIds(const std::string& groupId) const;
+    // The name other players know the player by: the published town name, else the display name.
+    [[nodiscard]] std::string ShownName(const std::string& userId) const;
 
     // The one entry a user holds.
     [[nodiscard]] std::optional<UserGroup> EntryOf(const std::string& userId) const;
@@ -120,8 +126,6 @@ private:
     [[nodiscard]] int64_t MinLevelOf(const std::string& groupId) const;
     // The player level other players see, when the account publishes one.
     [[nodiscard]] std::optional<int64_t> PublishedLevel(const std::string& userId) const;
-    // The name other players know the player by: the published town name, else the display name.
-    [[nodiscard]] std::string ShownName(const std::string& userId) const;
 
     Database& db_;
     const IServerClock& clock_;

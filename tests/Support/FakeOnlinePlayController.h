@@ -133,7 +133,11 @@ public:
     // Answers the profile lookups when set (a throw fails the lookup); else they are not scripted.
     std::function<OnlinePlay::GetUserProfilesResult(const std::vector<std::string>& playerIds)>
         answerUserProfiles;
-    [[nodiscard]] Tarnwick::Common::Option<std::string> GetPlayerUserID() const override { return {}; }
+    [[nodiscard]] Tarnwick::Common::Option<std::string> GetPlayerUserID() const override {
+        return playerUserId;
+    }
+    // The session's user id; none by default.
+    Tarnwick::Common::Option<std::string> playerUserId;
     [[nodiscard]] Tarnwick::Common::Option<std::string> GetPlayerUsername() const override {
         return playerUsername;
     }

@@ -1,16 +1,16 @@
 // Seeds a returning player's save for end-to-end runs: `e2e_seed_board DATA_DIR [level=N] [areas=N]
-// [coins=N] [gems=N] [energy=N] [experience=N] [resource=ID:N...] [cmtutorial=collect|both] [gifts=ID,ID...]
-// [daily=ID:COUNT] [backpack=ID,ID...] [backpacksize=N] [town=NAME] [pref:KEY=N...] SLOT=ID[+bubble]...`
-// writes a board holding each ID at its SLOT (0-125), every other slot empty, with the player's level,
-// coins, gems, energy and the number of opened areas when given, the gift box queue in list order (the
-// last comes out first), the backpack's stored items in order (with 2 basic slots unless `backpacksize`
-// says), and sets whole-number preferences. `+bubble` puts the item in a merge bubble
-// that starts now. `daily=ID:COUNT` gives the daily chain ID with COUNT of its tasks done, running till the
-// end of today (local time), the chain accepted and its task COUNT + 1 (ID<COUNT+1>) under way, the ones
-// before completed. The save's first-time tutorial is completed unless `tutorial=STEP` puts it at that step
-// (with the tasks it has claimed by then completed), and `tutorial2=STEP` puts the second tutorial at that
-// step (0-16; started, its chain accepted, with its claimed tasks completed); `resource=ID:N` is a balance
-// of the resources' dictionary (a creator material, an event resource); `cmtutorial=collect` completes the
+// [coins=N] [gems=N] [energy=N] [maxenergy=N] [experience=N] [resource=ID:N...] [cmtutorial=collect|both]
+// [gifts=ID,ID...] [daily=ID:COUNT] [backpack=ID,ID...] [backpacksize=N] [town=NAME] [pref:KEY=N...]
+// SLOT=ID[+bubble]...` writes a board holding each ID at its SLOT (0-125), every other slot empty, with the
+// player's level, coins, gems, energy and the number of opened areas when given, the gift box queue in list
+// order (the last comes out first), the backpack's stored items in order (with 2 basic slots unless
+// `backpacksize` says), and sets whole-number preferences. `+bubble` puts the item in a merge bubble that
+// starts now. `daily=ID:COUNT` gives the daily chain ID with COUNT of its tasks done, running till the end of
+// today (local time), the chain accepted and its task COUNT + 1 (ID<COUNT+1>) under way, the ones before
+// completed. The save's first-time tutorial is completed unless `tutorial=STEP` puts it at that step (with
+// the tasks it has claimed by then completed), and `tutorial2=STEP` puts the second tutorial at that step
+// (0-16; started, its chain accepted, with its claimed tasks completed); `resource=ID:N` is a balance of the
+// resources' dictionary (a creator material, an event resource); `cmtutorial=collect` completes the
 // creator-material collect tutorial, `cmtutorial=both` the upgrade tutorial too;
 // `tutorial=done` with no slot, number or gift writes only the completed tutorial, so the game still lays
 // out the first-run board. Every seeded save counts one earlier session, so no intro opens the run;
@@ -314,8 +314,9 @@ int main(int argc, char** argv) {
             continue;
         }
         if (const auto key = entry.substr(0, equals);
-            equals != std::string::npos && (key == "level" || key == "areas" || key == "coins" ||
-                                            key == "gems" || key == "energy" || key == "experience")) {
+            equals != std::string::npos &&
+            (key == "level" || key == "areas" || key == "coins" || key == "gems" || key == "energy" ||
+             key == "maxenergy" || key == "experience")) {
             // Balances reach the seven digits the header shows; a level or an area count stays small.
             const long most = key == "level" || key == "areas" ? 1000 : 9999999;
             char* end = nullptr;
@@ -461,7 +462,7 @@ int main(int argc, char** argv) {
             save->SetBackpackSave(stored);
         }
         if (numbers.contains("level") || numbers.contains("coins") || numbers.contains("gems") ||
-            numbers.contains("energy") || numbers.contains("experience")) {
+            numbers.contains("energy") || numbers.contains("maxenergy") || numbers.contains("experience")) {
             auto general = save->GeneralSave().GetOrElse(nullptr);
             if (!general) {
                 general = std::make_shared<Tarnwick::Quillmoor::GameSave::GeneralSave>();
@@ -477,6 +478,9 @@ int main(int argc, char** argv) {
             }
             if (const auto energy = numbers.find("energy"); energy != numbers.end()) {
                 general->SetEnergy(energy->second);
+            }
+            if (const auto maxEnergy = numbers.find("maxenergy"); maxEnergy != numbers.end()) {
+                general->SetMaxEnergy(maxEnergy->second);
             }
             if (const auto experience = numbers.find("experience"); experience != numbers.end()) {
                 general->SetExperience(experience->second);

@@ -376,6 +376,8 @@ TEST(ServerSettings, LimitsComeFromTheSettingsFile) {
     EXPECT_EQ(http.MaxConnections, 512u);
     EXPECT_EQ(http.WorkerThreads, 8u);
     EXPECT_EQ(shipped.MaxTeamMembers, 30);
+    EXPECT_EQ(shipped.EnergyWaveDurationSeconds, 3600);
+    EXPECT_EQ(shipped.EnergyWaveCooldownSeconds, 7200);
 
     Testing::ScratchFolder folder;
     std::filesystem::create_directories(folder.Path() / "server");
@@ -386,17 +388,19 @@ TEST(ServerSettings, LimitsComeFromTheSettingsFile) {
     };
     const auto changed = withSettings(
         R"({"MaxStorageObjectsPerUser": 5, "AccessTokenLifetimeSeconds": 60, "KeepAliveIdleSeconds": 2,
-            "MaxTeamMembers": 100})");
+            "MaxTeamMembers": 100, "EnergyWaveDurationSeconds": 60, "EnergyWaveCooldownSeconds": 90})");
     ASSERT_TRUE(changed) << changed.Error();
     EXPECT_EQ(changed.Value().MaxStorageObjectsPerUser, 5u);
     EXPECT_EQ(changed.Value().Http().KeepAliveIdle, std::chrono::seconds(2));
     EXPECT_EQ(changed.Value().AccessTokenLifetimeSeconds, 60);
     EXPECT_EQ(changed.Value().MaxTeamMembers, 100);
+    EXPECT_EQ(changed.Value().EnergyWaveDurationSeconds, 60);
+    EXPECT_EQ(changed.Value().EnergyWaveCooldownSeconds, 90);
     EXPECT_EQ(changed.Value().MaxStorageValueBytes, 1024u * 1024u);
-    for (const char* bad :
-         {R"({"MaxStorageValueBytes": 0})", R"({"MaxStorageValueBytes": -5})",
-          R"({"MaxRequestBodyBytes": "big"})", R"({"MaxStorageObjectsPerUser": 1.5})",
-          R"({"WorkerThreads": 0})", R"({"MaxTeamMembers": 0})", R"({"MaxTeamMembers": 101})", "[]", "{"}) {
+    for (const char* bad : {R"({"MaxStorageValueBytes": 0})", R"({"MaxStorageValueBytes": -5})",
+                            R"({"MaxRequestBodyBytes": "big"})", R"({"MaxStorageObjectsPerUser": 1.5})",
+                            R"({"WorkerThreads": 0})", R"({"MaxTeamMembers": 0})",
+                            R"({"MaxTeamMembers": 101})", R"({"EnergyWaveCooldownSeconds": 0})", "[]", "{"}) {
         const auto refused = withSettings(bad);
         ASSERT_FALSE(refused) << bad;
         EXPECT_NE(refused.Error().find("server-settings.json"), std::string::npos) << refused.Error();

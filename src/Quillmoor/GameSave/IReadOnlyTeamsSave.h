@@ -4,12 +4,13 @@
 
 #include "Common/Option/Option.h"
 #include "Platform/Core/DateTime.h"
+#include "Quillmoor/GameSave/IReadOnlyTeamsEnergyWaveSave.h"
 #include "Quillmoor/Teams/Gifting/Save/IReadOnlyTeamsGiftingSave.h"
 
 namespace Tarnwick::Quillmoor::Teams {
 
 // What features read of the Teams sub-save: which teams tutorials were shown, when the team feed was last
-// seen, and the player's gifting.
+// seen, the player's gifting and the energy wave's part.
 class IReadOnlyTeamsSave {
 public:
     virtual ~IReadOnlyTeamsSave() = default;
@@ -25,6 +26,9 @@ public:
     // None until a gifting command first ran.
     [[nodiscard]] virtual Tarnwick::Common::Option<std::shared_ptr<const Gifting::IReadOnlyTeamsGiftingSave>>
     GiftingSave() const = 0;
+    // None while "energyWaveSave" is absent.
+    [[nodiscard]] virtual Tarnwick::Common::Option<std::shared_ptr<const IReadOnlyTeamsEnergyWaveSave>>
+    EnergyWaveSave() const = 0;
 
 protected:
     IReadOnlyTeamsSave() = default;

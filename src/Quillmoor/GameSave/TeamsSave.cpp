@@ -39,6 +39,29 @@ void TeamsSave::SetGiftingSave(
     giftingSave_ = value.GetOrElse(nullptr);
 }
 
+Tarnwick::Common::Option<std::shared_ptr<const IReadOnlyTeamsEnergyWaveSave>> TeamsSave::EnergyWaveSave()
+    const {
+    if (!energyWaveSave_) {
+        return {};
+    }
+    return std::shared_ptr<const IReadOnlyTeamsEnergyWaveSave>(energyWaveSave_);
+}
+
+Tarnwick::Common::Option<std::shared_ptr<TeamsEnergyWaveSave>> TeamsSave::EditEnergyWaveSave() {
+    if (!energyWaveSave_) {
+        return {};
+    }
+    return energyWaveSave_;
+}
+
+void TeamsSave::SetEnergyWaveSave(
+    const Tarnwick::Common::Option<std::shared_ptr<TeamsEnergyWaveSave>>& value) {
+    energyWaveSave_ = value.GetOrElse(nullptr);
+    if (!energyWaveSave_) {
+        energyWaveSave_ = std::make_shared<TeamsEnergyWaveSave>();
+    }
+}
+
 const Platform::Json::ClassContract<TeamsSave>& TeamsSave::JsonContract() {
     using S = TeamsSave;
     using GameSave::Serialization::JsonConverters::GameSaveTimeConverter;
@@ -52,6 +75,7 @@ const Platform::Json::ClassContract<TeamsSave>& TeamsSave::JsonContract() {
             .Field("hasSeenTeamsManagementTutorial", &S::hasSeenTeamsManagementTutorial_)
             .FieldWith("timelineMessagesLastSeen", &S::timelineMessagesLastSeen_, GameSaveTimeConverter{})
             .Field("giftingSave", &S::giftingSave_)
+            .Field("energyWaveSave", &S::energyWaveSave_)
             .Extension(&S::unknownJsonFields);
     return contract;
 }

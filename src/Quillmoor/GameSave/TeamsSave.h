@@ -8,12 +8,13 @@
 #include "Platform/Json/ExtensionData.h"
 #include "Platform/Json/JsonFwd.h"
 #include "Quillmoor/GameSave/IReadOnlyTeamsSave.h"
+#include "Quillmoor/GameSave/TeamsEnergyWaveSave.h"
 #include "Quillmoor/Teams/Gifting/Save/TeamsGiftingSave.h"
 
 namespace Tarnwick::Quillmoor::Teams {
 
-// The teams tutorials' seen flags, the feed's last-seen time and the gifting record. Members its feature has
-// not declared yet (the energy wave part) are kept as they were read and written back unchanged.
+// The teams tutorials' seen flags, the feed's last-seen time, the gifting record and the energy wave's part.
+// Members it does not know are kept as they were read and written back unchanged.
 class TeamsSave : public IReadOnlyTeamsSave {
 public:
     [[nodiscard]] bool HasSeenTeamsTeaserTutorial() const override { return hasSeenTeamsTeaserTutorial_; }
@@ -41,6 +42,12 @@ public:
     [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<Gifting::TeamsGiftingSave>> EditGiftingSave();
     // None removes the record.
     void SetGiftingSave(const Tarnwick::Common::Option<std::shared_ptr<Gifting::TeamsGiftingSave>>& value);
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const IReadOnlyTeamsEnergyWaveSave>>
+    EnergyWaveSave() const override;
+    // The stored record itself, for changing it in place.
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<TeamsEnergyWaveSave>> EditEnergyWaveSave();
+    // None stores a fresh, empty record.
+    void SetEnergyWaveSave(const Tarnwick::Common::Option<std::shared_ptr<TeamsEnergyWaveSave>>& value);
 
     static const Platform::Json::ClassContract<TeamsSave>& JsonContract();
 
@@ -53,6 +60,7 @@ private:
     bool hasSeenTeamsManagementTutorial_ = false;
     std::optional<Platform::DateTime> timelineMessagesLastSeen_;
     std::shared_ptr<Gifting::TeamsGiftingSave> giftingSave_;
+    std::shared_ptr<TeamsEnergyWaveSave> energyWaveSave_;
     Platform::Json::ExtensionData unknownJsonFields;
 };
 

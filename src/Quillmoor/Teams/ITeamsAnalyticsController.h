@@ -8,6 +8,7 @@
 
 namespace Tarnwick::Quillmoor::Teams {
 
+class IReadOnlyTeamsEnergyWave;
 class Team;
 
 // The one way the teams features report to analytics: their events, the two currency spends and the
@@ -44,6 +45,17 @@ public:
     virtual void SendPromoteMember(const Team& team, const std::string& promotedUserID) = 0;
     virtual void SendKickMember(const Team& team, const std::string& kickedUserID) = 0;
     virtual void SendDeleteTeam(const Team& team) = 0;
+    // The player started the wave.
+    virtual void SendEnergyWaveActivate(const Team& team, const IReadOnlyTeamsEnergyWave& wave) = 0;
+    // The player cheered a wave someone else started.
+    virtual void SendEnergyWaveContribute(const Team& team, const IReadOnlyTeamsEnergyWave& wave,
+                                          int32_t displayedReward) = 0;
+    // Before the collect call, with the cached wave.
+    virtual void SendEnergyWaveCollectRewardRequested(const Team& team, const IReadOnlyTeamsEnergyWave& wave,
+                                                      int32_t displayedReward) = 0;
+    // After the energy was granted, with the wave after the collection.
+    virtual void SendEnergyWaveCollectRewardCompleted(const Team& team, const IReadOnlyTeamsEnergyWave& wave,
+                                                      int32_t receivedReward) = 0;
 
 protected:
     ITeamsAnalyticsController() = default;

@@ -16,6 +16,10 @@
 #include "Quillmoor/Teams/PromoteTeamMemberAnalyticsEvent.h"
 #include "Quillmoor/Teams/RequestJoinTeamAnalyticsEvent.h"
 #include "Quillmoor/Teams/Team.h"
+#include "Quillmoor/Teams/TeamsEnergyWaveActivateAnalyticsEvent.h"
+#include "Quillmoor/Teams/TeamsEnergyWaveCollectRewardCompletedAnalyticsEvent.h"
+#include "Quillmoor/Teams/TeamsEnergyWaveCollectRewardRequestedAnalyticsEvent.h"
+#include "Quillmoor/Teams/TeamsEnergyWaveContributeAnalyticsEvent.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
 
@@ -142,6 +146,31 @@ void TeamsAnalyticsController::SendKickMember(const Team& team, const std::strin
 
 void TeamsAnalyticsController::SendDeleteTeam(const Team& team) {
     Send(std::make_shared<const DeleteTeamAnalyticsEvent>(team));
+}
+
+void TeamsAnalyticsController::SendEnergyWaveActivate(const Team& team,
+                                                      const IReadOnlyTeamsEnergyWave& wave) {
+    Send(std::make_shared<const TeamsEnergyWaveActivateAnalyticsEvent>(team, wave));
+}
+
+void TeamsAnalyticsController::SendEnergyWaveContribute(const Team& team,
+                                                        const IReadOnlyTeamsEnergyWave& wave,
+                                                        int32_t displayedReward) {
+    Send(std::make_shared<const TeamsEnergyWaveContributeAnalyticsEvent>(team, wave, displayedReward));
+}
+
+void TeamsAnalyticsController::SendEnergyWaveCollectRewardRequested(const Team& team,
+                                                                    const IReadOnlyTeamsEnergyWave& wave,
+                                                                    int32_t displayedReward) {
+    Send(std::make_shared<const TeamsEnergyWaveCollectRewardRequestedAnalyticsEvent>(team, wave,
+                                                                                     displayedReward));
+}
+
+void TeamsAnalyticsController::SendEnergyWaveCollectRewardCompleted(const Team& team,
+                                                                    const IReadOnlyTeamsEnergyWave& wave,
+                                                                    int32_t receivedReward) {
+    Send(std::make_shared<const TeamsEnergyWaveCollectRewardCompletedAnalyticsEvent>(team, wave,
+                                                                                     receivedReward));
 }
 
 void TeamsAnalyticsController::Send(std::shared_ptr<const ITeamsAnalyticsEvent> analyticsEvent) {

@@ -78,6 +78,13 @@ public:
     void SendPromoteMember(const Team& team, const std::string& promotedUserID) override;
     void SendKickMember(const Team& team, const std::string& kickedUserID) override;
     void SendDeleteTeam(const Team& team) override;
+    void SendEnergyWaveActivate(const Team& team, const IReadOnlyTeamsEnergyWave& wave) override;
+    void SendEnergyWaveContribute(const Team& team, const IReadOnlyTeamsEnergyWave& wave,
+                                  int32_t displayedReward) override;
+    void SendEnergyWaveCollectRewardRequested(const Team& team, const IReadOnlyTeamsEnergyWave& wave,
+                                              int32_t displayedReward) override;
+    void SendEnergyWaveCollectRewardCompleted(const Team& team, const IReadOnlyTeamsEnergyWave& wave,
+                                              int32_t receivedReward) override;
 
 private:
     void Send(std::shared_ptr<const ITeamsAnalyticsEvent> analyticsEvent);

@@ -3,8 +3,12 @@
 #include <cstdint>
 
 #include "Platform/Json/JsonValue.h"
+#include "Quillmoor/Teams/ITeamsAnalyticsEventWithDisplayedEnergyReward.h"
 #include "Quillmoor/Teams/ITeamsAnalyticsEventWithMemberCount.h"
+#include "Quillmoor/Teams/ITeamsAnalyticsEventWithReceivedEnergyReward.h"
 #include "Quillmoor/Teams/ITeamsAnalyticsEventWithTeamDetails.h"
+#include "Quillmoor/Teams/ITeamsEnergyWaveAnalyticsEvent.h"
+#include "Quillmoor/Teams/ITeamsEnergyWaveAnalyticsEventWithContributionCount.h"
 #include "Quillmoor/Teams/KickTeamMemberAnalyticsEvent.h"
 #include "Quillmoor/Teams/PromoteTeamMemberAnalyticsEvent.h"
 
@@ -19,8 +23,23 @@ TeamsAnalyticsParameters TeamsAnalyticsParameters::Of(const ITeamsAnalyticsEvent
         parameters["team_type"] = details->IsOpen() ? "open" : "closed";
         parameters["tags"] = details->Tags();
     }
+    if (const auto* wave = dynamic_cast<const ITeamsEnergyWaveAnalyticsEvent*>(&analyticsEvent)) {
+        parameters["wave_id"] = wave->WaveID();
+    }
     if (const auto* counted = dynamic_cast<const ITeamsAnalyticsEventWithMemberCount*>(&analyticsEvent)) {
         parameters["team_member_count"] = static_cast<int64_t>(counted->MemberCount());
+    }
+    if (const auto* contributions =
+            dynamic_cast<const ITeamsEnergyWaveAnalyticsEventWithContributionCount*>(&analyticsEvent)) {
+        parameters["contribution_count"] = static_cast<int64_t>(contributions->ContributionCount());
+    }
+    if (const auto* shown =
+            dynamic_cast<const ITeamsAnalyticsEventWithDisplayedEnergyReward*>(&analyticsEvent)) {
+        parameters["displayed_energy_reward"] = static_cast<int64_t>(shown->DisplayedEnergyReward());
+    }
+    if (const auto* granted =
+            dynamic_cast<const ITeamsAnalyticsEventWithReceivedEnergyReward*>(&analyticsEvent)) {
+        parameters["received_energy_reward"] = static_cast<int64_t>(granted->ReceivedEnergyReward());
     }
     if (const auto* promotion = dynamic_cast<const PromoteTeamMemberAnalyticsEvent*>(&analyticsEvent)) {
         parameters["promoted_user_id"] = promotion->PromotedUserID();

@@ -1,8 +1,11 @@
 #include "Quillmoor/Teams/TeamsEnergyWaveResult.h"
 
+#include <algorithm>
+
 #include "Common/Utility/StringExtensions.h"
 #include "Platform/Json/JsonError.h"
 #include "Platform/Json/JsonSerializer.h"
+#include "Platform/Json/JsonValue.h"
 
 namespace Tarnwick::Quillmoor::Teams {
 
@@ -52,7 +55,36 @@ Platform::Json::JsonResult<WaveOption> TeamsEnergyWaveResult::EnergyWaveResultFr
             return missing("state");
         }
     }
-    return WaveOption(std::move(read).Value());
+    TeamsEnergyWaveResult result = std::move(read).Value();
+    // The map forgets the reply's order; the card and the creator test need it.
+    const auto document = Platform::Json::Parse(payload);
+    if (document && document.Value().is_object()) {
+        const auto found = document.Value().find("users");
+        if (found != document.Value().end() && found->is_object()) {
+            for (const auto& [userId, player] : found->items()) {
+                result.userOrder_.push_back(userId);
+            }
+        }
+    }
+    return WaveOption(std::move(result));
+}
+
+std::vector<std::string> TeamsEnergyWaveResult::UserOrder() const {
+    std::vector<std::string> order;
+    if (!users) {
+        return order;
+    }
+    for (const auto& userId : userOrder_) {
+        if (users->contains(userId) && std::find(order.begin(), order.end(), userId) == order.end()) {
+            order.push_back(userId);
+        }
+    }
+    for (const auto& [userId, player] : *users) {
+        if (std::find(order.begin(), order.end(), userId) == order.end()) {
+            order.push_back(userId);
+        }
+    }
+    return order;
 }
 
 }  // namespace Tarnwick::Quillmoor::Teams

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Common/Option/Option.h"
 #include "Platform/Json/JsonFwd.h"
@@ -30,12 +31,19 @@ public:
     // By user id.
     std::optional<std::map<std::string, PlayerState>> users;
 
+    // The keys of "users" in the reply's order (the server lists members as they joined); keys the reply
+    // did not order follow in key order.
+    [[nodiscard]] std::vector<std::string> UserOrder() const;
+
     // A blank payload (or JSON null) is no wave; any other that does not read as a whole wave is an error
     // naming why.
     [[nodiscard]] static Platform::Json::JsonResult<Tarnwick::Common::Option<TeamsEnergyWaveResult>>
     EnergyWaveResultFromResponse(std::string_view payload);
 
     static const Platform::Json::ClassContract<TeamsEnergyWaveResult>& JsonContract();
+
+private:
+    std::vector<std::string> userOrder_;
 };
 
 }  // namespace Tarnwick::Quillmoor::Teams

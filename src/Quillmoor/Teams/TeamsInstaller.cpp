@@ -13,6 +13,7 @@
 #include "Quillmoor/Config/ContainerBindingExtensions.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialAnalyticsController.h"
+#include "Quillmoor/Haptics/IHapticsController.h"
 #include "Quillmoor/OnlinePlay/Configurations/ConfigFactory.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayController.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayModel.h"
@@ -21,15 +22,17 @@
 #include "Quillmoor/PlayerProfile/IPlayerProfilesController.h"
 #include "Quillmoor/PlayerResources/INotEnoughCoinsController.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
-#include "Quillmoor/Teams/EnergyWave/ITeamsEnergyWaveController.h"
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingController.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingInstaller.h"
+#include "Quillmoor/Teams/ITeamsEnergyWaveController.h"
 #include "Quillmoor/Teams/ITeamsTutorialsController.h"
 #include "Quillmoor/Teams/Standins/TeamsFlowController.h"
 #include "Quillmoor/Teams/TeamNameValidator.h"
 #include "Quillmoor/Teams/TeamsAnalyticsController.h"
 #include "Quillmoor/Teams/TeamsConfig.h"
 #include "Quillmoor/Teams/TeamsController.h"
+#include "Quillmoor/Teams/TeamsEnergyWaveController.h"
+#include "Quillmoor/Teams/TeamsEnergyWaveScriptCommands.h"
 #include "Quillmoor/Teams/TeamsNotificationController.h"
 #include "Quillmoor/Teams/TeamsScriptCommands.h"
 #include "Quillmoor/Teams/TeamsService.h"
@@ -48,6 +51,7 @@
 #include "Quillmoor/Teams/Timeline/TeamsTimelineTeamCreationMessageFactory.h"
 #include "Quillmoor/Teams/UI/TeamsConfirmCommand.h"
 #include "Quillmoor/Teams/UI/TeamsConfirmationUITemplates.h"
+#include "Quillmoor/Teams/UI/TeamsEnergyWaveRewardUIRoot.h"
 #include "Quillmoor/Teams/UI/TeamsLogoSpritePickerUITemplate.h"
 #include "Quillmoor/Teams/UI/TeamsScreenCommands.h"
 #include "Quillmoor/Teams/UI/TeamsUITemplates.h"
@@ -124,6 +128,9 @@ void TeamsInstaller::InstallBindings(Platform::Di::Container& container) {
     }
     container.BindInterfacesTo<Timeline::TeamsTimelineServerMessageSource>().AsSingle();
     container.BindInterfacesAndSelfTo<Timeline::TeamsTimelineController>().AsSingle().NonLazy();
+    // The energy wave, bound whether or not teams are on: without them it stays quiet.
+    container.BindInterfacesAndSelfTo<TeamsEnergyWaveController>().AsSingle().NonLazy();
+    container.BindInterfacesTo<TeamsEnergyWaveScriptCommands>().AsSingle().NonLazy();
     container.BindInterfacesTo<TeamsNotificationController>().AsSingle().NonLazy();
     container.BindInterfacesTo<Timeline::TeamsFeedScriptCommands>().AsSingle().NonLazy();
 
@@ -131,6 +138,7 @@ void TeamsInstaller::InstallBindings(Platform::Di::Container& container) {
     TeamsConfirmationUITemplates::Register();
     TeamsLogoSpritePickerUITemplate::Register();
     TeamsUITemplates::Register();
+    TeamsEnergyWaveRewardUIRoot::RegisterTemplate();
     container.BindInterfacesTo<TeamsConfirmCommand>().AsSingle().NonLazy();
     // Until the real teams flow: search and create outside a team.
     container.BindInterfacesTo<TeamsFlowController>().AsSingle();

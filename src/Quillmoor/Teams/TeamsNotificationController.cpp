@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Quillmoor/Teams/EnergyWave/ITeamsEnergyWaveController.h"
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingController.h"
 #include "Quillmoor/Teams/ITeamsController.h"
+#include "Quillmoor/Teams/ITeamsEnergyWaveController.h"
 #include "Quillmoor/Teams/Timeline/ITeamsTimelineController.h"
 
 namespace Tarnwick::Quillmoor::Teams {
@@ -13,7 +13,7 @@ namespace Tarnwick::Quillmoor::Teams {
 TeamsNotificationController::TeamsNotificationController(
     std::shared_ptr<ITeamsController> teamsController,
     std::shared_ptr<Timeline::ITeamsTimelineController> timelineController,
-    std::shared_ptr<EnergyWave::ITeamsEnergyWaveController> energyWaveController,
+    std::shared_ptr<ITeamsEnergyWaveController> energyWaveController,
     std::shared_ptr<Gifting::ITeamsGiftingController> giftingController)
     : teamsController_(std::move(teamsController)),
       timelineController_(std::move(timelineController)),

@@ -11,9 +11,6 @@
 #include "Platform/Reactive/ReactiveProperty.h"
 #include "Quillmoor/Teams/ITeamsNotificationController.h"
 
-namespace Tarnwick::Quillmoor::Teams::EnergyWave {
-class ITeamsEnergyWaveController;
-}
 namespace Tarnwick::Quillmoor::Teams::Gifting {
 class ITeamsGiftingController;
 }
@@ -22,6 +19,8 @@ class ITeamsTimelineController;
 }
 
 namespace Tarnwick::Quillmoor::Teams {
+
+class ITeamsEnergyWaveController;
 
 class ITeamsController;
 
@@ -33,13 +32,13 @@ class TeamsNotificationController final : public ITeamsNotificationController,
                                           public Platform::IDisposable {
 public:
     using Inject = Platform::Di::Inject<ITeamsController, Timeline::ITeamsTimelineController,
-                                        Platform::Di::Optional<EnergyWave::ITeamsEnergyWaveController>,
+                                        Platform::Di::Optional<ITeamsEnergyWaveController>,
                                         Platform::Di::Optional<Gifting::ITeamsGiftingController>>;
     using Interfaces = Platform::Di::Interfaces<ITeamsNotificationController>;
 
     TeamsNotificationController(std::shared_ptr<ITeamsController> teamsController,
                                 std::shared_ptr<Timeline::ITeamsTimelineController> timelineController,
-                                std::shared_ptr<EnergyWave::ITeamsEnergyWaveController> energyWaveController,
+                                std::shared_ptr<ITeamsEnergyWaveController> energyWaveController,
                                 std::shared_ptr<Gifting::ITeamsGiftingController> giftingController);
     ~TeamsNotificationController() override;
     TeamsNotificationController(const TeamsNotificationController&) = delete;
@@ -59,7 +58,7 @@ private:
 
     std::shared_ptr<ITeamsController> teamsController_;
     std::shared_ptr<Timeline::ITeamsTimelineController> timelineController_;
-    std::shared_ptr<EnergyWave::ITeamsEnergyWaveController> energyWaveController_;
+    std::shared_ptr<ITeamsEnergyWaveController> energyWaveController_;
     std::shared_ptr<Gifting::ITeamsGiftingController> giftingController_;
     std::vector<Platform::Subscription> disposables_;
     Platform::Reactive::ReactiveProperty<bool> any_{false};

@@ -6,6 +6,11 @@
 #include "Quillmoor/GameSave/GeneralSave.h"
 #include "Quillmoor/PlayerResources/PlayerResourceProvider.h"
 #include "Quillmoor/Teams/TeamNameValidator.h"
+#include "Quillmoor/Teams/TeamsAnalyticsParameters.h"
+#include "Quillmoor/Teams/TeamsEnergyWaveActivateAnalyticsEvent.h"
+#include "Quillmoor/Teams/TeamsEnergyWaveCollectRewardCompletedAnalyticsEvent.h"
+#include "Quillmoor/Teams/TeamsEnergyWaveCollectRewardRequestedAnalyticsEvent.h"
+#include "Quillmoor/Teams/TeamsEnergyWaveContributeAnalyticsEvent.h"
 #include "Quillmoor/Teams/UI/TeamsConfirmationUITemplates.h"
 #include "Quillmoor/UI/Core/ConnectionFailure/ConnectionFailureUITemplate.h"
 
@@ -161,26 +166,33 @@ FakeTeamsService::GetTimelineMessages(Platform::Async::CancellationToken) {
     calls.push_back("timeline");
     using Reply = TeamsServiceReply<Option<GetTeamTimelineResult>, GetTeamTimelineMessagesServiceError>;
     const auto failure = FailureOf<GetTeamTimelineMessagesServiceError>("timeline");
-    return Task<Reply>::FromResult(Reply(failure.HasValue() ? Option<GetTeamTimelineResult>() : timeline, failure));
+    return Task<Reply>::FromResult(
+        Reply(failure.HasValue() ? Option<GetTeamTimelineResult>() : timeline, failure));
+}
+
+template <class TError>
+Task<TeamsServiceReply<Option<TeamsEnergyWaveResult>, TError>> FakeTeamsService::EnergyWaveAnswer(
+    const std::string& operation, const Option<TeamsEnergyWaveResult>& answer) {
+    calls.push_back(operation);
+    using Reply = TeamsServiceReply<Option<TeamsEnergyWaveResult>, TError>;
+    const auto failure = FailureOf<TError>(operation);
+    return Task<Reply>::FromResult(
+        Reply(failure.HasValue() ? Option<TeamsEnergyWaveResult>() : answer, failure));
 }
 
 Task<TeamsServiceReply<Option<TeamsEnergyWaveResult>, GetEnergyWaveTeamsServiceError>>
 FakeTeamsService::GetEnergyWave(Platform::Async::CancellationToken) {
-    using Reply = TeamsServiceReply<Option<TeamsEnergyWaveResult>, GetEnergyWaveTeamsServiceError>;
-    return Task<Reply>::FromResult(Reply({}, {}));
+    return EnergyWaveAnswer<GetEnergyWaveTeamsServiceError>("energy-wave-get", energyWave);
 }
 
 Task<TeamsServiceReply<Option<TeamsEnergyWaveResult>, CreateOrContributeEnergyWaveTeamsServiceError>>
 FakeTeamsService::CreateOrContributeToEnergyWave(Platform::Async::CancellationToken) {
-    using Reply =
-        TeamsServiceReply<Option<TeamsEnergyWaveResult>, CreateOrContributeEnergyWaveTeamsServiceError>;
-    return Task<Reply>::FromResult(Reply({}, {}));
+    return EnergyWaveAnswer<CreateOrContributeEnergyWaveTeamsServiceError>("energy-wave-cheer", cheerAnswer);
 }
 
 Task<TeamsServiceReply<Option<TeamsEnergyWaveResult>, CollectEnergyWaveRewardTeamsServiceError>>
 FakeTeamsService::CollectEnergyWaveReward(Platform::Async::CancellationToken) {
-    using Reply = TeamsServiceReply<Option<TeamsEnergyWaveResult>, CollectEnergyWaveRewardTeamsServiceError>;
-    return Task<Reply>::FromResult(Reply({}, {}));
+    return EnergyWaveAnswer<CollectEnergyWaveRewardTeamsServiceError>("energy-wave-collect", collectAnswer);
 }
 
 // RecordingTeamsAnalytics
@@ -188,6 +200,42 @@ FakeTeamsService::CollectEnergyWaveReward(Platform::Async::CancellationToken) {
 void RecordingTeamsAnalytics::SetCurrentTeamUserProperty(const Option<std::shared_ptr<const Team>>& team) {
     groupIds.push_back(team.Match([](const std::shared_ptr<const Team>& t) { return t->GroupID(); },
                                   [] { return std::string(); }));
+}
+
+namespace {
+
+std::string WaveEvent(const ITeamsAnalyticsEvent& analyticsEvent) {
+    const auto parameters = TeamsAnalyticsParameters::Of(analyticsEvent);
+    return parameters.EventName + " " + parameters.Parameters.dump();
+}
+
+}  // namespace
+
+void RecordingTeamsAnalytics::SendEnergyWaveActivate(const Team& team, const IReadOnlyTeamsEnergyWave& wave) {
+    events.push_back(TeamsEnergyWaveActivateAnalyticsEvent::EventName);
+    waveEvents.push_back(WaveEvent(TeamsEnergyWaveActivateAnalyticsEvent(team, wave)));
+}
+
+void RecordingTeamsAnalytics::SendEnergyWaveContribute(const Team& team, const IReadOnlyTeamsEnergyWave& wave,
+                                                       int32_t displayedReward) {
+    events.push_back(TeamsEnergyWaveContributeAnalyticsEvent::EventName);
+    waveEvents.push_back(WaveEvent(TeamsEnergyWaveContributeAnalyticsEvent(team, wave, displayedReward)));
+}
+
+void RecordingTeamsAnalytics::SendEnergyWaveCollectRewardRequested(const Team& team,
+                                                                   const IReadOnlyTeamsEnergyWave& wave,
+                                                                   int32_t displayedReward) {
+    events.push_back(TeamsEnergyWaveCollectRewardRequestedAnalyticsEvent::EventName);
+    waveEvents.push_back(
+        WaveEvent(TeamsEnergyWaveCollectRewardRequestedAnalyticsEvent(team, wave, displayedReward)));
+}
+
+void RecordingTeamsAnalytics::SendEnergyWaveCollectRewardCompleted(const Team& team,
+                                                                   const IReadOnlyTeamsEnergyWave& wave,
+                                                                   int32_t receivedReward) {
+    events.push_back(TeamsEnergyWaveCollectRewardCompletedAnalyticsEvent::EventName);
+    waveEvents.push_back(
+        WaveEvent(TeamsEnergyWaveCollectRewardCompletedAnalyticsEvent(team, wave, receivedReward)));
 }
 
 void RecordingTeamsAnalytics::SendCreateTeamTransactionEvent(int32_t coinAmount) {

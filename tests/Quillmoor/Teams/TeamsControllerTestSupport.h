@@ -96,6 +96,12 @@ public:
     // Each recommended search answers the next page; with none left, an empty page of `limit`.
     std::deque<SearchRecommendedTeamsResult> pages;
     std::vector<std::shared_ptr<Team>> found;
+    // What the three energy-wave calls answer ("energy-wave-get", "energy-wave-cheer", "energy-wave-collect"
+    // in `failures` answer an error instead); each call is logged under that name. None: neither result nor
+    // error.
+    Tarnwick::Common::Option<TeamsEnergyWaveResult> energyWave;
+    Tarnwick::Common::Option<TeamsEnergyWaveResult> cheerAnswer;
+    Tarnwick::Common::Option<TeamsEnergyWaveResult> collectAnswer;
     std::map<std::string, std::string> failures;
     std::vector<std::string> calls;
     std::vector<int32_t> offsets;
@@ -104,6 +110,10 @@ public:
 private:
     template <class TError>
     ErrorOption<TError> FailureOf(const std::string& operation) const;
+    template <class TError>
+    Platform::Async::Task<TeamsServiceReply<Tarnwick::Common::Option<TeamsEnergyWaveResult>, TError>>
+    EnergyWaveAnswer(const std::string& operation,
+                     const Tarnwick::Common::Option<TeamsEnergyWaveResult>& answer);
     Platform::Async::Task<
         TeamsServiceReply<Tarnwick::Common::Option<std::shared_ptr<Team>>, TeamServiceError>>
     AnswerCurrent();
@@ -143,11 +153,20 @@ public:
     void SendPromoteMember(const Team& team, const std::string& promotedUserID) override;
     void SendKickMember(const Team& team, const std::string& kickedUserID) override;
     void SendDeleteTeam(const Team& team) override { Record("teams_delete", team); }
+    void SendEnergyWaveActivate(const Team& team, const IReadOnlyTeamsEnergyWave& wave) override;
+    void SendEnergyWaveContribute(const Team& team, const IReadOnlyTeamsEnergyWave& wave,
+                                  int32_t displayedReward) override;
+    void SendEnergyWaveCollectRewardRequested(const Team& team, const IReadOnlyTeamsEnergyWave& wave,
+                                              int32_t displayedReward) override;
+    void SendEnergyWaveCollectRewardCompleted(const Team& team, const IReadOnlyTeamsEnergyWave& wave,
+                                              int32_t receivedReward) override;
 
     // Event ids (and transactions) in order.
     std::vector<std::string> events;
     // The team each event carried: "<event> <group> <name>".
     std::vector<std::string> details;
+    // Each energy-wave event's parameters as the provider would send them.
+    std::vector<std::string> waveEvents;
     // The "group_id" user property after each refresh: the group, or "" for none.
     std::vector<std::string> groupIds;
 

@@ -14,6 +14,7 @@
 #include "Quillmoor/GameSave/PlayerSave.h"
 #include "Quillmoor/GameSave/SaveConverter.h"
 #include "Quillmoor/GameSave/TeamsSave.h"
+#include "Quillmoor/Teams/SetLastSeenEnergyWaveDateTimeCommand.h"
 #include "Quillmoor/Teams/TeamsCommandBase.h"
 
 namespace Tarnwick::Quillmoor::Teams {
@@ -139,6 +140,28 @@ TEST(TeamsSaveTest, MembersItDoesNotKnowSurviveALoadAndAWrite) {
     for (const auto& [key, value] : expected.items()) {
         EXPECT_EQ(written.value(key, Json()), value) << key;
     }
+}
+
+TEST(TeamsSaveTest, TheEnergyWavesSeenMarkIsCreatedWithItsRecordAndKeepsUnknownMembers) {
+    const auto save = Read(R"({"teamsSave":{"energyWaveSave":{"fromANewerGame":7}}})");
+    const Platform::DateTime seen(2026, 12, 30, 7, 0, 0, 0, Platform::DateTimeKind::Utc);
+    SetLastSeenEnergyWaveDateTimeCommand command(seen);
+    static_cast<GameSave::IGameSaveCommand&>(command).Execute(*save);
+    EXPECT_EQ(WrittenTeams(*save)["energyWaveSave"],
+              Json({{"lastSeenDateTime", seen.Ticks()}, {"fromANewerGame", 7}}));
+    const auto reread = Read(SaveConverter::ToJson(*save));
+    const auto record = ReadTeams(*reread).EnergyWaveSave().GetOrElse(nullptr);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->LastSeenDateTime().GetOrElse({}), seen);
+
+    // A save without the record gets one from the command; none stores a fresh, empty record.
+    const auto fresh = Read("{}");
+    EXPECT_FALSE(static_cast<const GameSave::IReadOnlyPlayerSave&>(*fresh).TeamsSave().HasValue());
+    static_cast<GameSave::IGameSaveCommand&>(command).Execute(*fresh);
+    EXPECT_EQ(WrittenTeams(*fresh)["energyWaveSave"]["lastSeenDateTime"], seen.Ticks());
+    Change(*fresh, [](TeamsSave& s) { s.SetEnergyWaveSave({}); });
+    EXPECT_EQ(WrittenTeams(*fresh)["energyWaveSave"], Json::object());
+    EXPECT_FALSE(ReadTeams(*fresh).EnergyWaveSave().GetOrElse(nullptr)->LastSeenDateTime().HasValue());
 }
 
 }  // namespace

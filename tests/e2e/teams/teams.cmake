@@ -42,3 +42,11 @@ add_test(NAME e2e.teams_gifting
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/gifting.sh $<TARGET_FILE:quillmoor>
     $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-gifting
     ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
+
+# Two players on one server with a 60 s energy wave, in real time: A starts it, B cheers, A collects the
+# reward over the energy maximum on its screen, once; B's badge shows the reward waiting.
+add_test(NAME e2e.teams_energy_wave
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/energy-wave.sh $<TARGET_FILE:quillmoor>
+    $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-energy-wave
+    ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
+set_tests_properties(e2e.teams_energy_wave PROPERTIES TIMEOUT 400)

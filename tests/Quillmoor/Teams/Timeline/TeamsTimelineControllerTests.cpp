@@ -8,12 +8,12 @@
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Core/TimeSpan.h"
 #include "Quillmoor/GameSave/TeamsSave.h"
-#include "Quillmoor/Teams/EnergyWave/ITeamsEnergyWaveController.h"
 #include "Quillmoor/Teams/Team.h"
 #include "Quillmoor/Teams/TeamsNotificationController.h"
 #include "Quillmoor/Teams/Timeline/TeamsTimelineController.h"
 #include "Quillmoor/Teams/Timeline/TeamsTimelineFullTeamMessage.h"
 #include "Quillmoor/Teams/Timeline/TeamsTimelineMessageSourceBase.h"
+#include "Support/FakeTeamsEnergyWaveController.h"
 #include "Support/FakeTeamsServices.h"
 #include "Support/FakeTimeController.h"
 #include "Support/FrameHost.h"
@@ -49,15 +49,6 @@ public:
     bool hold = false;
     std::vector<Platform::Async::TaskCompletionSource<std::vector<TimelineMessagePtr>>> held;
     int asked = 0;
-};
-
-class FakeEnergyWave final : public EnergyWave::ITeamsEnergyWaveController {
-public:
-    using Flag = Platform::Reactive::IReadOnlyReactiveProperty<bool>;
-    [[nodiscard]] const Flag& UserHasEnergyWaveToCollect() const override { return collect; }
-    [[nodiscard]] const Flag& UserHasEnergyWaveToContribute() const override { return contribute; }
-    Platform::Reactive::ReactiveProperty<bool> collect{false};
-    Platform::Reactive::ReactiveProperty<bool> contribute{false};
 };
 
 class TimelineControllerTest : public ::testing::Test {
@@ -192,7 +183,7 @@ TEST_F(TimelineControllerTest, AnOlderRefreshEndingLastIsDropped) {
 TEST_F(TimelineControllerTest, BadgesNeedTeamsUnlockedAndFollowTheirSources) {
     server->messages = {At(10)};
     SeenAt(0);
-    auto wave = std::make_shared<FakeEnergyWave>();
+    auto wave = std::make_shared<Quillmoor::Testing::FakeTeamsEnergyWaveController>();
     auto giftingController = std::make_shared<Quillmoor::Testing::FakeGifting>();
     Make();
     teams->playerLevel = 11;
