@@ -45,8 +45,8 @@ live b ew-b-after ew-b-after.txt
 
 grep -q 'energy-wave collect: done' ew-a-collect.err || fail "the collect did not end: $(cat ew-a-collect.err)"
 [ -s reward.png ] || fail "no screenshot of the reward screen"
-expect reward-tree.json '"path":"TeamsEnergyWaveRewardUIRoot(Clone)/Content/Reward/RewardAmountText"[^}]*"text":"4"'
-expect reward-tree.json '"path":"TeamsEnergyWaveRewardUIRoot(Clone)/Content/TotalEnergy/TotalEnergyText"[^}]*"text":"100"'
+expect reward-tree.json 'Content/Reward/RewardAmountText","name":"RewardAmountText","active":true,"rect":{[^}]*},"text":"4"'
+expect reward-tree.json 'Content/TotalEnergy/TotalEnergyText","name":"TotalEnergyText","active":true,"rect":{[^}]*},"text":"100"'
 for dump in a-balances1 a-balances2 a-balances3; do
   expect "$dump.json" '"EN":104'
   expect "$dump.json" '"MaxEnergy":100'
