@@ -61,6 +61,9 @@ public:
         return teams.IsCurrentUserInTeam(ct);
     }
     [[nodiscard]] bool HasCurrentTeamUpdateFailed() const override { return false; }
+    Task<> ShowTeamsInformationUI(TeamPtr team, Platform::Async::CancellationToken ct) override {
+        return teams.ShowTeamsInformationUI(std::move(team), ct);
+    }
 
     Quillmoor::Testing::FakeTeams teams;
     int failures = 0;
