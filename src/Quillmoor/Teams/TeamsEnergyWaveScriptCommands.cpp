@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -11,9 +14,11 @@
 #include "Platform/Automation/Script.h"
 #include "Platform/Automation/ScriptFailure.h"
 #include "Platform/Engine/Debug.h"
+#include "Quillmoor/Haptics/IHapticsController.h"
 #include "Quillmoor/Teams/IReadOnlyTeamsEnergyWave.h"
 #include "Quillmoor/Teams/TeamsEnergyWaveController.h"
 #include "Quillmoor/Teams/TeamsEnergyWaveExtensions.h"
+#include "Quillmoor/Teams/UI/TeamsEnergyWaveRewardUIRoot.h"
 #include "Quillmoor/Time/ITimeController.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
 
@@ -81,13 +86,27 @@ Json Describe(const TeamsEnergyWaveController& controller) {
     return dump;
 }
 
+// A whole number of energy, 0 or more.
+int32_t Amount(const std::string& text) {
+    int32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0) {
+        throw Platform::Automation::ScriptFailure::Error(
+            std::string(TeamsEnergyWaveScriptCommands::RewardPopupCommandName) +
+            ": the energy must be a whole number of 0 or more, not '" + text + "'");
+    }
+    return value;
+}
+
 }  // namespace
 
 TeamsEnergyWaveScriptCommands::TeamsEnergyWaveScriptCommands(
     Platform::Di::Lazy<TeamsEnergyWaveController> energyWaveController,
-    Platform::Di::Lazy<Tarnwick::UI::IUIRootController> uiRootController)
+    Platform::Di::Lazy<Tarnwick::UI::IUIRootController> uiRootController,
+    Platform::Di::Lazy<Haptics::IHapticsController> hapticsController)
     : energyWaveController_(std::move(energyWaveController)),
-      uiRootController_(std::move(uiRootController)) {}
+      uiRootController_(std::move(uiRootController)),
+      hapticsController_(std::move(hapticsController)) {}
 
 TeamsEnergyWaveScriptCommands::~TeamsEnergyWaveScriptCommands() {
     Dispose();
@@ -129,6 +148,17 @@ void TeamsEnergyWaveScriptCommands::Initialize() {
                               std::string(CommandName) +
                               ": the action is refresh, cheer, collect or seen, not '" + action + "'");
                       });
+    registry.Register(
+        RewardPopupCommandName, std::string(RewardPopupCommandName) + " REWARD BEFORE", 2, 2,
+        [this, token](Platform::Automation::ScriptContext& /*context*/,
+                      const Platform::Automation::ScriptLine& line) {
+            const int32_t reward = Amount(line.args[0]);
+            const int32_t before = Amount(line.args[1]);
+            (void)uiRootController_.Value()->ShowUI<TeamsEnergyWaveRewardUIRoot>(
+                std::make_shared<TeamsEnergyWaveRewardUIHandle>(reward, before, hapticsController_.Value()),
+                token, {}, true);
+            return Task<>::CompletedTask();
+        });
     registered_ = true;
     dump_ = registry.RegisterDump(DumpCommandName,
                                   [this] { return Describe(*energyWaveController_.Value()).dump(2); });
@@ -139,6 +169,7 @@ void TeamsEnergyWaveScriptCommands::Dispose() {
     dump_.Dispose();
     if (std::exchange(registered_, false)) {
         Platform::Automation::CommandRegistry::Global().Unregister(CommandName);
+        Platform::Automation::CommandRegistry::Global().Unregister(RewardPopupCommandName);
     }
 }
 

@@ -12,6 +12,10 @@ namespace Tarnwick::UI {
 class IUIRootController;
 }
 
+namespace Tarnwick::Quillmoor::Haptics {
+class IHapticsController;
+}
+
 namespace Tarnwick::Quillmoor::Teams {
 
 class TeamsEnergyWaveController;
@@ -20,17 +24,22 @@ class TeamsEnergyWaveController;
 // (each as the card will, not awaited: the line ends when the operation ends or shows a screen, and
 // "energy-wave ACTION: done" is logged when it has ended) or marks the card seen. "dump-energy-wave
 // [FILE]": the cached wave, its members with their town names, the rules at now and the last-seen mark.
+// "energy-wave-reward-popup REWARD BEFORE": the reward screen as a collect shows it, granting nothing;
+// returns at once.
 class TeamsEnergyWaveScriptCommands final : public Platform::Di::IInitializable,
                                             public Platform::IDisposable {
 public:
     using Inject = Platform::Di::Inject<Platform::Di::Lazy<TeamsEnergyWaveController>,
-                                        Platform::Di::Lazy<Tarnwick::UI::IUIRootController>>;
+                                        Platform::Di::Lazy<Tarnwick::UI::IUIRootController>,
+                                        Platform::Di::Lazy<Haptics::IHapticsController>>;
 
     static constexpr const char* CommandName = "energy-wave";
     static constexpr const char* DumpCommandName = "dump-energy-wave";
+    static constexpr const char* RewardPopupCommandName = "energy-wave-reward-popup";
 
     TeamsEnergyWaveScriptCommands(Platform::Di::Lazy<TeamsEnergyWaveController> energyWaveController,
-                                  Platform::Di::Lazy<Tarnwick::UI::IUIRootController> uiRootController);
+                                  Platform::Di::Lazy<Tarnwick::UI::IUIRootController> uiRootController,
+                                  Platform::Di::Lazy<Haptics::IHapticsController> hapticsController);
     ~TeamsEnergyWaveScriptCommands() override;
     TeamsEnergyWaveScriptCommands(const TeamsEnergyWaveScriptCommands&) = delete;
     TeamsEnergyWaveScriptCommands& operator=(const TeamsEnergyWaveScriptCommands&) = delete;
@@ -43,6 +52,7 @@ private:
 
     Platform::Di::Lazy<TeamsEnergyWaveController> energyWaveController_;
     Platform::Di::Lazy<Tarnwick::UI::IUIRootController> uiRootController_;
+    Platform::Di::Lazy<Haptics::IHapticsController> hapticsController_;
     Platform::Async::CancellationTokenSource lifetime_;
     Platform::Subscription dump_;
     bool registered_ = false;

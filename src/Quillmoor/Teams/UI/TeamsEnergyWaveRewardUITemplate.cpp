@@ -48,28 +48,7 @@ void Build(Platform::Engine::GameObject& root) {
     close.GetRectTransform()->SetAnchoredPosition(Vector2(PanelSize.x / 2 - 80, PanelSize.y / 2 - 80));
     screen.CloseButton = &close;
 
-    auto& reward = UiFactory::CreateRect(panel, "Reward", Vector2(500, 180));
-    auto& rewardIcon = UiFactory::CreateImage(reward, "Icon", Vector2(160, 160), Platform::Ui::Color::White(),
-                                              Platform::Ui::Sprite::Create("Resources/Energy"));
-    rewardIcon.SetPreserveAspect(true);
-    rewardIcon.SetRaycastTarget(false);
-    reward.SetAnchoredPosition(Vector2(0, RewardIconAt.y));
-    rewardIcon.GetRectTransform()->SetAnchoredPosition(Vector2(RewardIconAt.x, 0));
-    screen.RewardAmountText = &Digits(reward, "RewardAmountText", 110, Vector2(150, 0));
-
-    auto& persons = UiFactory::CreateRect(panel, "CheerWavePersons", Vector2(700, 130));
-    persons.SetAnchoredPosition(Vector2(0, 10));
-    for (int i = 0; i < PersonCount; ++i) {
-        auto& person = UiFactory::CreateImage(persons, "Person" + std::to_string(i), Vector2(110, 110),
-                                              Platform::Ui::Color::White(),
-                                              Platform::Ui::Sprite::Create("Icons/CheerPerson"));
-        person.SetPreserveAspect(true);
-        person.SetRaycastTarget(false);
-        person.GetRectTransform()->SetAnchoredPosition(
-            Vector2(140.0F * static_cast<float>(i - PersonCount / 2), 0));
-        screen.CheerWavePersonIcons.emplace_back(person.GetRectTransform());
-    }
-
+    // The counter first: its flying icons pass behind the reward and the figures.
     auto& total = UiFactory::CreateImage(panel, "TotalEnergy", Vector2(420, 140),
                                          Platform::Ui::Color(0.95F, 0.92F, 0.84F, 1),
                                          Platform::Ui::Sprite::Create("UI/Builtin/Rounded"));
@@ -97,6 +76,28 @@ void Build(Platform::Engine::GameObject& root) {
     flying.SetRaycastTarget(false);
     flying.GetGameObject().SetActive(false);
     screen.FlyingEnergyIconTemplate = &flying;
+
+    auto& reward = UiFactory::CreateRect(panel, "Reward", Vector2(500, 180));
+    auto& rewardIcon = UiFactory::CreateImage(reward, "Icon", Vector2(160, 160), Platform::Ui::Color::White(),
+                                              Platform::Ui::Sprite::Create("Resources/Energy"));
+    rewardIcon.SetPreserveAspect(true);
+    rewardIcon.SetRaycastTarget(false);
+    reward.SetAnchoredPosition(Vector2(0, RewardIconAt.y));
+    rewardIcon.GetRectTransform()->SetAnchoredPosition(Vector2(RewardIconAt.x, 0));
+    screen.RewardAmountText = &Digits(reward, "RewardAmountText", 110, Vector2(150, 0));
+
+    auto& persons = UiFactory::CreateRect(panel, "CheerWavePersons", Vector2(700, 130));
+    persons.SetAnchoredPosition(Vector2(0, 10));
+    for (int i = 0; i < PersonCount; ++i) {
+        auto& person = UiFactory::CreateImage(persons, "Person" + std::to_string(i), Vector2(110, 110),
+                                              Platform::Ui::Color::White(),
+                                              Platform::Ui::Sprite::Create("Icons/CheerPerson"));
+        person.SetPreserveAspect(true);
+        person.SetRaycastTarget(false);
+        person.GetRectTransform()->SetAnchoredPosition(
+            Vector2(140.0F * static_cast<float>(i - PersonCount / 2), 0));
+        screen.CheerWavePersonIcons.emplace_back(person.GetRectTransform());
+    }
 
     auto& ok = MessageScreenTemplate::AddButton(panel, "OkButton", R::OkTerm, -450);
     screen.OkButton = &ok;
