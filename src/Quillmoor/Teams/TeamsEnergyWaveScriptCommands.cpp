@@ -18,6 +18,7 @@
 #include "Quillmoor/Teams/IReadOnlyTeamsEnergyWave.h"
 #include "Quillmoor/Teams/TeamsEnergyWaveController.h"
 #include "Quillmoor/Teams/TeamsEnergyWaveExtensions.h"
+#include "Quillmoor/Teams/TeamsScriptPlay.h"
 #include "Quillmoor/Teams/UI/TeamsEnergyWaveRewardUIRoot.h"
 #include "Quillmoor/Time/ITimeController.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
@@ -113,14 +114,7 @@ TeamsEnergyWaveScriptCommands::~TeamsEnergyWaveScriptCommands() {
 }
 
 Task<> TeamsEnergyWaveScriptCommands::Play(Task<> operation) {
-    Platform::Async::Forget(operation);
-    const auto screens = uiRootController_.Value();
-    const bool screenBefore = screens->HasAnyBlockingUI();
-    return Platform::Async::WaitUntil(
-        [operation, screens, screenBefore] {
-            return operation.IsCompleted() || (!screenBefore && screens->HasAnyBlockingUI());
-        },
-        lifetime_.Token());
+    return PlayUntilDoneOrScreen(std::move(operation), uiRootController_.Value(), lifetime_.Token());
 }
 
 void TeamsEnergyWaveScriptCommands::Initialize() {

@@ -20,6 +20,7 @@
 #include "Quillmoor/Teams/TeamMemberStateHelper.h"
 #include "Quillmoor/Teams/TeamsController.h"
 #include "Quillmoor/Teams/TeamsMembershipStatusExtensions.h"
+#include "Quillmoor/Teams/TeamsScriptPlay.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
 
 namespace Tarnwick::Quillmoor::Teams {
@@ -238,14 +239,7 @@ TeamsScriptCommands::~TeamsScriptCommands() {
 
 Task<> TeamsScriptCommands::Play(Task<> operation) {
     lastOperation_ = operation;
-    Platform::Async::Forget(operation);
-    const auto screens = uiRootController_.Value();
-    const bool screenBefore = screens->HasAnyBlockingUI();
-    return Platform::Async::WaitUntil(
-        [operation, screens, screenBefore] {
-            return operation.IsCompleted() || (!screenBefore && screens->HasAnyBlockingUI());
-        },
-        lifetime_.Token());
+    return PlayUntilDoneOrScreen(std::move(operation), uiRootController_.Value(), lifetime_.Token());
 }
 
 void TeamsScriptCommands::Initialize() {

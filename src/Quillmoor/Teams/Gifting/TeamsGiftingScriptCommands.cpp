@@ -25,6 +25,7 @@
 #include "Quillmoor/Teams/Gifting/TeamsGiftingController.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingHelpRequestExtensions.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingRecommendedItem.h"
+#include "Quillmoor/Teams/TeamsScriptPlay.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
 
 namespace Tarnwick::Quillmoor::Teams::Gifting {
@@ -246,14 +247,7 @@ TeamsGiftingScriptCommands::~TeamsGiftingScriptCommands() {
 
 Task<> TeamsGiftingScriptCommands::Play(Task<> operation) {
     lastOperation_ = operation;
-    Platform::Async::Forget(operation);
-    const auto screens = uiRootController_.Value();
-    const bool screenBefore = screens->HasAnyBlockingUI();
-    return Platform::Async::WaitUntil(
-        [operation, screens, screenBefore] {
-            return operation.IsCompleted() || (!screenBefore && screens->HasAnyBlockingUI());
-        },
-        lifetime_.Token());
+    return PlayUntilDoneOrScreen(std::move(operation), uiRootController_.Value(), lifetime_.Token());
 }
 
 void TeamsGiftingScriptCommands::Initialize() {
