@@ -41,6 +41,10 @@ public:
         TeamPtr, Platform::Async::CancellationToken) override {
         return Platform::Async::Task<>::CompletedTask();
     }
+    [[nodiscard]] Platform::Async::Task<> ShowTeamsEditTeamInformationUI(
+        Platform::Async::CancellationToken) override {
+        return Platform::Async::Task<>::CompletedTask();
+    }
 
     bool enabled = true;
     int playerLevel = 1;

@@ -48,6 +48,9 @@ public:
     // Shows a team's information popup and carries out the action the player chose in it.
     [[nodiscard]] virtual Platform::Async::Task<> ShowTeamsInformationUI(
         TeamPtr team, Platform::Async::CancellationToken ct) = 0;
+    // Shows the leader's edit screen for the current team until it closes.
+    [[nodiscard]] virtual Platform::Async::Task<> ShowTeamsEditTeamInformationUI(
+        Platform::Async::CancellationToken ct) = 0;
 
 protected:
     ITeamsController() = default;

@@ -32,6 +32,7 @@
 #include "Quillmoor/Teams/Team.h"
 #include "Quillmoor/Teams/TeamMemberProfile.h"
 #include "Quillmoor/Teams/TeamsConfigOptionExtensions.h"
+#include "Quillmoor/Teams/UI/TeamsEditTeamInformationUIRoot.h"
 #include "Quillmoor/Teams/UI/TeamsInformationUIRoot.h"
 #include "Quillmoor/Teams/UI/TeamsLeaveConfirmationUIRoot.h"
 #include "Quillmoor/Teams/UI/TeamsLeaveWhileLeaderUIRoot.h"
@@ -362,6 +363,18 @@ Task<> TeamsController::ShowTeamsInformationUI(TeamPtr team, Ct ct) {
     const TeamsInformationUIResult chosen = co_await result;
     auto action = HandleTeamInformationPopupResult(std::move(team), chosen.ResultState(), ct);
     co_await action;
+}
+
+Task<> TeamsController::ShowTeamsEditTeamInformationUI(Ct ct) {
+    const auto self = shared_from_this();
+    const UIBlockScope block(
+        uiBlockController_->SetState(UIBlockState::Blocked, "ShowTeamsEditTeamInformationUI"));
+    auto cached = GetCurrentTeamCached(ct);
+    const TeamOption team = co_await cached;
+    auto handle = std::make_shared<TeamsEditTeamInformationUIHandle>(self, team, teamNameValidator_);
+    uiRootController_->ShowUI<TeamsEditTeamInformationUIRoot>(handle, ct, {}, true);
+    auto closed = handle->OnComplete();
+    co_await closed;
 }
 
 Task<> TeamsController::HandleTeamInformationPopupResult(TeamPtr team, TeamsInformationUIResultState result,

@@ -129,6 +129,7 @@ public:
     [[nodiscard]] Platform::Async::Task<bool> IsCurrentUserInTeam(Ct ct) override;
     [[nodiscard]] bool HasCurrentTeamUpdateFailed() const override { return lastUpdateFailed_; }
     [[nodiscard]] Platform::Async::Task<> ShowTeamsInformationUI(TeamPtr team, Ct ct) override;
+    [[nodiscard]] Platform::Async::Task<> ShowTeamsEditTeamInformationUI(Ct ct) override;
 
     // ITeamsCreateController
     [[nodiscard]] Platform::Async::Task<Tarnwick::Common::Option<TeamsCreateError>> CreateTeam(

@@ -54,3 +54,9 @@ set_tests_properties(e2e.teams_energy_wave PROPERTIES TIMEOUT 400)
 # The energy wave's reward screen alone: icons on their way, the counter's climb to 135, the back button.
 quill_e2e_game(teams_energy_wave_reward SCRIPT teams/energy-wave-reward.txt CHECK teams/energy-wave-reward.check.sh
   SEED tutorial=done)
+
+# The leader's edit screen against one server: a rename for gems and a change of type, kept after a restart.
+add_test(NAME e2e.teams_edit
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/edit.sh $<TARGET_FILE:quillmoor>
+    $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-edit
+    ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)

@@ -5,15 +5,14 @@
 #include "Platform/Async/Delay.h"
 #include "Platform/Async/Forget.h"
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Localization/LocalizationManager.h"
 #include "Platform/Localization/Localize.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Text.h"
 #include "Quillmoor/Teams/ITeamNameValidator.h"
 #include "Quillmoor/Teams/ITeamsCreateController.h"
+#include "Quillmoor/Teams/UI/TeamsErrorLine.h"
 #include "Quillmoor/Teams/UI/TeamsInformationFormPresenter.h"
-#include "Quillmoor/Utilities/LocalizeExtensions.h"
 
 namespace Tarnwick::Quillmoor::Teams {
 
@@ -126,31 +125,15 @@ Platform::Async::Task<> TeamsCreateContentPresenter::HandleCreateTeamButtonClick
 }
 
 void TeamsCreateContentPresenter::DisplayError(const Config::ILocalizedErrorWithParams& error) {
-    if (!ErrorMessage) {
-        return;
-    }
-    const bool known = Platform::Localization::LocalizationManager::HasTerm(error.Identifier());
-    ErrorMessage->SetTerm(known ? error.Identifier() : DefaultErrorTerm);
-    for (const auto& parameter : error.Parameters()) {
-        Utilities::LocalizeExtensions::SetParameterValue(*ErrorMessage, parameter.Key, parameter.Value,
-                                                         false);
-    }
-    if (ErrorMessageContainer) {
-        ErrorMessageContainer->GetGameObject().SetActive(true);
-    }
+    TeamsErrorLine::Show(ErrorMessage.Get(), ErrorMessageContainer.Get(), DefaultErrorTerm, error);
 }
 
 void TeamsCreateContentPresenter::ClearError() {
-    if (ErrorMessageContainer) {
-        ErrorMessageContainer->GetGameObject().SetActive(false);
-    }
+    TeamsErrorLine::Hide(ErrorMessageContainer.Get());
 }
 
 std::string TeamsCreateContentPresenter::ShownErrorTerm() const {
-    if (!ErrorMessage || !ErrorMessageContainer || !ErrorMessageContainer->GetGameObject().ActiveSelf()) {
-        return {};
-    }
-    return ErrorMessage->Term();
+    return TeamsErrorLine::ShownTerm(ErrorMessage.Get(), ErrorMessageContainer.Get());
 }
 
 }  // namespace Tarnwick::Quillmoor::Teams

@@ -108,9 +108,9 @@ void TeamsInformationFormPresenter::Setup(const Tarnwick::Common::Option<TeamsIn
             }
             ShowTypeDescription(given.IsOpen());
             const auto found = std::find(limits.begin(), limits.end(), given.MinLevel());
-            if (found != limits.end()) {
-                SetSelectedLevelLimit(static_cast<int32_t>(found - limits.begin()));
-            }
+            // A level outside the choices keeps the choice made so far, shown as the level it sends.
+            SetSelectedLevelLimit(found != limits.end() ? static_cast<int32_t>(found - limits.begin())
+                                                        : *selectedLevelLimitIndex_);
         });
     }
     UpdateTagsLabel();

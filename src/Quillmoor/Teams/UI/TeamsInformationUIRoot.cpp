@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Platform/Async/CancellationTokenSource.h"
+#include "Platform/Async/Forget.h"
 #include "Platform/Async/WhenAny.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Button.h"
@@ -28,6 +29,10 @@ bool IsInTeam(TeamsMembershipStatus status) {
 
 void TeamsInformationUIRoot::Init() {
     UpdateVisualization(UIHandle()->Team());
+    editClicked_->Dispose();
+    if (EditButton) {
+        *editClicked_ = EditButton->OnClick().Subscribe([this] { HandleEditButtonClicked(); });
+    }
     if (const auto& controller = UIHandle()->TeamsController()) {
         *stateUpdated_ = controller->TeamsStateUpdated().Subscribe(
             [this](const Tarnwick::Common::Option<TeamPtr>& team, TeamsMembershipStatus status) {
@@ -38,6 +43,14 @@ void TeamsInformationUIRoot::Init() {
 
 void TeamsInformationUIRoot::OnDestroy() {
     stateUpdated_->Dispose();
+    editClicked_->Dispose();
+}
+
+void TeamsInformationUIRoot::HandleEditButtonClicked() {
+    // The popup stays beneath and redraws when the saved change refreshes the team.
+    if (const auto& controller = UIHandle()->TeamsController()) {
+        Platform::Async::Forget(controller->ShowTeamsEditTeamInformationUI(UICancellationToken()));
+    }
 }
 
 bool TeamsInformationUIRoot::IsOpen() const {
@@ -72,9 +85,8 @@ void TeamsInformationUIRoot::UpdateVisualization(const TeamPtr& team) {
         ButtonsActivationGroup->Show(
             TeamsAvailableActionStatusExtensions::ToAvailableActionStatus(team->MembershipStatus(), *team));
     }
-    // The edit screen comes with the team's management; until then the button stays hidden.
     if (EditButton) {
-        EditButton->GetGameObject().SetActive(false);
+        EditButton->GetGameObject().SetActive(team->MembershipStatus() == TeamsMembershipStatus::Leader);
     }
     const bool mayJoin = UIHandle()->PlayerLevel() >= team->MinLevel() && !team->IsFull();
     for (auto* button : {JoinButton.Get(), RequestJoinButton.Get()}) {

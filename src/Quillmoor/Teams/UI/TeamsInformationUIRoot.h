@@ -30,7 +30,8 @@ class TeamsTagsCollectionPresenter;
 
 // A team's logo, name, code, minimum level, type and tags with the one action the player may take on it.
 // It only names the action in its result; the teams controller carries it out. It follows the news of
-// the team it shows and closes when the player is no longer in the team it showed as theirs.
+// the team it shows and closes when the player is no longer in the team it showed as theirs. Its leader
+// also has an edit button.
 class TeamsInformationUIRoot final
     : public Tarnwick::UI::UIRootWithResultBase<TeamsInformationUIHandle, TeamsInformationUIResult> {
 public:
@@ -71,10 +72,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    void HandleEditButtonClicked();
     void OnTeamsStateUpdated(const Tarnwick::Common::Option<TeamPtr>& team, TeamsMembershipStatus status);
 
     Platform::Engine::RuntimeOnly<TeamPtr> team_;
     Platform::Engine::RuntimeOnly<Platform::Subscription> stateUpdated_;
+    Platform::Engine::RuntimeOnly<Platform::Subscription> editClicked_;
 };
 
 }  // namespace Tarnwick::Quillmoor::Teams

@@ -14,12 +14,14 @@
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/InputField.h"
 #include "Platform/Ui/Text.h"
+#include "Quillmoor/Teams/ITeamsController.h"
 #include "Quillmoor/Teams/ITeamsFlowController.h"
 #include "Quillmoor/Teams/Team.h"
 #include "Quillmoor/Teams/UI/TeamTypePickerPresenter.h"
 #include "Quillmoor/Teams/UI/TeamsAvailableActionSceneObjectGroup.h"
 #include "Quillmoor/Teams/UI/TeamsAvailableActionStatusExtensions.h"
 #include "Quillmoor/Teams/UI/TeamsCreateContentPresenter.h"
+#include "Quillmoor/Teams/UI/TeamsEditTeamInformationUIRoot.h"
 #include "Quillmoor/Teams/UI/TeamsInformationFormPresenter.h"
 #include "Quillmoor/Teams/UI/TeamsInformationUIRoot.h"
 #include "Quillmoor/Teams/UI/TeamsSearchAndCreateUIRoot.h"
@@ -141,6 +143,25 @@ JsonValue SelectorOf(const TeamsTagsSelectorUIRoot& selector) {
     return dump;
 }
 
+JsonValue EditOf(const TeamsEditTeamInformationUIRoot& edit) {
+    JsonValue dump = JsonValue::object();
+    const auto* form = edit.TeamsInformationFormPresenter.Get();
+    if (form != nullptr) {
+        const TeamsInformation information = form->GetTeamsInformation();
+        dump["name"] = information.Name();
+        dump["logo"] = information.LogoID();
+        dump["open"] = information.IsOpen();
+        dump["level"] = information.MinLevel();
+        dump["tags"] = TagIds(information.Tags());
+    }
+    dump["cost"] = edit.EditPriceText ? edit.EditPriceText->GetText() : std::string();
+    dump["costShown"] = edit.IsCostShown();
+    dump["editInteractable"] = edit.EditButton && edit.EditButton->Interactable();
+    const std::string error = edit.ShownErrorTerm();
+    dump["error"] = error.empty() ? JsonValue() : JsonValue(error);
+    return dump;
+}
+
 JsonValue InformationOf(const TeamsInformationUIRoot& popup) {
     JsonValue dump = JsonValue::object();
     const auto& team = popup.ShownTeam();
@@ -160,8 +181,9 @@ JsonValue InformationOf(const TeamsInformationUIRoot& popup) {
 
 }  // namespace
 
-TeamsScreenCommands::TeamsScreenCommands(Platform::Di::Lazy<ITeamsFlowController> teamsFlowController)
-    : teamsFlowController_(std::move(teamsFlowController)) {}
+TeamsScreenCommands::TeamsScreenCommands(Platform::Di::Lazy<ITeamsFlowController> teamsFlowController,
+                                         Platform::Di::Lazy<ITeamsController> teamsController)
+    : teamsFlowController_(std::move(teamsFlowController)), teamsController_(std::move(teamsController)) {}
 
 TeamsScreenCommands::~TeamsScreenCommands() {
     Dispose();
@@ -176,6 +198,13 @@ void TeamsScreenCommands::Initialize() {
             Platform::Async::Forget(teamsFlowController_->ShowTeamsUI(false, lifetime_.Token()));
             return Platform::Async::Task<>::CompletedTask();
         });
+    registry.Register(
+        EditCommandName, "teams-edit", 0, 0,
+        [this](Platform::Automation::ScriptContext& /*context*/,
+               const Platform::Automation::ScriptLine& /*line*/) {
+            Platform::Async::Forget(teamsController_->ShowTeamsEditTeamInformationUI(lifetime_.Token()));
+            return Platform::Async::Task<>::CompletedTask();
+        });
     registered_ = true;
     dump_ = registry.RegisterDump(DumpCommandName, [] { return Dump(); });
 }
@@ -185,6 +214,7 @@ void TeamsScreenCommands::Dispose() {
     dump_.Dispose();
     if (std::exchange(registered_, false)) {
         Platform::Automation::CommandRegistry::Global().Unregister(OpenCommandName);
+        Platform::Automation::CommandRegistry::Global().Unregister(EditCommandName);
     }
 }
 
@@ -196,6 +226,8 @@ std::string TeamsScreenCommands::Dump() {
     dump["tagsSelector"] = selector != nullptr ? SelectorOf(*selector) : JsonValue();
     const auto* popup = OpenScreen<TeamsInformationUIRoot>();
     dump["information"] = popup != nullptr ? InformationOf(*popup) : JsonValue();
+    const auto* edit = OpenScreen<TeamsEditTeamInformationUIRoot>();
+    dump["edit"] = edit != nullptr ? EditOf(*edit) : JsonValue();
     return dump.dump(2);
 }
 

@@ -13,21 +13,26 @@
 
 namespace Tarnwick::Quillmoor::Teams {
 
+class ITeamsController;
 class ITeamsFlowController;
 
 // The automation of the teams screens: "teams-open" opens the teams as the teams button does and returns
-// at once; "dump-teams-screen [FILE]" reports the open teams screens: the search-and-create screen (its
-// tab, the rows, the create form, the search button's state and penalty), the tags selector and the team
-// information popup.
+// at once; "teams-edit" opens the leader's edit screen as the information popup's edit button does;
+// "dump-teams-screen [FILE]" reports the open teams screens: the search-and-create screen (its tab, the rows,
+// the create form, the search button's state and penalty), the tags selector and the team information popup,
+// the edit screen.
 class TeamsScreenCommands final : public Platform::Di::IInitializable, public Platform::IDisposable {
 public:
     using Interfaces = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::IDisposable>;
-    using Inject = Platform::Di::Inject<Platform::Di::Lazy<ITeamsFlowController>>;
+    using Inject =
+        Platform::Di::Inject<Platform::Di::Lazy<ITeamsFlowController>, Platform::Di::Lazy<ITeamsController>>;
 
     static constexpr const char* OpenCommandName = "teams-open";
+    static constexpr const char* EditCommandName = "teams-edit";
     static constexpr const char* DumpCommandName = "dump-teams-screen";
 
-    explicit TeamsScreenCommands(Platform::Di::Lazy<ITeamsFlowController> teamsFlowController);
+    TeamsScreenCommands(Platform::Di::Lazy<ITeamsFlowController> teamsFlowController,
+                        Platform::Di::Lazy<ITeamsController> teamsController);
     ~TeamsScreenCommands() override;
     TeamsScreenCommands(const TeamsScreenCommands&) = delete;
     TeamsScreenCommands& operator=(const TeamsScreenCommands&) = delete;
@@ -39,6 +44,7 @@ public:
 
 private:
     Platform::Di::Lazy<ITeamsFlowController> teamsFlowController_;
+    Platform::Di::Lazy<ITeamsController> teamsController_;
     Platform::Async::CancellationTokenSource lifetime_;
     Platform::Subscription dump_;
     bool registered_ = false;

@@ -71,72 +71,6 @@ const Vector2 PageSize(980, 1500);
 const Vector2 RowSize(940, 200);
 const Vector2 SmallChip(170, 56);
 
-std::shared_ptr<UI::SpriteCatalog> Logos() {
-    return UI::SpriteCatalog::Load(
-        UI::SpriteCatalogInstaller::ResourcePath(UI::SpriteCatalogInstaller::TeamsLogosSpriteCatalog));
-}
-
-Platform::Ui::Text& Left(Platform::Ui::Text& text) {
-    text.SetAlignment(Platform::Ui::TextAnchor::MiddleLeft);
-    return text;
-}
-
-// A switch: the toggle takes the tap, the slider under it only shows the side.
-UI::SliderToggle& Switch(Transform& parent, const std::string& name, Vector2 at) {
-    auto& toggle = UiFactory::CreateToggle(parent, name, Vector2(180, 100));
-    toggle.GetRectTransform()->SetAnchoredPosition(at);
-    if (auto* image = toggle.GetGameObject().GetComponent<Platform::Ui::Image>()) {
-        image->SetColor(Parts::Plate);
-    }
-    if (Platform::Ui::Graphic* check = toggle.GetGraphic()) {
-        check->GetGameObject().SetActive(false);
-    }
-    auto& slider = UiFactory::CreateSlider(toggle.GetGameObject().GetTransform(), "Slider", Vector2(130, 40));
-    slider.SetInteractable(false);
-    for (auto* graphic : slider.GetGameObject().GetComponentsInChildren<Platform::Ui::Graphic>(true)) {
-        graphic->SetRaycastTarget(false);
-    }
-    auto& sliderToggle = toggle.GetGameObject().AddComponent<UI::SliderToggle>();
-    sliderToggle.Toggle = &toggle;
-    sliderToggle.Slider = &slider;
-    return sliderToggle;
-}
-
-Platform::Ui::InputField& Input(Transform& parent, const std::string& name, std::string_view placeholder,
-                                Vector2 size, Vector2 at) {
-    auto& field = UiFactory::CreateInputField(parent, name, "", size);
-    field.GetRectTransform()->SetAnchoredPosition(at);
-    if (auto* hint = dynamic_cast<Platform::Ui::Text*>(field.Placeholder())) {
-        Platform::Localization::Localize::AttachTo(*hint, placeholder);
-    }
-    if (auto* image = field.GetGameObject().GetComponent<Platform::Ui::Image>()) {
-        image->SetColor(Color::White());
-    }
-    if (auto* text = field.TextComponent()) {
-        text->SetColor(UI::TextColors::Ink);
-        text->SetSupportRichText(false);
-    }
-    return field;
-}
-
-// The chip row with its more-tags button as the last child.
-TeamsTagsSelectionPresenter& TagsPicker(Transform& parent, const std::string& name, Vector2 size,
-                                        Vector2 at) {
-    auto& rect = UiFactory::CreateRect(parent, name, size);
-    rect.SetAnchoredPosition(at);
-    auto& flow = rect.GetGameObject().AddComponent<Platform::Ui::FlowLayoutGroup>();
-    flow.SetSpacing(Vector2(14, 14));
-    flow.SetChildAlignment(Platform::Ui::TextAnchor::UpperCenter);
-    auto& picker = rect.GetGameObject().AddComponent<TeamsTagsSelectionPresenter>();
-    picker.TagsContainer = &flow;
-    auto& chip = Parts::Chip(parent, name + "TagTemplate", 32, Vector2(230, 100));
-    chip.GetGameObject().SetActive(false);
-    picker.TagTemplate = &chip;
-    picker.MoreTagsButton = &Parts::Button(rect, "MoreTagsButton", TeamsUITemplates::TagsMoreTerm,
-                                           Vector2(0, 0), Vector2(190, 100), Parts::Blue, 34);
-    return picker;
-}
-
 TeamsSearchResultItemPresenter& Row(Transform& parent, const std::string& name,
                                     const std::shared_ptr<UI::SpriteCatalog>& logos) {
     auto& card =
@@ -149,9 +83,9 @@ TeamsSearchResultItemPresenter& Row(Transform& parent, const std::string& name,
     logo.SetRaycastTarget(false);
     row.TeamLogo = &logo;
     row.TeamsLogosCatalog = logos;
-    row.NameLabel = &Left(Parts::PlainLabel(at, "NameLabel", 44, Vector2(420, 60), Vector2(-80, 60)));
-    auto& members =
-        Left(Parts::Caption(at, "MemberCount", T::MembersTerm, 36, Vector2(160, 50), Vector2(220, 60)));
+    row.NameLabel = &Parts::Left(Parts::PlainLabel(at, "NameLabel", 44, Vector2(420, 60), Vector2(-80, 60)));
+    auto& members = Parts::Left(
+        Parts::Caption(at, "MemberCount", T::MembersTerm, 36, Vector2(160, 50), Vector2(220, 60)));
     members.SetColor(UI::TextColors::SoftInk);
     row.LocalizationParamsManager =
         &members.GetGameObject().AddComponent<Platform::Localization::LocalizationParamsManager>();
@@ -202,8 +136,8 @@ Platform::Ui::Image& Page(Transform& pages, const std::string& name, UITabs::Tab
 
 TeamsSearchContentPresenter& BuildSearchPage(Transform& page) {
     auto& search = page.GetGameObject().AddComponent<TeamsSearchContentPresenter>();
-    search.SearchInputField =
-        &Input(page, "SearchInputField", T::SearchPlaceholderTerm, Vector2(500, 110), Vector2(-230, 670));
+    search.SearchInputField = &Parts::Input(page, "SearchInputField", T::SearchPlaceholderTerm,
+                                            Vector2(500, 110), Vector2(-230, 670));
     search.SearchButton = &Parts::Button(page, "SearchButton", T::SearchButtonTerm, Vector2(135, 670),
                                          Vector2(210, 110), Parts::Green, 40);
     search.ClearSearchInputButton = &Parts::Button(page, "ClearSearchInputButton", T::ClearButtonTerm,
@@ -249,15 +183,16 @@ TeamsSearchContentPresenter& BuildSearchPage(Transform& page) {
     indicator.GetRectTransform()->SetAnchoredPosition(Vector2(-30, 215));
     indicator.SetRaycastTarget(false);
     search.AdvancedSearchActiveIndicator = &indicator;
-    Left(Parts::Caption(inner, "IncludeClosedLabel", T::IncludeClosedTerm, 40, Vector2(620, 90),
-                        Vector2(-130, 95)));
+    Parts::Left(Parts::Caption(inner, "IncludeClosedLabel", T::IncludeClosedTerm, 40, Vector2(620, 90),
+                               Vector2(-130, 95)));
     search.AdvancedSearchIncludeClosedTeamsToggle =
-        &Switch(inner, "IncludeClosedTeamsToggle", Vector2(330, 95));
-    Left(Parts::Caption(inner, "IncludeFullLabel", T::IncludeFullTerm, 40, Vector2(620, 90),
-                        Vector2(-130, -15)));
-    search.AdvancedSearchIncludeFullTeamsToggle = &Switch(inner, "IncludeFullTeamsToggle", Vector2(330, -15));
+        &Parts::Switch(inner, "IncludeClosedTeamsToggle", Vector2(330, 95));
+    Parts::Left(Parts::Caption(inner, "IncludeFullLabel", T::IncludeFullTerm, 40, Vector2(620, 90),
+                               Vector2(-130, -15)));
+    search.AdvancedSearchIncludeFullTeamsToggle =
+        &Parts::Switch(inner, "IncludeFullTeamsToggle", Vector2(330, -15));
     search.AdvancedSearchTagsSelectionPresenter =
-        &TagsPicker(inner, "SearchTags", Vector2(900, 220), Vector2(0, -165));
+        &Parts::TagsPicker(inner, "SearchTags", Vector2(900, 220), Vector2(0, -165));
 
     auto& scroll = UiFactory::CreateScrollView(columnTransform, "Results", Vector2(940, 1200));
     auto& scrollElement = scroll.GetGameObject().AddComponent<Platform::Ui::LayoutElement>();
@@ -282,7 +217,7 @@ TeamsSearchContentPresenter& BuildSearchPage(Transform& page) {
         Platform::Ui::ContentSizeFitter::FitMode::PreferredSize);
     search.SearchResultContainer = &list;
 
-    const auto logos = Logos();
+    const auto logos = Parts::Logos();
     auto& row = Row(page, "SearchResultItemTemplate", logos);
     row.GetGameObject().SetActive(false);
     search.SearchResultItemTemplate = &row;
@@ -300,62 +235,14 @@ TeamsCreateContentPresenter& BuildCreatePage(Transform& page) {
     auto& form = page.GetGameObject().AddComponent<TeamsInformationFormPresenter>();
     create.TeamsInformationFormPresenter = &form;
 
-    auto& name = Input(page, "NameInputField", T::NamePlaceholderTerm, Vector2(760, 110), Vector2(0, 660));
-    name.SetCharacterLimit(T::NameCharacterLimit);
-    form.NameInputField = &name;
-
-    auto& logo = UiFactory::CreateImage(page, "TeamLogo", Vector2(190, 190));
-    logo.GetRectTransform()->SetAnchoredPosition(Vector2(-300, 450));
-    logo.SetRaycastTarget(false);
-    auto& logos = logo.GetGameObject().AddComponent<UI::SpriteCatalogSpriteSwapper>();
-    logos.Catalog = Logos();
-    logos.Target = &logo;
-    form.TeamsLogoPresenter = &logos;
-    form.EditLogoButton = &Parts::Button(page, "EditLogoButton", T::EditLogoTerm, Vector2(-300, 290),
-                                         Vector2(230, 100), Parts::Blue, 38);
-
-    auto& picker = page.GetGameObject().AddComponent<TeamTypePickerPresenter>();
-    auto icon = [&](const std::string& objectName, const char* sprite, float x) -> TeamTypeIconPresenter& {
-        auto& image = UiFactory::CreateImage(page, objectName, Vector2(96, 96), Color::White(),
-                                             Platform::Ui::Sprite::Create(sprite));
-        image.GetRectTransform()->SetAnchoredPosition(Vector2(x, 480));
-        image.SetRaycastTarget(false);
-        return image.GetGameObject().AddComponent<TeamTypeIconPresenter>();
-    };
-    picker.ClosedIconPresenter = &icon("ClosedIcon", "Icons/Lock", 10);
-    picker.Toggle = &Switch(page, "TeamTypeToggle", Vector2(170, 480));
-    picker.OpenIconPresenter = &icon("OpenIcon", "Icons/Unlocked", 330);
-    form.TeamTypePickerPresenter = &picker;
-    auto& description = Parts::Caption(page, "TeamDescription", T::OpenDescriptionTerm, 34, Vector2(560, 130),
-                                       Vector2(170, 340));
-    description.SetColor(UI::TextColors::SoftInk);
-    form.TeamDescription = description.GetGameObject().GetComponent<Platform::Localization::Localize>();
-    form.OpenTeamDescriptionTerm = std::string(T::OpenDescriptionTerm);
-    form.ClosedTeamDescriptionTerm = std::string(T::ClosedDescriptionTerm);
-
-    Left(Parts::Caption(page, "MinLevelCaption", T::MinLevelTerm, 42, Vector2(420, 100), Vector2(-230, 180)));
-    form.DecreaseLevelButton = &Parts::Button(page, "DecreaseLevelButton", "", Vector2(110, 180),
-                                              Vector2(160, 100), Parts::Blue, 48);
-    form.LevelLimitText =
-        &UI::TemplateParts::Label(page, "LevelLimitText", 48, Vector2(100, 100), Vector2(240, 180));
-    form.IncreaseLevelButton = &Parts::Button(page, "IncreaseLevelButton", "", Vector2(370, 180),
-                                              Vector2(160, 100), Parts::Blue, 48);
-    for (auto* button : {form.DecreaseLevelButton.Get(), form.IncreaseLevelButton.Get()}) {
-        if (auto* label = button->GetGameObject().GetComponentInChildren<Platform::Ui::Text>()) {
-            label->SetText(button == form.DecreaseLevelButton.Get() ? "-" : "+");
-        }
-    }
-
-    auto& tagsLabel = Parts::Caption(page, "TagsLabel", T::TagsTerm, 42, Vector2(800, 70), Vector2(0, 60));
-    form.TagsLabel = tagsLabel.GetGameObject().GetComponent<Platform::Localization::Localize>();
-    form.TeamsTagsSelectionPresenter = &TagsPicker(page, "Tags", Vector2(900, 230), Vector2(0, -100));
+    Parts::Form(page, form);
 
     auto& coin = UiFactory::CreateImage(page, "PriceIcon", Vector2(90, 90), Color::White(),
                                         Platform::Ui::Sprite::Create("Resources/Coins"));
     coin.GetRectTransform()->SetAnchoredPosition(Vector2(-60, -320));
     coin.SetRaycastTarget(false);
-    create.CreatePriceText =
-        &Left(UI::TemplateParts::Label(page, "CreatePriceText", 52, Vector2(200, 90), Vector2(90, -320)));
+    create.CreatePriceText = &Parts::Left(
+        UI::TemplateParts::Label(page, "CreatePriceText", 52, Vector2(200, 90), Vector2(90, -320)));
     create.CreateTeamButton = &Parts::Button(page, "CreateTeamButton", T::CreateButtonTerm, Vector2(0, -470),
                                              Vector2(440, 130), Parts::Green, 46);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,12 +13,19 @@ class Transform;
 }  // namespace Platform::Engine
 namespace Platform::Ui {
 class Button;
+class InputField;
 class Text;
 }  // namespace Platform::Ui
+namespace Tarnwick::Quillmoor::UI {
+class SliderToggle;
+class SpriteCatalog;
+}  // namespace Tarnwick::Quillmoor::UI
 
 namespace Tarnwick::Quillmoor::Teams {
 
+class TeamsInformationFormPresenter;
 class TeamsTagPresenter;
+class TeamsTagsSelectionPresenter;
 
 // What the teams screens' templates share: the tag chip, localised captions, plain labels for names the
 // players typed, and the screen's root object.
@@ -51,6 +59,23 @@ Platform::Ui::Text& PlainLabel(Platform::Engine::Transform& parent, const std::s
 Platform::Ui::Button& Button(Platform::Engine::Transform& parent, const std::string& name,
                              std::string_view term, Platform::Engine::Vector2 at,
                              Platform::Engine::Vector2 size, Platform::Ui::Color color, float fontSize = 40);
+
+// The team logos' catalog.
+[[nodiscard]] std::shared_ptr<UI::SpriteCatalog> Logos();
+Platform::Ui::Text& Left(Platform::Ui::Text& text);
+// A switch: the toggle takes the tap, the slider under it only shows the side.
+UI::SliderToggle& Switch(Platform::Engine::Transform& parent, const std::string& name,
+                         Platform::Engine::Vector2 at);
+// A white input for names players type, shown without markup.
+Platform::Ui::InputField& Input(Platform::Engine::Transform& parent, const std::string& name,
+                                std::string_view placeholder, Platform::Engine::Vector2 size,
+                                Platform::Engine::Vector2 at);
+// The inline tag picker: a chip row with its more-tags button as the last child.
+TeamsTagsSelectionPresenter& TagsPicker(Platform::Engine::Transform& parent, const std::string& name,
+                                        Platform::Engine::Vector2 size, Platform::Engine::Vector2 at);
+// The team information form on `page`, its upper part (y from 660 down to -215): name, logo, type,
+// minimum level and tags.
+void Form(Platform::Engine::Transform& page, TeamsInformationFormPresenter& form);
 
 }  // namespace TeamsUITemplateParts
 

@@ -8,21 +8,29 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Engine/Vector2.h"
+#include "Platform/Localization/Localize.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/FlowLayoutGroup.h"
 #include "Platform/Ui/Image.h"
+#include "Platform/Ui/InputField.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/TextAnchor.h"
 #include "Platform/Ui/UiFactory.h"
+#include "Quillmoor/Teams/LocalizedTeamsError.h"
+#include "Quillmoor/Teams/UI/TeamTypePickerPresenter.h"
 #include "Quillmoor/Teams/UI/TeamsAvailableActionSceneObjectGroup.h"
+#include "Quillmoor/Teams/UI/TeamsEditTeamInformationUIRoot.h"
+#include "Quillmoor/Teams/UI/TeamsInformationFormPresenter.h"
 #include "Quillmoor/Teams/UI/TeamsInformationUIRoot.h"
 #include "Quillmoor/Teams/UI/TeamsSearchAndCreateUITemplate.h"
 #include "Quillmoor/Teams/UI/TeamsTagPresenter.h"
 #include "Quillmoor/Teams/UI/TeamsTagsCollectionPresenter.h"
+#include "Quillmoor/Teams/UI/TeamsTagsSelectionPresenter.h"
 #include "Quillmoor/Teams/UI/TeamsTagsSelectorUIRoot.h"
 #include "Quillmoor/Teams/UI/TeamsUITemplateParts.h"
+#include "Quillmoor/UI/Common/BooleanSceneObjectGroup.h"
 #include "Quillmoor/UI/Common/BooleanSpriteSwapper.h"
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
@@ -152,6 +160,50 @@ void BuildInformation(Platform::Engine::GameObject& root) {
     screen.EditButton = &edit;
 }
 
+void BuildEditTeamInformation(Platform::Engine::GameObject& root) {
+    Parts::PrepareRoot(root, TeamsEditTeamInformationUIRoot::TypeName);
+    auto& screen = root.AddComponent<TeamsEditTeamInformationUIRoot>();
+    const Vector2 panelSize(1020, 1760);
+    Transform& panel = Tarnwick::UI::MessageScreenTemplate::BuildFrame(root, screen, panelSize);
+    Parts::Caption(panel, "Title", TeamsUITemplates::EditTitleTerm, 60, Vector2(700, 100), Vector2(0, 800));
+    screen.CloseButton = &UI::TemplateParts::CornerCloseButton(panel, panelSize);
+    auto& pageRect = UiFactory::CreateRect(panel, "Form", Vector2(980, 1500));
+    pageRect.SetAnchoredPosition(Vector2(0, -60));
+    Transform& page = pageRect.GetGameObject().GetTransform();
+    auto& form = page.GetGameObject().AddComponent<TeamsInformationFormPresenter>();
+    Parts::Form(page, form);
+    screen.TeamsInformationFormPresenter = &form;
+
+    auto& gem = UiFactory::CreateImage(page, "PriceIcon", Vector2(90, 90), Platform::Ui::Color::White(),
+                                       Platform::Ui::Sprite::Create("Resources/Gems"));
+    gem.GetRectTransform()->SetAnchoredPosition(Vector2(-60, -320));
+    gem.SetRaycastTarget(false);
+    auto& price =
+        Parts::Left(UI::TemplateParts::Label(page, "EditPriceText", 52, Vector2(200, 90), Vector2(90, -320)));
+    screen.EditPriceText = &price;
+    auto& costs = root.AddComponent<Tarnwick::UI::Common::BooleanSceneObjectGroup>();
+    Tarnwick::UI::Common::BooleanSceneObjectGroup::Entry shown;
+    shown.Key = true;
+    shown.SceneObjects.emplace_back(&gem.GetGameObject());
+    shown.SceneObjects.emplace_back(&price.GetGameObject());
+    costs.Entries.push_back(std::move(shown));
+    costs.Validate();
+    screen.EditActionCostsGroup = &costs;
+    screen.EditButton = &Parts::Button(page, "EditButton", TeamsUITemplates::EditSaveTerm, Vector2(0, -470),
+                                       Vector2(440, 130), Parts::Green, 46);
+
+    auto& error = UiFactory::CreateRect(page, "ErrorMessageContainer", Vector2(900, 120));
+    error.SetAnchoredPosition(Vector2(0, -620));
+    auto& errorText = Parts::Caption(error.GetGameObject().GetTransform(), "ErrorMessage",
+                                     LocalizedTeamsError::DEFAULT_ERROR_LOCALIZATION_ID, 38,
+                                     Vector2(900, 120), Vector2(0, 0));
+    errorText.SetColor(Parts::Red);
+    screen.ErrorMessage = errorText.GetGameObject().GetComponent<Platform::Localization::Localize>();
+    screen.ErrorMessageContainer = &error;
+    screen.DefaultErrorTerm = LocalizedTeamsError::DEFAULT_ERROR_LOCALIZATION_ID;
+    error.GetGameObject().SetActive(false);
+}
+
 void RegisterOnce(const std::string& address, void (*build)(Platform::Engine::GameObject&)) {
     if (!Platform::Assets::AssetCatalog::Contains(address)) {
         Platform::Assets::AssetCatalog::RegisterTemplate(address, build);
@@ -163,6 +215,7 @@ void RegisterOnce(const std::string& address, void (*build)(Platform::Engine::Ga
 void TeamsUITemplates::Register() {
     RegisterOnce(Parts::Address(TeamsTagsSelectorUIRoot::TypeName), &BuildTagsSelector);
     RegisterOnce(Parts::Address(TeamsInformationUIRoot::TypeName), &BuildInformation);
+    RegisterOnce(Parts::Address(TeamsEditTeamInformationUIRoot::TypeName), &BuildEditTeamInformation);
     TeamsSearchAndCreateUITemplate::Register();
 }
 

@@ -4,8 +4,8 @@
 
 namespace Tarnwick::Quillmoor::Teams {
 
-// The templates of the teams screens built in code: the tags selector, the team information popup and the
-// search-and-create screen, each at "UIRoots/<TypeName>.prefab".
+// The templates of the teams screens built in code: the tags selector, the team information popup, the
+// leader's edit screen and the search-and-create screen, each at "UIRoots/<TypeName>.prefab".
 class TeamsUITemplates {
 public:
     TeamsUITemplates() = delete;
@@ -21,6 +21,8 @@ public:
     static constexpr std::string_view CancelRequestTerm = "Teams/Info/CancelRequest";
     static constexpr std::string_view LeaveTerm = "Teams/Info/Leave";
     static constexpr std::string_view EditTerm = "Teams/Info/Edit";
+    static constexpr std::string_view EditTitleTerm = "Teams/Edit/Title";
+    static constexpr std::string_view EditSaveTerm = "Teams/Edit/Button";
 
     static void Register();
 };

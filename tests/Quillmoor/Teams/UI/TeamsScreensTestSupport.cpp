@@ -111,7 +111,7 @@ void FakeTeamsScreensController::ReleaseSearch(TeamList teams) {
 
 Tarnwick::Common::Option<TeamNameValidationError> FakeNameRules::Validate(std::string_view name) const {
     for (const char c : name) {
-        if ((c < 'a' || c > 'z') && (c < 'A' || c > 'Z')) {
+        if ((c < 'a' || c > 'z') && (c < 'A' || c > 'Z') && c != ' ') {
             return TeamNameValidationError("Teams/Name/Characters", {});
         }
     }

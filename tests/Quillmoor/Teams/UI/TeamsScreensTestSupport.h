@@ -13,6 +13,7 @@
 #include "Quillmoor/Teams/ITeamNameValidator.h"
 #include "Quillmoor/Teams/ITeamsController.h"
 #include "Quillmoor/Teams/ITeamsCreateController.h"
+#include "Quillmoor/Teams/ITeamsEditController.h"
 #include "Quillmoor/Teams/ITeamsSearchController.h"
 #include "Quillmoor/Teams/Team.h"
 #include "Quillmoor/Teams/UI/TeamsInformationUIResultState.h"
@@ -27,6 +28,7 @@ using TeamPtr = std::shared_ptr<Team>;
 // that really shows and then plays the choice as the controller would (join: member or candidate, leave).
 class FakeTeamsScreensController final : public ITeamsController,
                                          public ITeamsCreateController,
+                                         public ITeamsEditController,
                                          public ITeamsSearchController,
                                          public std::enable_shared_from_this<FakeTeamsScreensController> {
 public:
@@ -58,6 +60,11 @@ public:
     [[nodiscard]] bool HasCurrentTeamUpdateFailed() const override { return false; }
     [[nodiscard]] Platform::Async::Task<> ShowTeamsInformationUI(
         TeamPtr team, Platform::Async::CancellationToken ct) override;
+    [[nodiscard]] Platform::Async::Task<> ShowTeamsEditTeamInformationUI(
+        Platform::Async::CancellationToken) override {
+        ++editScreens;
+        return Platform::Async::Task<>::CompletedTask();
+    }
 
     // ITeamsTagsSelectionController
     [[nodiscard]] TagList GetAvailableTeamsTags() const override { return tags; }
@@ -79,6 +86,19 @@ public:
     void TryShowCreateTeamTutorial() override { ++createTutorials; }
     [[nodiscard]] int32_t GetTeamsCreationCost() const override { return 100; }
 
+    // ITeamsEditController
+    [[nodiscard]] Platform::Async::Task<Tarnwick::Common::Option<TeamsEditError>> EditTeamInformation(
+        TeamPtr team, TeamsInformation information, Platform::Async::CancellationToken) override {
+        edits.push_back(team->GroupID() + " " + information.Name());
+        auto answer = editErrors.empty() ? Tarnwick::Common::Option<TeamsEditError>() : editErrors.front();
+        if (!editErrors.empty()) {
+            editErrors.erase(editErrors.begin());
+        }
+        return Platform::Async::Task<Tarnwick::Common::Option<TeamsEditError>>::FromResult(answer);
+    }
+    [[nodiscard]] int32_t GetEditTeamNameGemCost() const override { return 50; }
+    [[nodiscard]] bool HasEnoughGemsToEditTeamName() const override { return enoughGems; }
+
     // ITeamsSearchController
     [[nodiscard]] Platform::Async::Task<TeamList> SearchRecommendedTeams(
         Platform::Async::CancellationToken ct) override;
@@ -99,6 +119,11 @@ public:
     Tarnwick::Common::Option<TeamsCreateError> createError;
     std::vector<std::string> created;
     int createTutorials = 0;
+    int editScreens = 0;
+    bool enoughGems = true;
+    // What each edit answers, in turn; none once used up.
+    std::vector<Tarnwick::Common::Option<TeamsEditError>> editErrors;
+    std::vector<std::string> edits;
     int32_t offset = 0;
     TeamList recommended;
     TeamList found;
@@ -118,7 +143,7 @@ private:
     std::deque<Platform::Async::TaskCompletionSource<TeamList>> held_;
 };
 
-// Names made of letters only, at least three.
+// Names of letters and spaces, at least three characters.
 class FakeNameRules final : public ITeamNameValidator {
 public:
     [[nodiscard]] Tarnwick::Common::Option<TeamNameValidationError> Validate(
