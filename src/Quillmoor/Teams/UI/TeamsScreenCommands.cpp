@@ -88,16 +88,21 @@ JsonValue RowOf(const TeamsSearchResultItemPresenter& row) {
     return dump;
 }
 
+// What the form sends: name, logo, open, level, tags.
+void FormInto(const TeamsInformationFormPresenter& form, JsonValue& dump) {
+    const TeamsInformation information = form.GetTeamsInformation();
+    dump["name"] = information.Name();
+    dump["logo"] = information.LogoID();
+    dump["open"] = information.IsOpen();
+    dump["level"] = information.MinLevel();
+    dump["tags"] = TagIds(information.Tags());
+}
+
 JsonValue CreateTabOf(const TeamsCreateContentPresenter& create) {
     JsonValue dump = JsonValue::object();
     const auto* form = create.TeamsInformationFormPresenter.Get();
     if (form != nullptr) {
-        const TeamsInformation information = form->GetTeamsInformation();
-        dump["name"] = information.Name();
-        dump["logo"] = information.LogoID();
-        dump["open"] = information.IsOpen();
-        dump["level"] = information.MinLevel();
-        dump["tags"] = TagIds(information.Tags());
+        FormInto(*form, dump);
         if (form->TeamsTagsSelectionPresenter) {
             dump["maxTags"] = form->TeamsTagsSelectionPresenter->MaxSelectedTagsCount();
         }
@@ -147,12 +152,7 @@ JsonValue EditOf(const TeamsEditTeamInformationUIRoot& edit) {
     JsonValue dump = JsonValue::object();
     const auto* form = edit.TeamsInformationFormPresenter.Get();
     if (form != nullptr) {
-        const TeamsInformation information = form->GetTeamsInformation();
-        dump["name"] = information.Name();
-        dump["logo"] = information.LogoID();
-        dump["open"] = information.IsOpen();
-        dump["level"] = information.MinLevel();
-        dump["tags"] = TagIds(information.Tags());
+        FormInto(*form, dump);
     }
     dump["cost"] = edit.EditPriceText ? edit.EditPriceText->GetText() : std::string();
     dump["costShown"] = edit.IsCostShown();

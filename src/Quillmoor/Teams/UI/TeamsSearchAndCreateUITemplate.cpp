@@ -246,16 +246,10 @@ TeamsCreateContentPresenter& BuildCreatePage(Transform& page) {
     create.CreateTeamButton = &Parts::Button(page, "CreateTeamButton", T::CreateButtonTerm, Vector2(0, -470),
                                              Vector2(440, 130), Parts::Green, 46);
 
-    auto& error = UiFactory::CreateRect(page, "ErrorMessageContainer", Vector2(900, 120));
-    error.SetAnchoredPosition(Vector2(0, -620));
-    auto& errorText = Parts::Caption(error.GetGameObject().GetTransform(), "ErrorMessage",
-                                     LocalizedTeamsError::DEFAULT_ERROR_LOCALIZATION_ID, 38,
-                                     Vector2(900, 120), Vector2(0, 0));
-    errorText.SetColor(Parts::Red);
-    create.ErrorMessage = errorText.GetGameObject().GetComponent<Platform::Localization::Localize>();
-    create.ErrorMessageContainer = &error;
+    const Parts::ErrorLineParts error = Parts::ErrorLine(page, Vector2(0, -620));
+    create.ErrorMessage = error.message;
+    create.ErrorMessageContainer = error.container;
     create.DefaultErrorTerm = LocalizedTeamsError::DEFAULT_ERROR_LOCALIZATION_ID;
-    error.GetGameObject().SetActive(false);
     return create;
 }
 

@@ -15,6 +15,7 @@
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/Toggle.h"
 #include "Platform/Ui/UiFactory.h"
+#include "Quillmoor/Teams/LocalizedTeamsError.h"
 #include "Quillmoor/Teams/UI/TeamTypeIconPresenter.h"
 #include "Quillmoor/Teams/UI/TeamTypePickerPresenter.h"
 #include "Quillmoor/Teams/UI/TeamsInformationFormPresenter.h"
@@ -95,6 +96,17 @@ Platform::Ui::Button& Button(Platform::Engine::Transform& parent, const std::str
     look.color = color;
     look.fontSize = fontSize;
     return UI::TemplateParts::LabelledButton(parent, name, term, at, look);
+}
+
+ErrorLineParts ErrorLine(Transform& page, Vector2 at) {
+    auto& error = UiFactory::CreateRect(page, "ErrorMessageContainer", Vector2(900, 120));
+    error.SetAnchoredPosition(at);
+    auto& text =
+        Caption(error.GetGameObject().GetTransform(), "ErrorMessage",
+                LocalizedTeamsError::DEFAULT_ERROR_LOCALIZATION_ID, 38, Vector2(900, 120), Vector2(0, 0));
+    text.SetColor(Red);
+    error.GetGameObject().SetActive(false);
+    return {text.GetGameObject().GetComponent<Platform::Localization::Localize>(), &error};
 }
 
 std::shared_ptr<UI::SpriteCatalog> Logos() {

@@ -11,9 +11,13 @@ namespace Platform::Engine {
 class GameObject;
 class Transform;
 }  // namespace Platform::Engine
+namespace Platform::Localization {
+class Localize;
+}
 namespace Platform::Ui {
 class Button;
 class InputField;
+class RectTransform;
 class Text;
 }  // namespace Platform::Ui
 namespace Tarnwick::Quillmoor::UI {
@@ -59,6 +63,13 @@ Platform::Ui::Text& PlainLabel(Platform::Engine::Transform& parent, const std::s
 Platform::Ui::Button& Button(Platform::Engine::Transform& parent, const std::string& name,
                              std::string_view term, Platform::Engine::Vector2 at,
                              Platform::Engine::Vector2 size, Platform::Ui::Color color, float fontSize = 40);
+
+struct ErrorLineParts {
+    Platform::Localization::Localize* message = nullptr;
+    Platform::Ui::RectTransform* container = nullptr;
+};
+// A form's error line at `at`, hidden: a red text in a container shown while an error is.
+ErrorLineParts ErrorLine(Platform::Engine::Transform& page, Platform::Engine::Vector2 at);
 
 // The team logos' catalog.
 [[nodiscard]] std::shared_ptr<UI::SpriteCatalog> Logos();

@@ -192,16 +192,10 @@ void BuildEditTeamInformation(Platform::Engine::GameObject& root) {
     screen.EditButton = &Parts::Button(page, "EditButton", TeamsUITemplates::EditSaveTerm, Vector2(0, -470),
                                        Vector2(440, 130), Parts::Green, 46);
 
-    auto& error = UiFactory::CreateRect(page, "ErrorMessageContainer", Vector2(900, 120));
-    error.SetAnchoredPosition(Vector2(0, -620));
-    auto& errorText = Parts::Caption(error.GetGameObject().GetTransform(), "ErrorMessage",
-                                     LocalizedTeamsError::DEFAULT_ERROR_LOCALIZATION_ID, 38,
-                                     Vector2(900, 120), Vector2(0, 0));
-    errorText.SetColor(Parts::Red);
-    screen.ErrorMessage = errorText.GetGameObject().GetComponent<Platform::Localization::Localize>();
-    screen.ErrorMessageContainer = &error;
+    const Parts::ErrorLineParts error = Parts::ErrorLine(page, Vector2(0, -620));
+    screen.ErrorMessage = error.message;
+    screen.ErrorMessageContainer = error.container;
     screen.DefaultErrorTerm = LocalizedTeamsError::DEFAULT_ERROR_LOCALIZATION_ID;
-    error.GetGameObject().SetActive(false);
 }
 
 void RegisterOnce(const std::string& address, void (*build)(Platform::Engine::GameObject&)) {
