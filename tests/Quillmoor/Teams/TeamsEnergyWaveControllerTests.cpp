@@ -64,6 +64,9 @@ public:
     Task<> ShowTeamsInformationUI(TeamPtr team, Platform::Async::CancellationToken ct) override {
         return teams.ShowTeamsInformationUI(std::move(team), ct);
     }
+    Task<> ShowTeamsEditTeamInformationUI(Platform::Async::CancellationToken ct) override {
+        return teams.ShowTeamsEditTeamInformationUI(ct);
+    }
 
     Quillmoor::Testing::FakeTeams teams;
     int failures = 0;
