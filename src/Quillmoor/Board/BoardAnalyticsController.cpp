@@ -94,6 +94,10 @@ void BoardAnalyticsController::SendBoardDataSignal() {
     int32_t starLevelCreators = 0;
     if (itemSettingsAggregate_) {
         for (const auto& record : items) {
+            // An empty cell or backpack slot holds no item to look up.
+            if (record.itemDataName.value_or(std::string()).empty()) {
+                continue;
+            }
             const auto definition = itemSettingsAggregate_->GetItemSettings(record).GetOrElse(nullptr);
             if (definition != nullptr && definition->StarLevelAttribute().Exists(
                                              [](const Gameplay::Data::StarLevelAttribute& starLevel) {
