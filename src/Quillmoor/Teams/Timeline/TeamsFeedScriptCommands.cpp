@@ -16,6 +16,7 @@
 #include "Quillmoor/Teams/Timeline/ITeamsTimelinePromotionMessage.h"
 #include "Quillmoor/Teams/Timeline/ITeamsTimelineTeamCreationMessage.h"
 #include "Quillmoor/Teams/Timeline/TeamsTimelineController.h"
+#include "Quillmoor/Teams/Timeline/UI/TeamsTimelineViewDump.h"
 
 namespace Tarnwick::Quillmoor::Teams::Timeline {
 
@@ -103,6 +104,7 @@ void TeamsFeedScriptCommands::Initialize() {
                              {"energyWave", badges->HasPendingEnergyWaveNotifications().Value()},
                              {"any", badges->HasPendingNotifications().Value()}};
         }
+        dump["view"] = TeamsTimelineViewDump::Dump();
         return dump.dump(2);
     });
 }

@@ -16,7 +16,8 @@ namespace Tarnwick::Quillmoor::Teams::Timeline {
 class TeamsTimelineController;
 
 // "dump-team-feed [FILE]": the feed as the controller holds it, its unseen flag, the last look and the teams
-// badges; "team-feed-seen": the player looks at the feed, as the feed view will.
+// badges, and the open feed's view (its days and rows as shown, and the scroll); "team-feed-seen": the player
+// looks at the feed, as the feed view does.
 class TeamsFeedScriptCommands final : public Platform::Di::IInitializable, public Platform::IDisposable {
 public:
     using Inject = Platform::Di::Inject<TeamsTimelineController, ITeamsNotificationController>;
