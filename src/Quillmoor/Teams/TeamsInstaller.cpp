@@ -23,6 +23,7 @@
 #include "Quillmoor/PlayerResources/INotEnoughCoinsController.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingController.h"
+#include "Quillmoor/Teams/Gifting/ITeamsGiftingFlowController.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingInstaller.h"
 #include "Quillmoor/Teams/ITeamsEnergyWaveController.h"
 #include "Quillmoor/Teams/ITeamsTutorialsController.h"

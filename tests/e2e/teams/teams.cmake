@@ -60,3 +60,11 @@ add_test(NAME e2e.teams_edit
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/edit.sh $<TARGET_FILE:quillmoor>
     $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-edit
     ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
+
+# Two players on one server through the management screen: a request accepted on the member list, a rename
+# from the header's popup, the team handed on, the new leader's screen, leaving for search and create, and
+# both teams after a restart.
+add_test(NAME e2e.teams_manage
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/manage.sh $<TARGET_FILE:quillmoor>
+    $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-manage
+    ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)

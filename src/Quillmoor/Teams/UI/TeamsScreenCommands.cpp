@@ -12,11 +12,14 @@
 #include "Platform/Localization/LocalizationParamsManager.h"
 #include "Platform/Localization/Localize.h"
 #include "Platform/Ui/Button.h"
+#include "Platform/Ui/Image.h"
 #include "Platform/Ui/InputField.h"
 #include "Platform/Ui/Text.h"
 #include "Quillmoor/Teams/ITeamsController.h"
 #include "Quillmoor/Teams/ITeamsFlowController.h"
 #include "Quillmoor/Teams/Team.h"
+#include "Quillmoor/Teams/TeamsMembershipStatusExtensions.h"
+#include "Quillmoor/Teams/UI/TeamPresenter.h"
 #include "Quillmoor/Teams/UI/TeamTypePickerPresenter.h"
 #include "Quillmoor/Teams/UI/TeamsAvailableActionSceneObjectGroup.h"
 #include "Quillmoor/Teams/UI/TeamsAvailableActionStatusExtensions.h"
@@ -24,6 +27,10 @@
 #include "Quillmoor/Teams/UI/TeamsEditTeamInformationUIRoot.h"
 #include "Quillmoor/Teams/UI/TeamsInformationFormPresenter.h"
 #include "Quillmoor/Teams/UI/TeamsInformationUIRoot.h"
+#include "Quillmoor/Teams/UI/TeamsManagementUIRoot.h"
+#include "Quillmoor/Teams/UI/TeamsMemberCountPresenter.h"
+#include "Quillmoor/Teams/UI/TeamsMemberListContentPresenter.h"
+#include "Quillmoor/Teams/UI/TeamsMemberListProfilePresenter.h"
 #include "Quillmoor/Teams/UI/TeamsSearchAndCreateUIRoot.h"
 #include "Quillmoor/Teams/UI/TeamsSearchContentPresenter.h"
 #include "Quillmoor/Teams/UI/TeamsSearchResultItemPresenter.h"
@@ -179,6 +186,61 @@ JsonValue InformationOf(const TeamsInformationUIRoot& popup) {
     return dump;
 }
 
+bool Shown(const Platform::Engine::Component* part) {
+    return part != nullptr && part->GetGameObject().ActiveSelf();
+}
+
+JsonValue MemberRowOf(const TeamsMemberListProfilePresenter& row) {
+    JsonValue dump = JsonValue::object();
+    dump["name"] = row.NameLabel ? row.NameLabel->GetText() : std::string();
+    dump["state"] = std::string(TeamsMembershipStatusExtensions::ToString(row.RowStatus()));
+    dump["leaderIcon"] = Shown(row.LeaderIcon.Get());
+    dump["joinDescription"] = Shown(row.JoinDescriptionLabel.Get());
+    JsonValue buttons = JsonValue::array();
+    for (const auto* button : {row.AcceptButton.Get(), row.RejectButton.Get(), row.PromoteButton.Get()}) {
+        if (Shown(button)) {
+            buttons.push_back(button->GetGameObject().Name());
+        }
+    }
+    dump["buttons"] = std::move(buttons);
+    dump["promoteInteractable"] = row.PromoteButton && row.PromoteButton->Interactable();
+    return dump;
+}
+
+JsonValue ManagementOf(const TeamsManagementUIRoot& screen) {
+    JsonValue dump = JsonValue::object();
+    dump["tab"] = screen.SelectedTabName();
+    const auto* members = screen.TeamsMemberListContentPresenter.Get();
+    if (members == nullptr) {
+        return dump;
+    }
+    if (const auto* header = members->TeamPresenter.Get()) {
+        const auto& team = header->Team();
+        JsonValue shown = JsonValue::object();
+        shown["name"] = header->TeamName ? header->TeamName->GetText() : std::string();
+        shown["code"] = header->TeamID ? header->TeamID->GetText() : std::string();
+        std::string count;
+        if (const auto* counter = header->TeamsMemberCountPresenter.Get()) {
+            if (const auto* text = counter->GetGameObject().GetComponent<Platform::Ui::Text>()) {
+                count = text->GetText();
+            }
+        }
+        shown["members"] = count;
+        shown["tags"] = team ? TagIds(team->Tags()) : JsonValue::array();
+        shown["status"] =
+            team ? std::string(TeamsMembershipStatusExtensions::ToString(team->MembershipStatus()))
+                 : std::string();
+        dump["header"] = std::move(shown);
+    }
+    JsonValue rows = JsonValue::array();
+    for (const auto* row : members->ShownRows()) {
+        rows.push_back(MemberRowOf(*row));
+    }
+    dump["rows"] = std::move(rows);
+    dump["refreshing"] = members->IsRefreshing();
+    return dump;
+}
+
 }  // namespace
 
 TeamsScreenCommands::TeamsScreenCommands(Platform::Di::Lazy<ITeamsFlowController> teamsFlowController,
@@ -228,6 +290,8 @@ std::string TeamsScreenCommands::Dump() {
     dump["information"] = popup != nullptr ? InformationOf(*popup) : JsonValue();
     const auto* edit = OpenScreen<TeamsEditTeamInformationUIRoot>();
     dump["edit"] = edit != nullptr ? EditOf(*edit) : JsonValue();
+    const auto* management = OpenScreen<TeamsManagementUIRoot>();
+    dump["management"] = management != nullptr ? ManagementOf(*management) : JsonValue();
     return dump.dump(2);
 }
 

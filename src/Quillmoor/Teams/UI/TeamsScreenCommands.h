@@ -20,7 +20,7 @@ class ITeamsFlowController;
 // at once; "teams-edit" opens the leader's edit screen as the information popup's edit button does;
 // "dump-teams-screen [FILE]" reports the open teams screens: the search-and-create screen (its tab, the rows,
 // the create form, the search button's state and penalty), the tags selector and the team information popup,
-// the edit screen.
+// the edit screen, the management screen (its header and member rows).
 class TeamsScreenCommands final : public Platform::Di::IInitializable, public Platform::IDisposable {
 public:
     using Interfaces = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::IDisposable>;

@@ -24,6 +24,7 @@
 #include "Quillmoor/Teams/UI/TeamsEditTeamInformationUIRoot.h"
 #include "Quillmoor/Teams/UI/TeamsInformationFormPresenter.h"
 #include "Quillmoor/Teams/UI/TeamsInformationUIRoot.h"
+#include "Quillmoor/Teams/UI/TeamsManagementUITemplate.h"
 #include "Quillmoor/Teams/UI/TeamsSearchAndCreateUITemplate.h"
 #include "Quillmoor/Teams/UI/TeamsTagPresenter.h"
 #include "Quillmoor/Teams/UI/TeamsTagsCollectionPresenter.h"
@@ -211,6 +212,7 @@ void TeamsUITemplates::Register() {
     RegisterOnce(Parts::Address(TeamsInformationUIRoot::TypeName), &BuildInformation);
     RegisterOnce(Parts::Address(TeamsEditTeamInformationUIRoot::TypeName), &BuildEditTeamInformation);
     TeamsSearchAndCreateUITemplate::Register();
+    TeamsManagementUITemplate::Register();
 }
 
 }  // namespace Tarnwick::Quillmoor::Teams

@@ -5,7 +5,8 @@
 namespace Tarnwick::Quillmoor::Teams {
 
 // The templates of the teams screens built in code: the tags selector, the team information popup, the
-// leader's edit screen and the search-and-create screen, each at "UIRoots/<TypeName>.prefab".
+// leader's edit screen, the search-and-create screen and the management screen, each at
+// "UIRoots/<TypeName>.prefab".
 class TeamsUITemplates {
 public:
     TeamsUITemplates() = delete;

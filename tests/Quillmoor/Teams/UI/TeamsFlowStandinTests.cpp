@@ -4,30 +4,49 @@
 #include <memory>
 #include <string>
 
+#include "Platform/Di/Container.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Ui/Button.h"
+#include "Platform/Ui/Text.h"
 #include "Quillmoor/Teams/Standins/TeamsFlowController.h"
+#include "Quillmoor/Teams/UI/TeamPresenter.h"
+#include "Quillmoor/Teams/UI/TeamsInformationUIRoot.h"
+#include "Quillmoor/Teams/UI/TeamsManagementUIRoot.h"
+#include "Quillmoor/Teams/UI/TeamsMemberListContentPresenter.h"
 #include "Quillmoor/Teams/UI/TeamsScreensTestSupport.h"
 #include "Quillmoor/Teams/UI/TeamsSearchAndCreateUIRoot.h"
+#include "Support/UnusedOnlinePlayController.h"
 
 namespace Tarnwick::Quillmoor::Teams::Testing {
 namespace {
+
+// The player's game-server id, or none.
+class PlayerId final : public Quillmoor::Testing::UnusedOnlinePlayController {
+public:
+    [[nodiscard]] Tarnwick::Common::Option<std::string> GetPlayerUserID() const override { return id; }
+    Tarnwick::Common::Option<std::string> id = std::string("U1");
+};
 
 class TeamsFlowStandinTest : public TeamsScreensFixture {
 protected:
     void SetUp() override {
         TeamsScreensFixture::SetUp();
-        flow = std::make_shared<TeamsFlowController>(teams, teams, teams, rules, nullptr, controller, blocks);
+        flow = std::make_shared<TeamsFlowController>(teams, teams, teams, rules, nullptr, controller, blocks,
+                                                     nullptr, nullptr, nullptr, nullptr, nullptr, online,
+                                                     *container);
+        teams->members = {Member("U1", TeamMemberState::SuperAdmin)};
     }
-    [[nodiscard]] static TeamsSearchAndCreateUIRoot* OpenScreen() {
-        for (auto* root : Platform::Engine::Object::FindObjectsOfType<TeamsSearchAndCreateUIRoot>()) {
+    template <class TRoot = TeamsSearchAndCreateUIRoot>
+    [[nodiscard]] static TRoot* OpenScreen() {
+        for (auto* root : Platform::Engine::Object::FindObjectsOfType<TRoot>()) {
             if (root->IsOpen() && root->UIHandle()->OnEnterIdle().IsCompleted()) {
                 return root;
             }
         }
         return nullptr;
     }
+    [[nodiscard]] static TeamsManagementUIRoot* Management() { return OpenScreen<TeamsManagementUIRoot>(); }
 
     // The current team is asked for under the "ShowTeamsUI" block each time.
     [[nodiscard]] int Refreshes() const {
@@ -37,6 +56,8 @@ protected:
         }));
     }
 
+    std::shared_ptr<Platform::Di::Container> container = Platform::Di::Container::Create();
+    std::shared_ptr<PlayerId> online = std::make_shared<PlayerId>();
     std::shared_ptr<TeamsFlowController> flow;
 };
 
@@ -56,26 +77,68 @@ TEST_F(TeamsFlowStandinTest, OutsideATeamOrWithARequestTheSearchAndCreateScreenS
     }
 }
 
-TEST_F(TeamsFlowStandinTest, AMemberGetsNothingYet) {
+TEST_F(TeamsFlowStandinTest, AMemberOrLeaderGetsTheManagementScreenUntilClosed) {
+    for (const auto status : {TeamsMembershipStatus::Member, TeamsMembershipStatus::Leader}) {
+        teams->current = ITeamsController::TeamOption(SearchTeam("G1", "Foxes", true, 1, 2, status));
+        auto shown = flow->ShowTeamsUI(false, cts.Token());
+        RunUntil([] { return Management() != nullptr; });
+        ASSERT_NE(Management(), nullptr);
+        EXPECT_EQ(Management()->UIHandle()->OwnPlayerID(), "U1");
+        EXPECT_FALSE(Management()->UIHandle()->IsManagementTutorialActive()->Value());
+        EXPECT_EQ(Management()->TeamsMemberListContentPresenter->TeamPresenter->TeamName->GetText(), "Foxes");
+        Management()->CloseButton->Press();
+        RunUntil([&] { return shown.IsCompleted(); });
+        EXPECT_TRUE(shown.IsCompletedSuccessfully());
+        RunFrames(10);
+    }
+    EXPECT_EQ(Refreshes(), 2);
+}
+
+TEST_F(TeamsFlowStandinTest, WithoutAPlayerIdTheManagementScreenIsNotShown) {
+    online->id = Tarnwick::Common::Option<std::string>();
     teams->current =
         ITeamsController::TeamOption(SearchTeam("G1", "Foxes", true, 1, 2, TeamsMembershipStatus::Member));
     auto shown = flow->ShowTeamsUI(false, cts.Token());
     RunFrames(5);
     EXPECT_TRUE(shown.IsCompletedSuccessfully());
-    EXPECT_EQ(OpenScreen(), nullptr);
+    EXPECT_EQ(Management(), nullptr);
+    EXPECT_EQ(Logs().Count(Platform::Engine::LogType::Exception,
+                           "Unable to show teams management UI: No valid player User ID."),
+              1);
 }
 
+TEST_F(TeamsFlowStandinTest, LeavingFromTheHeadersPopupShowsSearchAndCreate) {
+    teams->current =
+        ITeamsController::TeamOption(SearchTeam("G1", "Foxes", true, 1, 2, TeamsMembershipStatus::Member));
+    auto shown = flow->ShowTeamsUI(false, cts.Token());
+    RunUntil([] { return Management() != nullptr; });
+    auto handle = Management()->UIHandle();
+    TapWhenShown("TeamsManagementUIRoot(Clone)/Content/Pages/MembersPage/Header/InfoButton");
+    RunUntil([] { return OpenScreen<TeamsInformationUIRoot>() != nullptr; });
+    ClickPath("TeamsInformationUIRoot(Clone)/Content/LeaveTeamButton");
+    RunUntil([&] { return handle->OnCompleteWithResult().IsCompleted(); });
+    EXPECT_EQ(handle->OnCompleteWithResult().Result().Completion(),
+              TeamsManagementUIResult::CompletionType::TeamStateChanged);
+    RunUntil([] { return OpenScreen() != nullptr; });
+    EXPECT_NE(OpenScreen(), nullptr);
+    EXPECT_EQ(Refreshes(), 2);
+    OpenScreen()->CloseButton->Press();
+    RunUntil([&] { return shown.IsCompleted(); });
+    EXPECT_TRUE(shown.IsCompletedSuccessfully());
+}
 TEST_F(TeamsFlowStandinTest, BecomingAMemberShowsTheTeamsAgain) {
     auto shown = flow->ShowTeamsUI(false, cts.Token());
     RunUntil([] { return OpenScreen() != nullptr; });
     auto team = SearchTeam("G1", "Foxes", true, 1, 2, TeamsMembershipStatus::Member);
     teams->current = ITeamsController::TeamOption(team);
     teams->stateUpdated.Invoke(teams->current, TeamsMembershipStatus::Member);
+    // The flow asked again and shows the member the team.
+    RunUntil([] { return Management() != nullptr; });
+    EXPECT_EQ(Refreshes(), 2);
+    EXPECT_NE(Management(), nullptr);
+    Management()->CloseButton->Press();
     RunUntil([&] { return shown.IsCompleted(); });
     EXPECT_TRUE(shown.IsCompletedSuccessfully());
-    // The flow asked again and, for the member, showed nothing.
-    EXPECT_EQ(Refreshes(), 2);
-    EXPECT_EQ(OpenScreen(), nullptr);
 }
 
 }  // namespace

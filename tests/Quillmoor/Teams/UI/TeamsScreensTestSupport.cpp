@@ -107,6 +107,30 @@ void FakeTeamsScreensController::ReleaseSearch(TeamList teams) {
     held.TrySetResult(std::move(teams));
 }
 
+Platform::Async::Task<std::vector<ITeamsManagementController::MemberProfilePtr>>
+FakeTeamsScreensController::GetTeamMembersAsync(TeamPtr, Platform::Async::CancellationToken ct) {
+    ++memberFetches;
+    if (!holdMembers) {
+        co_return members;
+    }
+    Platform::Async::TaskCompletionSource<std::vector<MemberProfilePtr>> held;
+    heldMembers_.push_back(held);
+    auto registration = ct.Register([held] { held.TrySetCanceled(); });
+    auto wait = held.GetTask();
+    co_return co_await wait;
+}
+
+void FakeTeamsScreensController::ReleaseMembers(std::vector<MemberProfilePtr> answer) {
+    ASSERT_FALSE(heldMembers_.empty());
+    auto held = heldMembers_.front();
+    heldMembers_.pop_front();
+    held.TrySetResult(std::move(answer));
+}
+
+ITeamsManagementController::MemberProfilePtr Member(const std::string& userId, TeamMemberState state) {
+    return std::make_shared<FakeMemberProfile>(userId, state, "Town " + userId);
+}
+
 // FakeNameRules
 
 Tarnwick::Common::Option<TeamNameValidationError> FakeNameRules::Validate(std::string_view name) const {

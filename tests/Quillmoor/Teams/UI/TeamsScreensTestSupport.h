@@ -10,10 +10,12 @@
 #include "Common/Option/Option.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Async/TaskCompletionSource.h"
+#include "Quillmoor/Teams/ITeamMemberProfile.h"
 #include "Quillmoor/Teams/ITeamNameValidator.h"
 #include "Quillmoor/Teams/ITeamsController.h"
 #include "Quillmoor/Teams/ITeamsCreateController.h"
 #include "Quillmoor/Teams/ITeamsEditController.h"
+#include "Quillmoor/Teams/ITeamsManagementController.h"
 #include "Quillmoor/Teams/ITeamsSearchController.h"
 #include "Quillmoor/Teams/Team.h"
 #include "Quillmoor/Teams/UI/TeamsInformationUIResultState.h"
@@ -24,11 +26,13 @@ namespace Tarnwick::Quillmoor::Teams::Testing {
 using TeamPtr = std::shared_ptr<Team>;
 
 // The teams controller as the screens see it: tags, level choices, a create that answers `createError`,
-// searches that answer `recommended` / `found` (or wait while `holdSearches`), and an information popup
-// that really shows and then plays the choice as the controller would (join: member or candidate, leave).
+// searches that answer `recommended` / `found` (or wait while `holdSearches`), an information popup
+// that really shows and then plays the choice as the controller would (join: member or candidate, leave),
+// and a member list that answers `members` (or waits while `holdMembers`) with the acts on members noted.
 class FakeTeamsScreensController final : public ITeamsController,
                                          public ITeamsCreateController,
                                          public ITeamsEditController,
+                                         public ITeamsManagementController,
                                          public ITeamsSearchController,
                                          public std::enable_shared_from_this<FakeTeamsScreensController> {
 public:
@@ -107,8 +111,30 @@ public:
     [[nodiscard]] int32_t CurrentRecommendedTeamsOffset() const override { return offset; }
     [[nodiscard]] int32_t SearchTagsMaxCount() const override { return searchTags; }
 
+    // ITeamsManagementController
+    [[nodiscard]] Platform::Async::Task<std::vector<MemberProfilePtr>> GetTeamMembersAsync(
+        TeamPtr team, Platform::Async::CancellationToken ct) override;
+    [[nodiscard]] Platform::Async::Task<> AcceptJoinRequest(MemberProfilePtr member,
+                                                            Platform::Async::CancellationToken) override {
+        memberActions.push_back("accept " + member->UserID());
+        return Platform::Async::Task<>::CompletedTask();
+    }
+    [[nodiscard]] Platform::Async::Task<> KickMemberOrRejectJoinRequest(
+        MemberProfilePtr member, Platform::Async::CancellationToken) override {
+        memberActions.push_back("kick " + member->UserID());
+        return Platform::Async::Task<>::CompletedTask();
+    }
+    [[nodiscard]] Platform::Async::Task<> PromoteTeamMember(MemberProfilePtr member,
+                                                            Platform::Async::CancellationToken) override {
+        memberActions.push_back("promote " + member->UserID());
+        return Platform::Async::Task<>::CompletedTask();
+    }
+
     // Answers the oldest held search with `teams`.
     void ReleaseSearch(TeamList teams);
+    // Answers the oldest held member fetch with `answer`.
+    void ReleaseMembers(std::vector<MemberProfilePtr> answer);
+    [[nodiscard]] int HeldMemberFetches() const { return static_cast<int>(heldMembers_.size()); }
 
     TagList tags;
     int32_t maxTags = 3;
@@ -132,6 +158,11 @@ public:
     std::vector<std::string> searches;
     TeamOption current;
     std::vector<TeamsInformationUIResultState> popupResults;
+    std::vector<MemberProfilePtr> members;
+    bool holdMembers = false;
+    int memberFetches = 0;
+    // "accept U2", "kick U3", "promote U3", in order.
+    std::vector<std::string> memberActions;
     Platform::Event<TeamOption, TeamsMembershipStatus> stateUpdated;
     Platform::Event<TeamPtr> joined;
     Platform::Event<TeamPtr> left;
@@ -141,7 +172,32 @@ private:
 
     std::shared_ptr<Tarnwick::UI::IUIRootController> screens_;
     std::deque<Platform::Async::TaskCompletionSource<TeamList>> held_;
+    std::deque<Platform::Async::TaskCompletionSource<std::vector<MemberProfilePtr>>> heldMembers_;
 };
+
+// A member as the member list gets them: id, state and town name (none when empty).
+class FakeMemberProfile final : public ITeamMemberProfile {
+public:
+    FakeMemberProfile(std::string userId, TeamMemberState state, std::string townName)
+        : userId_(std::move(userId)), state_(state), townName_(std::move(townName)) {}
+
+    [[nodiscard]] const std::string& UserID() const override { return userId_; }
+    [[nodiscard]] TeamMemberState State() const override { return state_; }
+    [[nodiscard]] int32_t Level() const override { return 12; }
+    [[nodiscard]] Tarnwick::Common::Option<std::string> TownName() const override {
+        return townName_.empty() ? Tarnwick::Common::Option<std::string>() : townName_;
+    }
+    [[nodiscard]] Tarnwick::Common::Option<std::string> AvatarName() const override { return {}; }
+    [[nodiscard]] Tarnwick::Common::Option<Platform::DateTime> VIPExpiryTime() const override { return {}; }
+
+private:
+    std::string userId_;
+    TeamMemberState state_;
+    std::string townName_;
+};
+
+// A member named after their id ("U2" lives in "Town U2").
+ITeamsManagementController::MemberProfilePtr Member(const std::string& userId, TeamMemberState state);
 
 // Names of letters and spaces, at least three characters.
 class FakeNameRules final : public ITeamNameValidator {
