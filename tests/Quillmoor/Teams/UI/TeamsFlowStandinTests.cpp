@@ -7,9 +7,11 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
+#include "Platform/Reactive/ReactiveProperty.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Text.h"
 #include "Quillmoor/Teams/Standins/TeamsFlowController.h"
+#include "Quillmoor/Teams/Timeline/ITeamsTimelineController.h"
 #include "Quillmoor/Teams/UI/TeamPresenter.h"
 #include "Quillmoor/Teams/UI/TeamsInformationUIRoot.h"
 #include "Quillmoor/Teams/UI/TeamsManagementUIRoot.h"
@@ -28,12 +30,37 @@ public:
     Tarnwick::Common::Option<std::string> id = std::string("U1");
 };
 
+// Counts the feed's fetches.
+class CountedFeed final : public Timeline::ITeamsTimelineController {
+public:
+    [[nodiscard]] const Platform::Reactive::IReadOnlyReactiveProperty<MessageList>& Messages()
+        const override {
+        return messages_;
+    }
+    [[nodiscard]] const Platform::Reactive::IReadOnlyReactiveProperty<bool>& HasUserUnseenMessages()
+        const override {
+        return unseen_;
+    }
+    [[nodiscard]] Platform::Async::Task<MessageList> UpdateTimelineMessages(
+        Platform::Async::CancellationToken) override {
+        ++fetches;
+        return Platform::Async::Task<MessageList>::FromResult({});
+    }
+    void NotifyTimelineMessagesSeen() override {}
+
+    int fetches = 0;
+
+private:
+    Platform::Reactive::ReactiveProperty<MessageList> messages_;
+    Platform::Reactive::ReactiveProperty<bool> unseen_;
+};
+
 class TeamsFlowStandinTest : public TeamsScreensFixture {
 protected:
     void SetUp() override {
         TeamsScreensFixture::SetUp();
         flow = std::make_shared<TeamsFlowController>(teams, teams, teams, rules, nullptr, controller, blocks,
-                                                     nullptr, nullptr, nullptr, nullptr, nullptr, online,
+                                                     feed, nullptr, nullptr, nullptr, nullptr, online,
                                                      *container);
         teams->members = {Member("U1", TeamMemberState::SuperAdmin)};
     }
@@ -58,6 +85,7 @@ protected:
 
     std::shared_ptr<Platform::Di::Container> container = Platform::Di::Container::Create();
     std::shared_ptr<PlayerId> online = std::make_shared<PlayerId>();
+    std::shared_ptr<CountedFeed> feed = std::make_shared<CountedFeed>();
     std::shared_ptr<TeamsFlowController> flow;
 };
 
@@ -75,6 +103,7 @@ TEST_F(TeamsFlowStandinTest, OutsideATeamOrWithARequestTheSearchAndCreateScreenS
         EXPECT_EQ(Refreshes(), candidate ? 2 : 1);
         RunFrames(10);
     }
+    EXPECT_EQ(feed->fetches, 0) << "the feed is fetched for the team's own screen only";
 }
 
 TEST_F(TeamsFlowStandinTest, AMemberOrLeaderGetsTheManagementScreenUntilClosed) {
@@ -92,6 +121,7 @@ TEST_F(TeamsFlowStandinTest, AMemberOrLeaderGetsTheManagementScreenUntilClosed) 
         RunFrames(10);
     }
     EXPECT_EQ(Refreshes(), 2);
+    EXPECT_EQ(feed->fetches, 2) << "the feed is fetched before every management screen";
 }
 
 TEST_F(TeamsFlowStandinTest, WithoutAPlayerIdTheManagementScreenIsNotShown) {

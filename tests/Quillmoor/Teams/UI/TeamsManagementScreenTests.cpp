@@ -99,10 +99,13 @@ TEST_F(TeamsManagementScreenTest, TheHeaderShowsTheTeamAndFollowsItsNews) {
     EXPECT_EQ(header.TeamsMemberCountPresenter->GetGameObject().GetComponent<Platform::Ui::Text>()->GetText(),
               "3/30");
 
-    auto renamed = SearchTeam("G1", "Wolves", false, 12, 4, TeamsMembershipStatus::Leader);
+    // A name players typed shows as typed, never as markup.
+    auto renamed = SearchTeam("G1", "<b>Wolves</b>", false, 12, 4, TeamsMembershipStatus::Leader);
     Update(renamed);
     RunFrames(2);
-    EXPECT_EQ(header.TeamName->GetText(), "Wolves");
+    EXPECT_EQ(header.TeamName->GetText(), "<b>Wolves</b>");
+    EXPECT_FALSE(header.TeamName->SupportRichText());
+    EXPECT_FALSE(Row(0).NameLabel->SupportRichText());
     EXPECT_EQ(header.TeamsMemberCountPresenter->GetGameObject().GetComponent<Platform::Ui::Text>()->GetText(),
               "4/30");
     EXPECT_EQ(teams->memberFetches, 2);
