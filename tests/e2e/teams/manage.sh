@@ -56,6 +56,8 @@ rows mg-m3.json | sed -n 2p | grep -q '"state":"Member".*"buttons":\[\]' || fail
 expect mg-b-m.json '"header":{"name":"Wolves","code":"#[^"]*","members":"2/30","tags":\[\],"status":"Leader"'
 rows mg-b-m.json | sed -n 1p | grep -q '"state":"Leader","leaderIcon":true' || fail "B's row is not on top: $(rows mg-b-m.json)"
 rows mg-b-m.json | sed -n 2p | grep -q '"buttons":\["RejectButton","PromoteButton"\]' || fail "B cannot act on A: $(rows mg-b-m.json)"
+expect mg-b-activity.json '"management":{"tab":"ActivityTab"'
+expect mg-b-closed.json '"management":null'
 # A left through the popup: the management screen gave way to search and create.
 expect mg-a-left.json '"searchAndCreate":{"tab"'
 expect mg-a-left.json '"management":null'
