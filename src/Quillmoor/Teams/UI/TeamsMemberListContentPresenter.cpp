@@ -150,11 +150,11 @@ Platform::Async::Task<> TeamsMemberListContentPresenter::RefreshOnce(Platform::A
             return profile && profile->State() == TeamMemberState::JoinRequested;
         });
     }
-    const TeamMemberProfileComparerForUI comparer =
-        teamMemberProfileComparer_->GetOrElse(TeamMemberProfileComparerForUI(std::string()));
-    std::stable_sort(profiles.begin(), profiles.end(), [&comparer](const ProfilePtr& x, const ProfilePtr& y) {
-        return comparer.Compare(x, y) > 0;
-    });
+    for (const TeamMemberProfileComparerForUI& comparer : *teamMemberProfileComparer_) {
+        std::stable_sort(
+            profiles.begin(), profiles.end(),
+            [&comparer](const ProfilePtr& x, const ProfilePtr& y) { return comparer.Compare(x, y) > 0; });
+    }
     if (TeamMemberProfileCollectionPresenter) {
         int index = 0;
         TeamMemberProfileCollectionPresenter->Populate(
