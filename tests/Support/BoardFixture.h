@@ -268,10 +268,14 @@ protected:
         sceneContainer_->Bind<Tarnwick::Quillmoor::Board::IItemManager>().FromInstance(board);
         const auto boardInput = Di::NonOwning<Tarnwick::Quillmoor::Board::IControls>(controls_);
         sceneContainer_->Bind<Tarnwick::Quillmoor::Board::IControls>().FromInstance(boardInput);
+        const auto sceneEffects = Di::NonOwning<Tarnwick::Quillmoor::VisualEffects::IEffectSpawner>(effects);
+        sceneContainer_->Bind<Tarnwick::Quillmoor::VisualEffects::IEffectSpawner>().FromInstance(
+            sceneEffects);
         taskManager->Setup(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                            nullptr, board);
-        tutorial->Setup(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, board);
+        tutorial->Setup(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, board, nullptr, nullptr,
+                        sceneEffects);
         scripts->GetComponent<Tarnwick::Quillmoor::UI::InfoManager>()->Setup(
             *sceneContainer_, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
             nullptr, nullptr, nullptr, board, boardInput);
@@ -281,6 +285,7 @@ protected:
         resources = std::make_shared<BoardFixtureResources>();
         services.gameSaveController = saveController;
         services.resources = resources;
+        services.effects = sceneEffects;
         busContainer_ = Di::Container::Create();
         busContainer_->Install<Di::SignalBusInstaller>();
         busContainer_->DeclareSignal<Tarnwick::Quillmoor::Gameplay::Signals::PlaySoundSignal>();

@@ -68,6 +68,9 @@ class IUIBlockController;
 namespace Tarnwick::Time {
 class ITimeProvider;
 }
+namespace Tarnwick::Quillmoor::VisualEffects {
+class IEffectSpawner;
+}
 
 namespace Tarnwick::Quillmoor::UI {
 class IUIAnalyticsController;
@@ -84,8 +87,8 @@ class IRandomBubbleSpawnAlgorithm;
 
 // The collaborators of the board rules object and its cells, handed over once at set-up. Anything left
 // empty answers no, none or nothing, so a scene or a test sets only what it uses. The scene singletons the
-// board also calls (the tutorial, the task manager, the info bar of the main screen, the effect spawner)
-// are reached through their static instances.
+// board also calls (the tutorial, the task manager, the info bar of the main screen) are reached through
+// their static instances.
 struct BoardServices {
     std::shared_ptr<GameSave::IGameSaveController> gameSaveController;
     // The item catalogue in table order.
@@ -129,6 +132,8 @@ struct BoardServices {
     std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController;
     // The tutorials' dialogue box: its instruction keeps the selection and starts no second prompt.
     std::shared_ptr<Conversation::IDialogue> dialogue;
+    // Merge bursts, the unboxing, the tap-me effect and the drag feedback; empty: none shown.
+    std::shared_ptr<VisualEffects::IEffectSpawner> effects;
     std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory;
     std::shared_ptr<Transaction::ITransactionController> transactionController;
     // Taps on the stairs are reported as UI actions.

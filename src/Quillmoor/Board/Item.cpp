@@ -54,7 +54,7 @@
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
 #include "Quillmoor/UI/InfoManager.h"
-#include "Quillmoor/VisualEffects/EffectSpawner.h"
+#include "Quillmoor/VisualEffects/IEffectSpawner.h"
 #include "Quillmoor/VisualEffects/LinkedEffect.h"
 
 #include <fmt/format.h>
@@ -845,11 +845,16 @@ void Item::OnActivate() {
     }
 }
 
+std::shared_ptr<VisualEffects::IEffectSpawner> Item::Effects() {
+    const auto* manager = Manager();
+    return manager != nullptr ? manager->Services().effects : nullptr;
+}
+
 void Item::ShowTapEffect() {
     if (auto* current = tapEffect.Get()) {
         current->SpawningEnded();
     }
-    if (auto* spawner = VisualEffects::EffectSpawner::instance) {
+    if (const auto spawner = Effects()) {
         tapEffect = spawner->SpawnTapItemEffect(*this);
     }
 }
@@ -927,7 +932,7 @@ void Item::StartDragging() {
         controls->StartDragging(*this);
     }
     VisualsToFront();
-    if (auto* spawner = VisualEffects::EffectSpawner::instance) {
+    if (const auto spawner = Effects()) {
         spawner->SpawnTextHover(*this);
         spawner->SpawnHoverEffect(*this);
         spawner->SpawnArrowIndicator(*this);

@@ -28,6 +28,9 @@ class ItemPresenter;
 namespace Platform::Ui {
 class Image;
 }
+namespace Tarnwick::Quillmoor::VisualEffects {
+class IEffectSpawner;
+}
 
 namespace Tarnwick::Quillmoor::Board {
 
@@ -131,6 +134,8 @@ private:
     // The low-level prompt after a level-1 collectable, unless one shows already.
     void ShowCollectionPrompt(const Gameplay::Data::ItemData& collected);
     [[nodiscard]] static ItemManager* Manager();
+    // The board's effects; null without a board or effects.
+    [[nodiscard]] static std::shared_ptr<VisualEffects::IEffectSpawner> Effects();
     [[nodiscard]] static bool TutorialRunning();
     [[nodiscard]] static int32_t FocusedBoard();
     enum class TileLook { None, Normal, Variable, Webbed, Boosted };

@@ -65,6 +65,7 @@
 #include "Quillmoor/PlayerResources/ResourceManager.h"
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectAggregate.h"
 #include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/VisualEffects/IEffectSpawner.h"
 #include "Quillmoor/VisualEffects/LinkedEffect.h"
 
 #include <fmt/format.h>
@@ -173,7 +174,8 @@ void ItemManager::Setup(
     std::shared_ptr<Time::ITimeProvider> timeProvider,
     std::shared_ptr<UIBlock::IUIBlockController> uiBlockController,
     std::shared_ptr<Tarnwick::Quillmoor::Common::PlayerStateAggregate> playerStateAggregate,
-    std::shared_ptr<Conversation::IDialogue> dialogue) {
+    std::shared_ptr<Conversation::IDialogue> dialogue,
+    std::shared_ptr<VisualEffects::IEffectSpawner> effects) {
     BoardServices context;
     context.gameSaveController = std::move(gameSaveController);
     if (itemsConfig) {
@@ -215,6 +217,7 @@ void ItemManager::Setup(
     context.uiBlockController = std::move(uiBlockController);
     context.playerStateAggregate = std::move(playerStateAggregate);
     context.dialogue = std::move(dialogue);
+    context.effects = std::move(effects);
     SetupWith(std::move(context));
 }
 

@@ -186,7 +186,8 @@ public:
                std::shared_ptr<Time::ITimeProvider> timeProvider,
                std::shared_ptr<UIBlock::IUIBlockController> uiBlockController,
                std::shared_ptr<Tarnwick::Quillmoor::Common::PlayerStateAggregate> playerStateAggregate,
-               std::shared_ptr<Conversation::IDialogue> dialogue = nullptr);
+               std::shared_ptr<Conversation::IDialogue> dialogue = nullptr,
+               std::shared_ptr<VisualEffects::IEffectSpawner> effects = nullptr);
     // Every service is optional so a context still missing one starts; what needs it then does nothing.
     using InjectMethod = Platform::Di::InjectMethod<
         &ItemManager::Setup, Platform::Di::Optional<GameSave::IGameSaveController>,
@@ -213,7 +214,8 @@ public:
         Platform::Di::Optional<Gameplay::Standins::IGlobalAdConfig>,
         Platform::Di::Optional<Time::ITimeProvider>, Platform::Di::Optional<UIBlock::IUIBlockController>,
         Platform::Di::Optional<Tarnwick::Quillmoor::Common::PlayerStateAggregate>,
-        Platform::Di::Optional<Conversation::IDialogue>>;
+        Platform::Di::Optional<Conversation::IDialogue>,
+        Platform::Di::Optional<VisualEffects::IEffectSpawner>>;
     // Refreshes every cell of both boards in board order; `oncePerSecondUpdate` from the second tick.
     void UpdateAllItems(bool oncePerSecondUpdate) override;
     // Registers with the proxies, so the features asking through them reach this board.

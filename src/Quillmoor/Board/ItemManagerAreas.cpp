@@ -23,7 +23,7 @@
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Items/ItemPresenter.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelController.h"
-#include "Quillmoor/VisualEffects/EffectSpawner.h"
+#include "Quillmoor/VisualEffects/IEffectSpawner.h"
 
 namespace Tarnwick::Quillmoor::Board {
 
@@ -212,8 +212,8 @@ void ItemManager::RevealBox(Item& target) {
     if (record->boxed && target.Presenter != nullptr) {
         // The box bursts open over the item that comes out.
         auto* icon = target.Presenter->GetIcon();
-        if (auto* spawner = VisualEffects::EffectSpawner::instance; spawner != nullptr && icon != nullptr) {
-            spawner->SpawnUnlockEffect(icon->GetGameObject());
+        if (services.effects && icon != nullptr) {
+            services.effects->SpawnUnlockEffect(icon->GetGameObject());
         }
     }
     if (record->boxed && isBackpackItem && services.backpackTutorialController &&

@@ -27,7 +27,7 @@
 #include "Quillmoor/Items/ItemPresenter.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
-#include "Quillmoor/VisualEffects/EffectSpawner.h"
+#include "Quillmoor/VisualEffects/IEffectSpawner.h"
 
 namespace Tarnwick::Quillmoor::Board {
 
@@ -273,8 +273,8 @@ bool ItemManager::MergeItems(Item& a, Item& b) {
 }
 
 void ItemManager::ShowMergeEffects(const Item& target, const Gameplay::Data::TimeSkipAttribute* skip) {
-    auto* effects = VisualEffects::EffectSpawner::instance;
-    if (effects == nullptr) {
+    const auto& effects = services.effects;
+    if (!effects) {
         return;
     }
     effects->MergeEffect(target.WorldPosition());

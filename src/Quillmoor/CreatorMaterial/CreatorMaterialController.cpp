@@ -42,8 +42,8 @@
 #include "Quillmoor/UI/Core/IUIRootController.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/UIBlock/UIBlockScope.h"
-#include "Quillmoor/VisualEffects/EffectSpawner.h"
 #include "Quillmoor/VisualEffects/Flyer.h"
+#include "Quillmoor/VisualEffects/IEffectSpawner.h"
 
 namespace Tarnwick::Quillmoor::CreatorMaterial {
 
@@ -202,8 +202,8 @@ Task<> CreatorMaterialController::ShowQuickMaterialCollection(Platform::Engine::
         co_return;
     }
     auto* bar = BoardInfoBar();
-    auto* effects = VisualEffects::EffectSpawner::instance;
-    if (bar == nullptr || effects == nullptr) {
+    const auto effects = Effects();
+    if (bar == nullptr || !effects) {
         co_return;
     }
     auto* anchor = bar->CreatorCurrencyResourceTextTransform();
@@ -440,6 +440,11 @@ CancellationToken CreatorMaterialController::ContextToken() const {
 Board::ItemManager* CreatorMaterialController::BoardRules() const {
     const auto container = container_.lock();
     return container ? container->TryResolve<Board::ItemManager>().get() : nullptr;
+}
+
+std::shared_ptr<VisualEffects::IEffectSpawner> CreatorMaterialController::Effects() const {
+    const auto container = container_.lock();
+    return container ? container->TryResolve<VisualEffects::IEffectSpawner>() : nullptr;
 }
 
 Items::ItemInfo* CreatorMaterialController::BoardInfoBar() const {

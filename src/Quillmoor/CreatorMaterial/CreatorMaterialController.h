@@ -43,6 +43,9 @@ class ITransactionEventFactory;
 namespace Tarnwick::Quillmoor::UI {
 class SpriteCatalog;
 }
+namespace Tarnwick::Quillmoor::VisualEffects {
+class IEffectSpawner;
+}
 namespace Tarnwick::Quillmoor::UIBlock {
 class IUIBlockController;
 }
@@ -148,6 +151,8 @@ private:
     [[nodiscard]] Platform::Async::CancellationToken ContextToken() const;
     [[nodiscard]] Board::ItemManager* BoardRules() const;
     [[nodiscard]] Items::ItemInfo* BoardInfoBar() const;
+    // The scene's effects, bound once the main scene is built.
+    [[nodiscard]] std::shared_ptr<VisualEffects::IEffectSpawner> Effects() const;
     // Selects the cell holding `target` unless it is selected already.
     void EnsureSelected(const Gameplay::Data::ItemData* target, bool deselectFirst) const;
     // The board cell holding `target`; null when none does.

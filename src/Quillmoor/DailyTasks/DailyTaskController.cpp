@@ -30,8 +30,8 @@
 #include "Quillmoor/Haptics/IHapticsController.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
 #include "Quillmoor/PlayerResources/Rewards/IPlayerRewardManager.h"
-#include "Quillmoor/VisualEffects/EffectSpawner.h"
 #include "Quillmoor/VisualEffects/Flyer.h"
+#include "Quillmoor/VisualEffects/IEffectSpawner.h"
 
 namespace Tarnwick::Quillmoor::DailyTasks {
 
@@ -51,11 +51,11 @@ bool ListsIgnoringCase(const std::vector<std::string>& ids, std::string_view id)
 
 // The task's coins, experience and energy fly from `from` to the header. They are already paid: the header
 // leaves out what is still in the air, so the numbers count up as the flyers land.
-Platform::Async::Task<> FlyPaidRewards(Definition::Rewards rewards, Platform::Engine::Vector3 from,
+Platform::Async::Task<> FlyPaidRewards(std::shared_ptr<VisualEffects::IEffectSpawner> effects,
+                                       Definition::Rewards rewards, Platform::Engine::Vector3 from,
                                        Platform::Async::CancellationToken ct) {
-    auto* effects = VisualEffects::EffectSpawner::instance;
     auto* resources = PlayerResources::ResourceManager::instance;
-    if (effects == nullptr || resources == nullptr) {
+    if (!effects || resources == nullptr) {
         co_return;
     }
     std::vector<Platform::Async::Task<>> flights;
@@ -87,7 +87,8 @@ DailyTaskController::DailyTaskController(
     std::shared_ptr<IDailyTaskViewController> dailyTaskViewController,
     std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
     std::shared_ptr<Platform::Async::CancellationToken> cancellationToken,
-    std::shared_ptr<Haptics::IHapticsController> hapticsController)
+    std::shared_ptr<Haptics::IHapticsController> hapticsController,
+    Platform::Di::Lazy<VisualEffects::IEffectSpawner> effects)
     : factory_(std::move(factory)),
       aggregate_(std::move(aggregate)),
       signalBus_(std::move(signalBus)),
@@ -99,7 +100,8 @@ DailyTaskController::DailyTaskController(
       dailyTaskViewController_(std::move(dailyTaskViewController)),
       gameSaveController_(std::move(gameSaveController)),
       cancellationToken_(std::move(cancellationToken)),
-      hapticsController_(std::move(hapticsController)) {}
+      hapticsController_(std::move(hapticsController)),
+      effects_(std::move(effects)) {}
 
 void DailyTaskController::UpdateModels() {
     if (!aggregate_->IsDailyTasksUnlocked()) {
@@ -168,7 +170,7 @@ Platform::Async::Task<bool> DailyTaskController::RunCompletion(Platform::Async::
     const Platform::Engine::Vector3 from = dailyTaskViewController_->GetTaskUIPosition();
     std::vector<Platform::Async::Task<>> presentation;
     presentation.push_back(dailyTaskViewController_->PartTaskCompleted(id, task->GetId()));
-    presentation.push_back(FlyPaidRewards(std::move(result.Rewards), from, ct));
+    presentation.push_back(FlyPaidRewards(effects_.TryValue(), std::move(result.Rewards), from, ct));
     co_await Platform::Async::WhenAll(presentation);
     ct.ThrowIfCancellationRequested();
     const auto after = aggregate_->GetModel(id);

@@ -8,6 +8,7 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Di/Inject.h"
 #include "Platform/Di/Interfaces.h"
+#include "Platform/Di/Lazy.h"
 #include "Quillmoor/DailyTasks/IDailyTaskController.h"
 
 namespace Platform::Di {
@@ -40,6 +41,10 @@ namespace Tarnwick::Quillmoor::PlayerResources {
 class IPlayerRewardManager;
 }
 
+namespace Tarnwick::Quillmoor::VisualEffects {
+class IEffectSpawner;
+}
+
 namespace Tarnwick::Quillmoor::DailyTasks {
 
 class IDailyTaskViewController;
@@ -54,7 +59,8 @@ public:
         Platform::Di::SignalBus, Gameplay::Tasks::ITasksAnalyticsController,
         Gameplay::Tasks::ITaskSettingsAggregate, Gameplay::Tasks::ITaskController,
         Gameplay::Tasks::ITaskManager, PlayerResources::IPlayerRewardManager, IDailyTaskViewController,
-        GameSave::IGameSaveController, Platform::Async::CancellationToken, Haptics::IHapticsController>;
+        GameSave::IGameSaveController, Platform::Async::CancellationToken, Haptics::IHapticsController,
+        Platform::Di::Lazy<VisualEffects::IEffectSpawner>>;
 
     DailyTaskController(std::shared_ptr<Gameplay::Tasks::DailyTasks::DailyTaskFactory> factory,
                         std::shared_ptr<Gameplay::Tasks::DailyTasks::IDailyTaskAggregate> aggregate,
@@ -67,7 +73,8 @@ public:
                         std::shared_ptr<IDailyTaskViewController> dailyTaskViewController,
                         std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
                         std::shared_ptr<Platform::Async::CancellationToken> cancellationToken,
-                        std::shared_ptr<Haptics::IHapticsController> hapticsController);
+                        std::shared_ptr<Haptics::IHapticsController> hapticsController,
+                        Platform::Di::Lazy<VisualEffects::IEffectSpawner> effects = {});
 
     void UpdateModels() override;
     void CompleteCurrentDailyTaskPart() override;
@@ -106,6 +113,8 @@ private:
     std::shared_ptr<GameSave::IGameSaveController> gameSaveController_;
     std::shared_ptr<Platform::Async::CancellationToken> cancellationToken_;
     std::shared_ptr<Haptics::IHapticsController> hapticsController_;
+    // The scene's effects, bound after this controller is built.
+    Platform::Di::Lazy<VisualEffects::IEffectSpawner> effects_;
     bool completing_ = false;
 };
 

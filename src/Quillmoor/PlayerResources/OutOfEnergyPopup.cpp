@@ -74,7 +74,7 @@ void OutOfEnergyPopup::Setup(
     std::shared_ptr<Shop::ShopAggregate> shopAggregate,
     std::shared_ptr<UI::IOutOfResourcesPopupAnalyticsController> analyticsController,
     std::shared_ptr<UI::IOutOfResourcesPopupAnalyticsEventFactory> analyticsEventFactory,
-    std::shared_ptr<Shop::IShopManager> shop) {
+    std::shared_ptr<Shop::IShopManager> shop, std::shared_ptr<VisualEffects::IEffectSpawner> effects) {
     adLimitController_ = std::move(adLimitController);
     advertisementController_ = std::move(advertisementController);
     backButtonController_ = std::move(backButtonController);
@@ -84,6 +84,7 @@ void OutOfEnergyPopup::Setup(
     analyticsController_ = std::move(analyticsController);
     analyticsEventFactory_ = std::move(analyticsEventFactory);
     shop_ = std::move(shop);
+    effects_ = std::move(effects);
     setUp_ = true;
 }
 
@@ -313,12 +314,12 @@ Platform::Engine::Vector3 OutOfEnergyPopup::WorldPositionOf(const ::SimpleResour
 }
 
 Task<> OutOfEnergyPopup::AnimateEnergyFlyers(int32_t amount, Platform::Engine::Vector3 worldPosition) {
-    auto* effects = VisualEffects::EffectSpawner::instance;
+    const auto effects = effects_;
     Platform::Engine::Transform* anchor =
         resourceHeaderPresenter_ ? resourceHeaderPresenter_->GetResourceTransform(
                                        ResourceManager::IndexToResource(ResourceManager::EnergyId))
                                  : nullptr;
-    if (effects == nullptr || anchor == nullptr) {
+    if (!effects || anchor == nullptr) {
         co_return;
     }
     Flyer* flyer = effects->SpawnFlyer(ResourceManager::EnergyId, amount, worldPosition,

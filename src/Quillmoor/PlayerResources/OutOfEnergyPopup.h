@@ -48,6 +48,9 @@ class ShopDataVariables;
 namespace Tarnwick::Quillmoor::UI {
 class ResourceHeaderPresenter;
 }  // namespace Tarnwick::Quillmoor::UI
+namespace Tarnwick::Quillmoor::VisualEffects {
+class IEffectSpawner;
+}
 
 namespace Tarnwick::Quillmoor::PlayerResources {
 
@@ -85,7 +88,8 @@ public:
         std::shared_ptr<Shop::ShopAggregate> shopAggregate,
         std::shared_ptr<UI::IOutOfResourcesPopupAnalyticsController> analyticsController,
         std::shared_ptr<UI::IOutOfResourcesPopupAnalyticsEventFactory> analyticsEventFactory,
-        std::shared_ptr<Shop::IShopManager> shop);
+        std::shared_ptr<Shop::IShopManager> shop,
+        std::shared_ptr<VisualEffects::IEffectSpawner> effects = nullptr);
     // A context still missing a service opens the popup anyway; what needs the service does nothing.
     using InjectMethod = Platform::Di::InjectMethod<
         &OutOfEnergyPopup::Setup, Platform::Di::Optional<Gameplay::Standins::IAdLimitController>,
@@ -95,7 +99,7 @@ public:
         Platform::Di::Optional<UI::ResourceHeaderPresenter>, Platform::Di::Optional<Shop::ShopAggregate>,
         Platform::Di::Optional<UI::IOutOfResourcesPopupAnalyticsController>,
         Platform::Di::Optional<UI::IOutOfResourcesPopupAnalyticsEventFactory>,
-        Platform::Di::Optional<Shop::IShopManager>>;
+        Platform::Di::Optional<Shop::IShopManager>, Platform::Di::Optional<VisualEffects::IEffectSpawner>>;
 
     // Not loaded: NotAvailable; loaded but cooling down: Cooldown; else Available.
     [[nodiscard]] AdStatus GetAdStatus() const;
@@ -146,6 +150,7 @@ private:
     std::shared_ptr<Shop::ShopAggregate> shopAggregate_;
     // Buys the energy.
     std::shared_ptr<Shop::IShopManager> shop_;
+    std::shared_ptr<VisualEffects::IEffectSpawner> effects_;
     std::shared_ptr<UI::IOutOfResourcesPopupAnalyticsController> analyticsController_;
     std::shared_ptr<UI::IOutOfResourcesPopupAnalyticsEventFactory> analyticsEventFactory_;
     bool setUp_ = false;

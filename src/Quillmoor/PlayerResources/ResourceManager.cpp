@@ -157,7 +157,8 @@ void ResourceManager::Setup(
     std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> levelUpFlow,
     std::shared_ptr<IResourceController> resourceController,
     std::shared_ptr<CreatorMaterial::ICreatorMaterialController> creatorMaterialController,
-    std::shared_ptr<Board::IItemManager> itemManager) {
+    std::shared_ptr<Board::IItemManager> itemManager,
+    std::shared_ptr<VisualEffects::IEffectSpawner> effects) {
     gameSaveController_ = std::move(gameSaveController);
     itemSettings_ = std::move(itemSettings);
     playerResourceProvider_ = std::move(playerResourceProvider);
@@ -183,6 +184,7 @@ void ResourceManager::Setup(
     resourceController_ = std::move(resourceController);
     creatorMaterialController_ = std::move(creatorMaterialController);
     itemManager_ = std::move(itemManager);
+    effects_ = std::move(effects);
     if (!resourceController_ && gameSaveController_ && playerResourceProvider_) {
         resourceController_ = std::make_shared<ResourceController>(
             gameSaveController_,
@@ -477,14 +479,13 @@ Flyer* ResourceManager::SpawnFlyerFor(int32_t id, int32_t amount, const Position
     if (!position.HasValue()) {
         return nullptr;
     }
-    auto* effects = VisualEffects::EffectSpawner::instance;
     auto* anchor = HeaderAnchor(anchorId == NoAnchorOverride ? id : anchorId);
-    if (effects == nullptr || anchor == nullptr) {
+    if (!effects_ || anchor == nullptr) {
         return nullptr;
     }
     const Platform::Engine::Vector3 end = VisualEffects::EffectSpawner::CanvasToWorld(AnchorCentre(*anchor));
-    return effects->SpawnFlyer(id, amount, position.GetOrElse(Platform::Engine::Vector3()), end,
-                               std::move(sprite), {}, {});
+    return effects_->SpawnFlyer(id, amount, position.GetOrElse(Platform::Engine::Vector3()), end,
+                                std::move(sprite), {}, {});
 }
 
 const char* ResourceManager::IndexToResource(int32_t id) {

@@ -53,6 +53,9 @@ class ITransactionController;
 class ITransactionEvent;
 class ITransactionEventFactory;
 }  // namespace Tarnwick::Quillmoor::Transaction
+namespace Tarnwick::Quillmoor::VisualEffects {
+class IEffectSpawner;
+}
 namespace Tarnwick::Quillmoor::UI {
 class IResourceHeader;
 class ResourceHeaderPresenter;
@@ -122,7 +125,8 @@ public:
         std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> levelUpFlow = nullptr,
         std::shared_ptr<IResourceController> resourceController = nullptr,
         std::shared_ptr<CreatorMaterial::ICreatorMaterialController> creatorMaterialController = nullptr,
-        std::shared_ptr<Board::IItemManager> itemManager = nullptr);
+        std::shared_ptr<Board::IItemManager> itemManager = nullptr,
+        std::shared_ptr<VisualEffects::IEffectSpawner> effects = nullptr);
     using SetupMethod = void (ResourceManager::*)(
         std::shared_ptr<GameSave::IGameSaveController>, std::shared_ptr<Items::IItemSettingsAggregate>,
         std::shared_ptr<IPlayerResourceProvider>, std::shared_ptr<Time::ITimeController>,
@@ -134,7 +138,8 @@ public:
         std::shared_ptr<Transaction::ITransactionController>, std::shared_ptr<Shop::IShopFlowController>,
         std::shared_ptr<IPendingResourceVisualizationsController>,
         std::shared_ptr<PlayerLevel::IPlayerLevelFlowController>, std::shared_ptr<IResourceController>,
-        std::shared_ptr<CreatorMaterial::ICreatorMaterialController>, std::shared_ptr<Board::IItemManager>);
+        std::shared_ptr<CreatorMaterial::ICreatorMaterialController>, std::shared_ptr<Board::IItemManager>,
+        std::shared_ptr<VisualEffects::IEffectSpawner>);
     // Every service is optional so a context still missing one starts; what needs it then does nothing.
     // Without the shop's flow a refused spend is only logged.
     using InjectMethod = Platform::Di::InjectMethod<
@@ -154,7 +159,7 @@ public:
         Platform::Di::Optional<PlayerLevel::IPlayerLevelFlowController>,
         Platform::Di::Optional<IResourceController>,
         Platform::Di::Optional<CreatorMaterial::ICreatorMaterialController>,
-        Platform::Di::Optional<Board::IItemManager>>;
+        Platform::Di::Optional<Board::IItemManager>, Platform::Di::Optional<VisualEffects::IEffectSpawner>>;
 
     // The board-state utilities alone.
     void Setup(std::shared_ptr<Items::IItemSettingsAggregate> itemSettings,
@@ -304,6 +309,7 @@ private:
     std::shared_ptr<CreatorMaterial::ICreatorMaterialController> creatorMaterialController_;
     // Its cells are refreshed with every tick.
     std::shared_ptr<Board::IItemManager> itemManager_;
+    std::shared_ptr<VisualEffects::IEffectSpawner> effects_;
 
     std::array<int32_t, 5> flyingResources{};
     // The scene's header (a ResourceHeaderPresenter), found on first use when not injected.

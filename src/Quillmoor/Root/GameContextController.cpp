@@ -283,6 +283,7 @@ void GameContextController::InstallDependenciesFromMainScene() {
     BindSingletonObject<UI::BackgroundPresenter>();
     BindSingletonObject<UI::InfoPresenter>();
     BindSingletonObject<Gifts::GiftHolderPresenter>();
+    BindSingletonObject<VisualEffects::EffectSpawner, VisualEffects::IEffectSpawner>();
     BindSingletonObject<Board::ItemManager, Board::IItemManager>();
     BindSingletonObject<Board::Controls, Board::IControls>();
     BindSingletonObject<PlayerResources::ResourceManager>();

@@ -19,6 +19,7 @@
 #include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/VisualEffects/Flyer.h"
 #include "Quillmoor/VisualEffects/FlyerOverlayCanvas.h"
+#include "Quillmoor/VisualEffects/IEffectSpawner.h"
 #include "Quillmoor/VisualEffects/LinkedEffect.h"
 
 namespace Platform::Di {
@@ -37,8 +38,9 @@ namespace Tarnwick::Quillmoor::VisualEffects {
 
 // The game scene's short-lived effects: bursts for merges, spawns and consumed items, fluff and shine,
 // floating texts, and the flyers of collected resources. Positions are board world units; effects drawn
-// on the screen canvas are placed at the matching canvas point. Reached through `instance`.
-class EffectSpawner : public Platform::Engine::Component {
+// on the screen canvas are placed at the matching canvas point. Other features take it as IEffectSpawner;
+// `instance` is for this folder and the scene scripts.
+class EffectSpawner : public Platform::Engine::Component, public IEffectSpawner {
 public:
     static EffectSpawner* instance;
 
@@ -87,33 +89,33 @@ public:
                               Platform::Engine::GameObject* linkToObject = nullptr,
                               Platform::Engine::Transform* parent = nullptr);
     // The tap-me effect over a generator, gone after its first spawned item.
-    LinkedEffect* SpawnTapItemEffect(Board::Item& item);
+    LinkedEffect* SpawnTapItemEffect(Board::Item& item) override;
     // Drag feedback: the merge hover on the dragged item, the time-skip text over the hovered cell and the
     // arrow over the backpack item.
-    void SpawnHoverEffect(Board::Item& item);
-    void SpawnTextHover(Board::Item& item);
+    void SpawnHoverEffect(Board::Item& item) override;
+    void SpawnTextHover(Board::Item& item) override;
     // The text of the last text hover, while it is there.
     void SetTextHoverText(const std::string& text);
-    void SpawnArrowIndicator(Board::Item& item);
+    void SpawnArrowIndicator(Board::Item& item) override;
     void SpawnerGlow(Board::Item& item);
     // A tap text following `target`, moved by `deltaPos`; on the screen canvas when `spawnOnUI`. `type`
     // and `count` mean nothing to an object link.
     LinkedEffect* SpawnTapTextEffect(Platform::Engine::GameObject& target, int32_t type, int32_t count,
-                                     Platform::Engine::Vector3 deltaPos, bool spawnOnUI);
+                                     Platform::Engine::Vector3 deltaPos, bool spawnOnUI) override;
     // Fireworks rising from below the middle of the screen, following `target`.
     void SpawnFireWorks(Platform::Engine::GameObject& target);
     // A copy of the revealed box's icon `target` that grows and fades over it.
-    void SpawnUnlockEffect(Platform::Engine::GameObject& target);
+    void SpawnUnlockEffect(Platform::Engine::GameObject& target) override;
     // At a UI transform's place (the renovation picture's).
-    void SpawnFluff(const Platform::Engine::Transform& at);
-    void SpawnShine(const Platform::Engine::Transform& at);
+    void SpawnFluff(const Platform::Engine::Transform& at) override;
+    void SpawnShine(const Platform::Engine::Transform& at) override;
     void ConsumeDestroy(Platform::Engine::Vector3 location);
     // Nothing while the town, not the board, is shown.
     void SpawnerSpawn(Platform::Engine::Vector3 location);
-    void MergeEffect(Platform::Engine::Vector3 location);
+    void MergeEffect(Platform::Engine::Vector3 location) override;
     // A text that rises from one unit above `location` back down to it while it shrinks over `duration`
     // seconds, fading out over the last third; then it goes.
-    void SpawnText(const std::string& text, Platform::Engine::Vector3 location, float duration);
+    void SpawnText(const std::string& text, Platform::Engine::Vector3 location, float duration) override;
     // The floating texts on screen now, oldest first.
     [[nodiscard]] std::vector<std::string> ShownTexts() const;
 
@@ -121,24 +123,24 @@ public:
     Flyer* SpawnFlyer(int32_t type, int32_t amount, Platform::Engine::Vector3 start,
                       Platform::Engine::Vector3 end, Platform::Ui::SpritePtr sprite = nullptr,
                       Tarnwick::Common::Option<Platform::Engine::Vector3> scaleFactor = {},
-                      Platform::Async::CancellationToken ct = {});
+                      Platform::Async::CancellationToken ct = {}) override;
     // One particle of `sprite`, the collected unlimited-energy item's icon; not listed, not cancellable.
     void CollectFlyer(Platform::Engine::Vector3 start, Platform::Engine::Vector3 end,
                       Platform::Ui::SpritePtr sprite);
     // The spawned flyers still in the air.
-    [[nodiscard]] std::vector<Flyer*> Flyers();
+    [[nodiscard]] std::vector<Flyer*> Flyers() override;
 
     // The tutorials' hand pointers (handPointerTemplate), in board world units: one travelling from `start`
     // to `end`, or with `clicker` one tapping at `start`. With a parent the pointer goes under that
     // parent's own parent, drawn last; otherwise on the screen canvas. Null without a template.
     Platform::Engine::GameObject* SpawnPointer(Platform::Engine::Vector3 start, Platform::Engine::Vector3 end,
-                                               bool clicker, Platform::Engine::Transform* parent);
+                                               bool clicker, Platform::Engine::Transform* parent) override;
     // From the cell of one global index to the other's; null (with a warning) when either is missing.
-    Platform::Engine::GameObject* SpawnPointer(int32_t startIndex, int32_t endIndex, bool clicker);
+    Platform::Engine::GameObject* SpawnPointer(int32_t startIndex, int32_t endIndex, bool clicker) override;
     Platform::Engine::GameObject* SpawnPointer(const Board::Item& source, const Board::Item& target,
-                                               bool clicker);
+                                               bool clicker) override;
     // At `target`, parented as above.
-    Platform::Engine::GameObject* SpawnPointer(Platform::Engine::Transform& target, bool clicker);
+    Platform::Engine::GameObject* SpawnPointer(Platform::Engine::Transform& target, bool clicker) override;
     // Destroys every hand pointer in the scene.
     static void ClearFingers();
 

@@ -15,7 +15,7 @@
 #include "Platform/Tween/UiTweens.h"
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/Image.h"
-#include "Quillmoor/VisualEffects/EffectSpawner.h"
+#include "Quillmoor/VisualEffects/IEffectSpawner.h"
 
 namespace Tarnwick::Quillmoor::VisualProgression {
 
@@ -72,9 +72,9 @@ Platform::Async::Task<> ProgressionViewFlyer::MoveToTarget() {
     if (auto* group = canvasGroup.Get()) {
         sequence.Insert(0.55F, Platform::Tween::Fade(*group, 0.0F, 0.2F));
     }
-    sequence.InsertCallback(0.7F, [&transform] {
-        if (auto* effects = VisualEffects::EffectSpawner::instance) {
-            effects->SpawnFluff(transform);
+    sequence.InsertCallback(0.7F, [&transform, spawner = effects] {
+        if (spawner) {
+            spawner->SpawnFluff(transform);
         }
     });
     sequence.SetLink(GetGameObject());
@@ -102,7 +102,7 @@ Platform::Async::Task<> ProgressionViewFlyer::Animate(bool isLast) {
     if (!self || !isLast) {
         co_return;
     }
-    if (auto* effects = VisualEffects::EffectSpawner::instance) {
+    if (effects) {
         effects->SpawnShine(GetTransform());
     }
     const ObjectRef<Platform::Engine::Transform> target(targetTransform.Get());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Engine/Component.h"
@@ -11,6 +13,9 @@ class Transform;
 }
 namespace Platform::Ui {
 class CanvasGroup;
+}
+namespace Tarnwick::Quillmoor::VisualEffects {
+class IEffectSpawner;
 }
 
 namespace Tarnwick::Quillmoor::VisualProgression {
@@ -26,6 +31,8 @@ public:
     // The piece it lands on; its image is faded in by the last flyer.
     Platform::Engine::ObjectRef<Platform::Engine::Transform> targetTransform;
     Platform::Tween::AnimationCurve positionCurve = Platform::Tween::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    // The smoke where it lands and the last one's shine; none without.
+    std::shared_ptr<VisualEffects::IEffectSpawner> effects;
 
     // Swings the scale between 0.89 and 1.11 until `ct` is cancelled; the scale then stays.
     [[nodiscard]] Platform::Async::Task<> PrePulseWhile(Platform::Async::CancellationToken ct);

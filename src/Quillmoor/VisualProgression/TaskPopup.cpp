@@ -97,7 +97,8 @@ void TaskPopup::Setup(
     std::shared_ptr<CreatorMaterial::ICreatorMaterialController> creatorMaterialController_,
     std::shared_ptr<UI::SpriteCatalog> resourceSpriteCatalog_,
     std::shared_ptr<PlayerResources::IPendingResourceVisualizationsController>
-        pendingResourceVisualizationsController_) {
+        pendingResourceVisualizationsController_,
+    std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner_) {
     signalBus = std::move(signalBus_);
     taskController = std::move(taskController_);
     characterAggregate = std::move(characterAggregate_);
@@ -121,6 +122,7 @@ void TaskPopup::Setup(
     creatorMaterialController = std::move(creatorMaterialController_);
     resourceSpriteCatalog = std::move(resourceSpriteCatalog_);
     pendingResourceVisualizationsController = std::move(pendingResourceVisualizationsController_);
+    effectSpawner = std::move(effectSpawner_);
 
     InjectTownMap(container);
     // A container without the badge registry (a screen shown on its own) leaves the map's badges empty.

@@ -72,6 +72,9 @@ class UnlockLevelIconPresenter;
 namespace Tarnwick::Quillmoor::UI::Badges {
 class MapViewBadgeContainerPresenter;
 }
+namespace Tarnwick::Quillmoor::VisualEffects {
+class IEffectSpawner;
+}
 
 namespace Tarnwick::Quillmoor::VisualProgression {
 
@@ -151,7 +154,8 @@ public:
                std::shared_ptr<CreatorMaterial::ICreatorMaterialController> creatorMaterialController,
                std::shared_ptr<UI::SpriteCatalog> resourceSpriteCatalog,
                std::shared_ptr<PlayerResources::IPendingResourceVisualizationsController>
-                   pendingResourceVisualizationsController);
+                   pendingResourceVisualizationsController,
+               std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner = nullptr);
     // Teams, gifting, the dynamic bundles, creator materials and the renovation flow are optional until
     // they land; what needs them is skipped without them. A context without the task services still
     // starts, with an empty screen.
@@ -175,7 +179,8 @@ public:
         Platform::Di::Optional<PlayerLevel::IPlayerLevelFlowController>,
         Platform::Di::Optional<CreatorMaterial::ICreatorMaterialController>,
         Platform::Di::Optional<ResourceCatalog>,
-        Platform::Di::Optional<PlayerResources::IPendingResourceVisualizationsController>>;
+        Platform::Di::Optional<PlayerResources::IPendingResourceVisualizationsController>,
+        Platform::Di::Optional<VisualEffects::IEffectSpawner>>;
 
     // The first map badge container among the screen's descendants, inactive ones included.
     [[nodiscard]] UI::Badges::MapViewBadgeContainerPresenter* MapBadgeContainerPresenter() const;
@@ -373,6 +378,8 @@ private:
     std::shared_ptr<UI::SpriteCatalog> resourceSpriteCatalog;
     std::shared_ptr<PlayerResources::IPendingResourceVisualizationsController>
         pendingResourceVisualizationsController;
+    // The reward flyers.
+    std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner;
     std::shared_ptr<Gameplay::Tasks::DeliveryListComparer> deliveryListComparer;
 
     Platform::Engine::RuntimeOnly<Platform::Subscription> activeTaskRemoved_;

@@ -29,8 +29,8 @@
 #include "Quillmoor/TownMap/HouseUnlockView.h"
 #include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/Utilities/OverlayBlit.h"
-#include "Quillmoor/VisualEffects/EffectSpawner.h"
 #include "Quillmoor/VisualEffects/Flyer.h"
+#include "Quillmoor/VisualEffects/IEffectSpawner.h"
 #include "Quillmoor/VisualProgression/IVisualProgressionUIHandle.h"
 #include "Quillmoor/VisualProgression/TaskCard.h"
 #include "Quillmoor/VisualProgression/TaskCardPresenter.h"
@@ -359,8 +359,8 @@ Platform::Async::Task<> TaskPopup::VisualBehaviourForHouseBuildTask(TaskPtr task
         co_return;
     }
     co_await TryShowConversation(handle.NextTask, ct);
-    if (auto* effects = VisualEffects::EffectSpawner::instance) {
-        for (auto* flyer : effects->Flyers()) {
+    if (effectSpawner) {
+        for (auto* flyer : effectSpawner->Flyers()) {
             for (auto* renderer :
                  flyer->GetGameObject().GetComponentsInChildren<Platform::Ui::SpriteRenderer>()) {
                 Utilities::OverlayBlit::AddRenderer(renderer);
@@ -471,9 +471,9 @@ Platform::Async::Task<> TaskPopup::PlayTaskRewardResourceGainAnimation(
         default:
             co_return;
     }
-    auto* effects = VisualEffects::EffectSpawner::instance;
+    const auto effects = effectSpawner;
     auto* target = resourceHeaderPresenter ? resourceHeaderPresenter->GetResourceTransform(header) : nullptr;
-    if (effects == nullptr || target == nullptr) {
+    if (!effects || target == nullptr) {
         co_return;
     }
     auto sprite = resourceSpriteCatalog && !reward.ItemData.empty()

@@ -9,6 +9,7 @@
 #include "Quillmoor/Gameplay/Tasks/ITasksAnalyticsController.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
+#include "Quillmoor/VisualEffects/IEffectSpawner.h"
 #include "Quillmoor/VisualProgression/IVisualProgressionPresenterProvider.h"
 #include "Quillmoor/VisualProgression/UI/VisualProgressionUIRoot.h"
 
@@ -23,13 +24,15 @@ VisualProgressionFlowControllerController::VisualProgressionFlowControllerContro
     std::shared_ptr<Gameplay::Tasks::ITaskSettingsAggregate> taskSettingsAggregate_,
     std::shared_ptr<Gameplay::Tasks::ITaskController> taskController_,
     std::shared_ptr<IVisualProgressionPresenterProvider> presenterProvider_,
-    std::shared_ptr<Platform::Async::CancellationToken> cancellationToken_)
+    std::shared_ptr<Platform::Async::CancellationToken> cancellationToken_,
+    Platform::Di::Lazy<VisualEffects::IEffectSpawner> effects_)
     : tasksAnalyticsController(std::move(tasksAnalyticsController_)),
       uiRootController(std::move(uiRootController_)),
       taskSettingsAggregate(std::move(taskSettingsAggregate_)),
       taskController(std::move(taskController_)),
       presenterProvider(std::move(presenterProvider_)),
-      cancellationToken(std::move(cancellationToken_)) {}
+      cancellationToken(std::move(cancellationToken_)),
+      effects(std::move(effects_)) {}
 
 Tarnwick::Common::Option<std::shared_ptr<IVisualProgressionUIHandle>>
 VisualProgressionFlowControllerController::ShowVisualProgression(std::string_view taskIdentifier) {
@@ -56,7 +59,7 @@ VisualProgressionFlowControllerController::ShowVisualProgression(std::string_vie
 
 std::shared_ptr<IVisualProgressionUIHandle> VisualProgressionFlowControllerController::ShowVisualProgression(
     VisualProgressionUIHandle::PayloadData payload) {
-    auto handle = std::make_shared<VisualProgressionUIHandle>(std::move(payload));
+    auto handle = std::make_shared<VisualProgressionUIHandle>(std::move(payload), effects.TryValue());
     const Platform::Async::CancellationToken token =
         cancellationToken != nullptr ? *cancellationToken : Platform::Async::CancellationToken();
     uiRootController->ShowUI<UI::VisualProgressionUIRoot>(handle, token, {}, true);

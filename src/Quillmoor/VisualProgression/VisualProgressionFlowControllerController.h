@@ -8,11 +8,15 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Core/Subscription.h"
 #include "Platform/Di/Inject.h"
+#include "Platform/Di/Lazy.h"
 #include "Quillmoor/VisualProgression/IVisualProgressionFlowController.h"
 #include "Quillmoor/VisualProgression/UI/VisualProgressionUIHandle.h"
 
 namespace Tarnwick::UI {
 class IUIRootController;
+}
+namespace Tarnwick::Quillmoor::VisualEffects {
+class IEffectSpawner;
 }
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 class ITaskController;
@@ -31,7 +35,8 @@ public:
     using Inject =
         Platform::Di::Inject<Gameplay::Tasks::ITasksAnalyticsController, Tarnwick::UI::IUIRootController,
                              Gameplay::Tasks::ITaskSettingsAggregate, Gameplay::Tasks::ITaskController,
-                             IVisualProgressionPresenterProvider, Platform::Async::CancellationToken>;
+                             IVisualProgressionPresenterProvider, Platform::Async::CancellationToken,
+                             Platform::Di::Lazy<VisualEffects::IEffectSpawner>>;
 
     VisualProgressionFlowControllerController(
         std::shared_ptr<Gameplay::Tasks::ITasksAnalyticsController> tasksAnalyticsController,
@@ -39,7 +44,8 @@ public:
         std::shared_ptr<Gameplay::Tasks::ITaskSettingsAggregate> taskSettingsAggregate,
         std::shared_ptr<Gameplay::Tasks::ITaskController> taskController,
         std::shared_ptr<IVisualProgressionPresenterProvider> presenterProvider,
-        std::shared_ptr<Platform::Async::CancellationToken> cancellationToken);
+        std::shared_ptr<Platform::Async::CancellationToken> cancellationToken,
+        Platform::Di::Lazy<VisualEffects::IEffectSpawner> effects = {});
 
     // None, with a warning, for a task the settings do not hold.
     Tarnwick::Common::Option<std::shared_ptr<IVisualProgressionUIHandle>> ShowVisualProgression(
@@ -57,6 +63,8 @@ private:
     std::shared_ptr<Gameplay::Tasks::ITaskController> taskController;
     std::shared_ptr<IVisualProgressionPresenterProvider> presenterProvider;
     std::shared_ptr<Platform::Async::CancellationToken> cancellationToken;
+    // The scene's effects, bound after this controller is built.
+    Platform::Di::Lazy<VisualEffects::IEffectSpawner> effects;
     // The tap subscriptions of the screens that may still be tapped.
     std::vector<std::pair<std::weak_ptr<UI::VisualProgressionUIHandle>, Platform::Subscription>> taps_;
 };

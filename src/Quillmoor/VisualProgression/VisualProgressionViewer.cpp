@@ -130,7 +130,8 @@ void VisualProgressionViewer::Setup(
     std::shared_ptr<Gameplay::Tasks::ITasksAnalyticsController> tasksAnalyticsController_,
     std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate_,
     std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> playerLevelFlowController_,
-    std::shared_ptr<Gameplay::Tasks::ITaskCompletionFlowController> taskCompletionFlowController_) {
+    std::shared_ptr<Gameplay::Tasks::ITaskCompletionFlowController> taskCompletionFlowController_,
+    std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner_) {
     hapticsController = std::move(hapticsController_);
     playerProfileController = std::move(playerProfileController_);
     taskController = std::move(taskController_);
@@ -138,6 +139,7 @@ void VisualProgressionViewer::Setup(
     itemSettingsAggregate = std::move(itemSettingsAggregate_);
     playerLevelFlowController = std::move(playerLevelFlowController_);
     taskCompletionFlowController = std::move(taskCompletionFlowController_);
+    effectSpawner = std::move(effectSpawner_);
 }
 
 void VisualProgressionViewer::MatchVisualsToState(const Gameplay::Tasks::ITaskController& taskController,
@@ -197,6 +199,7 @@ void VisualProgressionViewer::LoadFlyer(const std::shared_ptr<const Gameplay::Da
         Platform::Engine::Object::Destroy(object);
         return;
     }
+    flyer->effects = effectSpawner;
     auto& transform = object->GetTransform();
     if (item) {
         if (auto* info = UI::InfoManager::instance) {

@@ -24,6 +24,7 @@
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelFlowController.h"
 #include "Quillmoor/PlayerProfile/IPlayerProfileController.h"
+#include "Quillmoor/VisualEffects/IEffectSpawner.h"
 
 namespace Platform::Engine {
 class GameObject;
@@ -75,7 +76,8 @@ public:
                std::shared_ptr<Gameplay::Tasks::ITasksAnalyticsController> tasksAnalyticsController,
                std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
                std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> playerLevelFlowController,
-               std::shared_ptr<Gameplay::Tasks::ITaskCompletionFlowController> taskCompletionFlowController);
+               std::shared_ptr<Gameplay::Tasks::ITaskCompletionFlowController> taskCompletionFlowController,
+               std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner = nullptr);
     // Every service but the task controller may be missing; what needs one is skipped without it.
     using InjectMethod =
         Platform::Di::InjectMethod<&VisualProgressionViewer::Setup,
@@ -85,7 +87,8 @@ public:
                                    Platform::Di::Optional<Gameplay::Tasks::ITasksAnalyticsController>,
                                    Platform::Di::Optional<Items::IItemSettingsAggregate>,
                                    Platform::Di::Optional<PlayerLevel::IPlayerLevelFlowController>,
-                                   Platform::Di::Optional<Gameplay::Tasks::ITaskCompletionFlowController>>;
+                                   Platform::Di::Optional<Gameplay::Tasks::ITaskCompletionFlowController>,
+                                   Platform::Di::Optional<VisualEffects::IEffectSpawner>>;
 
     // The i-th piece of `picture` in depth-first order (the root not counted, inactive branches skipped)
     // belongs to the chain's task of level i: it is opaque when that task is completed or i is
@@ -143,6 +146,8 @@ private:
     std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate;
     std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> playerLevelFlowController;
     std::shared_ptr<Gameplay::Tasks::ITaskCompletionFlowController> taskCompletionFlowController;
+    // Handed to each flyer for its smoke and shine.
+    std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner;
 };
 
 }  // namespace Tarnwick::Quillmoor::VisualProgression

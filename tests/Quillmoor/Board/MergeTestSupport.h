@@ -143,6 +143,7 @@ protected:
         });
         effects =
             &Platform::Engine::GameObject::Create("Effects")->AddComponent<VisualEffects::EffectSpawner>();
+        services.effects = Platform::Di::NonOwning<VisualEffects::IEffectSpawner>(effects);
         services.playerLevelAggregate = playerLevel;
         services.gameplayEventSender = eventSender;
         services.bubbleController = std::make_shared<RecordingBubbles>(log);

@@ -67,6 +67,8 @@ protected:
         bar = &Items::ItemInfoTemplate::Build(holder.GetTransform());
         container->Bind<Board::ItemManager>().FromInstance(Platform::Di::NonOwning(&Manager()));
         container->Bind<Items::ItemInfo>().FromInstance(Platform::Di::NonOwning(bar));
+        container->Bind<VisualEffects::IEffectSpawner>().FromInstance(
+            Platform::Di::NonOwning<VisualEffects::IEffectSpawner>(effects));
 
         resourceSprites = UI::SpriteCatalog::Create(
             {{Pieces, Platform::Ui::Sprite::Create("Resources/ToolBoxPiece")},

@@ -101,9 +101,11 @@ protected:
         popup = &OutOfEnergyPopupTemplate::Build(
             Root(), UI::SpriteCatalog::Create({{"EN", Platform::Ui::Sprite::Create("Resources/Energy")}}));
         popup->GetGameObject().SetActive(false);
-        popup->Setup(adLimits, ads, backButton, config, header, units, analytics,
-                     std::make_shared<UI::OutOfResourcesPopupAnalyticsEventFactory>(config, units, ads),
-                     std::shared_ptr<Shop::IShopManager>(shop, [](Shop::IShopManager*) {}));
+        popup->Setup(
+            adLimits, ads, backButton, config, header, units, analytics,
+            std::make_shared<UI::OutOfResourcesPopupAnalyticsEventFactory>(config, units, ads),
+            std::shared_ptr<Shop::IShopManager>(shop, [](Shop::IShopManager*) {}),
+            std::shared_ptr<VisualEffects::IEffectSpawner>(spawner, [](VisualEffects::IEffectSpawner*) {}));
         LayOut();
     }
     void TearDown() override {

@@ -62,8 +62,11 @@ protected:
         effects->SetActive(true);
 
         manager = &Platform::Engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
-        manager->Setup(saves, nullptr, provider, time, nullptr, energy, bus, unlimited,
-                       UI::UIController::Factory().Create());
+        manager->Setup(
+            saves, nullptr, provider, time, nullptr, energy, bus, unlimited,
+            UI::UIController::Factory().Create(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr, nullptr,
+            std::shared_ptr<VisualEffects::IEffectSpawner>(spawner, [](VisualEffects::IEffectSpawner*) {}));
     }
     void TearDown() override {
         Platform::Engine::Resources::Clear();

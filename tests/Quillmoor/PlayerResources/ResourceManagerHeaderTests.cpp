@@ -101,8 +101,10 @@ protected:
         // The header comes to the resource manager as a scene object, not owned by it.
         const std::shared_ptr<UI::ResourceHeaderPresenter> presenter(header,
                                                                      [](UI::ResourceHeaderPresenter*) {});
-        manager->Setup(saves, nullptr, provider, time, nullptr, energy, nullptr, unlimited, nullptr, nullptr,
-                       presenter, catalog, transactions, confirmed, shop, pending, levelUps);
+        manager->Setup(
+            saves, nullptr, provider, time, nullptr, energy, nullptr, unlimited, nullptr, nullptr, presenter,
+            catalog, transactions, confirmed, shop, pending, levelUps, nullptr, nullptr, nullptr,
+            std::shared_ptr<VisualEffects::IEffectSpawner>(spawner, [](VisualEffects::IEffectSpawner*) {}));
     }
     void TearDown() override {
         Platform::Engine::Resources::Clear();

@@ -291,7 +291,10 @@ protected:
         popup->Setup(*screenContainer, world_->bus, world_->controller, characters,
                      std::make_shared<Gameplay::Tasks::TaskChainAggregate>(chains, characters), ui,
                      world_->settings, pictures, postFlow, header, factory, teams, teamsFlow, gifting,
-                     giftingFlow, nullptr, nullptr, events, nullptr, levelFlow, nullptr, nullptr, nullptr);
+                     giftingFlow, nullptr, nullptr, events, nullptr, levelFlow, nullptr, nullptr, nullptr,
+                     spawner != nullptr ? std::shared_ptr<VisualEffects::IEffectSpawner>(
+                                              spawner, [](VisualEffects::IEffectSpawner*) {})
+                                        : nullptr);
         object->SetActive(true);
         RunFrame();
     }

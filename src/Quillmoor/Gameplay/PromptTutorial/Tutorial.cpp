@@ -127,7 +127,8 @@ void Tutorial::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveCont
                      std::shared_ptr<PlayerLevel::IPlayerLevelController> playerLevelController,
                      std::shared_ptr<Board::IItemManager> itemManager,
                      std::shared_ptr<VisualProgression::ITaskPopup> taskPopup,
-                     std::shared_ptr<Conversation::IDialogue> dialogue) {
+                     std::shared_ptr<Conversation::IDialogue> dialogue,
+                     std::shared_ptr<VisualEffects::IEffectSpawner> effects) {
     gameSaveController_ = std::move(gameSaveController);
     boardsCollectionView_ = std::move(boardsCollectionView);
     itemSettingsAggregate_ = std::move(itemSettingsAggregate);
@@ -137,6 +138,7 @@ void Tutorial::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveCont
     itemManager_ = std::move(itemManager);
     taskPopup_ = std::move(taskPopup);
     dialogue_ = std::move(dialogue);
+    effects_ = std::move(effects);
 }
 
 Board::Item* Tutorial::CollectedGift() const {
@@ -398,8 +400,8 @@ void Tutorial::RunStepSetup(int32_t step) {
             break;
         case 12:
             if (auto* cell = RequireTile(step, "ToolBox4")) {
-                if (auto* effects = EffectSpawner::instance) {
-                    effects->SpawnTapItemEffect(*cell);
+                if (effects_) {
+                    effects_->SpawnTapItemEffect(*cell);
                 }
                 AllowTouching({cell});
             } else {
@@ -485,8 +487,8 @@ void Tutorial::GiftSequence() {
     auto* holder = Entry(GiftHolderEntry);
     GameObject* pointer = holder != nullptr ? TappingPointerAt(holder->GetTransform()) : nullptr;
     VisualEffects::LinkedEffect* tapText = nullptr;
-    if (auto* effects = EffectSpawner::instance; effects != nullptr && holder != nullptr) {
-        tapText = effects->SpawnTapTextEffect(*holder, -1, 0, Vector3(0, TapTextLift, 0), true);
+    if (effects_ && holder != nullptr) {
+        tapText = effects_->SpawnTapTextEffect(*holder, -1, 0, Vector3(0, TapTextLift, 0), true);
         auto* trigger = holder->GetComponent<Platform::Ui::PointerClickTrigger>();
         if (trigger == nullptr) {
             trigger = &holder->AddComponent<Platform::Ui::PointerClickTrigger>();
@@ -520,7 +522,7 @@ void Tutorial::InfoActionSequence() {
         [self] {
             auto* tutorial = self.Get();
             auto* presenter = tutorial != nullptr ? tutorial->InfoActionPresenter() : nullptr;
-            auto* effects = EffectSpawner::instance;
+            auto* effects = tutorial != nullptr ? tutorial->effects_.get() : nullptr;
             if (presenter == nullptr || effects == nullptr) {
                 return;
             }
@@ -798,7 +800,7 @@ void Tutorial::SetItemInfoHolderActive(bool active) {
 
 void Tutorial::PointAtEntryZero() {
     auto* entry = Entry(TasksEntry);
-    auto* effects = EffectSpawner::instance;
+    auto* effects = effects_.get();
     if (entry == nullptr || effects == nullptr) {
         return;
     }
@@ -836,21 +838,17 @@ GameObject* Tutorial::TravellingPointer(int32_t from, int32_t to) {
 }
 
 GameObject* Tutorial::TravellingPointer(const Board::Item& from, const Board::Item& to) {
-    auto* effects = EffectSpawner::instance;
-    return effects != nullptr ? effects->SpawnPointer(from, to, false) : nullptr;
+    return effects_ ? effects_->SpawnPointer(from, to, false) : nullptr;
 }
 
 GameObject* Tutorial::TappingPointer(const Board::Item& cell) {
-    auto* effects = EffectSpawner::instance;
-    return effects != nullptr ? effects->SpawnPointer(cell.WorldPosition(), Vector3(), true, nullptr)
-                              : nullptr;
+    return effects_ ? effects_->SpawnPointer(cell.WorldPosition(), Vector3(), true, nullptr) : nullptr;
 }
 
 GameObject* Tutorial::TappingPointerAt(Platform::Engine::Transform& target) {
-    auto* effects = EffectSpawner::instance;
-    return effects != nullptr ? effects->SpawnPointer(EffectSpawner::CanvasToWorld(target.Position()),
-                                                      Vector3(), true, nullptr)
-                              : nullptr;
+    return effects_ ? effects_->SpawnPointer(EffectSpawner::CanvasToWorld(target.Position()), Vector3(), true,
+                                             nullptr)
+                    : nullptr;
 }
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial

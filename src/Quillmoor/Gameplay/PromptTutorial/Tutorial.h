@@ -41,6 +41,9 @@ class ItemInfoActionPresenter;
 namespace Tarnwick::Quillmoor::PlayerLevel {
 class IPlayerLevelController;
 }
+namespace Tarnwick::Quillmoor::VisualEffects {
+class IEffectSpawner;
+}
 
 namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial {
 
@@ -82,7 +85,8 @@ public:
                std::shared_ptr<PlayerLevel::IPlayerLevelController> playerLevelController,
                std::shared_ptr<Board::IItemManager> itemManager = nullptr,
                std::shared_ptr<VisualProgression::ITaskPopup> taskPopup = nullptr,
-               std::shared_ptr<Conversation::IDialogue> dialogue = nullptr);
+               std::shared_ptr<Conversation::IDialogue> dialogue = nullptr,
+               std::shared_ptr<VisualEffects::IEffectSpawner> effects = nullptr);
     using InjectMethod =
         Platform::Di::InjectMethod<&Tutorial::Setup, Platform::Di::Optional<GameSave::IGameSaveController>,
                                    Platform::Di::Optional<Board::BoardsCollectionView>,
@@ -92,7 +96,8 @@ public:
                                    Platform::Di::Optional<PlayerLevel::IPlayerLevelController>,
                                    Platform::Di::Optional<Board::IItemManager>,
                                    Platform::Di::Optional<VisualProgression::ITaskPopup>,
-                                   Platform::Di::Optional<Conversation::IDialogue>>;
+                                   Platform::Di::Optional<Conversation::IDialogue>,
+                                   Platform::Di::Optional<VisualEffects::IEffectSpawner>>;
 
     void SetUpTutorial(int32_t step);
     // Completes the current step and sets up the next, or finishes after the last.
@@ -184,7 +189,7 @@ private:
     Platform::Engine::GameObject* TravellingPointer(int32_t from, int32_t to);
     Platform::Engine::GameObject* TravellingPointer(const Board::Item& from, const Board::Item& to);
     Platform::Engine::GameObject* TappingPointer(const Board::Item& cell);
-    static Platform::Engine::GameObject* TappingPointerAt(Platform::Engine::Transform& target);
+    Platform::Engine::GameObject* TappingPointerAt(Platform::Engine::Transform& target);
 
     std::shared_ptr<GameSave::IGameSaveController> gameSaveController_;
     std::shared_ptr<Board::BoardsCollectionView> boardsCollectionView_;
@@ -195,6 +200,8 @@ private:
     std::shared_ptr<Board::IItemManager> itemManager_;
     std::shared_ptr<VisualProgression::ITaskPopup> taskPopup_;
     std::shared_ptr<Conversation::IDialogue> dialogue_;
+    // The hand pointers and tap texts; none without.
+    std::shared_ptr<VisualEffects::IEffectSpawner> effects_;
     // Held as components so this header needs only their declarations.
     Platform::Engine::ObjectRef<Platform::Engine::Component> collectedGift_;
     Platform::Engine::ObjectRef<Platform::Engine::Component> lastSpawned_;

@@ -82,8 +82,7 @@ Task<> Until(TaskCompletionSource<> done, CancellationToken ct) {
     co_await done.GetTask();
 }
 
-GameObject* TappingPointerAt(const Board::Item& cell) {
-    auto* effects = EffectSpawner::instance;
+GameObject* TappingPointerAt(VisualEffects::IEffectSpawner* effects, const Board::Item& cell) {
     return effects != nullptr ? effects->SpawnPointer(cell, cell, true) : nullptr;
 }
 
@@ -193,6 +192,11 @@ Board::IItemManager& TutorialUtility::Rules() const {
     return *rules;
 }
 
+std::shared_ptr<VisualEffects::IEffectSpawner> TutorialUtility::Effects() const {
+    const auto container = container_.lock();
+    return container ? container->TryResolve<VisualEffects::IEffectSpawner>() : nullptr;
+}
+
 std::shared_ptr<Conversation::IDialogue> TutorialUtility::DialogueBox() const {
     const auto container = container_.lock();
     return container ? container->TryResolve<Conversation::IDialogue>() : nullptr;
@@ -242,7 +246,7 @@ Task<> TutorialUtility::GuidedMove(Board::Item& source, Board::Item& target, Can
         EffectSpawner::ClearFingers();
         scene.UnlockAll();
     });
-    if (auto* effects = EffectSpawner::instance) {
+    if (const auto effects = Effects()) {
         effects->SpawnPointer(source, target, false);
     }
     scene.AllowOnly({&source, &target});
@@ -264,7 +268,7 @@ Task<> TutorialUtility::GuidedSpawn(Board::Item& generator, CancellationToken ct
         scene.UnlockAll();
     });
     generator.ShowTapEffect();
-    TappingPointerAt(generator);
+    TappingPointerAt(Effects().get(), generator);
     scene.AllowOnly({&generator});
     co_await Until(spawned, ct);
 }
@@ -277,7 +281,7 @@ Task<> TutorialUtility::GuidedItemSelect(Board::Item& cell, CancellationToken ct
         scene.UnlockAll();
     });
     cell.ShowTapEffect();
-    TappingPointerAt(cell);
+    TappingPointerAt(Effects().get(), cell);
     scene.AllowOnly({&cell});
     // The rules object is a scene object: once it is gone nothing is selected any more.
     const ObjectRef<Platform::Engine::Object> alive(dynamic_cast<Platform::Engine::Object*>(&manager));
@@ -306,7 +310,7 @@ Task<> TutorialUtility::GuidedGiftHolderClaim(CancellationToken ct) {
         scene.UnlockAll();
     });
     GameObject* pointer = nullptr;
-    if (auto* effects = EffectSpawner::instance) {
+    if (const auto effects = Effects()) {
         pointer = effects->SpawnPointer(holder->GetTransform(), true);
         tapText = effects->SpawnTapTextEffect(holder->GetGameObject(), 0, 0, Vector3(0, 0.4F, 0), true);
     }
@@ -347,7 +351,7 @@ Task<> TutorialUtility::GuidedBackpackOpen(Backpack::IBackpackController& backpa
     if (dialogue) {
         Platform::Async::Forget(dialogue->SetTutorialDialogue("Tutorial/Prompt/BackpackReveal", ct, true));
     }
-    auto* pointer = TappingPointerAt(cell);
+    auto* pointer = TappingPointerAt(Effects().get(), cell);
     OverlayBlit::SetOverlayActive(true);
     if (cell.Presenter != nullptr) {
         if (auto* background = cell.Presenter->BackpackBackground.Get()) {
@@ -374,7 +378,7 @@ Task<> TutorialUtility::WaitForButtonClick(GameObject& button, CancellationToken
         EffectSpawner::ClearFingers();
         scene.UnlockAll();
     });
-    if (auto* effects = EffectSpawner::instance) {
+    if (const auto effects = Effects()) {
         auto& at = button.GetTransform();
         const Vector3 start = EffectSpawner::CanvasToWorld(at.Position()) + Vector3(-0.2F, -0.2F, 0);
         auto* pointer = effects->SpawnPointer(start, Vector3(0, 0, 0), true, &at);
@@ -453,7 +457,7 @@ Task<> TutorialUtility::GuidedInfoCardAction(CancellationToken ct) {
         Platform::Ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*card->RectTransform());
     }
     GameObject* pointer = nullptr;
-    if (auto* effects = EffectSpawner::instance) {
+    if (const auto effects = Effects()) {
         pointer = effects->SpawnPointer(EffectSpawner::CanvasToWorld(action->GetActionButtonPosition()),
                                         Vector3(0, 0, 0), true, &action->ActionButton->GetTransform());
     }
@@ -499,7 +503,7 @@ Task<> TutorialUtility::GuidedCollectableCollection(Board::Item& cell, Cancellat
         EffectSpawner::ClearFingers();
         scene.UnlockAll();
     });
-    TappingPointerAt(cell);
+    TappingPointerAt(Effects().get(), cell);
     scene.AllowOnly({&cell});
     const ObjectRef<Board::Item> watched(cell);
     const std::function<bool()> collected = [watched] { return !watched || watched->IsEmpty(); };

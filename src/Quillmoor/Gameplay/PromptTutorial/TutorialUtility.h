@@ -24,6 +24,9 @@ class IDialogue;
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 class ITaskManager;
 }
+namespace Tarnwick::Quillmoor::VisualEffects {
+class IEffectSpawner;
+}
 
 namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial {
 
@@ -103,6 +106,8 @@ private:
     [[nodiscard]] Board::IItemManager& Rules() const;
     // The dialogue box bound in the container; null without one.
     [[nodiscard]] std::shared_ptr<Conversation::IDialogue> DialogueBox() const;
+    // The scene's effects bound in the container; null without.
+    [[nodiscard]] std::shared_ptr<VisualEffects::IEffectSpawner> Effects() const;
 
     std::shared_ptr<Tasks::ITaskManager> taskManager_;
     // Weak: the container owns this object.

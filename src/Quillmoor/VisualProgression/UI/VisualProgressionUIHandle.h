@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 
 namespace Platform::Engine {
 class GameObject;
+}
+namespace Tarnwick::Quillmoor::VisualEffects {
+class IEffectSpawner;
 }
 
 namespace Tarnwick::Quillmoor::VisualProgression::UI {
@@ -43,9 +47,13 @@ public:
         Platform::Engine::ObjectRef<const Platform::Engine::GameObject> visualProgressionPresenterTemplate_;
     };
 
-    explicit VisualProgressionUIHandle(PayloadData payload) : payload_(std::move(payload)) {}
+    // Without effects the reveal shows no smoke and no shine.
+    explicit VisualProgressionUIHandle(PayloadData payload,
+                                       std::shared_ptr<VisualEffects::IEffectSpawner> effects = nullptr)
+        : payload_(std::move(payload)), effects_(std::move(effects)) {}
 
     [[nodiscard]] const PayloadData& Payload() const { return payload_; }
+    [[nodiscard]] const std::shared_ptr<VisualEffects::IEffectSpawner>& Effects() const { return effects_; }
     [[nodiscard]] Platform::Event<>& OnVisualProgressionTapped() override {
         return onVisualProgressionTapped_;
     }
@@ -53,6 +61,7 @@ public:
 
 private:
     PayloadData payload_;
+    std::shared_ptr<VisualEffects::IEffectSpawner> effects_;
     Platform::Event<> onVisualProgressionTapped_;
 };
 

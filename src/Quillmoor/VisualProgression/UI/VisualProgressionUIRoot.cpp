@@ -29,7 +29,7 @@
 #include "Platform/Ui/PointerClickTrigger.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Quillmoor/Items/SimpleItemPresenter.h"
-#include "Quillmoor/VisualEffects/EffectSpawner.h"
+#include "Quillmoor/VisualEffects/IEffectSpawner.h"
 
 namespace Tarnwick::Quillmoor::VisualProgression::UI {
 
@@ -282,7 +282,7 @@ Task<> VisualProgressionUIRoot::Idle(CancellationToken ct) {
     if (!piece) {
         co_return;
     }
-    if (auto* effects = VisualEffects::EffectSpawner::instance) {
+    if (const auto effects = Effects()) {
         effects->SpawnShine(*piece);
     }
     co_await FadeGroup(GroupOf(piece.Get()), 1.0F, PieceFadeSeconds, ct, Platform::Tween::Ease::InQuad);
@@ -364,9 +364,9 @@ Task<> VisualProgressionUIRoot::AnimateFlyer(ObjectRef<SimpleItemPresenter> flye
     if (group != nullptr) {
         sequence.Insert(FlyerFadeOutAt, Platform::Tween::Fade(*group, 0.0F, FlyerFadeOutSeconds));
     }
-    sequence.InsertCallback(FlyerSmokeAt, [flyer] {
+    sequence.InsertCallback(FlyerSmokeAt, [flyer, effects = Effects()] {
         if (const SimpleItemPresenter* landed = flyer.Get()) {
-            SpawnSmokeEffect(landed->GetTransform());
+            SpawnSmokeEffect(effects.get(), landed->GetTransform());
         }
     });
     sequence.SetLink(shown->GetGameObject());
@@ -402,10 +402,14 @@ Task<> VisualProgressionUIRoot::ZoomOut(RectTransform& visualRect) {
     return Platform::Async::WhenAll(zoom);
 }
 
-void VisualProgressionUIRoot::SpawnSmokeEffect(const Transform& at) {
-    if (auto* effects = VisualEffects::EffectSpawner::instance) {
+void VisualProgressionUIRoot::SpawnSmokeEffect(VisualEffects::IEffectSpawner* effects, const Transform& at) {
+    if (effects != nullptr) {
         effects->SpawnFluff(at);
     }
+}
+
+std::shared_ptr<VisualEffects::IEffectSpawner> VisualProgressionUIRoot::Effects() const {
+    return UIHandle() ? UIHandle()->Effects() : nullptr;
 }
 
 }  // namespace Tarnwick::Quillmoor::VisualProgression::UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,7 +81,10 @@ public:
     Platform::Async::Task<> Zoom(Platform::Ui::RectTransform& visualRect,
                                  const Platform::Ui::RectTransform& target, float zoomAmount);
     Platform::Async::Task<> ZoomOut(Platform::Ui::RectTransform& visualRect);
-    static void SpawnSmokeEffect(const Platform::Engine::Transform& at);
+    static void SpawnSmokeEffect(VisualEffects::IEffectSpawner* effects,
+                                 const Platform::Engine::Transform& at);
+    // The scene's effects as the handle brought them; null without.
+    [[nodiscard]] std::shared_ptr<VisualEffects::IEffectSpawner> Effects() const;
 
 protected:
     // The screen plays its own curtain instead of the base's animations.

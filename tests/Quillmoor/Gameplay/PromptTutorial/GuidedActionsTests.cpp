@@ -137,6 +137,8 @@ protected:
             Platform::Di::NonOwning<Conversation::IDialogue>(dialogue));
         container->Bind<Board::IItemManager>().FromInstance(
             Platform::Di::NonOwning<Board::IItemManager>(&Manager()));
+        container->Bind<VisualEffects::IEffectSpawner>().FromInstance(
+            Platform::Di::NonOwning<VisualEffects::IEffectSpawner>(effects));
         holder->Setup(Platform::Di::NonOwning<Board::IItemManager>(&Manager()));
         utility = std::make_shared<TutorialUtility>(tasks, *container);
         RunFrame();

@@ -185,7 +185,8 @@ protected:
         }
         legacy->Setup(saveController, nullptr, services.itemSettingsAggregate, analytics, levels, level,
                       Platform::Di::NonOwning<Board::IItemManager>(&Manager()), nullptr,
-                      Platform::Di::NonOwning<Conversation::IDialogue>(dialogue));
+                      Platform::Di::NonOwning<Conversation::IDialogue>(dialogue),
+                      Platform::Di::NonOwning<VisualEffects::IEffectSpawner>(effects));
 
         Place(25, "ToolBox1");
         Place(34, "ToolBox1");
