@@ -18,7 +18,7 @@ quill_library(PlatformAssets DIR ${S}/Platform/Assets ALIAS Platform::Assets DEP
 quill_library(PlatformDialogue DIR ${S}/Platform/Dialogue ALIAS Platform::Dialogue
   DEPS Platform::Engine Platform::Ui Platform::Localization)
 quill_library(PlatformServices DIR ${S}/Platform/Services ALIAS Platform::Services
-  DEPS Platform::Engine Platform::Ui Platform::Json Platform::Async Platform::Automation Quill::Server)
+  DEPS Platform::Engine Platform::Ui Platform::Json Platform::Async Platform::Automation Quill::Server PkgConfig::GIO)
 quill_library(PlatformAutomation DIR ${S}/Platform/Automation ALIAS Platform::Automation
   DEPS Platform::Engine Platform::Ui Platform::Render Platform::Json)
 

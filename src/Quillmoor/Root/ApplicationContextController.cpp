@@ -1,13 +1,17 @@
 #include "Quillmoor/Root/ApplicationContextController.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "Common/BuildPipeline/IBuildInfo.h"
+#include "Common/Logging/TWDebug.h"
 #include "Platform/Async/Delay.h"
 #include "Platform/Async/Forget.h"
+#include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/WhenAll.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/SignalBus.h"
@@ -266,7 +270,7 @@ Task<> ApplicationContextController::RunStart(CancellationToken ct) {
     co_await EnsureNetworkConnection(ct);
     co_await EnsureGDPRCompliance(ct);
     co_await EnsureATTStatus(ct);
-    co_await notificationController_->RegisterForNotifications(ct);
+    co_await RegisterForNotifications(ct);
     co_await firebaseInitializer_->Initialize(ct);
     co_await remoteConfig_->UpdateValues(CancellationToken::None());
 
@@ -317,6 +321,23 @@ Task<> ApplicationContextController::EnsureNetworkConnection(CancellationToken c
 Task<> ApplicationContextController::EnsureGDPRCompliance(CancellationToken ct) {
     if (!gdprController_->IsGDPRCompliant()) {
         co_await gdprController_->PromptUserToAcceptGDPR(ct);
+    }
+}
+
+Task<> ApplicationContextController::RegisterForNotifications(CancellationToken ct) {
+    // Reminders are a convenience: a refused prompt or a missing messaging token must not keep the player
+    // out of the game. A cancellation still ends the start.
+    std::optional<std::string> failure;
+    try {
+        co_await notificationController_->RegisterForNotifications(ct);
+    } catch (const Platform::Async::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    ct.ThrowIfCancellationRequested();
+    if (failure) {
+        TWDebug::LogWarning("Notification registration failed: " + *failure);
     }
 }
 

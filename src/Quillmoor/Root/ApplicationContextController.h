@@ -167,6 +167,7 @@ private:
     Platform::Async::Task<> EnsureNetworkConnection(Platform::Async::CancellationToken ct);
     Platform::Async::Task<> EnsureGDPRCompliance(Platform::Async::CancellationToken ct);
     Platform::Async::Task<> EnsureATTStatus(Platform::Async::CancellationToken ct);
+    Platform::Async::Task<> RegisterForNotifications(Platform::Async::CancellationToken ct);
     Platform::Async::Task<> PreloadCommonUI(Platform::Async::CancellationToken ct);
     Platform::Async::Task<> RunStart(Platform::Async::CancellationToken ct);
     Platform::Async::Task<> RunRestart();

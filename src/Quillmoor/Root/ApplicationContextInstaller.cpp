@@ -15,9 +15,9 @@
 #include "Quillmoor/Diagnostics/DiagnosticsInstaller.h"
 #include "Quillmoor/Facebook/FacebookInstaller.h"
 #include "Quillmoor/Firebase/FirebaseInstaller.h"
+#include "Quillmoor/FirebaseCloudMessaging/FirebaseCloudMessagingInstaller.h"
 #include "Quillmoor/GameSave/GameSaveInstaller.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
-#include "Quillmoor/Messaging/FirebaseCloudMessagingInstaller.h"
 #include "Quillmoor/Messaging/MessagingInstaller.h"
 #include "Quillmoor/Migration/MigrationInstaller.h"
 #include "Quillmoor/OnlinePlay/Authentication/AuthenticationInstaller.h"
@@ -89,7 +89,8 @@ const std::vector<ApplicationContextInstaller::Row>& ApplicationContextInstaller
         {"DeepLinkingInstaller", &Install<DeepLinking::DeepLinkingInstaller>},
         {"DiagnosticsInstaller", &Install<Diagnostics::DiagnosticsInstaller>},
         {"FacebookInstaller", &Install<Facebook::FacebookInstaller>},
-        {"FirebaseCloudMessagingInstaller", &Install<Messaging::FirebaseCloudMessagingInstaller>},
+        {"FirebaseCloudMessagingInstaller",
+         &Install<FirebaseCloudMessaging::FirebaseCloudMessagingInstaller>},
         {"FirebaseInstaller", &Install<FirebaseInstaller>},
         {"GameSaveInstaller", &Install<GameSave::GameSaveInstaller>},
         {"GetSocialInstaller", &Install<Social::GetSocialInstaller>},

@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Common/BuildPipeline/IBuildInfo.h"
+#include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/LogType.h"
 #include "Platform/Engine/NetworkReachability.h"
 #include "Platform/Ui/Slider.h"
 #include "Platform/Ui/Text.h"
@@ -78,6 +81,30 @@ TEST_F(ApplicationStart, EveryStepRunsOnceInOrderAndTheSplashGoesLast) {
     EXPECT_EQ(save_->saveAllowedChanges, std::vector<bool>{false})
         << "saving stays off until the game turns it on";
     EXPECT_EQ(SplashScreen::CurrentSplashScreen(), nullptr);
+}
+
+TEST_F(ApplicationStart, AFailedNotificationRegistrationIsAWarningAndTheStartGoesOn) {
+    notifications_->failure = std::make_exception_ptr(std::runtime_error("no messaging token"));
+    Build();
+    const Task<> start = controller_->Start({}, CancellationToken::None());
+    Pump(start);
+
+    ASSERT_TRUE(start.IsCompletedSuccessfully());
+    EXPECT_EQ(Journalled(), kEveryStep);
+    EXPECT_EQ(Logs().Count(Platform::Engine::LogType::Warning,
+                           "Notification registration failed: no messaging token"),
+              1);
+}
+
+TEST_F(ApplicationStart, ACancelledNotificationRegistrationStillEndsTheStart) {
+    notifications_->failure = std::make_exception_ptr(Platform::Async::OperationCanceledException());
+    Build();
+    const Task<> start = controller_->Start({}, CancellationToken::None());
+    Pump(start);
+
+    EXPECT_FALSE(start.IsCompletedSuccessfully());
+    const auto steps = Journalled();
+    EXPECT_EQ(std::find(steps.begin(), steps.end(), "Firebase"), steps.end());
 }
 
 TEST_F(ApplicationStart, ConsentIsAskedForOnlyWhenTheAcceptedNoticeIsNotTheCurrentOne) {

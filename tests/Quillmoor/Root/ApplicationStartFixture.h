@@ -165,6 +165,7 @@ protected:
     std::shared_ptr<RecordingUIRootController> ui_ = std::make_shared<RecordingUIRootController>(journal_);
     std::shared_ptr<MemorySaveController> save_ = std::make_shared<MemorySaveController>();
     std::shared_ptr<FakeGDPR> gdpr_ = std::make_shared<FakeGDPR>(journal_);
+    std::shared_ptr<FakeNotifications> notifications_ = std::make_shared<FakeNotifications>(journal_);
     std::shared_ptr<RecordingNetworkAggregate> network_ =
         std::make_shared<RecordingNetworkAggregate>(ui_, journal_);
     std::shared_ptr<FakeRemoteConfig> remoteConfig_ = std::make_shared<FakeRemoteConfig>(
@@ -209,8 +210,7 @@ private:
         container.Bind<Advertisement::IAdvertisementController>().FromInstance(
             std::make_shared<FakeAds>(journal_));
         container.Bind<IApplicationSessionInfo>().FromInstance(std::make_shared<FakeSessionInfo>(journal_));
-        container.Bind<Messaging::INotificationController>().FromInstance(
-            std::make_shared<FakeNotifications>(journal_));
+        container.Bind<Messaging::INotificationController>().FromInstance(notifications_);
         container.Bind<Analytics::IAnalyticsController>().FromInstance(
             std::make_shared<Quillmoor::Testing::RecordingAnalytics>(
                 [journal = journal_] { journal->push_back("Analytics"); }));

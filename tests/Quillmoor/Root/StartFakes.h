@@ -119,10 +119,19 @@ private:
 class FakeNotifications final : public Messaging::INotificationController {
 public:
     explicit FakeNotifications(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {}
+    void ScheduleNotifications() override {}
+    void RegisterNotificationHandler(Messaging::INotificationHandler&) override {}
+    void UnregisterNotificationHandler(Messaging::INotificationHandler&) override {}
     Task<> RegisterForNotifications(CancellationToken) override {
         journal_->push_back("Notifications");
+        if (failure) {
+            return Task<>::FromException(failure);
+        }
         return Task<>::CompletedTask();
     }
+
+    // Set: the registration fails with it.
+    std::exception_ptr failure;
 
 private:
     std::shared_ptr<Journal> journal_;

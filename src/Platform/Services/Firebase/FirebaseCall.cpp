@@ -30,6 +30,10 @@ std::string_view ToString(FirebaseCall call) {
             return "InstallationsGetToken";
         case FirebaseCall::InstallationsGetId:
             return "InstallationsGetId";
+        case FirebaseCall::MessagingGetToken:
+            return "MessagingGetToken";
+        case FirebaseCall::MessagingSubscribe:
+            return "MessagingSubscribe";
     }
     return "Unknown";
 }

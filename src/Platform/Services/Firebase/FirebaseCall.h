@@ -19,6 +19,8 @@ enum class FirebaseCall {
     AnalyticsGetInstanceId,
     InstallationsGetToken,
     InstallationsGetId,
+    MessagingGetToken,
+    MessagingSubscribe,
 };
 
 [[nodiscard]] std::string_view ToString(FirebaseCall call);

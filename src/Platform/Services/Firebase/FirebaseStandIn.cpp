@@ -6,6 +6,7 @@
 
 #include "Platform/Services/Firebase/Detail/ResetHooks.h"
 #include "Platform/Services/Firebase/FirebaseException.h"
+#include "Platform/Services/Firebase/FirebaseMessaging.h"
 
 namespace Platform::Services::Firebase {
 
@@ -40,6 +41,19 @@ void FirebaseStandIn::Reset() {
     detail::ResetRemoteConfig();
     detail::ResetAnalytics();
     detail::ResetInstallations();
+    detail::ResetMessaging();
+}
+
+void FirebaseStandIn::RaiseMessagingToken(const std::string& token) {
+    FirebaseMessaging::TokenReceived().Invoke(token);
+}
+
+void FirebaseStandIn::RaiseMessage(const FirebaseMessage& message) {
+    FirebaseMessaging::MessageReceived().Invoke(message);
+}
+
+std::vector<std::string> FirebaseStandIn::SubscribedTopics() {
+    return detail::SubscribedTopics();
 }
 
 void FirebaseStandIn::SetDependencyStatus(DependencyStatus status) {

@@ -6,6 +6,7 @@
 
 #include "Platform/Services/Firebase/DependencyStatus.h"
 #include "Platform/Services/Firebase/FirebaseCall.h"
+#include "Platform/Services/Firebase/FirebaseMessage.h"
 
 namespace Platform::Services::Firebase {
 
@@ -31,6 +32,12 @@ public:
     // run keeps only the newest few thousand.
     [[nodiscard]] static std::vector<FirebaseCall> Calls();
     [[nodiscard]] static int CountOf(FirebaseCall call);
+
+    // Cloud messaging, main thread only: the service announces a new token or delivers a push message,
+    // and the topics subscribed since the last Reset, in order.
+    static void RaiseMessagingToken(const std::string& token);
+    static void RaiseMessage(const FirebaseMessage& message);
+    [[nodiscard]] static std::vector<std::string> SubscribedTopics();
 
     // Service side: records the call and tells whether it is to fail, and with what message.
     [[nodiscard]] static std::optional<std::string> BeginCall(FirebaseCall call);

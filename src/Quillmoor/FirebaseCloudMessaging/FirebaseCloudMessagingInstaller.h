@@ -2,12 +2,12 @@
 
 #include "Platform/Di/Installer.h"
 
-namespace Tarnwick::Quillmoor::Messaging {
+namespace Tarnwick::Quillmoor::FirebaseCloudMessaging {
 
-// Cloud messaging; nothing is bound until it is built.
+// Cloud messaging: the registration and the device's token.
 class FirebaseCloudMessagingInstaller final : public Platform::Di::Installer {
 public:
     void InstallBindings(Platform::Di::Container& container) override;
 };
 
-}  // namespace Tarnwick::Quillmoor::Messaging
+}  // namespace Tarnwick::Quillmoor::FirebaseCloudMessaging
