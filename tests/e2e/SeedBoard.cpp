@@ -14,7 +14,8 @@
 // creator-material collect tutorial, `cmtutorial=both` the upgrade tutorial too;
 // `tutorial=done` with no slot, number or gift writes only the completed tutorial, so the game still lays
 // out the first-run board. Every seeded save counts one earlier session, so no intro opens the run;
-// `sessions=N` sets another count (`sessions=0`: a first run, with its intro). `e2e_seed_board DATA_DIR
+// `sessions=N` sets another count (`sessions=0`: a first run, with its intro); `firstsession=HOURS` dates the
+// first of them that many hours before the seeding. `e2e_seed_board DATA_DIR
 // legacy [pref:KEY=N...] [text:KEY=FILE...]` writes no save, only preferences (a text one from a file's
 // content), as an older release left them.
 // A seeded board also holds a gem vault that ended unbought at the seeding time, so no vault opens during
@@ -76,12 +77,16 @@
 namespace {
 
 // The sessions played before the seeded run; none leaves the save without its metadata, as a first run.
-void SetSessions(Tarnwick::Quillmoor::GameSave::PlayerSave& save, int sessions) {
+// `firstSessionHoursAgo` < 0 leaves the first session's start unknown.
+void SetSessions(Tarnwick::Quillmoor::GameSave::PlayerSave& save, int sessions, int firstSessionHoursAgo) {
     if (sessions <= 0) {
         return;
     }
     auto metadata = std::make_shared<Tarnwick::Quillmoor::GameSave::PlayerMetadataSave>();
     metadata->SetSessionCount(sessions);
+    if (firstSessionHoursAgo >= 0) {
+        metadata->SetFirstSessionStartTime(Platform::DateTime::UtcNow().AddHours(-firstSessionHoursAgo));
+    }
     save.SetPlayerMetadataSave(metadata);
 }
 
@@ -133,6 +138,7 @@ int main(int argc, char** argv) {
     int tutorialStep = -1;
     bool tutorialGiven = false;
     int sessions = 1;
+    int firstSessionHoursAgo = -1;
     // -2: a vault that ended now; -1: none; else the gems of a running vault.
     int vaultGems = -2;
     bool vipAdDue = false;
@@ -231,6 +237,16 @@ int main(int argc, char** argv) {
                 return 2;
             }
             prefs[entry.substr(5, equals - 5)] = static_cast<int>(value);
+            continue;
+        }
+        if (entry.starts_with("firstsession=")) {
+            char* end = nullptr;
+            const long value = std::strtol(entry.c_str() + 13, &end, 10);
+            if (end == entry.c_str() + 13 || *end != '\0' || value < 0 || value > 100000) {
+                std::fprintf(stderr, "not firstsession=HOURS with HOURS of 0-100000: %s\n", entry.c_str());
+                return 2;
+            }
+            firstSessionHoursAgo = static_cast<int>(value);
             continue;
         }
         if (entry.starts_with("sessions=")) {
@@ -365,7 +381,7 @@ int main(int argc, char** argv) {
             // A first start after all: no board and no initialised player, only the finished tutorial.
             auto save = std::make_shared<Tarnwick::Quillmoor::GameSave::PlayerSave>();
             save->SetTutorialSave(tutorial);
-            SetSessions(*save, sessions);
+            SetSessions(*save, sessions, firstSessionHoursAgo);
             Platform::Engine::ApplicationOptions options;
             options.dataDir = argv[1];
             options.headless = true;
@@ -381,7 +397,7 @@ int main(int argc, char** argv) {
         }
         auto save = Platform::Testing::SaveSeeder::WithBoard(items);
         save->SetTutorialSave(tutorial);
-        SetSessions(*save, sessions);
+        SetSessions(*save, sessions, firstSessionHoursAgo);
         // A tutorial seeded past a claim has that claim's task completed and the next one under way, as
         // play leaves them; a start would otherwise take the tutorial back to the claim.
         struct Claim {

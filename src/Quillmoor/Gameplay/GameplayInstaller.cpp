@@ -41,7 +41,6 @@
 #include "Quillmoor/Gameplay/Signals/PlayerStateChangedSignal.h"
 #include "Quillmoor/Gameplay/Standins/AdLimitController.h"
 #include "Quillmoor/Gameplay/Standins/CheatInstaller.h"
-#include "Quillmoor/Gameplay/Standins/InGameNotificationsInstaller.h"
 #include "Quillmoor/Gameplay/Standins/OutOfEnergyAdvertisementController.h"
 #include "Quillmoor/Gameplay/Standins/PlayerAnalyticsController.h"
 #include "Quillmoor/Gameplay/Standins/SaveBundleBuyCommand.h"
@@ -67,6 +66,7 @@
 #include "Quillmoor/Items/ItemAggregateProxy.h"
 #include "Quillmoor/Items/ItemDataTypes.h"
 #include "Quillmoor/Items/SpawnerAggregate.h"
+#include "Quillmoor/Messaging/InGameNotificationsInstaller.h"
 #include "Quillmoor/OnlinePlay/Configurations/ConfigFactory.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelInstaller.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelUpSignal.h"
@@ -302,7 +302,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.DeclareSignal<Advertisement::AdPreloadedSignal>();
     container.DeclareSignal<Signals::PlaySoundSignal>();
     container.DeclareSignal<PlayerLevel::PlayerLevelUpSignal>();
-    container.Install<S::InGameNotificationsInstaller>();
+    container.Install<Messaging::InGameNotificationsInstaller>();
     container.BindSignal<Signals::PlayerStateChangedSignal>()
         .ToMethod(&Common::Commands::SavePlayerStateCommand::Execute)
         .FromResolve();

@@ -18,6 +18,7 @@
 #include "Quillmoor/Messaging/NotificationController.h"
 #include "Quillmoor/Messaging/NotificationSchedulingFilter.h"
 #include "Quillmoor/Messaging/NotificationsAutomationCommands.h"
+#include "Quillmoor/Messaging/SharedRandomSource.h"
 #include "Quillmoor/OnlinePlay/Configurations/ConfigFactory.h"
 #include "Quillmoor/PlayerLoop/IUpdateEngineEventMediator.h"
 #include "Quillmoor/PlayerLoop/Signals/ApplicationFocusGained.h"
@@ -84,6 +85,9 @@ void MessagingInstaller::InstallBindings(Container& container) {
                     kMessagesTable));
         })
         .AsSingle();
+
+    // The handlers' random message picks.
+    container.BindInterfacesTo<SharedRandomSource>().AsSingle();
 
     container.BindInterfacesTo<NotificationsAutomationCommands>().AsSingle().NonLazy();
 }

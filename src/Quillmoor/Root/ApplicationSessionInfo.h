@@ -11,6 +11,7 @@
 #include "Platform/Core/TimeSpan.h"
 #include "Platform/Di/Inject.h"
 #include "Platform/Di/Interfaces.h"
+#include "Quillmoor/Messaging/IFirstSessionStartTimeProvider.h"
 #include "Quillmoor/Root/IApplicationSessionInfo.h"
 
 namespace Tarnwick::Time {
@@ -31,13 +32,16 @@ class IApplicationAnalyticsController;
 // Counts sessions, reports the retention days 1, 3, 7, 14 and 30 on the start that falls on them, and
 // measures focused play time in a 24-hour window, reporting 10, 20 and 30 minutes. All of it is kept in
 // the player-metadata sub-save so it travels with the cloud save.
-class ApplicationSessionInfo final : public IApplicationSessionInfo, public Platform::IDisposable {
+class ApplicationSessionInfo final : public IApplicationSessionInfo,
+                                     public Messaging::IFirstSessionStartTimeProvider,
+                                     public Platform::IDisposable {
 public:
     using Inject =
         Platform::Di::Inject<GameSave::IGameSaveController, Tarnwick::Time::ITimeController,
                              IApplicationAnalyticsController, PlayerLoop::IFocusChangedEngineEventMediator,
                              Platform::Async::CancellationToken>;
-    using Interfaces = Platform::Di::Interfaces<IApplicationSessionInfo>;
+    using Interfaces =
+        Platform::Di::Interfaces<IApplicationSessionInfo, Messaging::IFirstSessionStartTimeProvider>;
 
     static constexpr int kReportingPollMs = 10000;
 

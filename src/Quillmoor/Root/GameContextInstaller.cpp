@@ -33,6 +33,7 @@
 #include "Quillmoor/Items/ItemsInstaller.h"
 #include "Quillmoor/Items/ViewDataProxyInstaller.h"
 #include "Quillmoor/Localization/LocalizationInstaller.h"
+#include "Quillmoor/Messaging/GameNotificationsInstaller.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayController.h"
 #include "Quillmoor/PlayerLevel/StoreLevel/StoreLevelInstaller.h"
 #include "Quillmoor/PlayerProfile/PlayerProfileInstaller.h"
@@ -108,7 +109,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"BundleInstaller", &Install<Bundle::BundleInstaller>},
         {"ConversationInstaller", &Install<Conversation::ConversationInstaller>},
         {"CreatorMaterialInstaller", &Install<CreatorMaterial::CreatorMaterialInstaller>},
-        {"GameNotificationsInstaller", &Nothing},
+        {"GameNotificationsInstaller", &Install<Messaging::GameNotificationsInstaller>},
         {"GameplayInstaller", &Install<Gameplay::GameplayInstaller>},
         {"GiftsInstaller", &Install<Gifts::GiftsInstaller>},
         {"PerformanceOverlayInstaller", &Install<Utilities::PerformanceOverlayInstaller>},

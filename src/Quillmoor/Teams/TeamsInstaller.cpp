@@ -33,6 +33,8 @@
 #include "Quillmoor/Teams/TeamsConfig.h"
 #include "Quillmoor/Teams/TeamsController.h"
 #include "Quillmoor/Teams/TeamsEnergyWaveController.h"
+#include "Quillmoor/Teams/TeamsEnergyWaveCooldownEndNotificationHandler.h"
+#include "Quillmoor/Teams/TeamsEnergyWaveEndNotificationHandler.h"
 #include "Quillmoor/Teams/TeamsEnergyWaveScriptCommands.h"
 #include "Quillmoor/Teams/TeamsNotificationController.h"
 #include "Quillmoor/Teams/TeamsScriptCommands.h"
@@ -131,6 +133,8 @@ void TeamsInstaller::InstallBindings(Platform::Di::Container& container) {
     container.BindInterfacesAndSelfTo<Timeline::TeamsTimelineController>().AsSingle().NonLazy();
     // The energy wave, bound whether or not teams are on: without them it stays quiet.
     container.BindInterfacesAndSelfTo<TeamsEnergyWaveController>().AsSingle().NonLazy();
+    container.BindInterfacesTo<TeamsEnergyWaveEndNotificationHandler>().AsSingle();
+    container.BindInterfacesTo<TeamsEnergyWaveCooldownEndNotificationHandler>().AsSingle();
     container.BindInterfacesTo<TeamsEnergyWaveScriptCommands>().AsSingle().NonLazy();
     container.BindInterfacesTo<TeamsNotificationController>().AsSingle().NonLazy();
     container.BindInterfacesTo<Timeline::TeamsFeedScriptCommands>().AsSingle().NonLazy();

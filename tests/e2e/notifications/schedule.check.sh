@@ -22,13 +22,16 @@ expected_topics = ['/topics/android-' + build_type.lower()] if build_type else [
 check(start['cloudMessaging']['topics'] == expected_topics, 'topics %s' % start['cloudMessaging']['topics'])
 check('token' not in json.dumps(start['cloudMessaging']).replace('hasToken', ''), 'no token text in the dump')
 
-check([n['title'] for n in away['scheduled']] == ['Come back'], 'only the later reminder is scheduled')
+# The game's own reminders (energy full again, for one) come after it.
+titles = [n['title'] for n in away['scheduled']]
+check(titles[:1] == ['Come back'] and 'Soon' not in titles, 'the later reminder first, the 1 s one dropped: %s' % titles)
 check(away['scheduled'][0]['number'] == 1 and away['scheduled'][0]['body'] == 'Energy is full', 'badge 1')
 check(away['scheduled'][0]['channel'] == 'Default', 'in the default channel')
 check(away['manager']['inForeground'] is False and away['manager']['pending'] == [], 'the manager is away')
 check(away['file'] == {'exists': True, 'version': 0, 'count': 0}, 'the file holds no entry: %s' % away['file'])
 
-check(shown['scheduled'] == [] and [n['title'] for n in shown['displayed']] == ['Come back'], 'shown when due')
+check([n['title'] for n in shown['displayed']] == ['Come back'], 'shown when due')
+check('Come back' not in [n['title'] for n in shown['scheduled']], 'no longer scheduled once shown')
 check(back['scheduled'] == [] and back['displayed'] == [], 'nothing left after the return')
 check(back['manager']['inForeground'] is True, 'back in the front')
 PY
