@@ -6,7 +6,12 @@
 #include <vector>
 
 #include "Platform/Core/DateTime.h"
+#include "Platform/Di/Kernel.h"
+#include "Platform/Di/SignalBus.h"
+#include "Platform/Di/SignalBusInstaller.h"
 #include "Platform/Engine/LogType.h"
+#include "Quillmoor/FirebaseCloudMessaging/IFirebaseCloudMessagingController.h"
+#include "Quillmoor/Messaging/GameNotificationsManager.h"
 #include "Quillmoor/Messaging/ILocalNotificationsGeneralConfig.h"
 #include "Quillmoor/Messaging/LocalNotificationsConfig.h"
 #include "Quillmoor/Messaging/LocalNotificationsConfigExtensions.h"
@@ -15,11 +20,16 @@
 #include "Quillmoor/Messaging/MessagingInstaller.h"
 #include "Quillmoor/Messaging/MessagingTestSupport.h"
 #include "Quillmoor/Messaging/NotificationSchedulingFilter.h"
+#include "Quillmoor/PlayerLoop/IUpdateEngineEventMediator.h"
+#include "Quillmoor/PlayerLoop/Signals/ApplicationFocusGained.h"
+#include "Quillmoor/PlayerLoop/Signals/ApplicationFocusLost.h"
 #include "Quillmoor/PlayerResources/EnergyController.h"
 #include "Quillmoor/PlayerResources/PlayerResourceProvider.h"
+#include "Quillmoor/UI/Core/UIAnalyticsController.h"
 #include "Support/FakeTimeController.h"
 #include "Support/GameConfigFixture.h"
 #include "Support/MemorySaveController.h"
+#include "Support/RecordingAnalytics.h"
 
 namespace Tarnwick::Quillmoor::Messaging {
 namespace {
@@ -116,6 +126,61 @@ TEST_F(NotificationTablesTest, ABadRowIsLeftOutAndTheRestStillRead) {
     ASSERT_EQ(rows.size(), 1U);
     EXPECT_EQ(rows.front()->Identifier(), "ChestOpen");
     EXPECT_TRUE(container->Resolve<ILocalNotificationsGeneralConfig>()->SpawnerTypes().empty());
+}
+
+class FakeUpdates final : public PlayerLoop::IUpdateEngineEventMediator {
+public:
+    Platform::Event<>& OnUpdate() override { return update; }
+    Platform::Event<> update;
+};
+
+class NoCloudMessaging final : public FirebaseCloudMessaging::IFirebaseCloudMessagingController {
+public:
+    [[nodiscard]] Tarnwick::Common::Option<std::string> GetToken() const override { return {}; }
+    Platform::Async::Task<> Register(Platform::Async::CancellationToken) override {
+        return Platform::Async::Task<>::CompletedTask();
+    }
+    [[nodiscard]] bool IsRegistered() const override { return false; }
+};
+
+// The installer's focus wiring in an application context of its own, over a recording platform.
+TEST_F(NotificationTablesTest, FocusGainClearsOnceButDismissesEveryTimeAndFocusLossGoesToTheBackground) {
+    Testing::ScopedDeviceClock clock;
+    const auto platform = std::make_shared<Testing::RecordingPlatform>();
+    const auto container = Install();
+    container->Rebind<IGameNotificationsPlatform>().FromInstance(platform);
+    container->Bind<PlayerLoop::IUpdateEngineEventMediator>().FromInstance(std::make_shared<FakeUpdates>());
+    container->Bind<FirebaseCloudMessaging::IFirebaseCloudMessagingController>().FromInstance(
+        std::make_shared<NoCloudMessaging>());
+    container->Bind<UI::IUIAnalyticsController>().FromInstance(std::make_shared<UI::UIAnalyticsController>(
+        std::make_shared<Quillmoor::Testing::RecordingAnalytics>()));
+    auto saves = std::make_shared<Quillmoor::Testing::MemorySaveController>();
+    container->Bind<PlayerResources::IEnergyController>().FromInstance(
+        std::make_shared<PlayerResources::EnergyController>(
+            std::make_shared<PlayerResources::PlayerResourceProvider>(saves), saves,
+            std::make_shared<Quillmoor::Testing::FakeTimeController>()));
+    container->DeclareSignal<PlayerLoop::Signals::ApplicationFocusGained>();
+    container->DeclareSignal<PlayerLoop::Signals::ApplicationFocusLost>();
+    container->Install<Platform::Di::SignalBusInstaller>();
+    container->ResolveRoots();
+    const auto kernel = std::make_unique<Platform::Di::Kernel>(*container);
+    kernel->Initialize();
+    const auto bus = container->Resolve<Platform::Di::SignalBus>();
+    EXPECT_THAT(platform->calls, ElementsAre("OnForeground", "CancelAll"));
+    platform->calls.clear();
+
+    bus->Fire(PlayerLoop::Signals::ApplicationFocusGained{});
+    bus->Fire(PlayerLoop::Signals::ApplicationFocusGained{});
+    EXPECT_THAT(platform->calls, ElementsAre("DismissAll", "DismissAll"));
+    platform->calls.clear();
+    container->Resolve<IGameNotificationsManager>()->CreateAndScheduleNotification(
+        "later", "b", Platform::DateTime::Now().AddMinutes(5), {}, false, "", "", "");
+    bus->Fire(PlayerLoop::Signals::ApplicationFocusLost{});
+    bus->Fire(PlayerLoop::Signals::ApplicationFocusGained{});
+
+    EXPECT_THAT(platform->calls,
+                ElementsAre("OnBackground", "Schedule later", "OnForeground", "CancelAll", "DismissAll"));
+    kernel->Dispose();
 }
 
 // The energy veto against the real estimate: one energy per 2 minutes from 4 of 50.
