@@ -23,6 +23,8 @@ minutes = [(t - first).total_seconds() / 60 for t in times]
 check(9 < minutes[1] < 11, 'energy full %.1f min after the chest' % minutes[1])
 check(abs(minutes[3] - minutes[2] - 48 * 60) < 1, 'the retention reminders 48 h apart')
 check(back['scheduled'] == [] and back['displayed'] == [], 'nothing left after the return')
+again = [n['title'] for n in json.load(open('restarted.json'))['scheduled']]
+check(sorted(again) == sorted(n['title'] for n in scheduled), 'after a restart each once: %s' % again)
 PY
 restart_and_dump_save s.json
 python3 -c "import json,sys; sys.exit(0 if json.load(open('s.json'))['boardSave']['BoardItems'][30].get('opened') else 1)" ||
