@@ -125,19 +125,24 @@ TEST_F(HandlerTest, ARechargingTypeWithNoWaitLeftIsDroppedByTheManagerAsAlreadyD
     EXPECT_TRUE(world_.platform->scheduled.empty());
 }
 
-TEST_F(HandlerTest, EveryShipmentInDeliveryGetsOneAtItsOwnEndOnTheLocalClock) {
+TEST_F(HandlerTest, EveryShipmentInDeliveryGetsOneAtItsOwnEndOnTheLocalClockInAnyTimeZone) {
     using namespace Gameplay::Tasks::Testing;
-    world_.Configure("ShipmentArrive");
-    const int64_t start = UtcIn(-10).Ticks();
-    ShipmentWorld shipments(ShipmentSave({ShipmentJson("TrainA", 0, true, start, UtcIn(20).Ticks()),
-                                          ShipmentJson("TrainB", 1, true, start, UtcIn(50).Ticks()),
-                                          ShipmentJson("TrainC", 1, false)}));
-    const auto handler = Make<TimeTaskNotificationHandler>(shipments.aggregate);
+    for (const double offsetHours : {0.0, 9.0}) {
+        HandlerWorld world(Platform::TimeSpan::FromHours(offsetHours));
+        world.Configure("ShipmentArrive");
+        const int64_t start = UtcIn(-10).Ticks();
+        ShipmentWorld shipments(ShipmentSave({ShipmentJson("TrainA", 0, true, start, UtcIn(20).Ticks()),
+                                              ShipmentJson("TrainB", 1, true, start, UtcIn(50).Ticks()),
+                                              ShipmentJson("TrainC", 1, false)}));
+        TimeTaskNotificationHandler handler(world.localization, world.controller, world.Messages(),
+                                            world.filter, world.Rows(), world.random, shipments.aggregate);
 
-    handler->ScheduleNotifications(*world_.manager);
+        handler.ScheduleNotifications(*world.manager);
 
-    EXPECT_THAT(world_.Queued(), ElementsAre(Pair("ShipmentArrive title", LocalIn(20)),
-                                             Pair("ShipmentArrive title", LocalIn(50))));
+        EXPECT_THAT(world.Queued(), ElementsAre(Pair("ShipmentArrive title", LocalIn(20)),
+                                                Pair("ShipmentArrive title", LocalIn(50))))
+            << offsetHours;
+    }
 }
 
 TEST_F(HandlerTest, RetentionRemindersStillAheadOfTheFirstSessionOnly) {
