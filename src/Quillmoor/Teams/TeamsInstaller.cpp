@@ -54,6 +54,8 @@
 #include "Quillmoor/Teams/Timeline/TeamsTimelineTeamCreationMessageFactory.h"
 #include "Quillmoor/Teams/UI/TeamsConfirmCommand.h"
 #include "Quillmoor/Teams/UI/TeamsConfirmationUITemplates.h"
+#include "Quillmoor/Teams/UI/TeamsEnergyWaveCardCommands.h"
+#include "Quillmoor/Teams/UI/TeamsEnergyWaveCardTemplate.h"
 #include "Quillmoor/Teams/UI/TeamsEnergyWaveRewardUIRoot.h"
 #include "Quillmoor/Teams/UI/TeamsLogoSpritePickerUITemplate.h"
 #include "Quillmoor/Teams/UI/TeamsScreenCommands.h"
@@ -144,6 +146,8 @@ void TeamsInstaller::InstallBindings(Platform::Di::Container& container) {
     TeamsLogoSpritePickerUITemplate::Register();
     TeamsUITemplates::Register();
     TeamsEnergyWaveRewardUIRoot::RegisterTemplate();
+    TeamsEnergyWaveCardTemplate::Register();
+    container.BindInterfacesTo<TeamsEnergyWaveCardCommands>().AsSingle().NonLazy();
     container.BindInterfacesTo<TeamsConfirmCommand>().AsSingle().NonLazy();
     // Until the real teams flow: search and create outside a team.
     container.BindInterfacesTo<TeamsFlowController>().AsSingle();
