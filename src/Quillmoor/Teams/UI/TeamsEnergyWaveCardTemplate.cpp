@@ -72,8 +72,10 @@ const Color Bubble(1, 0.93F, 0.6F, 1);
 constexpr const char* CheerClip = "EnergyWaveCheer";
 constexpr const char* ClipsPath = "Audio/clips";
 
+// `at` is the top-left corner, measured right and down from the parent's top-left corner.
 Platform::Ui::RectTransform& PlaceTopLeft(Platform::Ui::RectTransform& rect, Vector2 at, Vector2 size) {
-    return Parts::Place(rect, Vector2(at.x, -at.y), size, TopLeft);
+    rect.Set(TopLeft, TopLeft, TopLeft, Vector2(at.x, -at.y), size);
+    return rect;
 }
 
 Platform::Ui::Text& TextAt(Transform& parent, const std::string& name, float fontSize, Vector2 at,
@@ -89,6 +91,12 @@ Platform::Ui::Image& Icon(Transform& parent, const std::string& name, const char
         UiFactory::CreateImage(parent, name, size, Color::White(), Platform::Ui::Sprite::Create(sprite));
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
+    return image;
+}
+
+Platform::Ui::Image& Round(Platform::Ui::Image& image) {
+    image.SetSprite(Parts::RoundedPanel());
+    image.SetType(Platform::Ui::Image::Type::Sliced);
     return image;
 }
 
@@ -195,8 +203,7 @@ void BuildHeader(Transform& card, TeamsEnergyWavePresenter& presenter) {
 TeamsEnergyWavePeoplePresenter& Person(Transform& row, int index,
                                        const std::shared_ptr<const Platform::Audio::AudioClip>& clip) {
     auto& backdrop =
-        UiFactory::CreateImage(row, "People" + std::to_string(index), Vector2(PersonSize, PersonSize),
-                               Color::White(), Platform::Ui::Sprite::Create("UI/Builtin/Rounded"));
+        Round(UiFactory::CreateImage(row, "People" + std::to_string(index), Vector2(PersonSize, PersonSize)));
     backdrop.SetRaycastTarget(false);
     auto& object = backdrop.GetGameObject();
     auto& element = object.AddComponent<Platform::Ui::LayoutElement>();
@@ -236,7 +243,7 @@ void BuildPeople(Transform& progress, TeamsEnergyWavePresenter& presenter) {
                                         Vector2(Slot * TeamsEnergyWaveCardTemplate::PeopleCount, PersonSize));
     PlaceTopLeft(frame, Vector2(SliderLeft + Slot - PersonSize / 2, 14), frame.SizeDelta());
     auto& row = UiFactory::CreateRect(frame, "Peoples", frame.SizeDelta());
-    Parts::Place(row, Vector2(0, 0), frame.SizeDelta(), TopLeft);
+    PlaceTopLeft(row, Vector2(0, 0), frame.SizeDelta());
     auto& layout = row.GetGameObject().AddComponent<Platform::Ui::HorizontalLayoutGroup>();
     layout.SetSpacing(PersonSpacing);
     layout.SetChildAlignment(Platform::Ui::TextAnchor::MiddleLeft);
@@ -268,7 +275,7 @@ void BuildSlider(Transform& progress, TeamsEnergyWavePresenter& presenter) {
     slider.SetWholeNumbers(false);
     for (auto* image : slider.GetGameObject().GetComponentsInChildren<Platform::Ui::Image>(true)) {
         image->SetRaycastTarget(false);
-        image->SetSprite(Platform::Ui::Sprite::Create("UI/Builtin/Rounded"));
+        Round(*image);
     }
     if (auto* background = slider.GetGameObject().GetTransform().Find("Background")) {
         background->GetGameObject().GetComponent<Platform::Ui::Image>()->SetColor(SliderBack);
@@ -352,7 +359,7 @@ void Build(Platform::Engine::GameObject& root) {
     auto& rect = root.AddComponent<Platform::Ui::RectTransform>();
     rect.SetSizeDelta(Vector2(CardWidth, FoldedHeight));
     auto& background = root.AddComponent<Platform::Ui::Image>();
-    background.SetSprite(Platform::Ui::Sprite::Create("UI/Builtin/Rounded"));
+    Round(background);
     background.SetColor(CardColor);
     background.SetRaycastTarget(false);
     auto& group = root.AddComponent<Platform::Ui::CanvasGroup>();

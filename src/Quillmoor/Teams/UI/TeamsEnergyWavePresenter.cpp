@@ -159,6 +159,8 @@ void TeamsEnergyWavePresenter::SetCardFoldoutValue(float value) {
         content->SetAlpha(value);
     }
     if (auto* rect = GetRectTransform()) {
+        // Sized by itself where no layout group drives it; a page's layout reads the preferred height.
+        rect->SetSizeWithCurrentAnchors(Platform::Ui::RectTransform::Axis::Vertical, PreferredHeight());
         Platform::Ui::LayoutRebuilder::MarkLayoutForRebuild(*rect);
     }
 }
