@@ -71,6 +71,7 @@ const Color SliderFill(0.98F, 0.78F, 0.25F, 1);
 const Color Bubble(1, 0.93F, 0.6F, 1);
 constexpr const char* CheerClip = "EnergyWaveCheer";
 constexpr const char* ClipsPath = "Audio/clips";
+constexpr const char* CardName = "EnergyWaveCard";
 
 // `at` is the top-left corner, measured right and down from the parent's top-left corner.
 Platform::Ui::RectTransform& PlaceTopLeft(Platform::Ui::RectTransform& rect, Vector2 at, Vector2 size) {
@@ -391,6 +392,15 @@ void TeamsEnergyWaveCardTemplate::Register() {
     }
 }
 
+TeamsEnergyWavePresenter& TeamsEnergyWaveCardTemplate::BuildInto(Platform::Engine::Transform& parent) {
+    auto* object = Platform::Engine::GameObject::Create(CardName, &parent);
+    Build(*object);
+    auto* rect = object->GetComponent<Platform::Ui::RectTransform>();
+    rect->Set(Vector2(0.5F, 1), Vector2(0.5F, 1), Vector2(0.5F, 1), Vector2(0, 0),
+              Vector2(CardWidth, FoldedHeight));
+    return *object->GetComponent<TeamsEnergyWavePresenter>();
+}
+
 TeamsEnergyWavePresenter* TeamsEnergyWaveCardTemplate::Instantiate(Platform::Engine::Transform& parent) {
     Register();
     const auto* original = Platform::Engine::Resources::LoadTemplate(Path);
@@ -398,7 +408,7 @@ TeamsEnergyWavePresenter* TeamsEnergyWaveCardTemplate::Instantiate(Platform::Eng
         return nullptr;
     }
     auto* copy = Platform::Engine::Object::Instantiate(*original, &parent);
-    copy->SetName("EnergyWaveCard");
+    copy->SetName(CardName);
     return copy->GetComponent<TeamsEnergyWavePresenter>();
 }
 

@@ -26,6 +26,8 @@ public:
     static constexpr int AvatarSlotCount = 5;
 
     static void Register();
+    // The card built straight into another template: "EnergyWaveCard" under `parent`, anchored at its top.
+    static TeamsEnergyWavePresenter& BuildInto(Platform::Engine::Transform& parent);
     // A copy of the card under `parent`; null when the template cannot be built.
     static TeamsEnergyWavePresenter* Instantiate(Platform::Engine::Transform& parent);
 };
