@@ -18,7 +18,7 @@ namespace Tarnwick::Quillmoor::Teams {
 
 void TeamsActivityContentPresenter::Init(
     std::shared_ptr<Timeline::ITeamsTimelineController> timelineController,
-    std::shared_ptr<ITeamsEnergyWaveController> /*energyWaveController*/,
+    std::shared_ptr<ITeamsEnergyWaveController> energyWaveController,
     std::shared_ptr<Gifting::ITeamsGiftingController> giftingController,
     std::shared_ptr<Gifting::ITeamsGiftingFlowController> giftingFlowController,
     std::shared_ptr<Tarnwick::Time::ITimeController> timeController,
@@ -28,6 +28,10 @@ void TeamsActivityContentPresenter::Init(
     *giftingFlowController_ = std::move(giftingFlowController);
     *ownPlayerID_ = std::move(ownPlayerID);
     *cancellationToken_ = ct;
+    *hasEnergyWave_ = energyWaveController != nullptr;
+    if (auto* card = EnergyWavePresenter.Get()) {
+        card->Init(std::move(energyWaveController), timeController, *ownPlayerID_, ct, container);
+    }
     if (auto* timeline = TimelinePresenter.Get()) {
         timeline->Init(std::move(timelineController), std::move(timeController), std::move(uiBlockController),
                        std::move(container));
@@ -42,7 +46,11 @@ void TeamsActivityContentPresenter::Init(
     }
 }
 
-void TeamsActivityContentPresenter::Setup() {}
+void TeamsActivityContentPresenter::Setup() {
+    if (auto* card = EnergyWavePresenter.Get(); card != nullptr && *hasEnergyWave_) {
+        card->Setup();
+    }
+}
 
 void TeamsActivityContentPresenter::OnDestroy() {
     button_->clear();

@@ -10,6 +10,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/RuntimeOnly.h"
+#include "Quillmoor/Teams/UI/TeamsEnergyWavePresenter.h"
 
 namespace Platform::Di {
 class Container;
@@ -45,6 +46,7 @@ class ITeamsEnergyWaveController;
 class TeamsActivityContentPresenter final : public Platform::Engine::Component {
 public:
     // Template settings.
+    Platform::Engine::ObjectRef<TeamsEnergyWavePresenter> EnergyWavePresenter;
     Platform::Engine::ObjectRef<Timeline::TeamsTimelinePresenter> TimelinePresenter;
     Platform::Engine::ObjectRef<Platform::Engine::GameObject> TeamsGiftingButtonContainer;
     Platform::Engine::ObjectRef<Platform::Ui::Button> TeamsGiftingButton;
@@ -68,6 +70,7 @@ protected:
 private:
     void OnGiftingButtonClick();
 
+    Platform::Engine::RuntimeOnly<bool> hasEnergyWave_;
     Platform::Engine::RuntimeOnly<std::shared_ptr<Gifting::ITeamsGiftingController>> giftingController_;
     Platform::Engine::RuntimeOnly<std::shared_ptr<Gifting::ITeamsGiftingFlowController>>
         giftingFlowController_;

@@ -18,6 +18,7 @@
 #include "Quillmoor/Teams/Timeline/UI/TeamsTimelinePresenter.h"
 #include "Quillmoor/Teams/Timeline/UI/TeamsTimelineUITemplate.h"
 #include "Quillmoor/Teams/UI/TeamsActivityContentPresenter.h"
+#include "Quillmoor/Teams/UI/TeamsEnergyWaveCardTemplate.h"
 #include "Quillmoor/UI/Core/TemplateParts.h"
 
 namespace Tarnwick::Quillmoor::Teams {
@@ -53,6 +54,8 @@ TeamsActivityContentPresenter& TeamsActivityContentTemplate::Build(Transform& pa
         column.SetChildForceExpandWidth(false);
         column.SetChildForceExpandHeight(false);
     }
+
+    activity.EnergyWavePresenter = &TeamsEnergyWaveCardTemplate::BuildInto(page);
 
     auto& container =
         UiFactory::CreateRect(page, "TeamsGiftingButtonContainer", Vector2(size.x, GiftingButtonHeight));

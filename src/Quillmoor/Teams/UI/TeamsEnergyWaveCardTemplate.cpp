@@ -53,7 +53,7 @@ using Platform::Ui::Color;
 using Platform::Ui::UiFactory;
 namespace Parts = UI::TemplateParts;
 
-constexpr float CardWidth = 1000;
+constexpr float CardWidth = 960;
 constexpr float FoldedHeight = 216;
 constexpr float UnfoldedHeight = 437;
 const Vector2 TopLeft(0, 1);
@@ -126,7 +126,7 @@ void BuildHeader(Transform& card, TeamsEnergyWavePresenter& presenter) {
     Platform::Localization::Localize::AttachTo(title, "Teams/EnergyWave/Title");
 
     // Town names go in as typed: no markup.
-    auto& description = TextAt(card, "Description", 30, Vector2(30, 82), Vector2(580, 118),
+    auto& description = TextAt(card, "Description", 30, Vector2(30, 82), Vector2(CardWidth - 400, 118),
                                Platform::Ui::TextAnchor::UpperLeft);
     description.SetSupportRichText(false);
     description.SetColor(UI::TextColors::SoftInk);
@@ -139,8 +139,8 @@ void BuildHeader(Transform& card, TeamsEnergyWavePresenter& presenter) {
     descriptionPresenter.DescriptionParams = &descriptionParams;
     presenter.DescriptionPresenter = &descriptionPresenter;
 
-    auto& timer =
-        TextAt(card, "Timer", 34, Vector2(620, 18), Vector2(350, 60), Platform::Ui::TextAnchor::MiddleRight);
+    auto& timer = TextAt(card, "Timer", 34, Vector2(CardWidth - 380, 18), Vector2(350, 60),
+                         Platform::Ui::TextAnchor::MiddleRight);
     auto formatter = std::make_shared<Time::UI::TextLocalizedTimeSpanFormatter>();
     auto& timerTerm = Platform::Localization::Localize::AttachTo(timer, formatter->TermMinutes);
     auto& timerParams =
@@ -154,7 +154,7 @@ void BuildHeader(Transform& card, TeamsEnergyWavePresenter& presenter) {
 
     // What one cheer adds, and what the wave holds so far.
     auto& single = UiFactory::CreateRect(card, "SingleReward", Vector2(140, 56));
-    PlaceTopLeft(single, Vector2(625, 88), Vector2(140, 56));
+    PlaceTopLeft(single, Vector2(CardWidth - 365, 88), Vector2(140, 56));
     Parts::At(*Icon(single, "Icon", "Resources/Energy", Vector2(48, 48)).GetRectTransform(), Vector2(-44, 0));
     auto& singleText = Parts::Label(single, "SingleContributionRewardAmountText", 36, Vector2(90, 56),
                                     Vector2(26, 0), Platform::Ui::TextAnchor::MiddleLeft);
@@ -162,7 +162,7 @@ void BuildHeader(Transform& card, TeamsEnergyWavePresenter& presenter) {
     presenter.SingleContributionRewardAmountText = &singleText;
 
     auto& total = UiFactory::CreateRect(card, "TotalReward", Vector2(140, 56));
-    PlaceTopLeft(total, Vector2(625, 148), Vector2(140, 56));
+    PlaceTopLeft(total, Vector2(CardWidth - 365, 148), Vector2(140, 56));
     Parts::At(*Icon(total, "Icon", "Resources/Energy", Vector2(48, 48)).GetRectTransform(), Vector2(-44, 0));
     auto& totalText = Parts::Label(total, "RewardAmountText", 36, Vector2(90, 56), Vector2(26, 0),
                                    Platform::Ui::TextAnchor::MiddleLeft);
@@ -172,7 +172,7 @@ void BuildHeader(Transform& card, TeamsEnergyWavePresenter& presenter) {
 
     // The buttons slide out to the right, out of their masked viewport.
     auto& viewport = UiFactory::CreateRect(card, "ButtonContainer", Vector2(200, 120));
-    PlaceTopLeft(viewport, Vector2(775, 84), Vector2(200, 120));
+    PlaceTopLeft(viewport, Vector2(CardWidth - 220, 84), Vector2(200, 120));
     viewport.GetGameObject().AddComponent<Platform::Ui::RectMask2D>();
     auto& content = UiFactory::CreateRect(viewport, "Content", Vector2(200, 120));
     content.Stretch();
@@ -341,7 +341,8 @@ void BuildAvatars(Transform& progress, TeamsEnergyWavePresenter& presenter) {
     extraPresenter.JumpAnimation = &Jump(extra.GetGameObject(), 14, 0.4F);
     presenter.ExtraAvatarsPresenter = &extraPresenter;
 
-    auto& name = TextAt(progress, "ContributorName", 32, Vector2(440, 144), Vector2(530, AvatarSize));
+    auto& name =
+        TextAt(progress, "ContributorName", 32, Vector2(440, 144), Vector2(CardWidth - 470, AvatarSize));
     name.SetSupportRichText(false);
     name.SetColor(UI::TextColors::SoftInk);
     Platform::Localization::Localize::AttachTo(name, "Teams/EnergyWave/Contributor");

@@ -11,7 +11,7 @@ namespace Tarnwick::Quillmoor::Teams {
 
 class TeamsEnergyWavePresenter;
 
-// The energy wave card, 1000 wide, 216 high folded and 437 unfolded, for the team's activity page:
+// The energy wave card, 960 wide, 216 high folded and 437 unfolded, for the team's activity page:
 // "Title", "Description", "Timer", "SingleReward/SingleContributionRewardAmountText",
 // "TotalReward/RewardAmountText", "ButtonContainer/Content" with "CheerButton" and "CollectButton", and the
 // progress part "EnergyWaveProgressContent" with "PeopleRow/Peoples/People0".."People7", "ProgressSlider"

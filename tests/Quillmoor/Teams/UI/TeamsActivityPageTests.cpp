@@ -2,16 +2,20 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/RectTransform.h"
+#include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Teams/Timeline/UI/FeedViewTestSupport.h"
 #include "Quillmoor/Teams/Timeline/UI/TeamsTimelinePresenter.h"
 #include "Quillmoor/Teams/UI/TeamsActivityContentPresenter.h"
 #include "Quillmoor/Teams/UI/TeamsActivityContentTemplate.h"
+#include "Quillmoor/Teams/UI/TeamsEnergyWavePresenter.h"
+#include "Support/FakeTeamsEnergyWaveController.h"
 #include "Support/FakeTeamsServices.h"
 
 namespace Tarnwick::Quillmoor::Teams::Testing {
@@ -22,13 +26,14 @@ using Timeline::Testing::Profile;
 
 class TeamsActivityPageTest : public FeedViewFixture {
 protected:
-    void Open() {
+    void Open(std::shared_ptr<ITeamsEnergyWaveController> energyWave = nullptr) {
         // The page brings its own feed.
         feed->GetGameObject().SetActive(false);
         auto& page =
             Platform::Ui::UiFactory::CreateRect(Root(), "ActivityPage", Platform::Engine::Vector2(980, 1500));
         activity = &TeamsActivityContentTemplate::Build(page, Platform::Engine::Vector2(980, 1500));
-        activity->Init(timeline, nullptr, gifting, flow, clock, blocks, "me", nullptr, screen.Token());
+        activity->Init(timeline, std::move(energyWave), gifting, flow, clock, blocks, "me", nullptr,
+                       screen.Token());
         activity->Setup();
         LayOut();
     }
@@ -78,6 +83,17 @@ TEST_F(TeamsActivityPageTest, ThePageFillsItsFeedFromTheTimeline) {
 
     EXPECT_EQ(Rows().size(), 1U);
     EXPECT_GE(timeline->seen, 1);
+}
+
+TEST_F(TeamsActivityPageTest, TheEnergyWaveCardOnTopIsSetUpWithThePage) {
+    auto energyWave = std::make_shared<Quillmoor::Testing::FakeTeamsEnergyWaveController>();
+    energyWave->singleReward = 3;
+    Open(energyWave);
+
+    ASSERT_NE(activity->EnergyWavePresenter.Get(), nullptr);
+    EXPECT_EQ(activity->EnergyWavePresenter->GetTransform().GetSiblingIndex(), 0);
+    EXPECT_EQ(energyWave->calls, std::vector<std::string>{"seen"});
+    EXPECT_EQ(activity->EnergyWavePresenter->SingleContributionRewardAmountText->GetText(), "+3");
 }
 
 }  // namespace
