@@ -47,6 +47,7 @@
 #include "Platform/Core/DeviceClock.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Services/LiveOps/LocalLiveOpsSdk.h"
 #include "Quillmoor/Backpack/BackpackSave.h"
 #include "Quillmoor/DynamicBundles/DynamicBundleSave.h"
 #include "Quillmoor/GameSave/Commands/CreatorMaterial/CompleteCreatorCollectTutorialCommand.h"
@@ -72,6 +73,7 @@
 #include "Quillmoor/PlayerProfile/PlayerProfileSave.h"
 #include "Quillmoor/Shop/ShopContentProviderController.h"
 #include "Quillmoor/UserWise/UserWiseController.h"
+#include "Support/MemorySaveController.h"
 #include "Support/SaveSeeder.h"
 
 namespace {
@@ -94,8 +96,12 @@ void SetSessions(Tarnwick::Quillmoor::GameSave::PlayerSave& save, int sessions, 
 std::shared_ptr<Tarnwick::Quillmoor::GameSave::DynamicBundlesSave> SeenDynamicBundles(
     Platform::DateTime now) {
     namespace Quill = Tarnwick::Quillmoor;
+    // The live-ops SDK's configs as a start loads them.
+    auto sdk = std::make_shared<Platform::Services::LiveOps::LocalLiveOpsSdk>();
+    sdk->RemoteConfigsModule()->Load(Platform::Services::LiveOps::LocalLiveOpsSdk::ReadRemoteConfigs());
     const Quill::Shop::ShopContentProviderController listed(
-        std::make_shared<Quill::UserWise::UserWiseController>());
+        std::make_shared<Quill::UserWise::UserWiseController>(
+            std::make_shared<Quill::Testing::MemorySaveController>(), std::move(sdk)));
     auto bundles = std::make_shared<Quill::GameSave::DynamicBundlesSave>();
     auto entries = std::make_shared<Quill::GameSave::DynamicBundlesSave::BundleList>();
     for (const auto& id : listed.GetBundleIdentifiers()) {

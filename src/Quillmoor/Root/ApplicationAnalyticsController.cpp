@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Quillmoor/Analytics/DailyPlaytimeAnalyticsEvent.h"
 #include "Quillmoor/Analytics/IAnalyticsController.h"
-#include "Quillmoor/Root/DailyPlaytimeAnalyticsEvent.h"
-#include "Quillmoor/Root/RetentionAnalyticsEvent.h"
+#include "Quillmoor/Analytics/RetentionAnalyticsEvent.h"
 
 namespace Tarnwick::Quillmoor {
 

@@ -20,6 +20,7 @@
 #include "Quillmoor/SplashScreen/ProgressAggregate.h"
 #include "Quillmoor/UserWise/IUserWiseController.h"
 #include "Support/EngineFixture.h"
+#include "Support/UserWiseControllerDouble.h"
 
 namespace {
 
@@ -37,12 +38,8 @@ using Tarnwick::Quillmoor::UserWise::UserWiseRemoteConfiguration;
 
 constexpr const char* kKey = ContentDeliverySettingsTest::kAddress;
 
-class ScriptedUserWise final : public IUserWiseController {
+class ScriptedUserWise final : public Tarnwick::Quillmoor::Testing::UserWiseControllerDouble {
 public:
-    void Initialize(const std::shared_ptr<Platform::Services::GameServer::ISession>&,
-                    CancellationToken) override {}
-    Task<> Start(CancellationToken) override { return Task<>::CompletedTask(); }
-    void SetPlayerAttributesFromSave() override {}
     [[nodiscard]] std::vector<UserWiseRemoteConfiguration> GetRemoteConfigs() const override {
         return configs;
     }

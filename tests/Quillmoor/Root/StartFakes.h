@@ -36,6 +36,7 @@
 #include "Quillmoor/UI/Core/IUIRootProvider.h"
 #include "Quillmoor/UserWise/IUserWiseController.h"
 #include "Support/UnusedOnlinePlayController.h"
+#include "Support/UserWiseControllerDouble.h"
 
 // Recording stand-ins for everything the application start calls: each writes its step's name into one
 // shared journal, so a test reads the order the start took.
@@ -220,7 +221,7 @@ private:
     mutable bool asked_ = false;
 };
 
-class FakeUserWise final : public UserWise::IUserWiseController {
+class FakeUserWise final : public Testing::UserWiseControllerDouble {
 public:
     explicit FakeUserWise(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {}
     void Initialize(const std::shared_ptr<Platform::Services::GameServer::ISession>&,

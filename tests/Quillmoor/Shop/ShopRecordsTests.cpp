@@ -11,6 +11,7 @@
 #include "Quillmoor/Shop/ShopSectionConfig.h"
 #include "Quillmoor/UserWise/IUserWiseController.h"
 #include "ShopTestSupport.h"
+#include "Support/UserWiseControllerDouble.h"
 
 namespace Tarnwick::Quillmoor::Shop {
 namespace {
@@ -102,15 +103,9 @@ TEST(ShopRecordsTest, ACatalogueKeepsAnEntryOfAnUnknownPriceTypeForTheShopToLeav
     EXPECT_EQ(items[1]->PriceAmount(), Tarnwick::Common::Option<int32_t>(0));
 }
 
-class RemoteConfigs final : public UserWise::IUserWiseController {
+class RemoteConfigs final : public Tarnwick::Quillmoor::Testing::UserWiseControllerDouble {
 public:
     std::vector<UserWise::UserWiseRemoteConfiguration> configs;
-    void Initialize(const std::shared_ptr<Platform::Services::GameServer::ISession>&,
-                    Platform::Async::CancellationToken) override {}
-    Platform::Async::Task<> Start(Platform::Async::CancellationToken) override {
-        return Platform::Async::Task<>::CompletedTask();
-    }
-    void SetPlayerAttributesFromSave() override {}
     [[nodiscard]] std::vector<UserWise::UserWiseRemoteConfiguration> GetRemoteConfigs() const override {
         return configs;
     }

@@ -92,7 +92,7 @@ void AnalyticsLog::Write(std::string_view service, std::string_view call, std::s
     auto& list = record["parameters"] = nlohmann::ordered_json::array();
     for (const auto& parameter : parameters) {
         list.push_back({{"name", parameter.name},
-                        {"type", TypeName(parameter.value)},
+                        {"type", parameter.type.empty() ? TypeName(parameter.value) : parameter.type},
                         {"value", ValueJson(parameter.value)}});
     }
 

@@ -12,11 +12,13 @@
 
 namespace Platform::Services::Analytics {
 
-// One named value handed to an analytics SDK. The monostate is the null value.
+// One named value handed to an analytics SDK. The monostate is the null value. `type` names the value's
+// type as the SDK was told it; empty: the type of `value` (see TypeName).
 struct AnalyticsParameter {
     using Value = std::variant<std::monostate, int64_t, double, std::string, bool>;
     std::string name;
     Value value;
+    std::string type{};
 };
 
 // Where every local analytics stand-in writes what its SDK would have sent: one JSON line per call in the

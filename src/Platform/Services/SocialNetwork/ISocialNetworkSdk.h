@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Platform/Services/SocialNetwork/AccessToken.h"
+#include "Platform/Services/SocialNetwork/AppEventParameters.h"
 #include "Platform/Services/SocialNetwork/GraphResult.h"
 #include "Platform/Services/SocialNetwork/LoginResult.h"
 
@@ -31,6 +32,15 @@ public:
     // Asks for a fresh access token; the callback gets the error text, empty on success.
     virtual void RefreshCurrentAccessToken(std::function<void(const std::string& error)> callback) = 0;
     [[nodiscard]] virtual std::optional<AccessToken> CurrentAccessToken() const = 0;
+
+    // App events: the id they are reported under, and the SDK's own automatic ones.
+    virtual void SetUserID(const std::string& userId) = 0;
+    virtual void SetAutoLogAppEventsEnabled(bool enabled) = 0;
+    // One app event with no value to sum when none is given, and its parameters or none at all.
+    virtual void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                             const std::optional<AppEventParameters>& parameters) = 0;
+    virtual void LogPurchase(float amount, const std::string& currency,
+                             const std::optional<AppEventParameters>& parameters) = 0;
 
 protected:
     ISocialNetworkSdk() = default;

@@ -1,6 +1,11 @@
 #include "Platform/Services/SocialNetwork/LocalSocialNetwork.h"
 
+#include <fmt/format.h>
+
+#include <charconv>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "Platform/Async/Delay.h"
 #include "Platform/Async/Forget.h"
@@ -9,6 +14,7 @@
 #include "Platform/Core/Hash.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Files.h"
+#include "Platform/Services/Analytics/AnalyticsLog.h"
 #include "Platform/Services/SocialNetwork/SocialNetworkSettings.h"
 #include "Platform/Ui/Sprite.h"
 #include "Platform/Ui/Texture.h"
@@ -17,6 +23,48 @@ namespace Platform::Services::SocialNetwork {
 namespace {
 
 using nlohmann::json;
+
+constexpr const char* kAppEventsService = "facebook";
+
+// 4.99F is kept as 4.99, not as the double nearest to the float.
+double FloatAsDouble(float value) {
+    const std::string text = fmt::format("{}", value);
+    double widened = value;
+    std::from_chars(text.data(), text.data() + text.size(), widened);
+    return widened;
+}
+
+Analytics::AnalyticsParameter AppEventLogParameter(const std::string& name, const AppEventValue& value) {
+    return std::visit(
+        [&name](const auto& held) -> Analytics::AnalyticsParameter {
+            using Held = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<Held, std::string>) {
+                return {name, held, "text"};
+            } else if constexpr (std::is_same_v<Held, int32_t>) {
+                return {name, int64_t{held}, "int"};
+            } else if constexpr (std::is_same_v<Held, int64_t>) {
+                return {name, held, "long"};
+            } else if constexpr (std::is_same_v<Held, float>) {
+                return {name, FloatAsDouble(held), "float"};
+            } else if constexpr (std::is_same_v<Held, bool>) {
+                return {name, held, "bool"};
+            } else {
+                return {name, std::string(Ads::PrecisionTypeName(held)), "precision"};
+            }
+        },
+        value);
+}
+
+std::vector<Analytics::AnalyticsParameter> AppEventLogParameters(
+    const std::optional<AppEventParameters>& parameters) {
+    std::vector<Analytics::AnalyticsParameter> logged;
+    if (parameters) {
+        for (const auto& [name, value] : *parameters) {
+            logged.push_back(AppEventLogParameter(name, value));
+        }
+    }
+    return logged;
+}
 
 LocalSocialNetwork::Options GameOptions() {
     LocalSocialNetwork::Options options;
@@ -256,7 +304,37 @@ nlohmann::json LocalSocialNetwork::DumpState() const {
                 {"activations", activations_},
                 {"loggedIn", IsLoggedIn()},
                 {"account", account_ ? json(*account_) : json(nullptr)},
-                {"queued", std::move(queued)}};
+                {"queued", std::move(queued)},
+                {"appEventsUserId", appEventsUserId_ ? json(*appEventsUserId_) : json(nullptr)},
+                {"autoLogAppEvents", autoLogAppEvents_}};
+}
+
+void LocalSocialNetwork::SetUserID(const std::string& userId) {
+    appEventsUserId_ = userId;
+    Analytics::AnalyticsLog::Write(kAppEventsService, "SetUserID", "", {{"user_id", userId}});
+}
+
+void LocalSocialNetwork::SetAutoLogAppEventsEnabled(bool enabled) {
+    autoLogAppEvents_ = enabled;
+    Analytics::AnalyticsLog::Write(kAppEventsService, "SetAutoLogAppEventsEnabled", "",
+                                   {{"enabled", enabled}});
+}
+
+void LocalSocialNetwork::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                                     const std::optional<AppEventParameters>& parameters) {
+    auto logged = AppEventLogParameters(parameters);
+    if (valueToSum) {
+        logged.insert(logged.begin(), {"valueToSum", FloatAsDouble(*valueToSum), "float"});
+    }
+    Analytics::AnalyticsLog::Write(kAppEventsService, "LogAppEvent", name, logged);
+}
+
+void LocalSocialNetwork::LogPurchase(float amount, const std::string& currency,
+                                     const std::optional<AppEventParameters>& parameters) {
+    auto logged = AppEventLogParameters(parameters);
+    logged.insert(logged.begin(),
+                  {{"amount", FloatAsDouble(amount), "float"}, {"currency", currency, "text"}});
+    Analytics::AnalyticsLog::Write(kAppEventsService, "LogPurchase", "", logged);
 }
 
 }  // namespace Platform::Services::SocialNetwork

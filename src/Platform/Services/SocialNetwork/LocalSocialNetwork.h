@@ -65,14 +65,22 @@ public:
     void GraphGet(std::string query, std::function<void(const GraphResult&)> callback) override;
     void RefreshCurrentAccessToken(std::function<void(const std::string& error)> callback) override;
     [[nodiscard]] std::optional<AccessToken> CurrentAccessToken() const override { return token_; }
+    // Each app-event call is a record of the analytics log under "facebook", every parameter with the
+    // type it was given ("text", "int", "long", "float", "bool", "precision" by its name).
+    void SetUserID(const std::string& userId) override;
+    void SetAutoLogAppEventsEnabled(bool enabled) override;
+    void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                     const std::optional<AppEventParameters>& parameters) override;
+    void LogPurchase(float amount, const std::string& currency,
+                     const std::optional<AppEventParameters>& parameters) override;
 
     // Scripts the next dialog that has no answer yet.
     void QueueDialogAnswer(DialogAnswer answer);
     // The last permissions asked at a log-in.
     [[nodiscard]] const std::vector<std::string>& LastPermissions() const { return lastPermissions_; }
     [[nodiscard]] const std::vector<SocialAccount>& Accounts() const { return options_.accounts; }
-    // {"initialized", "activations", "loggedIn", "account" (id or null), "queued" (answers in order)};
-    // never the token.
+    // {"initialized", "activations", "loggedIn", "account" (id or null), "queued" (answers in order),
+    // "appEventsUserId" (null before it is set), "autoLogAppEvents"}; never the token.
     [[nodiscard]] nlohmann::json DumpState() const;
 
     // A token for the account valid until `expiresAt` (Unix seconds), signed with `key`.
@@ -90,6 +98,8 @@ private:
     Options options_;
     bool initialized_ = false;
     int activations_ = 0;
+    std::optional<std::string> appEventsUserId_;
+    bool autoLogAppEvents_ = false;
     std::optional<std::string> account_;
     std::optional<AccessToken> token_;
     std::deque<DialogAnswer> queued_;

@@ -4,7 +4,7 @@
 
 namespace Tarnwick::Quillmoor::Analytics::AppsFlyer {
 
-// The attribution service's in-app events; nothing is reported there yet.
+// The attribution service's in-app events.
 class AppsFlyerAnalyticsInstaller final : public Platform::Di::Installer {
 public:
     void InstallBindings(Platform::Di::Container& container) override;

@@ -4,7 +4,7 @@
 
 namespace Tarnwick::Quillmoor::Analytics::Facebook {
 
-// The social network's app events; until they are reported, a controller that does nothing.
+// The social network's app events and who they are reported under.
 class FacebookAnalyticsInstaller final : public Platform::Di::Installer {
 public:
     void InstallBindings(Platform::Di::Container& container) override;

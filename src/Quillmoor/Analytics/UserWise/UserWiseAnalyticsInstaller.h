@@ -4,7 +4,7 @@
 
 namespace Tarnwick::Quillmoor::Analytics::UserWise {
 
-// The live-operations service's events; nothing is reported there yet.
+// The live-operations service's events.
 class UserWiseAnalyticsInstaller final : public Platform::Di::Installer {
 public:
     void InstallBindings(Platform::Di::Container& container) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quillmoor/Root/IDailyPlaytimeAnalyticsEvent.h"
+#include "Quillmoor/Analytics/IDailyPlaytimeAnalyticsEvent.h"
 
 namespace Tarnwick::Quillmoor {
 

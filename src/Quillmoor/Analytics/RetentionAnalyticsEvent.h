@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quillmoor/Root/IRetentionAnalyticsEvent.h"
+#include "Quillmoor/Analytics/IRetentionAnalyticsEvent.h"
 
 namespace Tarnwick::Quillmoor {
 
