@@ -1,4 +1,8 @@
 #include "Quillmoor/Gameplay/GameplayInstaller.h"
+#include "Quillmoor/Analytics/Google/IGoogleAnalyticsController.h"
+#include "Quillmoor/Analytics/IAnalyticsController.h"
+#include "Quillmoor/Analytics/PlayerAnalyticsController.h"
+#include "Quillmoor/PlayerLoop/IApplicationPauseChangedEngineEventMediator.h"
 
 #include <memory>
 #include <stdexcept>
@@ -42,7 +46,6 @@
 #include "Quillmoor/Gameplay/Standins/AdLimitController.h"
 #include "Quillmoor/Gameplay/Standins/CheatInstaller.h"
 #include "Quillmoor/Gameplay/Standins/OutOfEnergyAdvertisementController.h"
-#include "Quillmoor/Gameplay/Standins/PlayerAnalyticsController.h"
 #include "Quillmoor/Gameplay/Standins/SaveBundleBuyCommand.h"
 #include "Quillmoor/Gameplay/Standins/SaveBundleDiscovery.h"
 #include "Quillmoor/Gameplay/Standins/SaveBundlePresentation.h"
@@ -232,7 +235,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
         .To<Items::ItemAggregateProxy>()
         .AsSingle();
     // The item list, its views, the item settings and the catalogue are bound by the items' own installer.
-    container.BindInterfacesTo<S::PlayerAnalyticsController>().AsSingle();
+    container.BindInterfacesTo<Analytics::PlayerAnalyticsController>().AsSingle();
     container.Bind<Tasks::TaskAggregate>().AsSingle();
     container.Bind<Tasks::ITaskSettingsAggregate, Tasks::TaskSettingsAggregate>()
         .To<Tasks::TaskSettingsAggregate>()

@@ -1,12 +1,15 @@
 #include "Quillmoor/Privacy/PrivacyInstaller.h"
 
 #include "Platform/Di/Container.h"
+#include "Quillmoor/Analytics/ATTAnalyticsController.h"
+#include "Quillmoor/Analytics/IAnalyticsController.h"
 #include "Quillmoor/Privacy/GDPRController.h"
 
 namespace Tarnwick::Quillmoor::Privacy {
 
 void PrivacyInstaller::InstallBindings(Platform::Di::Container& container) {
     container.BindInterfacesTo<GDPRController>().AsSingle();
+    container.BindInterfacesTo<Analytics::ATTAnalyticsController>().AsSingle();
 }
 
 }  // namespace Tarnwick::Quillmoor::Privacy

@@ -1,4 +1,9 @@
 #include "Quillmoor/Root/GameContextInstaller.h"
+#include "Quillmoor/Analytics/Google/GoogleCustomDefinitionBuilder.h"
+#include "Quillmoor/Analytics/Google/IGoogleAnalyticsController.h"
+#include "Quillmoor/Items/IItemAggregate.h"
+#include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
+#include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
 
 #include <utility>
 
@@ -95,7 +100,13 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
              UI::PopupTemplates::Register();
              container.BindInterfacesAndSelfTo<Tarnwick::UI::PopupsController>().AsSingle();
          }},
-        {"GoogleCustomDefinitionBuilder", &Nothing},
+        {"GoogleCustomDefinitionBuilder",
+         [](Container& container, const Document&) {
+             // Built with the context, so it registers with the provider now and unregisters at teardown.
+             container.BindInterfacesTo<Analytics::Google::GoogleCustomDefinitionBuilder>()
+                 .AsSingle()
+                 .NonLazy();
+         }},
         {"AccountManagementInstaller",
          [](Container& container, const Document&) {
              container.BindInterfacesTo<GameContextRestarter>().AsSingle();

@@ -113,6 +113,8 @@ public:
         journal_->push_back(enabled ? "collection on" : "collection off");
     }
     void SetUserProperty(const std::string&, const Tarnwick::Common::Option<std::string>&) override {}
+    void RegisterCustomDefinitionBuilder(const Google::IGoogleCustomDefinitionBuilder&) override {}
+    void UnregisterCustomDefinitionBuilder(const Google::IGoogleCustomDefinitionBuilder&) override {}
 
 private:
     std::shared_ptr<Journal> journal_;

@@ -48,6 +48,9 @@
 #include "Quillmoor/PlayerLevel/PlayerLevelConfigExtensions.h"
 #include "Quillmoor/Social/GetSocial/ReferralUsersUpdatedSignal.h"
 #include "Support/EngineFixture.h"
+#include "Support/FakeApplicationEvents.h"
+#include "Support/RecordingAnalytics.h"
+#include "Support/RecordingGoogleAnalyticsController.h"
 
 namespace Tarnwick::Quillmoor::Gameplay {
 namespace {
@@ -95,6 +98,13 @@ protected:
             std::make_shared<OnlinePlay::ConfigLoaderProvider>(controller),
             std::make_shared<OnlinePlay::ConfigDeserializer>()));
         container->Bind<GameSave::IGameSaveController>().FromInstance(saveController);
+        // What the application context gives the player analytics.
+        container->Bind<Analytics::IAnalyticsController>().FromInstance(
+            std::make_shared<Tarnwick::Quillmoor::Testing::RecordingAnalytics>());
+        container->Bind<Analytics::Google::IGoogleAnalyticsController>().FromInstance(
+            std::make_shared<Tarnwick::Quillmoor::Testing::RecordingGoogleAnalyticsController>());
+        container->Bind<PlayerLoop::IApplicationPauseChangedEngineEventMediator>().FromInstance(
+            std::make_shared<Tarnwick::Quillmoor::Testing::FakeApplicationEvents>());
         container->Install<GameplayInstaller>();
         container->ResolveRoots();
         return container;

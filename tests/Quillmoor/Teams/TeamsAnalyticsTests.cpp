@@ -8,7 +8,6 @@
 
 #include "Common/Option/Option.h"
 #include "Platform/Json/JsonValue.h"
-#include "Quillmoor/Analytics/Google/StandInGoogleAnalyticsController.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialAnalyticsController.h"
 #include "Quillmoor/Teams/ITeamsAnalyticsEvent.h"
 #include "Quillmoor/Teams/Team.h"
@@ -19,6 +18,7 @@
 #include "Quillmoor/Transaction/ITransactionEvent.h"
 #include "Quillmoor/Transaction/TransactionEventFactory.h"
 #include "Support/RecordingAnalytics.h"
+#include "Support/RecordingGoogleAnalyticsController.h"
 
 namespace Tarnwick::Quillmoor::Teams {
 namespace {
@@ -79,8 +79,8 @@ protected:
         return sent.empty() ? TeamsAnalyticsParameters{} : sent.front();
     }
 
-    std::shared_ptr<Analytics::Google::StandInGoogleAnalyticsController> google =
-        std::make_shared<Analytics::Google::StandInGoogleAnalyticsController>();
+    std::shared_ptr<Tarnwick::Quillmoor::Testing::RecordingGoogleAnalyticsController> google =
+        std::make_shared<Tarnwick::Quillmoor::Testing::RecordingGoogleAnalyticsController>();
     std::shared_ptr<RecordingTransactions> transactions = std::make_shared<RecordingTransactions>();
     std::shared_ptr<Quillmoor::Testing::RecordingAnalytics> analytics =
         std::make_shared<Quillmoor::Testing::RecordingAnalytics>();

@@ -16,7 +16,6 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiPath.h"
-#include "Quillmoor/Analytics/Google/StandInGoogleAnalyticsController.h"
 #include "Quillmoor/ApplicationFlow/IApplicationFlowController.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelUpSignal.h"
@@ -35,6 +34,7 @@
 #include "Quillmoor/VIP/VIPPopupActionEventArgs.h"
 #include "Support/MemorySaveController.h"
 #include "Support/RecordingAnalytics.h"
+#include "Support/RecordingGoogleAnalyticsController.h"
 #include "Support/ScreenFixture.h"
 #include "VIPTestSupport.h"
 
@@ -171,8 +171,8 @@ protected:
     std::shared_ptr<Flow> registry = std::make_shared<Flow>();
     std::shared_ptr<Platform::Di::Container> signals = Platform::Di::Container::Create();
     std::shared_ptr<Platform::Di::SignalBus> bus;
-    std::shared_ptr<Analytics::Google::StandInGoogleAnalyticsController> google =
-        std::make_shared<Analytics::Google::StandInGoogleAnalyticsController>();
+    std::shared_ptr<Tarnwick::Quillmoor::Testing::RecordingGoogleAnalyticsController> google =
+        std::make_shared<Tarnwick::Quillmoor::Testing::RecordingGoogleAnalyticsController>();
     std::shared_ptr<ShopAnalytics> shopAnalytics = std::make_shared<ShopAnalytics>();
     std::shared_ptr<Quillmoor::Testing::RecordingAnalytics> recorder =
         std::make_shared<Quillmoor::Testing::RecordingAnalytics>();

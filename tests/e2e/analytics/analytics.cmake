@@ -6,3 +6,8 @@ quill_e2e_game(analytics_engine SCRIPT analytics/engine.txt CHECK analytics/engi
 # list from the save, and its configs' shared bundle reaches the shop once.
 quill_e2e_game(analytics_providers SCRIPT analytics/providers.txt CHECK analytics/providers.check.sh
   SEED level=4 gems=30)
+# A fresh install through the intro with a pause and a resume: Firebase gets the user and collection
+# first, the buffered log-in without the player's state, the configuration hash cut to 36 characters,
+# the tutorial's start alone, the first task with the ten player-state values, and the level after the
+# resume.
+quill_e2e_game(analytics_firebase SCRIPT analytics/firebase.txt CHECK analytics/firebase.check.sh)

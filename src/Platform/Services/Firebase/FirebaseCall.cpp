@@ -26,6 +26,14 @@ std::string_view ToString(FirebaseCall call) {
             return "RemoteConfigActivate";
         case FirebaseCall::AnalyticsGetInstanceId:
             return "AnalyticsGetInstanceId";
+        case FirebaseCall::AnalyticsLogEvent:
+            return "AnalyticsLogEvent";
+        case FirebaseCall::AnalyticsSetUserId:
+            return "AnalyticsSetUserId";
+        case FirebaseCall::AnalyticsSetAnalyticsCollectionEnabled:
+            return "AnalyticsSetAnalyticsCollectionEnabled";
+        case FirebaseCall::AnalyticsSetUserProperty:
+            return "AnalyticsSetUserProperty";
         case FirebaseCall::InstallationsGetToken:
             return "InstallationsGetToken";
         case FirebaseCall::InstallationsGetId:

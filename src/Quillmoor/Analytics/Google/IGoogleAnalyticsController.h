@@ -6,6 +6,8 @@
 
 namespace Tarnwick::Quillmoor::Analytics::Google {
 
+class IGoogleCustomDefinitionBuilder;
+
 // The analytics provider's own settings that outlive single events.
 class IGoogleAnalyticsController {
 public:
@@ -13,8 +15,12 @@ public:
 
     // The game-server user the events are reported under.
     virtual void SetUserId(const std::string& userId) = 0;
+    // A builder's parameters follow the events' own until it is unregistered, which it must be before it
+    // goes.
+    virtual void RegisterCustomDefinitionBuilder(const IGoogleCustomDefinitionBuilder& builder) = 0;
+    virtual void UnregisterCustomDefinitionBuilder(const IGoogleCustomDefinitionBuilder& builder) = 0;
     virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
-    // A user property sent with every later event; none clears it.
+    // A user property of the player; none clears it.
     virtual void SetUserProperty(const std::string& name,
                                  const Tarnwick::Common::Option<std::string>& value) = 0;
 
