@@ -9,6 +9,7 @@
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingFlowController.h"
 #include "Quillmoor/Teams/ITeamsController.h"
 #include "Quillmoor/Teams/ITeamsFlowController.h"
+#include "Quillmoor/Teams/Team.h"
 
 namespace Tarnwick::Quillmoor::Testing {
 
@@ -32,9 +33,14 @@ public:
         Platform::Async::CancellationToken) override {
         return Platform::Async::Task<TeamOption>::FromResult(currentTeam);
     }
+    // A member or the leader; a pending join request does not count.
     [[nodiscard]] Platform::Async::Task<bool> IsCurrentUserInTeam(
         Platform::Async::CancellationToken) override {
-        return Platform::Async::Task<bool>::FromResult(currentTeam.HasValue());
+        const bool inTeam = currentTeam.Exists([](const TeamPtr& team) {
+            return team && (team->MembershipStatus() == Teams::TeamsMembershipStatus::Member ||
+                            team->MembershipStatus() == Teams::TeamsMembershipStatus::Leader);
+        });
+        return Platform::Async::Task<bool>::FromResult(inTeam);
     }
     [[nodiscard]] bool HasCurrentTeamUpdateFailed() const override { return false; }
     [[nodiscard]] Platform::Async::Task<> ShowTeamsInformationUI(

@@ -68,3 +68,11 @@ add_test(NAME e2e.teams_manage
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/manage.sh $<TARGET_FILE:quillmoor>
     $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-manage
     ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
+
+# Two players and an outsider on one server: the task screen's gifting button opens the teaser outside a
+# team and the request popup with its tutorial inside one; a request starts the cooldown that the gem skip
+# ends, kept after a restart.
+add_test(NAME e2e.teams_gifting_popup
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/gifting-popup.sh $<TARGET_FILE:quillmoor>
+    $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-gifting-popup
+    ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Platform/Di/Container.h"
+#include "Quillmoor/Advertisement/IAdvertisementController.h"
 #include "Quillmoor/Analytics/IAnalyticsController.h"
 #include "Quillmoor/Config/ContainerBindingExtensions.h"
 #include "Quillmoor/Events/IEventsController.h"
@@ -17,22 +18,29 @@
 #include "Quillmoor/OnlinePlay/IOnlinePlayController.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayModel.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayService.h"
+#include "Quillmoor/PlayerProfile/IPlayerProfilesController.h"
+#include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
 #include "Quillmoor/PlayerResources/IResourceController.h"
 #include "Quillmoor/PlayerResources/Rewards/IPlayerRewardManager.h"
 #include "Quillmoor/ScriptedFlow/IScriptedFlowController.h"
+#include "Quillmoor/Shop/IShopFlowController.h"
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingAnalyticsController.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingAnalyticsController.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingConfig.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingController.h"
+#include "Quillmoor/Teams/Gifting/TeamsGiftingFlowController.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingItemsConfig.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingScriptCommands.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingService.h"
+#include "Quillmoor/Teams/Gifting/TeamsGiftingTimeSkipController.h"
+#include "Quillmoor/Teams/Gifting/TeamsGiftingTimelineMessageSource.h"
 #include "Quillmoor/Teams/Gifting/UI/TeamsGiftingUITemplates.h"
 #include "Quillmoor/Teams/ITeamsController.h"
 #include "Quillmoor/Time/ITimeController.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
+#include "Quillmoor/VisualEffects/IVisualEffectsController.h"
 
 namespace Tarnwick::Quillmoor::Teams::Gifting {
 
@@ -40,10 +48,14 @@ void TeamsGiftingInstaller::InstallBindings(Platform::Di::Container& container) 
     // 1. The gifting controller, with the screens it shows itself.
     container.BindInterfacesAndSelfTo<TeamsGiftingController>().AsSingle().NonLazy();
     UI::TeamsGiftingUITemplates::Register();
-    // 2. The gifting popup flow, 3. the cooldown skip: with the gifting screens.
+    // 2. The popups the game's gifting buttons open.
+    container.BindInterfacesTo<TeamsGiftingFlowController>().AsSingle();
+    // 3. The request cooldown and its skips.
+    container.BindInterfacesTo<TeamsGiftingTimeSkipController>().AsSingle();
     // 4. The server calls.
     container.BindInterfacesTo<TeamsGiftingService>().AsSingle();
-    // 5. The feed source: with the gifting screens.
+    // 5. The feed's gifting rows, asked after the server's feed.
+    container.BindInterfacesTo<TeamsGiftingTimelineMessageSource>().AsSingle();
     // 6. The gifting item table, whole; none without it.
     Config::ContainerBindingExtensions::BindEnumerableConfigWithWrapper<
         ITeamsGiftingItemConfig, TeamsGiftingItemConfig, ITeamsGiftingItemsConfig, TeamsGiftingItemsConfig>(

@@ -14,17 +14,22 @@
 #include "Platform/Automation/Script.h"
 #include "Platform/Automation/ScriptFailure.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Object.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/IReadOnlyPlayerSave.h"
 #include "Quillmoor/GameSave/IReadOnlyTeamsSave.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayController.h"
+#include "Quillmoor/Teams/Gifting/ITeamsGiftingFlowController.h"
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingService.h"
+#include "Quillmoor/Teams/Gifting/ITeamsGiftingTimeSkipController.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingConfigOptionExtensions.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingController.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingHelpRequestExtensions.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingRecommendedItem.h"
+#include "Quillmoor/Teams/Gifting/UI/TeamsGiftingRequestUIRoot.h"
 #include "Quillmoor/Teams/TeamsScriptPlay.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
 
@@ -188,7 +193,53 @@ Json DescribeConfig(const TeamsGiftingScriptCommands::ConfigOption& config) {
     return dump;
 }
 
+bool IsShown(const Platform::Engine::ObjectRef<Platform::Engine::GameObject>& group) {
+    const Platform::Engine::GameObject* object = group.Get();
+    return object != nullptr && object->ActiveSelf();
+}
+
+// The request popup on screen, or null.
+Json DescribePopup() {
+    for (const auto* popup : Platform::Engine::Object::FindObjectsOfType<UI::TeamsGiftingRequestUIRoot>()) {
+        Json selected = nullptr;
+        int slot = 1;
+        for (const auto* toggle :
+             {&popup->FirstItemToggle, &popup->SecondItemToggle, &popup->ThirdItemToggle}) {
+            if (const Platform::Ui::Toggle* control = toggle->Get(); control != nullptr && control->IsOn()) {
+                selected = slot;
+            }
+            ++slot;
+        }
+        const Platform::Ui::Button* request = popup->RequestButton.Get();
+        return {{"panel", IsShown(popup->RequestButtonUIGroup) ? "request" : "cooldown"},
+                {"selected", selected},
+                {"requestInteractable", request != nullptr && request->IsInteractable()},
+                {"adSkipShown", IsShown(popup->CooldownSkipWithAdUIGroup)}};
+    }
+    return nullptr;
+}
+
+const char* NameOf(TeamsGiftingFlowRequestPopupResult result) {
+    switch (result) {
+        case TeamsGiftingFlowRequestPopupResult::HasRequestedHelp:
+            return "HasRequestedHelp";
+        case TeamsGiftingFlowRequestPopupResult::HasShownTeaser:
+            return "HasShownTeaser";
+        case TeamsGiftingFlowRequestPopupResult::None:
+            break;
+    }
+    return "None";
+}
+
+Task<> Popup(std::shared_ptr<ITeamsGiftingFlowController> flow, CancellationToken ct) {
+    auto shown = flow->ShowTeamsGiftingPopup(ct);
+    const TeamsGiftingFlowRequestPopupResult result = co_await shown;
+    Platform::Engine::Debug::Log(std::string(TeamsGiftingScriptCommands::PopupCommandName) + ": " +
+                                 NameOf(result));
+}
+
 Task<std::string> Dump(ServicePtr service, ControllerPtr controller,
+                       std::shared_ptr<ITeamsGiftingTimeSkipController> timeSkip,
                        std::shared_ptr<GameSave::IGameSaveController> save,
                        TeamsGiftingScriptCommands::ConfigOption config, Task<> lastOperation,
                        CancellationToken ct) {
@@ -220,6 +271,13 @@ Task<std::string> Dump(ServicePtr service, ControllerPtr controller,
     for (const auto& until : controller->CachedUntil()) {
         dump["cachedUntil"] = until.ToIsoString();
     }
+    dump["cooldownEnd"] = nullptr;
+    for (const auto& end : timeSkip->GetCooldownEndTime()) {
+        dump["cooldownEnd"] = end.ToIsoString();
+    }
+    dump["skipPrice"] = timeSkip->GetTimeSkipCostInGems();
+    dump["canSkipWithAd"] = timeSkip->CanTimeBeSkippedWithAd();
+    dump["popup"] = DescribePopup();
     co_return dump.dump(2);
 }
 
@@ -232,14 +290,18 @@ TeamsGiftingScriptCommands::TeamsGiftingScriptCommands(
     Platform::Di::Lazy<ConfigOption> giftingConfig,
     Platform::Di::Lazy<GameSave::IGameSaveController> gameSaveController,
     Platform::Di::Lazy<OnlinePlay::IOnlinePlayController> onlinePlayController,
-    Platform::Di::Lazy<Tarnwick::UI::IUIRootController> uiRootController)
+    Platform::Di::Lazy<Tarnwick::UI::IUIRootController> uiRootController,
+    Platform::Di::Lazy<ITeamsGiftingFlowController> giftingFlowController,
+    Platform::Di::Lazy<ITeamsGiftingTimeSkipController> timeSkipController)
     : giftingService_(std::move(giftingService)),
       giftingController_(std::move(giftingController)),
       itemSettingsAggregate_(std::move(itemSettingsAggregate)),
       giftingConfig_(std::move(giftingConfig)),
       gameSaveController_(std::move(gameSaveController)),
       onlinePlayController_(std::move(onlinePlayController)),
-      uiRootController_(std::move(uiRootController)) {}
+      uiRootController_(std::move(uiRootController)),
+      giftingFlowController_(std::move(giftingFlowController)),
+      timeSkipController_(std::move(timeSkipController)) {}
 
 TeamsGiftingScriptCommands::~TeamsGiftingScriptCommands() {
     Dispose();
@@ -309,10 +371,16 @@ void TeamsGiftingScriptCommands::Initialize() {
                 "'new-offer', not '" +
                 action + "' with " + std::to_string(extra) + " more");
         });
+    registry.Register(PopupCommandName, PopupCommandName, 0, 0,
+                      [this, token](ScriptContext& /*context*/, const ScriptLine& /*line*/) -> Task<> {
+                          // Not waited for: the script answers the popup.
+                          return PlayUntilDoneOrScreen(Popup(giftingFlowController_.Value(), token),
+                                                       uiRootController_.Value(), token);
+                      });
     registered_ = true;
     dumpCommand_ = registry.RegisterAsyncDump(DumpCommandName, [this, token] {
-        return Dump(giftingService_.Value(), giftingController_.Value(), gameSaveController_.Value(),
-                    *giftingConfig_.Value(), lastOperation_, token);
+        return Dump(giftingService_.Value(), giftingController_.Value(), timeSkipController_.Value(),
+                    gameSaveController_.Value(), *giftingConfig_.Value(), lastOperation_, token);
     });
 }
 
@@ -320,6 +388,7 @@ void TeamsGiftingScriptCommands::Dispose() {
     lifetime_.Cancel();
     if (std::exchange(registered_, false)) {
         Platform::Automation::CommandRegistry::Global().Unregister(CommandName);
+        Platform::Automation::CommandRegistry::Global().Unregister(PopupCommandName);
         dumpCommand_ = Platform::Subscription();
     }
 }

@@ -27,7 +27,9 @@ class IUIRootController;
 
 namespace Tarnwick::Quillmoor::Teams::Gifting {
 
+class ITeamsGiftingFlowController;
 class ITeamsGiftingService;
+class ITeamsGiftingTimeSkipController;
 class TeamsGiftingController;
 
 // The automation commands of gifting, each played through the gifting controller as the screens do:
@@ -36,7 +38,9 @@ class TeamsGiftingController;
 // "gifting cancel" (after the confirmation) and "gifting claim" (grants the item, shows the reward screen),
 // "gifting new-offer" (draws a new offer). Each waits until its operation ends or shows a screen, and logs
 // "gifting ACTION: ok" or "gifting ACTION: failed" once it has ended. "dump-gifting [FILE]": the team's
-// requests as the server lists them, the gifting save, the configuration as read and the controller's view.
+// requests as the server lists them, the gifting save, the configuration as read, the controller's view, the
+// cooldown with its skips and the open request popup. "gifting-popup" opens the popup as the game's gifting
+// buttons do and logs "gifting-popup: RESULT" once it has ended.
 class TeamsGiftingScriptCommands final : public Platform::Di::IInitializable, public Platform::IDisposable {
 public:
     using ConfigOption = Tarnwick::Common::Option<std::shared_ptr<const ITeamsGiftingConfig>>;
@@ -46,9 +50,11 @@ public:
         Platform::Di::Lazy<Items::IItemSettingsAggregate>, Platform::Di::Lazy<ConfigOption>,
         Platform::Di::Lazy<GameSave::IGameSaveController>,
         Platform::Di::Lazy<OnlinePlay::IOnlinePlayController>,
-        Platform::Di::Lazy<Tarnwick::UI::IUIRootController>>;
+        Platform::Di::Lazy<Tarnwick::UI::IUIRootController>, Platform::Di::Lazy<ITeamsGiftingFlowController>,
+        Platform::Di::Lazy<ITeamsGiftingTimeSkipController>>;
 
     static constexpr const char* CommandName = "gifting";
+    static constexpr const char* PopupCommandName = "gifting-popup";
     static constexpr const char* DumpCommandName = "dump-gifting";
 
     TeamsGiftingScriptCommands(Platform::Di::Lazy<ITeamsGiftingService> giftingService,
@@ -57,7 +63,9 @@ public:
                                Platform::Di::Lazy<ConfigOption> giftingConfig,
                                Platform::Di::Lazy<GameSave::IGameSaveController> gameSaveController,
                                Platform::Di::Lazy<OnlinePlay::IOnlinePlayController> onlinePlayController,
-                               Platform::Di::Lazy<Tarnwick::UI::IUIRootController> uiRootController);
+                               Platform::Di::Lazy<Tarnwick::UI::IUIRootController> uiRootController,
+                               Platform::Di::Lazy<ITeamsGiftingFlowController> giftingFlowController,
+                               Platform::Di::Lazy<ITeamsGiftingTimeSkipController> timeSkipController);
     ~TeamsGiftingScriptCommands() override;
     TeamsGiftingScriptCommands(const TeamsGiftingScriptCommands&) = delete;
     TeamsGiftingScriptCommands& operator=(const TeamsGiftingScriptCommands&) = delete;
@@ -76,6 +84,8 @@ private:
     Platform::Di::Lazy<GameSave::IGameSaveController> gameSaveController_;
     Platform::Di::Lazy<OnlinePlay::IOnlinePlayController> onlinePlayController_;
     Platform::Di::Lazy<Tarnwick::UI::IUIRootController> uiRootController_;
+    Platform::Di::Lazy<ITeamsGiftingFlowController> giftingFlowController_;
+    Platform::Di::Lazy<ITeamsGiftingTimeSkipController> timeSkipController_;
     Platform::Async::CancellationTokenSource lifetime_;
     Platform::Async::Task<> lastOperation_;
     Platform::Subscription dumpCommand_;

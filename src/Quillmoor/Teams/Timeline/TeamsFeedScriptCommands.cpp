@@ -6,6 +6,9 @@
 
 #include "Platform/Automation/CommandRegistry.h"
 #include "Platform/Automation/Script.h"
+#include "Quillmoor/Gameplay/Data/IItemData.h"
+#include "Quillmoor/Teams/Gifting/ITeamsGiftingHelpRequestTimelineMessage.h"
+#include "Quillmoor/Teams/Gifting/ITeamsGiftingHelpTimelineMessage.h"
 #include "Quillmoor/Teams/ITeamsNotificationController.h"
 #include "Quillmoor/Teams/Timeline/ITeamsTimelineEnergyWaveEndedMessage.h"
 #include "Quillmoor/Teams/Timeline/ITeamsTimelineEnergyWaveStartedMessage.h"
@@ -59,6 +62,18 @@ Json Describe(const ITeamsTimelineMessage& message) {
     } else if (const auto* thanks = dynamic_cast<const ITeamsTimelineGiftingThankYouMessage*>(&message)) {
         entry["kind"] = "TeamGiftingThankYou";
         entry["player"] = TownName(thanks->PublicProfile());
+    } else if (const auto* request =
+                   dynamic_cast<const Gifting::ITeamsGiftingHelpRequestTimelineMessage*>(&message)) {
+        entry["kind"] = "GiftingHelpRequest";
+        entry["player"] = TownName(request->PlayerProfile().GetOrElse(nullptr));
+        entry["own"] = request->IsOwnPlayer();
+        entry["canHelp"] = request->CanHelp();
+        entry["item"] = request->HelpRequest()->RequestedItem()->ID();
+        entry["helps"] = request->HelpRequest()->Helpers().size();
+        entry["helpsRequired"] = request->HelpRequest()->RequiredHelps();
+    } else if (const auto* help = dynamic_cast<const Gifting::ITeamsGiftingHelpTimelineMessage*>(&message)) {
+        entry["kind"] = "GiftingHelp";
+        entry["player"] = TownName(help->PlayerProfile().GetOrElse(nullptr));
     }
     return entry;
 }

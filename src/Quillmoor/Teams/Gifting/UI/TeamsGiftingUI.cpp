@@ -15,7 +15,10 @@
 #include "Quillmoor/Gameplay/Data/IItemData.h"
 #include "Quillmoor/Items/ItemSpriteCatalog.h"
 #include "Quillmoor/Teams/Gifting/UI/TeamsGiftingCancelConfirmationUIRoot.h"
+#include "Quillmoor/Teams/Gifting/UI/TeamsGiftingPopupTemplates.h"
+#include "Quillmoor/Teams/Gifting/UI/TeamsGiftingRequestUIRoot.h"
 #include "Quillmoor/Teams/Gifting/UI/TeamsGiftingRewardUIRoot.h"
+#include "Quillmoor/Teams/Gifting/UI/TeamsGiftingTeaserUIRoot.h"
 #include "Quillmoor/Teams/Gifting/UI/TeamsGiftingUITemplates.h"
 #include "Quillmoor/UI/Core/MessageScreenTemplate.h"
 
@@ -31,6 +34,17 @@ const TeamsGiftingCancelConfirmationUIResult* const TeamsGiftingCancelConfirmati
     &TeamsGiftingCancelConfirmationUIResultInstances::yes;
 const TeamsGiftingCancelConfirmationUIResult* const TeamsGiftingCancelConfirmationUIResult::NO =
     &TeamsGiftingCancelConfirmationUIResultInstances::no;
+
+struct TeamsGiftingTeaserUIResultInstances {
+    static const TeamsGiftingTeaserUIResult close;
+    static const TeamsGiftingTeaserUIResult showTeams;
+};
+const TeamsGiftingTeaserUIResult TeamsGiftingTeaserUIResultInstances::close;
+const TeamsGiftingTeaserUIResult TeamsGiftingTeaserUIResultInstances::showTeams;
+const TeamsGiftingTeaserUIResult* const TeamsGiftingTeaserUIResult::CLOSE =
+    &TeamsGiftingTeaserUIResultInstances::close;
+const TeamsGiftingTeaserUIResult* const TeamsGiftingTeaserUIResult::SHOW_TEAMS =
+    &TeamsGiftingTeaserUIResultInstances::showTeams;
 
 namespace {
 
@@ -105,6 +119,8 @@ void RegisterOnce(const std::string& address, void (*build)(Platform::Engine::Ga
 void TeamsGiftingUITemplates::Register() {
     RegisterOnce(Address<TeamsGiftingCancelConfirmationUIRoot>(), &BuildCancel);
     RegisterOnce(Address<TeamsGiftingRewardUIRoot>(), &BuildReward);
+    RegisterOnce(Address<TeamsGiftingRequestUIRoot>(), &TeamsGiftingPopupTemplates::BuildRequest);
+    RegisterOnce(Address<TeamsGiftingTeaserUIRoot>(), &TeamsGiftingPopupTemplates::BuildTeaser);
 }
 
 Platform::Async::Task<TeamsGiftingCancelConfirmationUIRoot::Result>
@@ -166,6 +182,29 @@ Platform::Async::Task<> TeamsGiftingRewardUIRoot::Idle(Platform::Async::Cancella
 }
 
 void TeamsGiftingRewardUIRoot::HandleAndroidBackButtonPressed() {
+    if (Platform::Ui::Button* close = CloseButton.Get()) {
+        close->OnClick().Invoke();
+    }
+}
+
+Platform::Async::Task<TeamsGiftingTeaserUIRoot::Result> TeamsGiftingTeaserUIRoot::IdleWithResult(
+    Platform::Async::CancellationToken ct) {
+    Platform::Ui::Button* close = CloseButton.Get();
+    Platform::Ui::Button* showTeams = ShowTeamsButton.Get();
+    if (close == nullptr || showTeams == nullptr) {
+        throw std::logic_error("TeamsGiftingTeaserUIRoot needs its CloseButton and ShowTeamsButton");
+    }
+    Platform::Async::CancellationTokenSource idle =
+        Platform::Async::CancellationTokenSource::CreateLinkedTokenSource(ct);
+    const int ended = co_await Platform::Async::WhenAny(showTeams->OnClickAsync(idle.Token()),
+                                                        close->OnClickAsync(idle.Token()),
+                                                        OnBackgroundClickAsync(idle.Token()));
+    idle.Cancel();
+    ct.ThrowIfCancellationRequested();
+    co_return ended == 0 ? TeamsGiftingTeaserUIResult::SHOW_TEAMS : TeamsGiftingTeaserUIResult::CLOSE;
+}
+
+void TeamsGiftingTeaserUIRoot::HandleAndroidBackButtonPressed() {
     if (Platform::Ui::Button* close = CloseButton.Get()) {
         close->OnClick().Invoke();
     }

@@ -4,7 +4,7 @@
 
 namespace Tarnwick::Quillmoor::Teams::Gifting::UI {
 
-// The templates of the cancel question and the reward screen, registered with the asset catalogue.
+// The templates of the gifting screens, registered with the asset catalogue.
 class TeamsGiftingUITemplates {
 public:
     static constexpr std::string_view CancelTitleTerm = "Teams/Gifting/Cancel/Title";
