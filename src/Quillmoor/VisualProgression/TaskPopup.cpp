@@ -387,7 +387,9 @@ void TaskPopup::UpdateTeamsGiftingButton() {
 }
 
 void TaskPopup::HandleTeamsGiftingButtonClicked() {
-    Platform::Async::Forget(TeamsGiftingFlow(cancellationToken));
+    // Ends with the task screen: the game context's token is not cancelled when the game quits, and a
+    // popup still open then would hold its flow, and the context with it, for ever.
+    Platform::Async::Forget(TeamsGiftingFlow(GetCancellationTokenOnDestroy()));
 }
 
 Platform::Async::Task<> TaskPopup::TeamsGiftingFlow(Platform::Async::CancellationToken ct) {
