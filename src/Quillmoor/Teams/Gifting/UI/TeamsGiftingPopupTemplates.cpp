@@ -111,15 +111,15 @@ Platform::Ui::Toggle& ItemToggle(Transform& row, const std::string& name, Vector
 }  // namespace
 
 void TeamsGiftingPopupTemplates::BuildRequest(GameObject& root) {
-    const Vector2 size(960, 1240);
+    const Vector2 size(960, 1100);
     auto& screen = Screen<TeamsGiftingRequestUIRoot>(root);
     auto& panel = Tarnwick::UI::MessageScreenTemplate::BuildFrame(root, screen, size);
-    Caption(panel, "Title", T::RequestTitleTerm, TitleSize, Vector2(760, 90), Vector2(0, 530));
-    Caption(panel, "Message", T::RequestMessageTerm, MessageSize, Vector2(860, 130), Vector2(0, 410));
+    Caption(panel, "Title", T::RequestTitleTerm, TitleSize, Vector2(760, 90), Vector2(0, 465));
+    Caption(panel, "Message", T::RequestMessageTerm, MessageSize, Vector2(860, 130), Vector2(0, 350));
     screen.CloseButton = &Parts::CornerCloseButton(panel, size);
 
     auto& items = UiFactory::CreateRect(panel, "Items", Vector2(900, 340));
-    items.SetAnchoredPosition(Vector2(0, 170));
+    items.SetAnchoredPosition(Vector2(0, 110));
     auto& group = items.GetGameObject().AddComponent<Platform::Ui::ToggleGroup>();
     group.SetAllowSwitchOff(true);
     screen.ItemToggleGroup = &group;
@@ -130,7 +130,7 @@ void TeamsGiftingPopupTemplates::BuildRequest(GameObject& root) {
         &ItemToggle(row, "SecondItemToggle", Vector2(0, 0), group, screen.SecondItemSlot);
     screen.ThirdItemToggle =
         &ItemToggle(row, "ThirdItemToggle", Vector2(300, 0), group, screen.ThirdItemSlot);
-    Caption(panel, "HelpsCaption", T::RequestHelpsTerm, 34, Vector2(860, 60), Vector2(0, -30))
+    Caption(panel, "HelpsCaption", T::RequestHelpsTerm, 34, Vector2(860, 60), Vector2(0, -90))
         .SetColor(Quillmoor::UI::TextColors::SoftInk);
 
     auto& request = Group(panel, "RequestButtonUIGroup", Vector2(860, 200), Vector2(0, -260));
@@ -142,7 +142,7 @@ void TeamsGiftingPopupTemplates::BuildRequest(GameObject& root) {
     screen.RequestButton = &button;
     screen.RequestButtonUIGroup = &request.GetGameObject();
 
-    auto& countdown = Group(panel, "CooldownTimerUIGroup", Vector2(860, 160), Vector2(0, -160));
+    auto& countdown = Group(panel, "CooldownTimerUIGroup", Vector2(860, 160), Vector2(0, -200));
     Transform& countdownPanel = countdown.GetGameObject().GetTransform();
     Caption(countdownPanel, "CooldownCaption", T::RequestCooldownTerm, MessageSize, Vector2(600, 60),
             Vector2(-40, 40));
@@ -160,7 +160,7 @@ void TeamsGiftingPopupTemplates::BuildRequest(GameObject& root) {
     screen.CooldownTimerUIGroup = &countdown.GetGameObject();
 
     auto& skips = UiFactory::CreateRect(panel, "Skips", Vector2(860, 160));
-    skips.SetAnchoredPosition(Vector2(0, -380));
+    skips.SetAnchoredPosition(Vector2(0, -400));
     Parts::CenteredRow(skips, 60);
     Transform& skipRow = skips.GetGameObject().GetTransform();
 
