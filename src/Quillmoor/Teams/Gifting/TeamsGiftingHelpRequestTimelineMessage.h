@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "Quillmoor/Teams/Gifting/IReadOnlyTeamsGiftingHelpRequest.h"
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingHelpRequestTimelineMessage.h"
 #include "Quillmoor/Teams/Timeline/TeamsTimelineMessageBase.h"
 
@@ -12,12 +13,14 @@ namespace Tarnwick::Quillmoor::Teams::Gifting {
 class TeamsGiftingHelpRequestTimelineMessage final : public Timeline::TeamsTimelineMessageBase,
                                                      public ITeamsGiftingHelpRequestTimelineMessage {
 public:
+    using ProfileOption = ::Tarnwick::Quillmoor::PlayerProfile::PublicProfileOption;
+
     TeamsGiftingHelpRequestTimelineMessage(
         std::shared_ptr<const IReadOnlyTeamsGiftingHelpRequest> helpRequest,
         std::shared_ptr<ITeamsGiftingController> teamsGiftingController,
         std::shared_ptr<Tarnwick::Time::ITimeController> timeController,
         std::shared_ptr<VisualEffects::IVisualEffectsController> visualEffectsController,
-        PlayerProfile::PublicProfileOption playerProfile, bool isOwnPlayer, bool canHelp)
+        ProfileOption playerProfile, bool isOwnPlayer, bool canHelp)
         : TeamsTimelineMessageBase(helpRequest->RequestTimeUtc()),
           helpRequest_(std::move(helpRequest)),
           teamsGiftingController_(std::move(teamsGiftingController)),
@@ -27,23 +30,20 @@ public:
           isOwnPlayer_(isOwnPlayer),
           canHelp_(canHelp) {}
 
-    [[nodiscard]] const std::shared_ptr<const IReadOnlyTeamsGiftingHelpRequest>& HelpRequest()
-        const override {
+    [[nodiscard]] std::shared_ptr<const IReadOnlyTeamsGiftingHelpRequest> HelpRequest() const override {
         return helpRequest_;
     }
-    [[nodiscard]] const std::shared_ptr<ITeamsGiftingController>& TeamsGiftingController() const override {
+    [[nodiscard]] std::shared_ptr<ITeamsGiftingController> TeamsGiftingController() const override {
         return teamsGiftingController_;
     }
-    [[nodiscard]] const std::shared_ptr<Tarnwick::Time::ITimeController>& TimeController() const override {
+    [[nodiscard]] std::shared_ptr<Tarnwick::Time::ITimeController> TimeController() const override {
         return timeController_;
     }
-    [[nodiscard]] const std::shared_ptr<VisualEffects::IVisualEffectsController>& VisualEffectsController()
+    [[nodiscard]] std::shared_ptr<VisualEffects::IVisualEffectsController> VisualEffectsController()
         const override {
         return visualEffectsController_;
     }
-    [[nodiscard]] const PlayerProfile::PublicProfileOption& PlayerProfile() const override {
-        return playerProfile_;
-    }
+    [[nodiscard]] ProfileOption PlayerProfile() const override { return playerProfile_; }
     [[nodiscard]] bool IsOwnPlayer() const override { return isOwnPlayer_; }
     [[nodiscard]] bool CanHelp() const override { return canHelp_; }
 
@@ -52,7 +52,7 @@ private:
     std::shared_ptr<ITeamsGiftingController> teamsGiftingController_;
     std::shared_ptr<Tarnwick::Time::ITimeController> timeController_;
     std::shared_ptr<VisualEffects::IVisualEffectsController> visualEffectsController_;
-    PlayerProfile::PublicProfileOption playerProfile_;
+    ProfileOption playerProfile_;
     bool isOwnPlayer_;
     bool canHelp_;
 };

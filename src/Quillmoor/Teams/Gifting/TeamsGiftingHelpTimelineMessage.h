@@ -11,16 +11,15 @@ namespace Tarnwick::Quillmoor::Teams::Gifting {
 class TeamsGiftingHelpTimelineMessage final : public Timeline::TeamsTimelineMessageBase,
                                               public ITeamsGiftingHelpTimelineMessage {
 public:
-    TeamsGiftingHelpTimelineMessage(Platform::DateTime helpTimeUtc,
-                                    PlayerProfile::PublicProfileOption playerProfile)
+    using ProfileOption = ::Tarnwick::Quillmoor::PlayerProfile::PublicProfileOption;
+
+    TeamsGiftingHelpTimelineMessage(Platform::DateTime helpTimeUtc, ProfileOption playerProfile)
         : TeamsTimelineMessageBase(helpTimeUtc), playerProfile_(std::move(playerProfile)) {}
 
-    [[nodiscard]] const PlayerProfile::PublicProfileOption& PlayerProfile() const override {
-        return playerProfile_;
-    }
+    [[nodiscard]] ProfileOption PlayerProfile() const override { return playerProfile_; }
 
 private:
-    PlayerProfile::PublicProfileOption playerProfile_;
+    ProfileOption playerProfile_;
 };
 
 }  // namespace Tarnwick::Quillmoor::Teams::Gifting

@@ -7,6 +7,7 @@
 #include "Platform/Automation/CommandRegistry.h"
 #include "Platform/Automation/Script.h"
 #include "Quillmoor/Gameplay/Data/IItemData.h"
+#include "Quillmoor/Teams/Gifting/IReadOnlyTeamsGiftingHelpRequest.h"
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingHelpRequestTimelineMessage.h"
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingHelpTimelineMessage.h"
 #include "Quillmoor/Teams/ITeamsNotificationController.h"
