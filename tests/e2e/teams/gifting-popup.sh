@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Two players and an outsider, one server: the gifting popups from the task screen. C, in no team, gets the
-# teaser and then the teams; A gets the request popup under its first-time tutorial, asks for the first
-# item and starts the cooldown, which B's feed and A's next popup show; A skips it for 100 gems, kept
-# after a restart.
+# teaser and then the teams; A gets the request popup under its first-time tutorial and asks for the first
+# item, which opens the team's management screen and starts the cooldown; B's feed shows the request and
+# A's next popup the countdown, which A skips for 100 gems, kept after a restart.
 # usage: gifting-popup.sh GAME SERVER CONTENT DATA_DIR SCRIPTS_DIR SEEDER
 exe="$1" server="$2" content="$3" data="$4" scripts="$5" seeder="$6"
 source "$(dirname "$0")/../sessions.sh"
@@ -49,6 +49,7 @@ parse = lambda t: datetime.fromisoformat(t.rstrip("Z")[:26])
 sys.exit(0 if parse(d["cooldownEnd"]) - parse(d["save"]["lastHelpRequestTime"]) == timedelta(hours=8) else 1)
 PY
 expect a1.json '"popup":null'
+expect a-after-tree.json '"TeamsManagementUIRoot(Clone)/Content'
 # B sees A's request and may help it.
 expect b-feed.json '"kind":"GiftingHelpRequest","time":"[^"]*","player":"Ashford","count":null,"own":false,"canHelp":true'
 # A's next popup: the countdown with the gem price, no ad (none loads); the gem skip opens the request panel.
