@@ -43,6 +43,14 @@ add_test(NAME e2e.teams_gifting
     $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-gifting
     ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
 
+# Two players and an outsider on one server: the task screen's gifting button opens the teaser outside a
+# team and the request popup with its tutorial inside one; a request starts the cooldown that the gem skip
+# ends, kept after a restart.
+add_test(NAME e2e.teams_gifting_popup
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/gifting-popup.sh $<TARGET_FILE:quillmoor>
+    $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-gifting-popup
+    ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
+
 # Two players on one server with a 60 s energy wave, in real time: A starts it, B cheers, A collects the
 # reward over the energy maximum on its screen, once; B's badge shows the reward waiting.
 add_test(NAME e2e.teams_energy_wave
@@ -67,12 +75,4 @@ add_test(NAME e2e.teams_edit
 add_test(NAME e2e.teams_manage
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/manage.sh $<TARGET_FILE:quillmoor>
     $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-manage
-    ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
-
-# Two players and an outsider on one server: the task screen's gifting button opens the teaser outside a
-# team and the request popup with its tutorial inside one; a request starts the cooldown that the gem skip
-# ends, kept after a restart.
-add_test(NAME e2e.teams_gifting_popup
-  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/gifting-popup.sh $<TARGET_FILE:quillmoor>
-    $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-gifting-popup
     ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
