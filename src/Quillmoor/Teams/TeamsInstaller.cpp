@@ -149,7 +149,7 @@ void TeamsInstaller::InstallBindings(Platform::Di::Container& container) {
     TeamsEnergyWaveCardTemplate::Register();
     container.BindInterfacesTo<TeamsEnergyWaveCardCommands>().AsSingle().NonLazy();
     container.BindInterfacesTo<TeamsConfirmCommand>().AsSingle().NonLazy();
-    // Until the real teams flow: search and create outside a team.
+    // Until the real teams flow: search and create outside a team, the team's screen inside one.
     container.BindInterfacesTo<TeamsFlowController>().AsSingle();
     container.BindInterfacesTo<TeamsScreenCommands>().AsSingle().NonLazy();
 
