@@ -24,7 +24,11 @@
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
 #include "Quillmoor/Shop/IPurchaseActionAnalyticsEvent.h"
 #include "Quillmoor/Shop/ShopUIActionAnalyticsEvent.h"
+#include "Quillmoor/Teams/CancelJoinTeamAnalyticsEvent.h"
 #include "Quillmoor/Teams/Gifting/RequestSendAnalyticsEvent.h"
+#include "Quillmoor/Teams/PromoteTeamMemberAnalyticsEvent.h"
+#include "Quillmoor/Teams/Team.h"
+#include "Quillmoor/Teams/TeamsTagConfig.h"
 #include "Quillmoor/Transaction/TransactionEvent.h"
 #include "Quillmoor/Vault/UIActionVaultAnalyticsEvent.h"
 #include "Quillmoor/Vault/VaultConfig.h"
@@ -125,6 +129,14 @@ private:
     std::string action_ = "fail";
     Tarnwick::Common::Option<std::string> reason_;
 };
+
+Teams::Team FoxDen() {
+    auto tag = std::make_shared<Teams::TeamsTagConfig>();
+    tag->identifier = "Tag2";
+    tag->index = 2;
+    return Teams::Team("group-7", "ABC123", "Fox Den", false, 15, "Fox", {tag}, 4, 30,
+                       Teams::TeamsMembershipStatus::Member);
+}
 
 std::shared_ptr<const Vault::IVaultConfig> VaultWithTargets() {
     auto config = std::make_shared<Vault::VaultConfig>();
@@ -246,6 +258,12 @@ TEST_F(GoogleAnalyticsControllerTest, EachEventHasItsNameItsParametersAndTheStat
          R"(teams_gifting_request_send [["item_id","Tool2"],["helps_required",3],)"
          R"(["identifier_requester_user_id","user-9"],["identifier_request_time_value",42])" +
              ten},
+        {[&] { controller->HandleEvent(Teams::CancelJoinTeamAnalyticsEvent(FoxDen())); },
+         R"(teams_join_cancelled [["team_name","Fox Den"],["team_logo","Fox"],["team_min_level",15],)"
+         R"(["team_type","closed"],["tags","2"],["team_member_count",4])" +
+             ten},
+        {[&] { controller->HandleEvent(Teams::PromoteTeamMemberAnalyticsEvent(FoxDen(), "user-3")); },
+         R"(teams_promotion [["team_member_count",4],["promoted_user_id","user-3"])" + ten},
         {[&] {
              controller->HandleEvent(Vault::UIActionVaultAnalyticsEvent(
                  VaultWithTargets(), Platform::TimeSpan::FromSeconds(90), 21,
