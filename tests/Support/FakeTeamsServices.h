@@ -4,6 +4,8 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
+#include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Core/Subscription.h"
 #include "Platform/Reactive/ReactiveProperty.h"
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingController.h"
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingFlowController.h"
@@ -119,16 +121,30 @@ public:
     Platform::Event<> invalidated;
 };
 
-// The gifting popup answers `result` at once and counts its showings.
+// The gifting popup answers `result` at once and counts its showings; with `hold` it stays open until its
+// token is cancelled, which it notes.
 class FakeGiftingFlow final : public Teams::Gifting::ITeamsGiftingFlowController {
 public:
     using Result = Teams::Gifting::TeamsGiftingFlowRequestPopupResult;
-    Platform::Async::Task<Result> ShowTeamsGiftingPopup(Platform::Async::CancellationToken /*ct*/) override {
+    Platform::Async::Task<Result> ShowTeamsGiftingPopup(Platform::Async::CancellationToken ct) override {
         ++shown;
-        return Platform::Async::Task<Result>::FromResult(result);
+        if (!hold) {
+            return Platform::Async::Task<Result>::FromResult(result);
+        }
+        const Platform::Async::TaskCompletionSource<Result> open;
+        registration_ = ct.Register([this, open] {
+            cancelled = true;
+            open.TrySetCanceled();
+        });
+        return open.GetTask();
     }
     int shown = 0;
     Result result = Result::None;
+    bool hold = false;
+    bool cancelled = false;
+
+private:
+    Platform::Subscription registration_;
 };
 
 }  // namespace Tarnwick::Quillmoor::Testing

@@ -326,5 +326,22 @@ TEST_F(TaskPopupTest, AGiftingClickOpensTheTeamsScreenOnceWhenThereIsSomethingTo
     }
 }
 
+TEST_F(TaskPopupTest, AGiftingPopupStillOpenEndsWithTheTaskScreen) {
+    teams->playerLevel = 12;
+    giftingFlow->hold = true;
+    auto& screen = Screen("{}");
+    Open();
+    screen.TeamsGiftingButton->Press();
+    RunFrames(3);
+    ASSERT_EQ(giftingFlow->shown, 1);
+    EXPECT_FALSE(giftingFlow->cancelled);
+
+    // Quitting destroys the scene but not the game context's token.
+    Platform::Engine::Object::Destroy(&screen.GetGameObject());
+    RunFrames(2);
+    EXPECT_TRUE(giftingFlow->cancelled);
+    EXPECT_TRUE(teamsFlow->shown.empty());
+}
+
 }  // namespace
 }  // namespace Tarnwick::Quillmoor::VisualProgression
