@@ -56,8 +56,9 @@ namespace Tarnwick::Quillmoor::PlayerLevel {
 class IPlayerLevelAggregate;
 }
 namespace Tarnwick::Quillmoor::PlayerResources {
+class IResourceManager;
 class UnlimitedEnergyEffectController;
-}
+}  // namespace Tarnwick::Quillmoor::PlayerResources
 namespace Tarnwick::Quillmoor::Transaction {
 class ITransactionController;
 class ITransactionEventFactory;
@@ -103,6 +104,8 @@ struct BoardServices {
     std::shared_ptr<Items::ItemAggregateProxy> itemAggregateProxy;
     std::shared_ptr<PlayerLevel::IPlayerLevelAggregate> playerLevelAggregate;
     std::shared_ptr<IBoardResources> resources;
+    // The scene's resource object: saved records read back into cells.
+    std::shared_ptr<PlayerResources::IResourceManager> resourceManager;
     std::shared_ptr<Backpack::IBackpackController> backpackController;
     std::shared_ptr<Backpack::IBackpackTutorialController> backpackTutorialController;
     // Starts or extends unlimited energy when an item carrying it is collected.

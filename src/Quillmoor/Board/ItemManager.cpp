@@ -62,7 +62,7 @@
 #include "Quillmoor/Items/SelectorPresenter.h"
 #include "Quillmoor/Items/ViewDataProxy.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
-#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectAggregate.h"
 #include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/VisualEffects/IEffectSpawner.h"
@@ -174,8 +174,8 @@ void ItemManager::Setup(
     std::shared_ptr<Time::ITimeProvider> timeProvider,
     std::shared_ptr<UIBlock::IUIBlockController> uiBlockController,
     std::shared_ptr<Tarnwick::Quillmoor::Common::PlayerStateAggregate> playerStateAggregate,
-    std::shared_ptr<Conversation::IDialogue> dialogue,
-    std::shared_ptr<VisualEffects::IEffectSpawner> effects) {
+    std::shared_ptr<Conversation::IDialogue> dialogue, std::shared_ptr<VisualEffects::IEffectSpawner> effects,
+    std::shared_ptr<PlayerResources::IResourceManager> resourceManager) {
     BoardServices context;
     context.gameSaveController = std::move(gameSaveController);
     if (itemsConfig) {
@@ -192,7 +192,9 @@ void ItemManager::Setup(
     context.viewDataProxy = std::move(viewDataProxy);
     context.itemAggregateProxy = std::move(itemAggregateProxy);
     context.playerLevelAggregate = std::move(playerLevelAggregate);
-    context.resources = std::make_shared<ResourceManagerBoardResources>(std::move(unlimitedEnergy));
+    context.resources =
+        std::make_shared<ResourceManagerBoardResources>(std::move(unlimitedEnergy), resourceManager);
+    context.resourceManager = std::move(resourceManager);
     context.unlimitedEnergyEffectController = std::move(unlimitedEnergyController);
     context.gameplayEventSender = std::move(gameplayEventSender);
     context.signalBus = std::move(signalBus);
@@ -283,8 +285,8 @@ std::shared_ptr<const Items::IItemDiscoverySaveReadonly> ItemManager::DiscoveryS
     return save ? save->DiscoverySave().GetOrElse(nullptr) : nullptr;
 }
 
-PlayerResources::ResourceManager* ItemManager::ResourceManager() {
-    return PlayerResources::ResourceManager::instance;
+PlayerResources::IResourceManager* ItemManager::ResourceManager() const {
+    return services.resourceManager.get();
 }
 
 Board::ContentGenerator* ItemManager::ContentGenerator() {
@@ -1150,8 +1152,8 @@ void ItemManager::SpawnRandomItems() {
 }
 
 void ItemManager::LoadItemFromString(Item& target, std::string_view dataString, bool /*inBackpack*/) {
-    auto* resources = PlayerResources::ResourceManager::instance;
-    if (resources == nullptr) {
+    const auto& resources = services.resourceManager;
+    if (!resources) {
         return;
     }
     try {

@@ -47,6 +47,7 @@
 #include "Quillmoor/Items/ItemAggregateProxy.h"
 #include "Quillmoor/Items/ViewDataProxy.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectAggregate.h"
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectController.h"
 #include "Quillmoor/Time/ITimeProvider.h"
@@ -54,6 +55,7 @@
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
 #include "Quillmoor/UI/Core/IUIAnalyticsController.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
+#include "Quillmoor/VisualEffects/IEffectSpawner.h"
 
 namespace Platform::Engine {
 class GameObject;
@@ -84,7 +86,6 @@ namespace Tarnwick::Quillmoor::Gameplay::Data {
 class IItemsConfig;
 }
 namespace Tarnwick::Quillmoor::PlayerResources {
-class ResourceManager;
 class UnlimitedEnergyEffectAggregate;
 }  // namespace Tarnwick::Quillmoor::PlayerResources
 
@@ -187,7 +188,8 @@ public:
                std::shared_ptr<UIBlock::IUIBlockController> uiBlockController,
                std::shared_ptr<Tarnwick::Quillmoor::Common::PlayerStateAggregate> playerStateAggregate,
                std::shared_ptr<Conversation::IDialogue> dialogue = nullptr,
-               std::shared_ptr<VisualEffects::IEffectSpawner> effects = nullptr);
+               std::shared_ptr<VisualEffects::IEffectSpawner> effects = nullptr,
+               std::shared_ptr<PlayerResources::IResourceManager> resourceManager = nullptr);
     // Every service is optional so a context still missing one starts; what needs it then does nothing.
     using InjectMethod = Platform::Di::InjectMethod<
         &ItemManager::Setup, Platform::Di::Optional<GameSave::IGameSaveController>,
@@ -215,7 +217,8 @@ public:
         Platform::Di::Optional<Time::ITimeProvider>, Platform::Di::Optional<UIBlock::IUIBlockController>,
         Platform::Di::Optional<Tarnwick::Quillmoor::Common::PlayerStateAggregate>,
         Platform::Di::Optional<Conversation::IDialogue>,
-        Platform::Di::Optional<VisualEffects::IEffectSpawner>>;
+        Platform::Di::Optional<VisualEffects::IEffectSpawner>,
+        Platform::Di::Optional<PlayerResources::IResourceManager>>;
     // Refreshes every cell of both boards in board order; `oncePerSecondUpdate` from the second tick.
     void UpdateAllItems(bool oncePerSecondUpdate) override;
     // Registers with the proxies, so the features asking through them reach this board.
@@ -228,7 +231,7 @@ public:
     [[nodiscard]] std::shared_ptr<const Items::IItemDiscoverySaveReadonly> DiscoverySave() const;
 
     // Scene accessors; null when the scene has none.
-    [[nodiscard]] static PlayerResources::ResourceManager* ResourceManager();
+    [[nodiscard]] PlayerResources::IResourceManager* ResourceManager() const;
     [[nodiscard]] static Board::ContentGenerator* ContentGenerator();
     [[nodiscard]] Items::SelectorPresenter* SelectorPresenter() const;
 

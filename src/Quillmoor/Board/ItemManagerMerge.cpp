@@ -26,7 +26,7 @@
 #include "Quillmoor/Items/IItemsController.h"
 #include "Quillmoor/Items/ItemPresenter.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
-#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/VisualEffects/IEffectSpawner.h"
 
 namespace Tarnwick::Quillmoor::Board {
@@ -280,7 +280,7 @@ void ItemManager::ShowMergeEffects(const Item& target, const Gameplay::Data::Tim
     effects->MergeEffect(target.WorldPosition());
     if (skip != nullptr) {
         effects->SpawnText(
-            "-" + PlayerResources::ResourceManager::SecondsToString(skip->SkipMinutes * 60, false),
+            "-" + PlayerResources::IResourceManager::SecondsToString(skip->SkipMinutes * 60, false),
             target.WorldPosition(), 1.0F);
     }
 }

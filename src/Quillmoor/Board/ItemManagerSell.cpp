@@ -6,7 +6,7 @@
 #include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Items/ItemPresenter.h"
-#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
 
@@ -27,7 +27,7 @@ void ItemManager::SellSelectedItem() {
     if (!data->itemDataVariables) {
         data->Init();
     }
-    const int32_t price = PlayerResources::ResourceManager::GetItemSellPrice(*data, false);
+    const int32_t price = PlayerResources::IResourceManager::GetItemSellPrice(*data, false);
     const auto transaction =
         services.transactionEventFactory
             ? services.transactionEventFactory->CreateSellTransaction(*data->itemDataVariables)
@@ -59,7 +59,7 @@ void ItemManager::RevertSoldItem() {
         LastSoldItemData = nullptr;
         return;
     }
-    const int32_t price = PlayerResources::ResourceManager::GetItemSellPrice(*data, false);
+    const int32_t price = PlayerResources::IResourceManager::GetItemSellPrice(*data, false);
     // A sale for nothing took no coins and reported nothing, so its undo gives nothing back either.
     if (price != 0 && !(services.resources && services.resources->AddMoney(-price, {}))) {
         return;

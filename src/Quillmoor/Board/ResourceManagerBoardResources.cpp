@@ -3,38 +3,36 @@
 #include <string>
 #include <utility>
 
-#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectAggregate.h"
 
 namespace Tarnwick::Quillmoor::Board {
 
 ResourceManagerBoardResources::ResourceManagerBoardResources(
-    std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate> unlimitedEnergy)
-    : unlimitedEnergy_(std::move(unlimitedEnergy)) {}
+    std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate> unlimitedEnergy,
+    std::shared_ptr<PlayerResources::IResourceManager> resourceManager)
+    : unlimitedEnergy_(std::move(unlimitedEnergy)), resourceManager_(std::move(resourceManager)) {}
 
 bool ResourceManagerBoardResources::AddEnergy(int32_t amount, std::string_view reason) {
-    auto* resources = PlayerResources::ResourceManager::instance;
-    return resources != nullptr && resources->AddEnergy(amount, reason);
+    return resourceManager_ && resourceManager_->AddEnergy(amount, reason);
 }
 
 bool ResourceManagerBoardResources::AddMoney(int32_t amount,
                                              Tarnwick::Common::Option<Platform::Engine::Vector3> position) {
-    auto* resources = PlayerResources::ResourceManager::instance;
-    return resources != nullptr && resources->AddMoney(amount, position);
+    return resourceManager_ && resourceManager_->AddMoney(amount, position);
 }
 
 bool ResourceManagerBoardResources::AddGems(int32_t amount) {
-    auto* resources = PlayerResources::ResourceManager::instance;
-    return resources != nullptr && resources->AddGems(amount);
+    return resourceManager_ && resourceManager_->AddGems(amount);
 }
 
 Platform::Async::Task<> ResourceManagerBoardResources::AddResources(
     std::string_view identifier, int32_t amount, std::string_view reason,
     Tarnwick::Common::Option<Platform::Engine::Vector3> position,
     Tarnwick::Common::Option<std::string> sourceItemId) {
-    if (auto* resources = PlayerResources::ResourceManager::instance) {
-        return resources->AddResources(std::string(identifier), amount, position, std::string(reason), true,
-                                       position, std::move(sourceItemId));
+    if (resourceManager_) {
+        return resourceManager_->AddResources(std::string(identifier), amount, position, std::string(reason),
+                                              true, position, std::move(sourceItemId));
     }
     return Platform::Async::Task<>::CompletedTask();
 }

@@ -5,8 +5,9 @@
 #include "Quillmoor/Board/IBoardResources.h"
 
 namespace Tarnwick::Quillmoor::PlayerResources {
+class IResourceManager;
 class UnlimitedEnergyEffectAggregate;
-}
+}  // namespace Tarnwick::Quillmoor::PlayerResources
 
 namespace Tarnwick::Quillmoor::Board {
 
@@ -15,7 +16,8 @@ namespace Tarnwick::Quillmoor::Board {
 class ResourceManagerBoardResources final : public IBoardResources {
 public:
     explicit ResourceManagerBoardResources(
-        std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate> unlimitedEnergy);
+        std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate> unlimitedEnergy,
+        std::shared_ptr<PlayerResources::IResourceManager> resourceManager = nullptr);
 
     bool AddEnergy(int32_t amount, std::string_view reason) override;
     bool AddMoney(int32_t amount, Tarnwick::Common::Option<Platform::Engine::Vector3> position) override;
@@ -27,6 +29,7 @@ public:
 
 private:
     std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate> unlimitedEnergy_;
+    std::shared_ptr<PlayerResources::IResourceManager> resourceManager_;
 };
 
 }  // namespace Tarnwick::Quillmoor::Board

@@ -28,7 +28,7 @@
 #include "Quillmoor/Gameplay/Tasks/TaskDiscardedSignal.h"
 #include "Quillmoor/Haptics/HapticType.h"
 #include "Quillmoor/Haptics/IHapticsController.h"
-#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/PlayerResources/Rewards/IPlayerRewardManager.h"
 #include "Quillmoor/VisualEffects/Flyer.h"
 #include "Quillmoor/VisualEffects/IEffectSpawner.h"
@@ -52,10 +52,10 @@ bool ListsIgnoringCase(const std::vector<std::string>& ids, std::string_view id)
 // The task's coins, experience and energy fly from `from` to the header. They are already paid: the header
 // leaves out what is still in the air, so the numbers count up as the flyers land.
 Platform::Async::Task<> FlyPaidRewards(std::shared_ptr<VisualEffects::IEffectSpawner> effects,
+                                       std::shared_ptr<PlayerResources::IResourceManager> resources,
                                        Definition::Rewards rewards, Platform::Engine::Vector3 from,
                                        Platform::Async::CancellationToken ct) {
-    auto* resources = PlayerResources::ResourceManager::instance;
-    if (!effects || resources == nullptr) {
+    if (!effects || !resources) {
         co_return;
     }
     std::vector<Platform::Async::Task<>> flights;
@@ -88,7 +88,8 @@ DailyTaskController::DailyTaskController(
     std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
     std::shared_ptr<Platform::Async::CancellationToken> cancellationToken,
     std::shared_ptr<Haptics::IHapticsController> hapticsController,
-    Platform::Di::Lazy<VisualEffects::IEffectSpawner> effects)
+    Platform::Di::Lazy<VisualEffects::IEffectSpawner> effects,
+    Platform::Di::Lazy<PlayerResources::IResourceManager> resources)
     : factory_(std::move(factory)),
       aggregate_(std::move(aggregate)),
       signalBus_(std::move(signalBus)),
@@ -101,7 +102,8 @@ DailyTaskController::DailyTaskController(
       gameSaveController_(std::move(gameSaveController)),
       cancellationToken_(std::move(cancellationToken)),
       hapticsController_(std::move(hapticsController)),
-      effects_(std::move(effects)) {}
+      effects_(std::move(effects)),
+      resources_(std::move(resources)) {}
 
 void DailyTaskController::UpdateModels() {
     if (!aggregate_->IsDailyTasksUnlocked()) {
@@ -170,7 +172,8 @@ Platform::Async::Task<bool> DailyTaskController::RunCompletion(Platform::Async::
     const Platform::Engine::Vector3 from = dailyTaskViewController_->GetTaskUIPosition();
     std::vector<Platform::Async::Task<>> presentation;
     presentation.push_back(dailyTaskViewController_->PartTaskCompleted(id, task->GetId()));
-    presentation.push_back(FlyPaidRewards(effects_.TryValue(), std::move(result.Rewards), from, ct));
+    presentation.push_back(
+        FlyPaidRewards(effects_.TryValue(), resources_.TryValue(), std::move(result.Rewards), from, ct));
     co_await Platform::Async::WhenAll(presentation);
     ct.ThrowIfCancellationRequested();
     const auto after = aggregate_->GetModel(id);

@@ -39,7 +39,8 @@ class IHapticsController;
 
 namespace Tarnwick::Quillmoor::PlayerResources {
 class IPlayerRewardManager;
-}
+class IResourceManager;
+}  // namespace Tarnwick::Quillmoor::PlayerResources
 
 namespace Tarnwick::Quillmoor::VisualEffects {
 class IEffectSpawner;
@@ -60,7 +61,8 @@ public:
         Gameplay::Tasks::ITaskSettingsAggregate, Gameplay::Tasks::ITaskController,
         Gameplay::Tasks::ITaskManager, PlayerResources::IPlayerRewardManager, IDailyTaskViewController,
         GameSave::IGameSaveController, Platform::Async::CancellationToken, Haptics::IHapticsController,
-        Platform::Di::Lazy<VisualEffects::IEffectSpawner>>;
+        Platform::Di::Lazy<VisualEffects::IEffectSpawner>,
+        Platform::Di::Lazy<PlayerResources::IResourceManager>>;
 
     DailyTaskController(std::shared_ptr<Gameplay::Tasks::DailyTasks::DailyTaskFactory> factory,
                         std::shared_ptr<Gameplay::Tasks::DailyTasks::IDailyTaskAggregate> aggregate,
@@ -74,7 +76,8 @@ public:
                         std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
                         std::shared_ptr<Platform::Async::CancellationToken> cancellationToken,
                         std::shared_ptr<Haptics::IHapticsController> hapticsController,
-                        Platform::Di::Lazy<VisualEffects::IEffectSpawner> effects = {});
+                        Platform::Di::Lazy<VisualEffects::IEffectSpawner> effects = {},
+                        Platform::Di::Lazy<PlayerResources::IResourceManager> resources = {});
 
     void UpdateModels() override;
     void CompleteCurrentDailyTaskPart() override;
@@ -115,6 +118,7 @@ private:
     std::shared_ptr<Haptics::IHapticsController> hapticsController_;
     // The scene's effects, bound after this controller is built.
     Platform::Di::Lazy<VisualEffects::IEffectSpawner> effects_;
+    Platform::Di::Lazy<PlayerResources::IResourceManager> resources_;
     bool completing_ = false;
 };
 

@@ -38,7 +38,7 @@
 #include "Quillmoor/Items/IItemMergeOutputController.h"
 #include "Quillmoor/Items/IItemMergeOutputStrategyOverride.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
-#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/PlayerResources/Rewards/IPlayerRewardManager.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
 
@@ -65,7 +65,7 @@ EventRunner::Dependencies EventRunner::Dependencies::Resolve(Platform::Di::Conta
     found.eventViewController = container.Resolve<IEventViewController>();
     found.taskSettingsAggregate = container.Resolve<Gameplay::Tasks::ITaskSettingsAggregate>();
     found.gameSaveController = container.Resolve<GameSave::IGameSaveController>();
-    found.resourceManager = container.TryResolve<PlayerResources::ResourceManager>();
+    found.resourceManager = container.TryResolve<PlayerResources::IResourceManager>();
     found.itemManager = container.TryResolve<Board::ItemManager>();
     found.taskPopup = container.TryResolve<VisualProgression::TaskPopup>();
     return found;

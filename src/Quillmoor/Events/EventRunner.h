@@ -40,7 +40,7 @@ class IItemSettingsAggregate;
 }  // namespace Tarnwick::Quillmoor::Items
 namespace Tarnwick::Quillmoor::PlayerResources {
 class IPlayerRewardManager;
-class ResourceManager;
+class IResourceManager;
 }  // namespace Tarnwick::Quillmoor::PlayerResources
 namespace Tarnwick::Quillmoor::VisualProgression {
 class TaskPopup;
@@ -81,7 +81,7 @@ public:
         std::shared_ptr<IEventViewController> eventViewController;
         std::shared_ptr<Gameplay::Tasks::ITaskSettingsAggregate> taskSettingsAggregate;
         std::shared_ptr<GameSave::IGameSaveController> gameSaveController;
-        std::shared_ptr<PlayerResources::ResourceManager> resourceManager;
+        std::shared_ptr<PlayerResources::IResourceManager> resourceManager;
         std::shared_ptr<Board::ItemManager> itemManager;
         std::shared_ptr<VisualProgression::TaskPopup> taskPopup;
 

@@ -12,7 +12,7 @@
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Items/IItemAggregate.h"
 #include "Quillmoor/Localization/LocalizationAggregate.h"
-#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/Shop/IShopManager.h"
 #include "Quillmoor/UI/InfoManager.h"
 
@@ -155,7 +155,7 @@ std::string ItemInfoActionPresenter::Translate(const std::string& term) const {
 }
 
 std::string ItemInfoActionPresenter::WaitingTime(const ItemData& item) {
-    return PlayerResources::ResourceManager::SecondsToString(item.WaitingSeconds());
+    return PlayerResources::IResourceManager::SecondsToString(item.WaitingSeconds());
 }
 
 void ItemInfoActionPresenter::Show(SpritePtr titleIcon, const std::string& titleText, SpritePtr buttonIcon,
@@ -194,7 +194,7 @@ void ItemInfoActionPresenter::HandleNone(const ItemData& /*item*/) {
 
 void ItemInfoActionPresenter::HandleSell(const ItemData& item) {
     Show(nullptr, Translate("General/Sell"), CoinSprite(shop_),
-         std::to_string(PlayerResources::ResourceManager::GetItemSellPrice(item, false)));
+         std::to_string(PlayerResources::IResourceManager::GetItemSellPrice(item, false)));
 }
 
 void ItemInfoActionPresenter::HandleRevertSell(const ItemData& /*item*/) {
@@ -207,7 +207,7 @@ void ItemInfoActionPresenter::HandlePopBubble(const ItemData& item) {
 }
 
 void ItemInfoActionPresenter::HandleOpenChest(const ItemData& item) {
-    Show(UI::InfoManager::clockSprite, PlayerResources::ResourceManager::SecondsToString(item.OpeningTime),
+    Show(UI::InfoManager::clockSprite, PlayerResources::IResourceManager::SecondsToString(item.OpeningTime),
          nullptr, Translate("General/Open"));
 }
 

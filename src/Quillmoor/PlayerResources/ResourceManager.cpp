@@ -662,7 +662,7 @@ int32_t ResourceManager::GetResourceIndex(std::string_view code) {
     return -1;
 }
 
-Tarnwick::Common::Option<std::string> ResourceManager::ResolveResourceType(int32_t id) {
+Tarnwick::Common::Option<std::string> IResourceManager::ResolveResourceType(int32_t id) {
     if (id == ExperienceId) {
         return {};
     }
@@ -678,11 +678,11 @@ Platform::Ui::SpritePtr ResourceManager::ResolveResourceSprite(int32_t id) const
         ResourceTypes::LegacyIdToResourceType(id).GetOrElse(std::string()));
 }
 
-int32_t ResourceManager::GetSpeedUpPrice(int32_t seconds) {
+int32_t IResourceManager::GetSpeedUpPrice(int32_t seconds) {
     return seconds / 360 + 1;
 }
 
-int32_t ResourceManager::GetItemSellPrice(const Gameplay::Data::ItemData& item, bool inShop) {
+int32_t IResourceManager::GetItemSellPrice(const Gameplay::Data::ItemData& item, bool inShop) {
     if (!inShop) {
         return item.SellPrice;
     }
@@ -732,7 +732,7 @@ bool ResourceManager::IsMainResource(std::string_view identifier) {
     return false;
 }
 
-std::string ResourceManager::SecondsToString(int32_t seconds, bool overrideMinSquish) {
+std::string IResourceManager::SecondsToString(int32_t seconds, bool overrideMinSquish) {
     // Single-precision quotients, floored, as the timers have always shown them.
     const auto quotient = [](int64_t value, int64_t divisor) {
         return static_cast<int64_t>(std::floor(static_cast<float>(value) / static_cast<float>(divisor)));

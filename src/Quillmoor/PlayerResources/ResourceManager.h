@@ -19,6 +19,7 @@
 #include "Platform/Engine/Vector3.h"
 #include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/PlayerResources/IFlyingResources.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 
 namespace Platform::Di {
 class SignalBus;
@@ -79,10 +80,11 @@ class UnlimitedEnergyEffectAggregate;
 // The older resource object of the scene: energy regeneration each frame, the gains and spends of the
 // main resources (with a flyer to the header from a given world position), resource payouts by id, the
 // counts of resources still flying, and board-state utilities. It writes no balance itself: every change
-// goes through the resource controller.
-class ResourceManager : public Platform::Engine::Component, public IFlyingResources {
+// goes through the resource controller. Other features take it as IResourceManager; `instance` is for this
+// folder and the scene scripts.
+class ResourceManager : public Platform::Engine::Component, public IFlyingResources, public IResourceManager {
 public:
-    using Position = Tarnwick::Common::Option<Platform::Engine::Vector3>;
+    using Position = IResourceManager::Position;
     // A resource code and how much of it is missing.
     using MissingResources = std::vector<std::pair<std::string, int32_t>>;
 
@@ -92,14 +94,6 @@ public:
 
     static ResourceManager* instance;
 
-    // Legacy resource ids, shared with the flyers as their type.
-    static constexpr int32_t ExperienceId = 0;
-    static constexpr int32_t EnergyId = 1;
-    static constexpr int32_t CoinsId = 2;
-    static constexpr int32_t GemsId = 3;
-    static constexpr int32_t BingoBallsId = 4;
-    // The flyer of a collected unlimited-energy item: no counter, it holds the unlimited-energy display.
-    static constexpr int32_t UnlimitedEnergyFlyerType = -1;
     static constexpr float LandingBumpScale = 1.25F;
 
     // The header, the sprites, the transactions, the shop and the pending amounts come last, so a test
@@ -174,12 +168,12 @@ public:
 
     // False when the spend is refused for lack of energy (the out-of-energy popup is queued). Under
     // unlimited energy a spend succeeds and costs nothing.
-    bool AddEnergy(int32_t amount, std::string_view reason, Position position = {});
+    bool AddEnergy(int32_t amount, std::string_view reason, Position position = {}) override;
     // False when the spend is refused (the shop's out-of-resources flow is asked for) or the amount is 0.
-    bool AddMoney(int32_t amount, Position position = {});
-    bool AddGems(int32_t amount, Position position = {});
+    bool AddMoney(int32_t amount, Position position = {}) override;
+    bool AddGems(int32_t amount, Position position = {}) override;
     // Never refused; 0 does nothing.
-    void AddExperience(int32_t amount, bool triggerLevelUpPopup = false, Position position = {});
+    void AddExperience(int32_t amount, bool triggerLevelUpPopup = false, Position position = {}) override;
 
     // The same gains, completing once their flyer has landed (at once without a position). Refused spends
     // complete with false; a spend under unlimited energy with true.
@@ -196,7 +190,7 @@ public:
     Platform::Async::Task<> AddResources(std::string identifier, int32_t amount, Position effectPosition = {},
                                          std::string reason = {}, bool triggerLevelUpPopup = false,
                                          Position creatorMaterialSource = {},
-                                         Tarnwick::Common::Option<std::string> sourceItemId = {});
+                                         Tarnwick::Common::Option<std::string> sourceItemId = {}) override;
     // True when the id named a main resource, which then took the payment (or refused it).
     Platform::Async::Task<bool> HandleLegacyResourcesAsync(std::string identifier, int32_t amount,
                                                            Position effectPosition, std::string reason,
@@ -207,35 +201,28 @@ public:
     // numbers leave out until they land.
     void FlyersStartedFlying(int32_t type, int32_t amount) override;
     void FlyersLanded(int32_t type, int32_t amount, bool bump) override;
-    [[nodiscard]] bool ResourcesFlying() const;
-    [[nodiscard]] const std::array<int32_t, 5>& FlyingResources() const { return flyingResources; }
+    [[nodiscard]] bool ResourcesFlying() const override;
+    [[nodiscard]] const std::array<int32_t, 5>& FlyingResources() const override { return flyingResources; }
     // The header anchor a flyer of the legacy id aims at: "experience", "energy", "money", "gems",
     // "RES_BingoBalls"; "" for any other id.
     [[nodiscard]] static const char* IndexToResource(int32_t id);
     // The header's widget for the anchor; null when the scene has no header or the id no widget.
-    [[nodiscard]] Platform::Engine::Transform* HeaderAnchor(int32_t id);
+    [[nodiscard]] Platform::Engine::Transform* HeaderAnchor(int32_t id) override;
 
     // "EN" 1, "SC" 2, "HC" 3, "RES_BingoBalls" 4; −1 for anything else.
     [[nodiscard]] static int32_t GetResourceIndex(std::string_view code);
-    // The resource code of a legacy id; none for experience and unknown ids.
-    [[nodiscard]] static Tarnwick::Common::Option<std::string> ResolveResourceType(int32_t id);
     // The icon of a legacy id 0-3; null for the others.
-    [[nodiscard]] std::shared_ptr<const Platform::Ui::Sprite> ResolveResourceSprite(int32_t id) const;
-    // Gems to skip a wait: one for every started six minutes.
-    [[nodiscard]] static int32_t GetSpeedUpPrice(int32_t seconds);
-    // Outside the shop the sell price; in it the flash price, in gems when it has one.
-    [[nodiscard]] static int32_t GetItemSellPrice(const Gameplay::Data::ItemData& item, bool inShop);
+    [[nodiscard]] std::shared_ptr<const Platform::Ui::Sprite> ResolveResourceSprite(
+        int32_t id) const override;
     // A resource icon for task screens under `parent`; null without the template.
     Platform::Engine::GameObject* SpawnCurrencyTaskIcon(Platform::Engine::Transform& parent, int32_t legacyId,
-                                                        int32_t amount);
+                                                        int32_t amount) override;
     SimpleResourcePresenter* SpawnCurrencyTaskIcon(Platform::Engine::Transform& parent,
-                                                   const std::string& code, int32_t amount);
+                                                   const std::string& code, int32_t amount) override;
 
-    // "1d 1m 1s", "3h " (minutes left out from three hours on unless `overrideMinSquish`), "0s".
-    [[nodiscard]] static std::string SecondsToString(int32_t seconds, bool overrideMinSquish = false);
     [[nodiscard]] static bool IsDateTimeNull(Platform::DateTime value);
     // The board items' update; with true their once-per-second one.
-    void UpdateAllItems(bool oncePerSecUpdate);
+    void UpdateAllItems(bool oncePerSecUpdate) override;
 
     // A cell copy of the record's definition holding the record itself; null for an empty record or an id
     // the catalogue lacks (logged).
@@ -243,9 +230,9 @@ public:
         const std::shared_ptr<Board::ItemDataVariables>& record) const;
     // The same from a record's JSON text; an id the catalogue lacks throws its lookup error.
     [[nodiscard]] std::shared_ptr<Gameplay::Data::ItemData> StringToItemData(
-        std::string_view dataString) const;
+        std::string_view dataString) const override;
     // Puts each saved record on the cell of the same slot; the board-switch slots keep what they hold.
-    void LoadBoardState(const std::vector<std::shared_ptr<Board::ItemDataVariables>>& records) const;
+    void LoadBoardState(const std::vector<std::shared_ptr<Board::ItemDataVariables>>& records) const override;
 
     // Seconds of one colour cycle of the unlimited-energy background.
     float RainbowCycleDuration = 4;

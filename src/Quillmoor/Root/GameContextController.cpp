@@ -286,7 +286,8 @@ void GameContextController::InstallDependenciesFromMainScene() {
     BindSingletonObject<VisualEffects::EffectSpawner, VisualEffects::IEffectSpawner>();
     BindSingletonObject<Board::ItemManager, Board::IItemManager>();
     BindSingletonObject<Board::Controls, Board::IControls>();
-    BindSingletonObject<PlayerResources::ResourceManager>();
+    BindSingletonObject<PlayerResources::ResourceManager, PlayerResources::IResourceManager,
+                        PlayerResources::IFlyingResources>();
     BindSingletonObject<Gameplay::Tasks::TaskManager>();
     BindSingletonObject<UI::InfoManager>();
     BindNavigationBar();

@@ -22,7 +22,7 @@
 #include "Quillmoor/Items/ItemSpriteCatalog.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
 #include "Quillmoor/PlayerResources/IResourceController.h"
-#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/PlayerResources/Rewards/IApplyPlayerRewardCommand.h"
 #include "Quillmoor/PlayerResources/Rewards/NativePlayerRewardManager.h"
 #include "Quillmoor/PlayerResources/Rewards/PlayerRewardDefinition.h"
@@ -115,7 +115,8 @@ void ShopManager::Setup(std::shared_ptr<Bundle::IBundleController> bundles,
                         std::shared_ptr<PlayerResources::Rewards::IApplyPlayerRewardCommand> applyRewards,
                         std::shared_ptr<Bundle::IBundleControllerReadOnly> bundleViews,
                         std::shared_ptr<PlayerResources::IResourceController> resourceController,
-                        std::shared_ptr<Board::IItemManager> itemManager) {
+                        std::shared_ptr<Board::IItemManager> itemManager,
+                        std::shared_ptr<PlayerResources::IResourceManager> resourceManager) {
     services_ = Services{
         .bundles = std::move(bundles),
         .saves = std::move(saves),
@@ -138,6 +139,7 @@ void ShopManager::Setup(std::shared_ptr<Bundle::IBundleController> bundles,
         .bundleViews = std::move(bundleViews),
         .resourceController = std::move(resourceController),
         .itemManager = std::move(itemManager),
+        .resourceManager = std::move(resourceManager),
     };
     setUp_ = true;
     PostSetup();
@@ -370,7 +372,7 @@ Task<ShopManager::StoreOutcome> ShopManager::PurchaseFromStore(UnitPtr unit, Can
 }
 
 void ShopManager::RewardShopUnit(const ShopDataVariables& unit) {
-    auto* resources = PlayerResources::ResourceManager::instance;
+    auto* resources = services_.resourceManager.get();
     const auto definition = services_.shop->GetShopUnitSettings(unit.shopDataName);
     for (const ShopData& row : definition) {
         if (resources == nullptr) {

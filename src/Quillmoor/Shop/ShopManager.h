@@ -47,6 +47,7 @@ class ItemSpriteCatalog;
 namespace Tarnwick::Quillmoor::PlayerResources {
 class IPlayerResourceProvider;
 class IResourceController;
+class IResourceManager;
 class NativePlayerRewardManager;
 }  // namespace Tarnwick::Quillmoor::PlayerResources
 namespace Tarnwick::Quillmoor::PlayerResources::Rewards {
@@ -111,6 +112,8 @@ public:
         std::shared_ptr<PlayerResources::IResourceController> resourceController;
         // The gift box an item of a purchase goes into.
         std::shared_ptr<Board::IItemManager> itemManager;
+        // Pays the coins, gems and energy a shop unit includes, with their flyers.
+        std::shared_ptr<PlayerResources::IResourceManager> resourceManager;
     };
 
     ShopManager();
@@ -133,7 +136,8 @@ public:
                std::shared_ptr<PlayerResources::Rewards::IApplyPlayerRewardCommand> applyRewards,
                std::shared_ptr<Bundle::IBundleControllerReadOnly> bundleViews,
                std::shared_ptr<PlayerResources::IResourceController> resourceController = nullptr,
-               std::shared_ptr<Board::IItemManager> itemManager = nullptr);
+               std::shared_ptr<Board::IItemManager> itemManager = nullptr,
+               std::shared_ptr<PlayerResources::IResourceManager> resourceManager = nullptr);
     using SetupMethod = void (ShopManager::*)(
         std::shared_ptr<Bundle::IBundleController>, std::shared_ptr<GameSave::IGameSaveController>,
         std::shared_ptr<Items::IItemSettingsAggregate>,
@@ -147,7 +151,8 @@ public:
         std::shared_ptr<DynamicBundles::IDynamicBundleController>,
         std::shared_ptr<PlayerResources::Rewards::IApplyPlayerRewardCommand>,
         std::shared_ptr<Bundle::IBundleControllerReadOnly>,
-        std::shared_ptr<PlayerResources::IResourceController>, std::shared_ptr<Board::IItemManager>);
+        std::shared_ptr<PlayerResources::IResourceController>, std::shared_ptr<Board::IItemManager>,
+        std::shared_ptr<PlayerResources::IResourceManager>);
     // Every service is optional so a context still missing one starts; a purchase then fails with an error.
     using InjectMethod = Platform::Di::InjectMethod<
         static_cast<SetupMethod>(&ShopManager::Setup), Platform::Di::Optional<Bundle::IBundleController>,
@@ -167,7 +172,8 @@ public:
         Platform::Di::Optional<PlayerResources::Rewards::IApplyPlayerRewardCommand>,
         Platform::Di::Optional<Bundle::IBundleControllerReadOnly>,
         Platform::Di::Optional<PlayerResources::IResourceController>,
-        Platform::Di::Optional<Board::IItemManager>>;
+        Platform::Di::Optional<Board::IItemManager>,
+        Platform::Di::Optional<PlayerResources::IResourceManager>>;
 
     // Registers as the shop's purchase executor and listens for deferred store purchases.
     void PostSetup();

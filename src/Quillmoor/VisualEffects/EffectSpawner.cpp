@@ -19,7 +19,7 @@
 #include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Haptics/IHapticsController.h"
-#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/Utilities/FingerPointer.h"
 #include "Quillmoor/VisualEffects/EffectTemplates.h"
@@ -48,9 +48,13 @@ void EffectSpawner::OnDestroy() {
 
 void EffectSpawner::Setup(std::shared_ptr<Haptics::IHapticsController> hapticsController,
                           Platform::Di::Container& container,
-                          std::shared_ptr<Board::IItemManager> itemManager) {
+                          std::shared_ptr<Board::IItemManager> itemManager,
+                          std::shared_ptr<PlayerResources::IFlyingResources> flyingResources) {
     hapticsController_ = std::move(hapticsController);
     itemManager_ = std::move(itemManager);
+    if (flyingResources) {
+        flyingResources_ = flyingResources.get();
+    }
     container_ = container.weak_from_this();
 }
 
@@ -270,7 +274,7 @@ Flyer* EffectSpawner::SpawnFlyer(int32_t type, int32_t amount, Vector3 start, Ve
 }
 
 void EffectSpawner::CollectFlyer(Vector3 start, Vector3 end, Platform::Ui::SpritePtr sprite) {
-    static_cast<void>(MakeFlyer(PlayerResources::ResourceManager::UnlimitedEnergyFlyerType, 1, start, end,
+    static_cast<void>(MakeFlyer(PlayerResources::IResourceManager::UnlimitedEnergyFlyerType, 1, start, end,
                                 std::move(sprite), {}));
 }
 

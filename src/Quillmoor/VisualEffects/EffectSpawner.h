@@ -69,11 +69,12 @@ public:
 
     // The container injects the linked effects the board's effects make.
     void Setup(std::shared_ptr<Haptics::IHapticsController> hapticsController,
-               Platform::Di::Container& container,
-               std::shared_ptr<Board::IItemManager> itemManager = nullptr);
+               Platform::Di::Container& container, std::shared_ptr<Board::IItemManager> itemManager = nullptr,
+               std::shared_ptr<PlayerResources::IFlyingResources> flyingResources = nullptr);
     using InjectMethod =
         Platform::Di::InjectMethod<&EffectSpawner::Setup, Platform::Di::Optional<Haptics::IHapticsController>,
-                                   Platform::Di::Container, Platform::Di::Optional<Board::IItemManager>>;
+                                   Platform::Di::Container, Platform::Di::Optional<Board::IItemManager>,
+                                   Platform::Di::Optional<PlayerResources::IFlyingResources>>;
 
     // Board world units and screen canvas points.
     [[nodiscard]] static Platform::Engine::Vector3 WorldToCanvas(Platform::Engine::Vector3 world);
@@ -144,7 +145,7 @@ public:
     // Destroys every hand pointer in the scene.
     static void ClearFingers();
 
-    // Where flyers report their particles; the scene's ResourceManager when unset.
+    // Where flyers report their particles (the scene's resource object as injected); none when unset.
     void SetFlyingResources(PlayerResources::IFlyingResources* flyingResources) {
         flyingResources_ = flyingResources;
     }

@@ -12,7 +12,7 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Ui/SpriteRenderer.h"
 #include "Quillmoor/Haptics/IHapticsController.h"
-#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/IFlyingResources.h"
 #include "Quillmoor/VisualEffects/FlyerOverlayCanvas.h"
 
 using Platform::Engine::Vector3;
@@ -23,6 +23,8 @@ void Flyer::Setup(std::shared_ptr<Tarnwick::Quillmoor::Haptics::IHapticsControll
                   Tarnwick::Common::Option<Vector3> scaleFactor) {
     flyerOverlayCanvas = overlay;
     hapticsController = std::move(haptics);
+    countsOwner_ = dynamic_cast<Platform::Engine::Component*>(flyingResources);
+    countsFromObject_ = countsOwner_ != nullptr;
     if (overlay != nullptr) {
         overlay->IncreaseRenderCounter();
     }
@@ -73,10 +75,11 @@ int Flyer::ActiveParticles() const {
 }
 
 Tarnwick::Quillmoor::PlayerResources::IFlyingResources* Flyer::Counts() const {
-    if (flyingResources != nullptr) {
-        return flyingResources;
+    // The scene's resource object may go first when the scene closes.
+    if (countsFromObject_ && countsOwner_ == nullptr) {
+        return nullptr;
     }
-    return Tarnwick::Quillmoor::PlayerResources::ResourceManager::instance;
+    return flyingResources;
 }
 
 void Flyer::Update() {

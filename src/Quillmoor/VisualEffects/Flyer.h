@@ -43,7 +43,8 @@ public:
     Platform::Tween::AnimationCurve scaleCurve;
     std::vector<Platform::Ui::SpritePtr> sprites;
 
-    // Where the particle counts go; the scene's ResourceManager when unset.
+    // Where the particle counts go; none when unset. Counts kept by a scene object are left alone once that
+    // object is gone.
     Tarnwick::Quillmoor::PlayerResources::IFlyingResources* flyingResources = nullptr;
 
     void Setup(std::shared_ptr<Tarnwick::Quillmoor::Haptics::IHapticsController> haptics,
@@ -73,6 +74,8 @@ private:
     [[nodiscard]] Tarnwick::Quillmoor::PlayerResources::IFlyingResources* Counts() const;
     void Finish();
 
+    Platform::Engine::ObjectRef<Platform::Engine::Component> countsOwner_;
+    bool countsFromObject_ = false;
     int32_t type = 0;
     Platform::Engine::Vector3 startPos;
     Platform::Engine::Vector3 endPos;

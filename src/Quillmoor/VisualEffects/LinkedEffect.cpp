@@ -19,7 +19,7 @@
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Data/TimeSkipAttribute.h"
 #include "Quillmoor/Items/ItemPresenter.h"
-#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/VisualEffects/EffectSpawner.h"
 
 namespace Tarnwick::Quillmoor::VisualEffects {
@@ -208,7 +208,7 @@ void LinkedEffect::UpdateTextHover() {
     if (shows) {
         if (auto* spawner = EffectSpawner::instance) {
             spawner->SetTextHoverText(
-                "-" + PlayerResources::ResourceManager::SecondsToString(skip->SkipMinutes * 60));
+                "-" + PlayerResources::IResourceManager::SecondsToString(skip->SkipMinutes * 60));
         }
         if (!sizedFull && mergeable) {
             sizedFull = true;

@@ -35,7 +35,7 @@
 #include "Quillmoor/Gameplay/Tasks/UI/TaskItemBox.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Localization/LocalizationAggregate.h"
-#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/PlayerResources/Rewards/PlayerRewardDefinition.h"
 #include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/VisualEffects/Silhouette.h"
@@ -83,12 +83,14 @@ void TaskCompletePopup::Setup(std::shared_ptr<Items::IItemSettingsAggregate> ite
                               std::shared_ptr<Gameplay::Characters::CharacterAggregate> characterAggregate,
                               std::shared_ptr<UI::UIController> uiController,
                               std::shared_ptr<Gameplay::Tasks::TaskChainAggregate> taskChainAggregate,
-                              std::shared_ptr<Platform::Async::CancellationToken> cancellationToken) {
+                              std::shared_ptr<Platform::Async::CancellationToken> cancellationToken,
+                              std::shared_ptr<PlayerResources::IResourceManager> resources) {
     itemSettingsAggregate_ = std::move(itemSettingsAggregate);
     characterAggregate_ = std::move(characterAggregate);
     uiController_ = std::move(uiController);
     taskChainAggregate_ = std::move(taskChainAggregate);
     cancellationToken_ = std::move(cancellationToken);
+    resources_ = std::move(resources);
 }
 
 void TaskCompletePopup::InjectDependencies(Platform::Di::Container& container) {
@@ -140,15 +142,15 @@ void TaskCompletePopup::SetData(const Payload& payload) {
     ClearTray();
 
     if (auto* tray = rewardTray.Get()) {
-        TaskItemBox::SpawnRewards(*tray, *task, itemSettingsAggregate_.get());
+        TaskItemBox::SpawnRewards(*tray, *task, itemSettingsAggregate_.get(), resources_.get());
         using Definition = PlayerResources::Rewards::PlayerRewardDefinition;
         for (const auto& reward : Definition::GetRewardsFromTaskData(*task)) {
             if (!reward.ItemData.starts_with(CreatorMaterialPrefix)) {
                 continue;
             }
-            if (auto* resources = PlayerResources::ResourceManager::instance) {
+            if (resources_) {
                 payload.shared_->creatorCurrency =
-                    resources->SpawnCurrencyTaskIcon(*tray, reward.ItemData, reward.ResourceAmount);
+                    resources_->SpawnCurrencyTaskIcon(*tray, reward.ItemData, reward.ResourceAmount);
             }
             break;
         }
@@ -212,13 +214,13 @@ void TaskCompletePopup::ClearTray() {
 
 void TaskCompletePopup::PopulateTray(const Gameplay::Tasks::TaskData& task) {
     if (auto* tray = itemTray.Get()) {
-        TaskItemBox::SpawnAll(*tray, itemSettingsAggregate_.get(), task.WantedItems());
+        TaskItemBox::SpawnAll(*tray, itemSettingsAggregate_.get(), task.WantedItems(), resources_.get());
     }
 }
 
 GameObject& TaskCompletePopup::SpawnItemObject(Transform& parent,
                                                const std::shared_ptr<const Gameplay::Data::ItemData>& item) {
-    return TaskItemBox::Spawn(parent, item);
+    return TaskItemBox::Spawn(parent, item, resources_.get());
 }
 
 void TaskCompletePopup::AnimateIn() {

@@ -41,6 +41,9 @@ class TaskData;
 namespace Tarnwick::Quillmoor::Items {
 class IItemSettingsAggregate;
 }
+namespace Tarnwick::Quillmoor::PlayerResources {
+class IResourceManager;
+}
 namespace Tarnwick::Quillmoor::UI {
 class UIController;
 }
@@ -120,12 +123,14 @@ public:
                std::shared_ptr<Gameplay::Characters::CharacterAggregate> characterAggregate,
                std::shared_ptr<UI::UIController> uiController,
                std::shared_ptr<Gameplay::Tasks::TaskChainAggregate> taskChainAggregate,
-               std::shared_ptr<Platform::Async::CancellationToken> cancellationToken);
+               std::shared_ptr<Platform::Async::CancellationToken> cancellationToken,
+               std::shared_ptr<PlayerResources::IResourceManager> resources = nullptr);
     using InjectMethod = Platform::Di::InjectMethod<
         &TaskCompletePopup::Setup, Platform::Di::Optional<Items::IItemSettingsAggregate>,
         Platform::Di::Optional<Gameplay::Characters::CharacterAggregate>,
         Platform::Di::Optional<UI::UIController>, Platform::Di::Optional<Gameplay::Tasks::TaskChainAggregate>,
-        Platform::Di::Optional<Platform::Async::CancellationToken>>;
+        Platform::Di::Optional<Platform::Async::CancellationToken>,
+        Platform::Di::Optional<PlayerResources::IResourceManager>>;
     void InjectDependencies(Platform::Di::Container& container) override;
 
     using PresentableBase::Present;
@@ -161,6 +166,8 @@ private:
     void AnimateIn();
 
     std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate_;
+    // The reward icons.
+    std::shared_ptr<PlayerResources::IResourceManager> resources_;
     std::shared_ptr<Gameplay::Characters::CharacterAggregate> characterAggregate_;
     std::shared_ptr<UI::UIController> uiController_;
     std::shared_ptr<Gameplay::Tasks::TaskChainAggregate> taskChainAggregate_;

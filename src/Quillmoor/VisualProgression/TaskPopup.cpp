@@ -98,7 +98,8 @@ void TaskPopup::Setup(
     std::shared_ptr<UI::SpriteCatalog> resourceSpriteCatalog_,
     std::shared_ptr<PlayerResources::IPendingResourceVisualizationsController>
         pendingResourceVisualizationsController_,
-    std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner_) {
+    std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner_,
+    std::shared_ptr<PlayerResources::IResourceManager> resourceManager_) {
     signalBus = std::move(signalBus_);
     taskController = std::move(taskController_);
     characterAggregate = std::move(characterAggregate_);
@@ -123,6 +124,7 @@ void TaskPopup::Setup(
     resourceSpriteCatalog = std::move(resourceSpriteCatalog_);
     pendingResourceVisualizationsController = std::move(pendingResourceVisualizationsController_);
     effectSpawner = std::move(effectSpawner_);
+    resourceManager = std::move(resourceManager_);
 
     InjectTownMap(container);
     // A container without the badge registry (a screen shown on its own) leaves the map's badges empty.

@@ -30,6 +30,7 @@
 #include "Quillmoor/PlayerLevel/IPlayerLevelFlowController.h"
 #include "Quillmoor/PlayerResources/IPendingResourceVisualization.h"
 #include "Quillmoor/PlayerResources/IPendingResourceVisualizationsController.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/PlayerResources/Rewards/PlayerRewardDefinition.h"
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingController.h"
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingFlowController.h"
@@ -40,6 +41,7 @@
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
 #include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/UI/ResourceHeaderPresenter.h"
+#include "Quillmoor/VisualEffects/IEffectSpawner.h"
 #include "Quillmoor/VisualProgression/ITaskPopup.h"
 #include "Quillmoor/VisualProgression/IVisualProgressionFlowController.h"
 
@@ -71,9 +73,6 @@ class UnlockLevelIconPresenter;
 }
 namespace Tarnwick::Quillmoor::UI::Badges {
 class MapViewBadgeContainerPresenter;
-}
-namespace Tarnwick::Quillmoor::VisualEffects {
-class IEffectSpawner;
 }
 
 namespace Tarnwick::Quillmoor::VisualProgression {
@@ -155,7 +154,8 @@ public:
                std::shared_ptr<UI::SpriteCatalog> resourceSpriteCatalog,
                std::shared_ptr<PlayerResources::IPendingResourceVisualizationsController>
                    pendingResourceVisualizationsController,
-               std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner = nullptr);
+               std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner = nullptr,
+               std::shared_ptr<PlayerResources::IResourceManager> resourceManager = nullptr);
     // Teams, gifting, the dynamic bundles, creator materials and the renovation flow are optional until
     // they land; what needs them is skipped without them. A context without the task services still
     // starts, with an empty screen.
@@ -180,7 +180,8 @@ public:
         Platform::Di::Optional<CreatorMaterial::ICreatorMaterialController>,
         Platform::Di::Optional<ResourceCatalog>,
         Platform::Di::Optional<PlayerResources::IPendingResourceVisualizationsController>,
-        Platform::Di::Optional<VisualEffects::IEffectSpawner>>;
+        Platform::Di::Optional<VisualEffects::IEffectSpawner>,
+        Platform::Di::Optional<PlayerResources::IResourceManager>>;
 
     // The first map badge container among the screen's descendants, inactive ones included.
     [[nodiscard]] UI::Badges::MapViewBadgeContainerPresenter* MapBadgeContainerPresenter() const;
@@ -380,6 +381,8 @@ private:
         pendingResourceVisualizationsController;
     // The reward flyers.
     std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner;
+    // The claim flow waits while its rewards are still flying.
+    std::shared_ptr<PlayerResources::IResourceManager> resourceManager;
     std::shared_ptr<Gameplay::Tasks::DeliveryListComparer> deliveryListComparer;
 
     Platform::Engine::RuntimeOnly<Platform::Subscription> activeTaskRemoved_;

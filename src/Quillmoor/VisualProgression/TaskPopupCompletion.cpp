@@ -25,7 +25,7 @@
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/UI/DeliveryRequestPopup.h"
 #include "Quillmoor/Gameplay/Tasks/VisualProgressionAttribute.h"
-#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/TownMap/HouseUnlockView.h"
 #include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/Utilities/OverlayBlit.h"
@@ -53,9 +53,9 @@ constexpr const char* TutorialChain = "NewTildaRenovates";
 constexpr const char* ConversationPopup = "ConversationPopup";
 constexpr const char* VisualProgressionViewerName = "VisualProgressionViewer";
 
-Platform::Async::Task<> WaitWhileResourcesFly(Platform::Async::CancellationToken ct) {
-    while (PlayerResources::ResourceManager::instance != nullptr &&
-           PlayerResources::ResourceManager::instance->ResourcesFlying()) {
+Platform::Async::Task<> WaitWhileResourcesFly(std::shared_ptr<PlayerResources::IResourceManager> resources,
+                                              Platform::Async::CancellationToken ct) {
+    while (resources && resources->ResourcesFlying()) {
         co_await Platform::Async::NextFrame(Platform::Async::FramePhase::Update, ct);
     }
 }
@@ -246,7 +246,7 @@ Platform::Async::Task<> TaskPopup::PresentNextTaskAndRewards(TaskPtr task, TaskC
         co_return;
     }
     BumbCloseCurrentMapIcon();
-    co_await WaitWhileResourcesFly(ct);
+    co_await WaitWhileResourcesFly(resourceManager, ct);
     if (showRequest && handle.NextTask) {
         co_await ShowDeliveryRequestPopup(handle.NextTask);
     }
@@ -367,7 +367,7 @@ Platform::Async::Task<> TaskPopup::VisualBehaviourForHouseBuildTask(TaskPtr task
             }
         }
     }
-    co_await WaitWhileResourcesFly(ct);
+    co_await WaitWhileResourcesFly(resourceManager, ct);
     if (handle.RewardsPendingHandle) {
         handle.RewardsPendingHandle->Dispose();
     }

@@ -38,7 +38,7 @@
 #include "Quillmoor/Items/UI/ChainFinishPopup.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelFlowController.h"
 #include "Quillmoor/PlayerProfile/IPlayerProfileController.h"
-#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/VisualProgression/ProgressionViewFlyer.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
@@ -131,7 +131,8 @@ void VisualProgressionViewer::Setup(
     std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate_,
     std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> playerLevelFlowController_,
     std::shared_ptr<Gameplay::Tasks::ITaskCompletionFlowController> taskCompletionFlowController_,
-    std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner_) {
+    std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner_,
+    std::shared_ptr<PlayerResources::IResourceManager> resourceManager_) {
     hapticsController = std::move(hapticsController_);
     playerProfileController = std::move(playerProfileController_);
     taskController = std::move(taskController_);
@@ -140,6 +141,7 @@ void VisualProgressionViewer::Setup(
     playerLevelFlowController = std::move(playerLevelFlowController_);
     taskCompletionFlowController = std::move(taskCompletionFlowController_);
     effectSpawner = std::move(effectSpawner_);
+    resourceManager = std::move(resourceManager_);
 }
 
 void VisualProgressionViewer::MatchVisualsToState(const Gameplay::Tasks::ITaskController& taskController,
@@ -207,8 +209,9 @@ void VisualProgressionViewer::LoadFlyer(const std::shared_ptr<const Gameplay::Da
         }
     } else if (auto* image = object->GetComponent<Platform::Ui::Image>()) {
         // An item the catalogue does not know still flies, as coins.
-        if (auto* resources = PlayerResources::ResourceManager::instance) {
-            image->SetSprite(resources->ResolveResourceSprite(PlayerResources::ResourceManager::CoinsId));
+        if (resourceManager) {
+            image->SetSprite(
+                resourceManager->ResolveResourceSprite(PlayerResources::IResourceManager::CoinsId));
         }
         image->SetColor(Color::White());
     }

@@ -24,6 +24,7 @@
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelFlowController.h"
 #include "Quillmoor/PlayerProfile/IPlayerProfileController.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/VisualEffects/IEffectSpawner.h"
 
 namespace Platform::Engine {
@@ -77,7 +78,8 @@ public:
                std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
                std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> playerLevelFlowController,
                std::shared_ptr<Gameplay::Tasks::ITaskCompletionFlowController> taskCompletionFlowController,
-               std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner = nullptr);
+               std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner = nullptr,
+               std::shared_ptr<PlayerResources::IResourceManager> resourceManager = nullptr);
     // Every service but the task controller may be missing; what needs one is skipped without it.
     using InjectMethod =
         Platform::Di::InjectMethod<&VisualProgressionViewer::Setup,
@@ -88,7 +90,8 @@ public:
                                    Platform::Di::Optional<Items::IItemSettingsAggregate>,
                                    Platform::Di::Optional<PlayerLevel::IPlayerLevelFlowController>,
                                    Platform::Di::Optional<Gameplay::Tasks::ITaskCompletionFlowController>,
-                                   Platform::Di::Optional<VisualEffects::IEffectSpawner>>;
+                                   Platform::Di::Optional<VisualEffects::IEffectSpawner>,
+                                   Platform::Di::Optional<PlayerResources::IResourceManager>>;
 
     // The i-th piece of `picture` in depth-first order (the root not counted, inactive branches skipped)
     // belongs to the chain's task of level i: it is opaque when that task is completed or i is
@@ -148,6 +151,8 @@ private:
     std::shared_ptr<Gameplay::Tasks::ITaskCompletionFlowController> taskCompletionFlowController;
     // Handed to each flyer for its smoke and shine.
     std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner;
+    // The coins picture of an item the catalogue does not know.
+    std::shared_ptr<PlayerResources::IResourceManager> resourceManager;
 };
 
 }  // namespace Tarnwick::Quillmoor::VisualProgression

@@ -60,7 +60,8 @@ protected:
         // Beside the badge's middle, as in the header.
         badge->ExperienceSlider->GetRectTransform()->SetAnchoredPosition({60, -40});
         auto container = Platform::Di::Container::Create();
-        badge->Setup(flow, haptics, levels, pending, *container);
+        badge->Setup(flow, haptics, levels, pending, *container,
+                     Platform::Di::NonOwning<PlayerResources::IResourceManager>(flying));
         SetLevel(2, 8);
     }
     void Show() {

@@ -96,12 +96,15 @@ protected:
 
         auto* scripts = Platform::Engine::GameObject::Create("BalanceScripts");
         resources = &scripts->AddComponent<ResourceManager>();
+        effects->SetFlyingResources(resources);
         resources->Setup(saves, shop.itemSettings, provider, shop.time, nullptr, nullptr, signalBus, nullptr,
                          nullptr, nullptr, nullptr, nullptr, events, transactions, nullptr, nullptr, nullptr,
                          writer);
         scripts->AddComponent<PlayerRewardManager>().Setup(shop.itemSettings, native);
         services.gameSaveController = saves;
-        services.resources = std::make_shared<Board::ResourceManagerBoardResources>(nullptr);
+        const auto resourceManager = Platform::Di::NonOwning<PlayerResources::IResourceManager>(resources);
+        services.resources = std::make_shared<Board::ResourceManagerBoardResources>(nullptr, resourceManager);
+        services.resourceManager = resourceManager;
         services.transactionEventFactory = events;
         services.transactionController = transactions;
         Rebind();
@@ -114,7 +117,7 @@ protected:
                                std::make_shared<Quillmoor::Testing::RecordingAnalytics>()),
                            std::make_shared<Shop::Testing::RecordingUIRoots>(),
                            std::make_shared<Quillmoor::Testing::FakeUIBlockController>(), dynamicBundles,
-                           rewards, nullptr, writer);
+                           rewards, nullptr, writer, nullptr, resourceManager);
 
         General().SetCoins(100);
         saves->kinds.clear();
@@ -154,7 +157,8 @@ protected:
         manager.Setup(tasks->saves, tasks->discovery, provider, tasks->controller, tasks->daily,
                       tasks->dailyController, shop.itemSettings, tasks->level, tasks->bus, nullptr,
                       tasks->assets, tasks->settings, tasks->shipments, tasks->shipmentController,
-                      transactions, events, tasks->analytics, writer);
+                      transactions, events, tasks->analytics, writer, nullptr, nullptr,
+                      Platform::Di::NonOwning<PlayerResources::IResourceManager>(resources));
         manager.LoadFromPrefs();
         EXPECT_TRUE(manager.CompleteAndGrant(tasks->settings->GetTaskByIdentifier("A1"), false).Completed);
     }

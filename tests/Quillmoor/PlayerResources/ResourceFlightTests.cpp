@@ -62,6 +62,7 @@ protected:
         effects->SetActive(true);
 
         manager = &Platform::Engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
+        spawner->SetFlyingResources(manager);
         manager->Setup(
             saves, nullptr, provider, time, nullptr, energy, bus, unlimited,
             UI::UIController::Factory().Create(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,

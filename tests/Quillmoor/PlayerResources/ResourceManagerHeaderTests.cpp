@@ -98,6 +98,7 @@ protected:
         effects->SetActive(true);
 
         manager = &Platform::Engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
+        spawner->SetFlyingResources(manager);
         // The header comes to the resource manager as a scene object, not owned by it.
         const std::shared_ptr<UI::ResourceHeaderPresenter> presenter(header,
                                                                      [](UI::ResourceHeaderPresenter*) {});

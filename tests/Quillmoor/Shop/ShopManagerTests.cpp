@@ -111,7 +111,8 @@ TEST_F(ShopManagerTest, APurchaseWhileAnotherRunsIsRefused) {
                    shopController, world.container->Resolve<Platform::Di::SignalBus>(), world.transactions,
                    world.container->Resolve<Transaction::ITransactionEventFactory>(),
                    std::make_shared<HoldingFlow>(held), std::make_shared<ShopAnalyticsController>(analytics),
-                   screens, blocks, world.dynamicBundles, world.rewards, bundles, writer);
+                   screens, blocks, world.dynamicBundles, world.rewards, bundles, writer, nullptr,
+                   Platform::Di::NonOwning<PlayerResources::IResourceManager>(resources));
     auto first = manager->MakePurchase(unit, {});
     EXPECT_FALSE(first.IsCompleted());
     EXPECT_EQ(Run(manager->MakePurchase(unit, {})), Result::Failure) << "a double tap";

@@ -227,7 +227,8 @@ protected:
                        world.shop.shop, shopController, world.container->Resolve<Platform::Di::SignalBus>(),
                        world.transactions, world.container->Resolve<Transaction::ITransactionEventFactory>(),
                        flow, std::make_shared<ShopAnalyticsController>(analytics), screens, blocks,
-                       world.dynamicBundles, world.rewards, bundles, writer);
+                       world.dynamicBundles, world.rewards, bundles, writer, nullptr,
+                       Platform::Di::NonOwning<PlayerResources::IResourceManager>(resources));
         completeWatch = manager->PurchaseComplete().Subscribe(
             [this](const ShopManager::PurchaseCompleteArgs& args) { completed.push_back(args); });
     }

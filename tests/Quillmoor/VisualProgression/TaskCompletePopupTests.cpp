@@ -7,6 +7,7 @@
 
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Core/Event.h"
+#include "Platform/Di/BindingBuilder.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/LogType.h"
 #include "Platform/Engine/Object.h"
@@ -62,16 +63,20 @@ protected:
         backButton =
             std::make_shared<AndroidBackButton::AndroidBackButtonController>(std::make_shared<NoBackInput>());
         backButton->Initialize();
+        popup->PresentableBase::Setup(backButton);
+        SetUpPopup();
+    }
+    // The scene's resource object, when given, draws the reward icons.
+    void SetUpPopup(std::shared_ptr<PlayerResources::IResourceManager> resources = nullptr) {
         auto chains = std::make_shared<Gameplay::Tasks::TaskChainConfig>();
         chains->TaskChainSettings = {{"Build", true, false, "Marla"}};
         auto characters = std::make_shared<Gameplay::Characters::CharacterAggregate>(
             std::make_shared<Gameplay::Characters::CharacterConfig>());
-        popup->PresentableBase::Setup(backButton);
         popup->Setup(
             std::make_shared<Items::ItemSettingsAggregate>(
                 std::vector<std::shared_ptr<Gameplay::Data::ItemData>>{Item("Tool1"), Item("Plant1")}),
             characters, nullptr, std::make_shared<Gameplay::Tasks::TaskChainAggregate>(chains, characters),
-            nullptr);
+            nullptr, std::move(resources));
     }
     void TearDown() override {
         backButton->Dispose();
@@ -235,6 +240,7 @@ TEST_F(TaskCompletePopupTest, TheRewardTrayHoldsTheGiftsThenExperienceCoinsAndTh
                                                               Platform::Engine::Vector2(100, 100));
     icon.GetGameObject().SetActive(false);
     resources.resourceTaskIconTemplate = &icon.GetGameObject();
+    SetUpPopup(Platform::Di::NonOwning<PlayerResources::IResourceManager>(&resources));
 
     auto task = Task({});
     task->Rewards() = {"Tool1", "Unknown"};

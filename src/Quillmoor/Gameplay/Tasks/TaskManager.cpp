@@ -37,7 +37,7 @@
 #include "Quillmoor/Gameplay/Tasks/TaskSettingsAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskController.h"
-#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/PlayerResources/Rewards/PlayerRewardDefinition.h"
 #include "Quillmoor/UI/INotificationHandler.h"
 #include "Quillmoor/UI/InfoManager.h"
@@ -89,7 +89,8 @@ void TaskManager::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveC
                         std::shared_ptr<ITasksAnalyticsController> tasksAnalyticsController,
                         std::shared_ptr<PlayerResources::IResourceController> resourceController,
                         std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications,
-                        std::shared_ptr<Board::IItemManager> itemManager) {
+                        std::shared_ptr<Board::IItemManager> itemManager,
+                        std::shared_ptr<PlayerResources::IResourceManager> resources) {
     Withdraw();
     gameSaveController_ = std::move(gameSaveController);
     itemDiscoveryController_ = std::move(itemDiscoveryController);
@@ -111,6 +112,7 @@ void TaskManager::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveC
     resourceController_ = std::move(resourceController);
     notifications_ = std::move(notifications);
     itemManager_ = std::move(itemManager);
+    resources_ = std::move(resources);
     PostSetup();
 }
 
@@ -689,7 +691,7 @@ Tarnwick::Common::Option<std::string> TaskManager::GetCompletionRefusal(const Ta
             return "it costs " + std::to_string(task->CompleteCost) + " coins and the player holds " +
                    std::to_string(coins);
         }
-        if (PlayerResources::ResourceManager::instance == nullptr) {
+        if (!resources_) {
             return std::string("nothing can take its cost");
         }
     }
@@ -775,8 +777,8 @@ ITaskManager::TaskPtr TaskManager::CompleteCheckedTask(const TaskPtr& task, bool
     }
     DeleteTask(id);
     LoadFromPrefs();
-    if (auto* resources = PlayerResources::ResourceManager::instance) {
-        resources->UpdateAllItems(false);
+    if (resources_) {
+        resources_->UpdateAllItems(false);
     }
     CheckAllTasks();
     if (tasksAnalyticsController_) {
@@ -788,8 +790,7 @@ ITaskManager::TaskPtr TaskManager::CompleteCheckedTask(const TaskPtr& task, bool
 }
 
 void TaskManager::PayCompleteCost(const TaskData& task) {
-    auto* resources = PlayerResources::ResourceManager::instance;
-    if (resources == nullptr || !resources->AddMoney(-task.CompleteCost)) {
+    if (!resources_ || !resources_->AddMoney(-task.CompleteCost)) {
         TWDebug::LogError("The cost of task \"" + task.GetId() + "\" was not paid");
         return;
     }
@@ -926,8 +927,8 @@ PlayerResources::Rewards::PlayerRewardDefinition::Rewards TaskManager::RewardTas
 
 Platform::Async::Task<> TaskManager::RewardResources(TaskPtr task, Platform::Engine::Vector3 position) {
     using Definition = PlayerResources::Rewards::PlayerRewardDefinition;
-    auto* resources = PlayerResources::ResourceManager::instance;
-    if (!task || resources == nullptr) {
+    const auto resources = resources_;
+    if (!task || !resources) {
         TWDebug::LogError("Cannot pay the rewards of a task without the task and the resource object");
         co_return;
     }
@@ -938,7 +939,7 @@ Platform::Async::Task<> TaskManager::RewardResources(TaskPtr task, Platform::Eng
     const auto rewards = Definition::GetRewardsFromTaskData(*task);
     for (const auto& [resourceId, amount] : Definition::FlattenResourceIdsAndAmount(rewards)) {
         auto flight = resources->AddResources(
-            resourceId, amount, PlayerResources::ResourceManager::Position(position), "task", false, {}, {});
+            resourceId, amount, PlayerResources::IResourceManager::Position(position), "task", false, {}, {});
         if (transactionController_ && transactionEventFactory_) {
             if (resourceId == "experience") {
                 transactionController_->ConfirmTransaction(

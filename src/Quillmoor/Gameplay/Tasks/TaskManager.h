@@ -49,6 +49,9 @@ class IReadOnlyTaskSave;
 namespace Tarnwick::Quillmoor::Board {
 class Item;
 }
+namespace Tarnwick::Quillmoor::PlayerResources {
+class IResourceManager;
+}
 namespace Tarnwick::Quillmoor::Gameplay::Data {
 class ItemData;
 }
@@ -97,7 +100,8 @@ public:
                std::shared_ptr<ITasksAnalyticsController> tasksAnalyticsController,
                std::shared_ptr<PlayerResources::IResourceController> resourceController,
                std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications = nullptr,
-               std::shared_ptr<Board::IItemManager> itemManager = nullptr);
+               std::shared_ptr<Board::IItemManager> itemManager = nullptr,
+               std::shared_ptr<PlayerResources::IResourceManager> resources = nullptr);
     // The shipments, the daily chains and the analytics are optional until their features land, the item
     // catalogue and the resources so a context without them still starts; what needs them then answers no.
     using InjectMethod =
@@ -116,7 +120,8 @@ public:
                                    Platform::Di::Optional<ITasksAnalyticsController>,
                                    Platform::Di::Optional<PlayerResources::IResourceController>,
                                    Platform::Di::Optional<Quillmoor::UI::INotificationHandler>,
-                                   Platform::Di::Optional<Board::IItemManager>>;
+                                   Platform::Di::Optional<Board::IItemManager>,
+                                   Platform::Di::Optional<PlayerResources::IResourceManager>>;
 
     // Rebuilds the running tasks from the save: which are blocked, and the shipment records of shipments.
     void LoadFromPrefs();
@@ -296,6 +301,8 @@ private:
     std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications_;
     // The board: its cells, the gift box and its check marks.
     std::shared_ptr<Board::IItemManager> itemManager_;
+    // Takes a task's cost and pays its rewards with their flyers.
+    std::shared_ptr<PlayerResources::IResourceManager> resources_;
 
     // The registered start vetoes in registration order; one may be there twice.
     std::vector<std::shared_ptr<ITaskStartController>> taskStartControls;

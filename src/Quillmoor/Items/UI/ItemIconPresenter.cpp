@@ -10,7 +10,7 @@
 #include "Platform/Ui/Text.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
-#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/Root/RootContext.h"
 #include "Quillmoor/UI/InfoManager.h"
 
@@ -56,8 +56,9 @@ void ItemIconPresenter::UpdateVisualisation(Platform::Ui::Image& image) {
 }
 
 Platform::Ui::SpritePtr ItemIconPresenter::ResolveIcon(int32_t resourceId) const {
-    const auto* manager = PlayerResources::ResourceManager::instance;
-    return manager != nullptr ? manager->ResolveResourceSprite(resourceId) : nullptr;
+    const auto container = Root::RootContext::Container();
+    const auto resources = container ? container->TryResolve<PlayerResources::IResourceManager>() : nullptr;
+    return resources ? resources->ResolveResourceSprite(resourceId) : nullptr;
 }
 
 int32_t ItemIconPresenter::GetResourceAmount(int32_t resourceId) const {
@@ -65,7 +66,7 @@ int32_t ItemIconPresenter::GetResourceAmount(int32_t resourceId) const {
     if (!provider) {
         return 0;
     }
-    return PlayerResources::ResourceManager::ResolveResourceType(resourceId)
+    return PlayerResources::IResourceManager::ResolveResourceType(resourceId)
         .Map([&provider](const std::string& code) { return provider->GetResourcesByCode(code); })
         .GetOrElse(0);
 }

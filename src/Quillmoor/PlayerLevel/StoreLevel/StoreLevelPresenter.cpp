@@ -13,7 +13,7 @@
 #include "Quillmoor/PlayerLevel/IPlayerLevelController.h"
 #include "Quillmoor/PlayerLevel/StoreLevel/IStoreLevelFlowController.h"
 #include "Quillmoor/PlayerResources/IPendingResourceVisualizationsController.h"
-#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 
 namespace Tarnwick::Quillmoor::PlayerLevel::StoreLevel {
 
@@ -33,11 +33,12 @@ void StoreLevelPresenter::Setup(
     std::shared_ptr<IStoreLevelFlowController> flow, std::shared_ptr<Haptics::IHapticsController> haptics,
     std::shared_ptr<IPlayerLevelController> levels,
     std::shared_ptr<PlayerResources::IPendingResourceVisualizationsController> pendingVisualizations,
-    Platform::Di::Container& container) {
+    Platform::Di::Container& container, std::shared_ptr<PlayerResources::IResourceManager> resources) {
     storeLevelFlowController = OptionOf(std::move(flow));
     storeHapticsController = OptionOf(std::move(haptics));
     playerLevelController = OptionOf(std::move(levels));
     pendingResourceVisualizationsController = OptionOf(std::move(pendingVisualizations));
+    resources_ = std::move(resources);
     if (VIPStatusPresenter) {
         container.Inject(*VIPStatusPresenter);
     }
@@ -80,8 +81,8 @@ void StoreLevelPresenter::Update() {
             [&](const std::shared_ptr<PlayerResources::IPendingResourceVisualizationsController>& pending) {
                 // Experience still flying to the header, or held for a reward presentation, is not shown yet.
                 int32_t flying = 0;
-                if (const auto* resources = PlayerResources::ResourceManager::instance) {
-                    flying = resources->FlyingResources()[PlayerResources::ResourceManager::ExperienceId];
+                if (resources_) {
+                    flying = resources_->FlyingResources()[PlayerResources::IResourceManager::ExperienceId];
                 }
                 // Never below 0: experience that flies while its level-up is saved belonged to the old level.
                 experience = std::max(

@@ -19,7 +19,8 @@ class IHapticsController;
 }
 namespace Tarnwick::Quillmoor::PlayerResources {
 class IPendingResourceVisualizationsController;
-}
+class IResourceManager;
+}  // namespace Tarnwick::Quillmoor::PlayerResources
 
 namespace Tarnwick::Quillmoor::PlayerLevel {
 class IPlayerLevelController;
@@ -48,12 +49,13 @@ public:
         std::shared_ptr<Haptics::IHapticsController> hapticsController,
         std::shared_ptr<IPlayerLevelController> playerLevelController,
         std::shared_ptr<PlayerResources::IPendingResourceVisualizationsController> pendingVisualizations,
-        Platform::Di::Container& container);
+        Platform::Di::Container& container,
+        std::shared_ptr<PlayerResources::IResourceManager> resources = nullptr);
     using InjectMethod = Platform::Di::InjectMethod<
         &StoreLevelPresenter::Setup, Platform::Di::Optional<IStoreLevelFlowController>,
         Platform::Di::Optional<Haptics::IHapticsController>, Platform::Di::Optional<IPlayerLevelController>,
         Platform::Di::Optional<PlayerResources::IPendingResourceVisualizationsController>,
-        Platform::Di::Container>;
+        Platform::Di::Container, Platform::Di::Optional<PlayerResources::IResourceManager>>;
     void InjectFrom(Platform::Di::Container& container) override;
 
     void HandleButtonClick();
@@ -85,6 +87,8 @@ private:
     Tarnwick::Common::Option<std::shared_ptr<IPlayerLevelController>> playerLevelController;
     Tarnwick::Common::Option<std::shared_ptr<PlayerResources::IPendingResourceVisualizationsController>>
         pendingResourceVisualizationsController;
+    // Counts the experience still flying to the header.
+    std::shared_ptr<PlayerResources::IResourceManager> resources_;
     Platform::Engine::RuntimeOnly<Tarnwick::Common::Option<Platform::Tween::Tween>> xpTween;
 };
 

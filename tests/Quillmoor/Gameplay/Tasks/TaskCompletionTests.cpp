@@ -82,6 +82,7 @@ protected:
 
         resourceObject_ = Platform::Engine::GameObject::Create("Resources");
         auto& resources = resourceObject_->AddComponent<PlayerResources::ResourceManager>();
+        effects->SetFlyingResources(&resources);
         resources.Setup(world_->saves, nullptr, provider, nullptr, nullptr, nullptr, world_->bus, nullptr,
                         nullptr);
 
@@ -95,7 +96,8 @@ protected:
                       world_->shipmentController, transactions,
                       std::make_shared<Transaction::TransactionEventFactory>(),
                       std::make_shared<TasksAnalyticsController>(dispatcher), resourceController, nullptr,
-                      Platform::Di::NonOwning<Board::IItemManager>(&Manager()));
+                      Platform::Di::NonOwning<Board::IItemManager>(&Manager()),
+                      Platform::Di::NonOwning<PlayerResources::IResourceManager>(&resources));
         manager.randomIndex = [this](int32_t /*count*/) { return draw; };
         manager.LoadFromPrefs();
         completed_ = manager.TaskCompleted().Subscribe(

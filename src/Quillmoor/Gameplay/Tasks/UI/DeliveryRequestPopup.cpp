@@ -16,6 +16,7 @@
 #include "Quillmoor/Gameplay/Tasks/UI/TaskItemBox.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Localization/LocalizationAggregate.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/Utilities/PointerClickTriggerProxy.h"
 #include "Quillmoor/Utilities/SceneScriptMessageTriggersExtensions.h"
 #include "Quillmoor/VisualEffects/Silhouette.h"
@@ -26,12 +27,14 @@ void DeliveryRequestPopup::Setup(std::shared_ptr<Characters::CharacterAggregate>
                                  std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
                                  std::shared_ptr<TaskChainAggregate> taskChainAggregate,
                                  std::shared_ptr<ITaskSettingsAggregate> taskSettingsAggregate,
-                                 std::shared_ptr<VisualProgression::ITaskPopup> taskPopup) {
+                                 std::shared_ptr<VisualProgression::ITaskPopup> taskPopup,
+                                 std::shared_ptr<PlayerResources::IResourceManager> resources) {
     characterAggregate_ = std::move(characterAggregate);
     itemSettingsAggregate_ = std::move(itemSettingsAggregate);
     taskChainAggregate_ = std::move(taskChainAggregate);
     taskSettingsAggregate_ = std::move(taskSettingsAggregate);
     taskPopup_ = std::move(taskPopup);
+    resources_ = std::move(resources);
 }
 
 void DeliveryRequestPopup::InjectDependencies(Platform::Di::Container& container) {
@@ -56,10 +59,11 @@ void DeliveryRequestPopup::UpdateVisualization(const TaskData& task) {
         }
     }
     if (rewards != nullptr) {
-        TaskItemBox::SpawnRewards(*rewards, task, itemSettingsAggregate_.get());
+        TaskItemBox::SpawnRewards(*rewards, task, itemSettingsAggregate_.get(), resources_.get());
     }
     if (requirements != nullptr) {
-        TaskItemBox::SpawnAll(*requirements, itemSettingsAggregate_.get(), task.WantedItems());
+        TaskItemBox::SpawnAll(*requirements, itemSettingsAggregate_.get(), task.WantedItems(),
+                              resources_.get());
         auto& tray = requirements->GetGameObject();
         const auto* element = tray.GetComponent<Platform::Ui::LayoutElement>();
         const auto* group = tray.GetComponent<Platform::Ui::HorizontalLayoutGroup>();
@@ -93,7 +97,7 @@ void DeliveryRequestPopup::UpdateVisualization(const TaskData& task) {
 
 Platform::Engine::GameObject& DeliveryRequestPopup::SpawnItemObject(
     Platform::Engine::Transform& tray, const std::shared_ptr<const Data::ItemData>& item) {
-    return TaskItemBox::Spawn(tray, item);
+    return TaskItemBox::Spawn(tray, item, resources_.get());
 }
 
 Platform::Async::Task<> DeliveryRequestPopup::OnPresent(const Payload& payload) {

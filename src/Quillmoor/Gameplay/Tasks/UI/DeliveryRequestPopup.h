@@ -39,6 +39,9 @@ class TaskData;
 namespace Tarnwick::Quillmoor::Items {
 class IItemSettingsAggregate;
 }
+namespace Tarnwick::Quillmoor::PlayerResources {
+class IResourceManager;
+}
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI {
 
@@ -66,12 +69,13 @@ public:
                std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
                std::shared_ptr<TaskChainAggregate> taskChainAggregate,
                std::shared_ptr<ITaskSettingsAggregate> taskSettingsAggregate,
-               std::shared_ptr<VisualProgression::ITaskPopup> taskPopup = nullptr);
+               std::shared_ptr<VisualProgression::ITaskPopup> taskPopup = nullptr,
+               std::shared_ptr<PlayerResources::IResourceManager> resources = nullptr);
     using InjectMethod = Platform::Di::InjectMethod<
         &DeliveryRequestPopup::Setup, Platform::Di::Optional<Characters::CharacterAggregate>,
         Platform::Di::Optional<Items::IItemSettingsAggregate>, Platform::Di::Optional<TaskChainAggregate>,
-        Platform::Di::Optional<ITaskSettingsAggregate>,
-        Platform::Di::Optional<VisualProgression::ITaskPopup>>;
+        Platform::Di::Optional<ITaskSettingsAggregate>, Platform::Di::Optional<VisualProgression::ITaskPopup>,
+        Platform::Di::Optional<PlayerResources::IResourceManager>>;
     void InjectDependencies(Platform::Di::Container& container) override;
 
     using PromisePresentableBase::Present;
@@ -95,6 +99,8 @@ private:
     std::shared_ptr<ITaskSettingsAggregate> taskSettingsAggregate_;
     // Lends the question mark of a silhouetted portrait.
     std::shared_ptr<VisualProgression::ITaskPopup> taskPopup_;
+    // The coins and experience pictures of the boxes.
+    std::shared_ptr<PlayerResources::IResourceManager> resources_;
     Platform::Engine::RuntimeOnly<Platform::Subscription> tapListener_;
 };
 

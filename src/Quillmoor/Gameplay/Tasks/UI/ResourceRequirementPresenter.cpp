@@ -2,7 +2,7 @@
 
 #include "Platform/Di/Container.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
-#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/Root/RootContext.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI {
@@ -33,7 +33,7 @@ void ResourceRequirementPresenter::Evaluate() {
     if (!resourceId_.HasValue() || !amount_.HasValue()) {
         return;
     }
-    const auto code = PlayerResources::ResourceManager::ResolveResourceType(resourceId_.GetOrElse(0));
+    const auto code = PlayerResources::IResourceManager::ResolveResourceType(resourceId_.GetOrElse(0));
     const auto provider =
         Root::RootContext::Container()->TryResolve<PlayerResources::IPlayerResourceProvider>();
     const int32_t balance =

@@ -9,15 +9,16 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
-#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/UI/InfoManager.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI {
 
-using PlayerResources::ResourceManager;
+using PlayerResources::IResourceManager;
 
 Platform::Engine::GameObject& TaskItemBox::Spawn(Platform::Engine::Transform& parent,
-                                                 const std::shared_ptr<const Data::ItemData>& item) {
+                                                 const std::shared_ptr<const Data::ItemData>& item,
+                                                 PlayerResources::IResourceManager* resources) {
     auto* box = Platform::Engine::GameObject::Create("ItemBox");
     auto& rect = box->AddComponent<Platform::Ui::RectTransform>();
     rect.SetSizeDelta(Platform::Engine::Vector2(Side, Side));
@@ -30,8 +31,8 @@ Platform::Engine::GameObject& TaskItemBox::Spawn(Platform::Engine::Transform& pa
             info->SpawnItemIcons(box->GetTransform(), *item);
         }
     } else {
-        if (auto* resources = ResourceManager::instance) {
-            image.SetSprite(resources->ResolveResourceSprite(ResourceManager::CoinsId));
+        if (resources != nullptr) {
+            image.SetSprite(resources->ResolveResourceSprite(IResourceManager::CoinsId));
         }
         image.SetColor(Platform::Ui::Color::White());
     }
@@ -39,17 +40,17 @@ Platform::Engine::GameObject& TaskItemBox::Spawn(Platform::Engine::Transform& pa
 }
 
 void TaskItemBox::SpawnRewards(Platform::Engine::Transform& tray, const TaskData& task,
-                               const Items::IItemSettingsAggregate* items) {
-    SpawnAll(tray, items, task.Rewards());
-    auto* resources = ResourceManager::instance;
+                               const Items::IItemSettingsAggregate* items,
+                               PlayerResources::IResourceManager* resources) {
+    SpawnAll(tray, items, task.Rewards(), resources);
     if (resources == nullptr) {
         return;
     }
     if (task.RewardExperience > 0) {
-        resources->SpawnCurrencyTaskIcon(tray, ResourceManager::ExperienceId, task.RewardExperience);
+        resources->SpawnCurrencyTaskIcon(tray, IResourceManager::ExperienceId, task.RewardExperience);
     }
     if (task.RewardCoins > 0) {
-        resources->SpawnCurrencyTaskIcon(tray, ResourceManager::CoinsId, task.RewardCoins);
+        resources->SpawnCurrencyTaskIcon(tray, IResourceManager::CoinsId, task.RewardCoins);
     }
 }
 

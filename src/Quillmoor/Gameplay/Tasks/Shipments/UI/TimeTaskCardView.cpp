@@ -33,7 +33,7 @@
 #include "Quillmoor/Gameplay/Tasks/TimeTaskController.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelFlowController.h"
-#include "Quillmoor/PlayerResources/ResourceManager.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
 #include "Quillmoor/UI/Common/CargoPresenter.h"
@@ -48,7 +48,7 @@ namespace {
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 using Platform::Engine::Vector3;
-using PlayerResources::ResourceManager;
+using PlayerResources::IResourceManager;
 using Sound = SoundDefinitions::SoundType;
 
 void SetX(Platform::Engine::Transform& transform, float x) {
@@ -70,8 +70,10 @@ void TimeTaskCardView::Setup(
     std::shared_ptr<Platform::Di::SignalBus> signalBus,
     std::shared_ptr<Quillmoor::UI::SpriteCatalog> locationCatalog,
     std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> playerLevelFlowController,
-    std::shared_ptr<Board::IItemManager> itemManager) {
+    std::shared_ptr<Board::IItemManager> itemManager,
+    std::shared_ptr<PlayerResources::IResourceManager> resources) {
     uiController_ = std::move(uiController);
+    resources_ = std::move(resources);
     itemManager_ = std::move(itemManager);
     itemSettingsAggregate_ = std::move(itemSettingsAggregate);
     timeTaskAggregate_ = std::move(timeTaskAggregate);
@@ -171,7 +173,7 @@ void TimeTaskCardView::UpdateVisualState(bool refreshTrain) {
         deliveryRewardExpText->SetText(std::to_string(settings.DeliveryReward));
     }
     if (timeTextDelivery) {
-        timeTextDelivery->SetText(ResourceManager::SecondsToString(settings.DeliveryTimeSeconds));
+        timeTextDelivery->SetText(IResourceManager::SecondsToString(settings.DeliveryTimeSeconds));
     }
     if (locationCatalog_) {
         const auto sprite = locationCatalog_->Resolve(data_->Type());
@@ -391,10 +393,10 @@ void TimeTaskCardView::UpdateSkipTimer() {
     }
     const int32_t seconds = timeTaskAggregate_->GetSecondsTillDeliveryDone(data_->GetId());
     if (timeText) {
-        timeText->SetText(ResourceManager::SecondsToString(std::max(seconds, 0)));
+        timeText->SetText(IResourceManager::SecondsToString(std::max(seconds, 0)));
     }
     if (skipCostText) {
-        skipCostText->SetText(std::to_string(ResourceManager::GetSpeedUpPrice(std::max(seconds, 0))));
+        skipCostText->SetText(std::to_string(IResourceManager::GetSpeedUpPrice(std::max(seconds, 0))));
     }
 }
 
@@ -440,11 +442,11 @@ Task<> TimeTaskCardView::Deliver(CancellationToken ct) {
     }
     signalBus_->TryFire(Signals::PlaySoundSignal(Sound::ShipmentLeave));
     const auto settings = timeTaskAggregate_->GetTimeTaskSettings(data_->GetId()).GetOrElse({});
-    if (auto* resources = ResourceManager::instance) {
-        resources->AddExperience(settings.DeliveryReward, true,
-                                 deliverButton
-                                     ? ResourceManager::Position(deliverButton->GetTransform().Position())
-                                     : ResourceManager::Position());
+    if (resources_) {
+        resources_->AddExperience(settings.DeliveryReward, true,
+                                  deliverButton
+                                      ? IResourceManager::Position(deliverButton->GetTransform().Position())
+                                      : IResourceManager::Position());
     }
     if (TrainImage) {
         Platform::Async::Forget(
@@ -468,9 +470,8 @@ Task<> TimeTaskCardView::Skip(CancellationToken ct) {
     const int32_t seconds = timeTaskAggregate_->GetSecondsTillDeliveryDone(id);
     // Already past its end: nothing to pay, only the return to show.
     if (seconds > 0) {
-        const int32_t price = ResourceManager::GetSpeedUpPrice(seconds);
-        auto* resources = ResourceManager::instance;
-        if (resources == nullptr || !resources->AddGems(-price)) {
+        const int32_t price = IResourceManager::GetSpeedUpPrice(seconds);
+        if (!resources_ || !resources_->AddGems(-price)) {
             co_return;
         }
         transactionController_->ConfirmTransaction(
@@ -529,8 +530,8 @@ Task<> TimeTaskCardView::Collect() {
     if (auto* tasks = TaskManager::instance) {
         tasks->CompleteTask(task, false);
     }
-    if (auto* resources = ResourceManager::instance) {
-        resources->AddExperience(task->RewardExperience, false, ResourceManager::Position(trainPosition));
+    if (resources_) {
+        resources_->AddExperience(task->RewardExperience, false, IResourceManager::Position(trainPosition));
     }
     signalBus_->TryFire(Signals::PlaySoundSignal(Sound::ShipmentCollect));
     // Everything is paid: what follows only shows it, and ends with the card.

@@ -33,6 +33,9 @@ class IItemSettingsAggregate;
 namespace Tarnwick::Quillmoor::PlayerLevel {
 class IPlayerLevelFlowController;
 }
+namespace Tarnwick::Quillmoor::PlayerResources {
+class IResourceManager;
+}
 namespace Tarnwick::Quillmoor::Transaction {
 class ITransactionController;
 class ITransactionEventFactory;
@@ -92,7 +95,8 @@ public:
                std::shared_ptr<Platform::Di::SignalBus> signalBus,
                std::shared_ptr<Quillmoor::UI::SpriteCatalog> locationCatalog,
                std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> playerLevelFlowController,
-               std::shared_ptr<Board::IItemManager> itemManager = nullptr);
+               std::shared_ptr<Board::IItemManager> itemManager = nullptr,
+               std::shared_ptr<PlayerResources::IResourceManager> resources = nullptr);
     using InjectMethod = Platform::Di::InjectMethod<
         &TimeTaskCardView::Setup, Platform::Di::Optional<Quillmoor::UI::UIController>,
         Items::IItemSettingsAggregate, TimeTaskAggregate, TimeTaskController,
@@ -101,7 +105,8 @@ public:
         Platform::Di::Optional<
             Platform::Di::Id<"ShipmentLocationSpriteCatalog", Quillmoor::UI::SpriteCatalog>>,
         Platform::Di::Optional<PlayerLevel::IPlayerLevelFlowController>,
-        Platform::Di::Optional<Board::IItemManager>>;
+        Platform::Di::Optional<Board::IItemManager>,
+        Platform::Di::Optional<PlayerResources::IResourceManager>>;
 
     // Shows the task's face, or the locked face with the level without a task. A task without model or
     // settings row shows the locked face too (with a warning): it cannot be delivered.
@@ -167,6 +172,8 @@ private:
     std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> playerLevelFlowController_;
     // The gift box the shipment's items go into.
     std::shared_ptr<Board::IItemManager> itemManager_;
+    // Pays the delivery's experience and takes the speed-up's gems.
+    std::shared_ptr<PlayerResources::IResourceManager> resources_;
 
     std::shared_ptr<TaskData> data_;
     std::shared_ptr<const IReadOnlyTimeTaskModel> timeTaskModel;

@@ -21,6 +21,7 @@
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Localization/LocalizationAggregate.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelFlowController.h"
+#include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
