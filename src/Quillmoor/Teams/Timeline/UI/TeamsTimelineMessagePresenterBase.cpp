@@ -28,6 +28,7 @@ void TeamsTimelineMessagePresenterBase::Setup(const TimelineMessagePtr& timeline
 
 Platform::Async::Task<> TeamsTimelineMessagePresenterBase::PlayHighlightAnimation(
     Platform::Async::CancellationToken ct) {
+    ++*highlights_;
     Platform::Engine::Transform& transform = GetTransform();
     Platform::Tween::Sequence pulse = Platform::Tween::Tweens::CreateSequence();
     pulse.Append(Platform::Tween::Scale(transform, HighlightScale, HighlightHalfSeconds)

@@ -7,6 +7,7 @@
 #include "Platform/Di/IInjectable.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
+#include "Platform/Engine/RuntimeOnly.h"
 #include "Quillmoor/Teams/Timeline/ITeamsTimelineMessage.h"
 
 namespace Tarnwick::Time {
@@ -33,6 +34,8 @@ public:
     virtual void Setup(const TimelineMessagePtr& timelineMessage);
     // Three pulses to 110 % and back; cancelling stops the pulse where it is.
     [[nodiscard]] Platform::Async::Task<> PlayHighlightAnimation(Platform::Async::CancellationToken ct);
+    // How often the row was made to pulse since it was made.
+    [[nodiscard]] int HighlightCount() const { return *highlights_; }
 
     // Rows with an avatar hand the container on to it.
     void InjectDependencies(Platform::Di::Container& container) override;
@@ -40,6 +43,9 @@ public:
 protected:
     TeamsTimelineMessagePresenterBase() = default;
     TeamsTimelineMessagePresenterBase(const TeamsTimelineMessagePresenterBase&) = default;
+
+private:
+    Platform::Engine::RuntimeOnly<int> highlights_;
 };
 
 }  // namespace Tarnwick::Quillmoor::Teams::Timeline

@@ -230,7 +230,7 @@ TeamsTimelineGiftingHelpRequestPresenter& HelpRequestRow(Transform& templates) {
     auto& coins = UiFactory::CreateRect(at, "CoinsAnimationContainer", Vector2(220, 110));
     coins.SetAnchoredPosition(Vector2(320, -50));
     row.CoinsAnimationContainer = &coins;
-    row.TimeSincePresenter = &TimeSince(at, Vector2(290, 20));
+    row.TimeSincePresenter = &TimeSince(at, Vector2(290, -125));
     return row;
 }
 

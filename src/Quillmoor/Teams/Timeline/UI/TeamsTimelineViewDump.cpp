@@ -100,6 +100,7 @@ Json RowOf(const TeamsTimelineMessagePresenterBase& row) {
         shown(request->CancelButton.Get(), "cancel");
         shown(request->ClaimButton.Get(), "claim");
         entry["buttons"] = std::move(buttons);
+        entry["highlights"] = request->HighlightCount();
         entry["user"] =
             request->UserID().Match([](const std::string& id) { return Json(id); }, [] { return Json(); });
     }
