@@ -125,8 +125,13 @@ void TeamsTimelineGiftingHelpRequestPresenter::Setup(
         sentence->SetTerm(own ? (complete ? OwnClaimableRequestMessageTerm : OwnOpenRequestMessageTerm)
                               : OtherOpenRequestMessageTerm);
     }
-    if (auto* image = ItemImage.Get(); image != nullptr && ItemSpriteCatalog && request->RequestedItem()) {
-        image->SetSprite(ItemSpriteCatalog->SpriteForView(request->RequestedItem()->ID()));
+    if (auto* image = ItemImage.Get(); image != nullptr && request->RequestedItem()) {
+        // Without a catalog of its own the row reads the game's.
+        const auto catalog =
+            ItemSpriteCatalog ? ItemSpriteCatalog : Items::ItemSpriteCatalog::OfGameContext();
+        if (catalog) {
+            image->SetSprite(catalog->SpriteForView(request->RequestedItem()->ID()));
+        }
     }
     ShowProgress();
     if (auto* slider = ProgressSlider.Get()) {

@@ -53,7 +53,7 @@ using T = TeamsTimelineUITemplate;
 
 constexpr float RowHeight = 150;
 constexpr float HelpRequestRowHeight = 300;
-const Color RowColor(1, 0.98F, 0.94F, 1);
+const Color RowColor(0.97F, 0.94F, 0.88F, 1);
 const Color OwnOpenColor(0.86F, 0.92F, 1, 1);
 const Color OwnCompleteColor(0.84F, 0.95F, 0.82F, 1);
 const Color OtherOpenColor(1, 0.95F, 0.84F, 1);
