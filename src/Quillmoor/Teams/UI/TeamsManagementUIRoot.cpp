@@ -3,12 +3,14 @@
 #include <utility>
 
 #include "Platform/Async/CancellationTokenSource.h"
+#include "Platform/Async/Delay.h"
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Async/WhenAny.h"
 #include "Platform/Core/Subscription.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Button.h"
 #include "Quillmoor/Teams/ITeamsController.h"
+#include "Quillmoor/Teams/UI/TeamsActivityContentPresenter.h"
 #include "Quillmoor/Teams/UI/TeamsMemberListContentPresenter.h"
 #include "Quillmoor/UI/Common/Tabs/Tab.h"
 #include "Quillmoor/UI/Common/Tabs/TabsGroup.h"
@@ -21,6 +23,13 @@ void TeamsManagementUIRoot::Init() {
         TeamsMemberListContentPresenter->Init(handle->OwnPlayerID(), handle->Team(),
                                               handle->TeamsController(), handle->Container(),
                                               handle->IsManagementTutorialActive(), UICancellationToken());
+    }
+    if (TeamsActivityContentPresenter) {
+        TeamsActivityContentPresenter->Init(
+            handle->TeamsTimelineController(), handle->TeamsEnergyWaveController(),
+            handle->TeamsGiftingController(), handle->TeamsGiftingFlowController(), handle->TimeController(),
+            handle->UIBlockController(), handle->OwnPlayerID(), handle->Container(), UICancellationToken());
+        TeamsActivityContentPresenter->Setup();
     }
 }
 
@@ -37,6 +46,9 @@ std::string TeamsManagementUIRoot::SelectedTabName() const {
 
 Platform::Async::Task<TeamsManagementUIResult> TeamsManagementUIRoot::IdleWithResult(
     Platform::Async::CancellationToken ct) {
+    if (UIHandle()->HighlightCurrentHelpRequest()) {
+        co_await ShowOwnHelpRequest(ct);
+    }
     auto waits = Platform::Async::CancellationTokenSource::CreateLinkedTokenSource(ct);
     auto left = WaitForTeamLeftTeam(waits.Token());
     auto close = WaitForClose(waits.Token());
@@ -45,6 +57,17 @@ Platform::Async::Task<TeamsManagementUIResult> TeamsManagementUIRoot::IdleWithRe
     waits.Cancel();
     co_return TeamsManagementUIResult(left.IsCompletedSuccessfully() ? CompletionType::TeamStateChanged
                                                                      : CompletionType::Closed);
+}
+
+Platform::Async::Task<> TeamsManagementUIRoot::ShowOwnHelpRequest(Platform::Async::CancellationToken ct) {
+    if (Tabs && ActivityTab) {
+        Tabs->SetSelectedTab(ActivityTab.Get());
+        // The page's rows take their places in the next layout pass.
+        co_await Platform::Async::NextFrame(Platform::Async::FramePhase::Update, ct);
+    }
+    if (TeamsActivityContentPresenter) {
+        TeamsActivityContentPresenter->HighlightHelpRequestForUserID(UIHandle()->OwnPlayerID());
+    }
 }
 
 Platform::Async::Task<> TeamsManagementUIRoot::WaitForClose(Platform::Async::CancellationToken ct) {

@@ -14,11 +14,13 @@ namespace Platform::Ui {
 class Button;
 }
 namespace Tarnwick::Engine::UIUtility::UITabs {
+class Tab;
 class TabsGroup;
-}
+}  // namespace Tarnwick::Engine::UIUtility::UITabs
 
 namespace Tarnwick::Quillmoor::Teams {
 
+class TeamsActivityContentPresenter;
 class TeamsMemberListContentPresenter;
 
 // The teams screen of a member or leader: the team's header and members on the members tab, the team's
@@ -36,6 +38,9 @@ public:
     // Template settings.
     Platform::Engine::ObjectRef<Platform::Ui::Button> CloseButton;
     Platform::Engine::ObjectRef<Teams::TeamsMemberListContentPresenter> TeamsMemberListContentPresenter;
+    Platform::Engine::ObjectRef<Teams::TeamsActivityContentPresenter> TeamsActivityContentPresenter;
+    // The activity page's tab, which a screen opened for the player's help request shows first.
+    Platform::Engine::ObjectRef<Tarnwick::Engine::UIUtility::UITabs::Tab> ActivityTab;
     // For the automation dump: the tab group of the template.
     Platform::Engine::ObjectRef<Tarnwick::Engine::UIUtility::UITabs::TabsGroup> Tabs;
 
@@ -50,6 +55,8 @@ protected:
     void HandleAndroidBackButtonPressed() override;
 
 private:
+    // The activity page, with the player's own help request brought into view.
+    [[nodiscard]] Platform::Async::Task<> ShowOwnHelpRequest(Platform::Async::CancellationToken ct);
     [[nodiscard]] Platform::Async::Task<> WaitForClose(Platform::Async::CancellationToken ct);
     [[nodiscard]] Platform::Async::Task<> WaitForTeamLeftTeam(Platform::Async::CancellationToken ct);
 };

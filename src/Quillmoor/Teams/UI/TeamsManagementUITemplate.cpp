@@ -26,6 +26,8 @@
 #include "Quillmoor/PlayerProfile/UI/PlayerAvatarTemplate.h"
 #include "Quillmoor/Teams/UI/TeamMemberProfileCollectionPresenter.h"
 #include "Quillmoor/Teams/UI/TeamPresenter.h"
+#include "Quillmoor/Teams/UI/TeamsActivityContentPresenter.h"
+#include "Quillmoor/Teams/UI/TeamsActivityContentTemplate.h"
 #include "Quillmoor/Teams/UI/TeamsManagementUIRoot.h"
 #include "Quillmoor/Teams/UI/TeamsMemberCountPresenter.h"
 #include "Quillmoor/Teams/UI/TeamsMemberListContentPresenter.h"
@@ -230,7 +232,6 @@ void Build(Platform::Engine::GameObject& root) {
     pages.SetAnchoredPosition(Vector2(0, -90));
     Transform& pagesTransform = pages.GetGameObject().GetTransform();
 
-    // The activity page stays empty until the team's feed, wave card and gifting button move in.
     const std::array<std::pair<const char*, std::string_view>, 2> tabs{
         {{"MembersTab", T::MembersTabTerm}, {"ActivityTab", T::ActivityTabTerm}}};
     float x = -240;
@@ -240,6 +241,9 @@ void Build(Platform::Engine::GameObject& root) {
         auto& page = Page(pagesTransform, isMembers ? "MembersPage" : "ActivityPage", content);
         if (isMembers) {
             screen.TeamsMemberListContentPresenter = &BuildMembersPage(page.GetGameObject().GetTransform());
+        } else {
+            screen.TeamsActivityContentPresenter =
+                &TeamsActivityContentTemplate::Build(page.GetGameObject().GetTransform(), PageSize);
         }
         auto& header = Parts::Button(tabsRect, tabName, term, Vector2(x, 0), Vector2(460, 110),
                                      Color(0.96F, 0.72F, 0.35F, 1), 46);
@@ -252,6 +256,9 @@ void Build(Platform::Engine::GameObject& root) {
         tab.ApplyTemplateDefaults();
         tab.Content = content;
         group.Tabs.emplace_back(&tab);
+        if (!isMembers) {
+            screen.ActivityTab = &tab;
+        }
     }
     screen.Tabs = &group;
 }
