@@ -21,6 +21,13 @@ add_test(NAME e2e.teams_feed
     $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-feed
     ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
 
+# Two players on one server on the team's activity page: the feed's rows, a help on A's request from B's
+# page, A's request brought into view by the task screen's gifting button and claimed into the gift box.
+add_test(NAME e2e.teams_activity
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/activity.sh $<TARGET_FILE:quillmoor>
+    $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-activity
+    ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
+
 # Two players on one server through the gifting calls: A asks, B helps once (a second help is refused), A
 # claims and the team feed thanks B.
 add_test(NAME e2e.teams_gifting_service
