@@ -41,7 +41,7 @@ request=$(rows b2.json | grep '"kind":"GiftingHelpRequest"')
 for part in '"look":"other-complete"' '"progress":"1/1"' '"buttons":\[\]'; do
   echo "$request" | grep -q "$part" || fail "A's request after B's help lacks $part: $request"
 done
-[ "$(( $(number b1.json SC) - $(number b0.json SC) ))" = 3 ] || fail "B did not earn 3 coins: $(cat b0.json) $(cat b1.json)"
+[ "$(( $(number b-coins1.json SC) - $(number b-coins0.json SC) ))" = 3 ] || fail "B did not earn 3 coins: $(cat b-coins0.json) $(cat b-coins1.json)"
 
 # A's screen opened on the activity page, A's request claimable and pulsed once.
 expect a1-screen.json '"tab":"ActivityTab"'
