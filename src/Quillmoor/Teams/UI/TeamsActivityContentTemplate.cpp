@@ -83,8 +83,8 @@ TeamsActivityContentPresenter& TeamsActivityContentTemplate::Build(Transform& pa
         }
     }
 
-    auto& feed = Timeline::TeamsTimelineUITemplate::Build(page, "Timeline", Vector2(size.x, size.y - 600));
-    Element(feed, size.y - 600, 1);
+    auto& feed = Timeline::TeamsTimelineUITemplate::Build(page, "Timeline", Vector2(size.x, size.y - 640));
+    Element(feed, size.y - 640, 1);
     activity.TimelinePresenter = &feed;
     return activity;
 }
