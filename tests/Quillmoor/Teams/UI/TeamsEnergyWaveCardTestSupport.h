@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Assets/AssetCatalog.h"
 #include "Platform/Core/DateTime.h"
 #include "Platform/Core/TimeSpan.h"
 #include "Platform/Engine/Resources.h"
@@ -62,6 +63,9 @@ protected:
     }
     void TearDown() override {
         UiFixture::TearDown();
+        // Both, as the screen fixture does: a catalog left naming templates the resources no longer hold
+        // keeps later tests from registering them again.
+        Platform::Assets::AssetCatalog::Clear();
         Platform::Engine::Resources::Clear();
         Platform::Localization::LocalizationManager::Reset();
     }
