@@ -56,4 +56,4 @@ start_server() {
 slots() { sed -n 's/.*"BoardItems":\[\([^]]*\)\].*/\1/p' "$1" | sed 's/},{/}\n{/g'; }
 slot() { slots "$1" | sed -n "$(( $2 + 1 ))p"; }
 # The first number saved under a key: `number FILE Level`.
-number() { grep -o "\"$2\":[0-9]*" "$1" | head -n 1 | cut -d: -f2; }
+number() { grep -o "\"$2\": *[0-9]*" "$1" | head -n 1 | sed "s/.*: *//"; }
