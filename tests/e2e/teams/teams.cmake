@@ -83,3 +83,12 @@ add_test(NAME e2e.teams_manage
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/manage.sh $<TARGET_FILE:quillmoor>
     $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-manage
     ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
+
+# Two players on one server with a 45 s energy wave, in real time, through the card on the activity tab:
+# A starts it with the cheer button, B's card steps through A's cheer and B cheers, A's card offers the
+# collect after the end and rests until the cooldown's end, also after a restart.
+add_test(NAME e2e.teams_energy_wave_card
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/energy-wave-card.sh $<TARGET_FILE:quillmoor>
+    $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-energy-wave-card
+    ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
+set_tests_properties(e2e.teams_energy_wave_card PROPERTIES TIMEOUT 300)

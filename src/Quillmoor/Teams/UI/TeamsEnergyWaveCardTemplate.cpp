@@ -65,7 +65,8 @@ constexpr float SliderWidth = Slot * (TeamsEnergyWaveCardTemplate::PeopleCount -
 constexpr float SliderLeft = (CardWidth - SliderWidth) / 2;
 constexpr float AvatarSize = 64;
 constexpr float AvatarStep = 78;
-const Color CardColor(1, 0.98F, 0.94F, 1);
+// A fresh green sets the card apart from the page it sits on.
+const Color CardColor(0.9F, 0.96F, 0.87F, 1);
 const Color SliderBack(0.86F, 0.82F, 0.74F, 1);
 const Color SliderFill(0.98F, 0.78F, 0.25F, 1);
 const Color Bubble(1, 0.93F, 0.6F, 1);
