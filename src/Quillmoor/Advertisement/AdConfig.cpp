@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Json/ClassContract.h"
+#include "Quillmoor/Advertisement/AdConfigExtensions.h"
 
 namespace Tarnwick::Quillmoor::Advertisement {
 
@@ -26,10 +27,7 @@ Tarnwick::Common::Option<std::string> AdConfig::PlacementName() const {
 }
 
 Tarnwick::Common::Option<std::shared_ptr<const IAdLimitConfigAttribute>> AdConfig::Limit() const {
-    if (!limit_ || !limit_->IsEnabled()) {
-        return {};
-    }
-    return std::shared_ptr<const IAdLimitConfigAttribute>(limit_);
+    return AdConfigExtensions::ToInterfaceOption(limit_);
 }
 
 const Platform::Json::ClassContract<AdConfig>& AdConfig::JsonContract() {

@@ -1,5 +1,6 @@
 #include "Quillmoor/Advertisement/AdConfigExtensions.h"
 
+#include "Quillmoor/Advertisement/AdConfig.h"
 #include "Quillmoor/Advertisement/IAdConfig.h"
 
 namespace Tarnwick::Quillmoor::Advertisement {
@@ -22,6 +23,14 @@ Tarnwick::Common::Option<std::shared_ptr<const IAdConfig>> AdConfigExtensions::G
 Tarnwick::Common::Option<std::shared_ptr<const IAdConfig>> AdConfigExtensions::GetSpawnerRefillConfig(
     const AdConfigTable& configs) {
     return GetConfigWithIdentifier(configs, SpawnerRefillIdentifier);
+}
+
+Tarnwick::Common::Option<std::shared_ptr<const IAdLimitConfigAttribute>>
+AdConfigExtensions::ToInterfaceOption(const std::shared_ptr<const AdLimitConfigAttribute>& limit) {
+    if (!limit || !limit->IsEnabled()) {
+        return {};
+    }
+    return std::shared_ptr<const IAdLimitConfigAttribute>(limit);
 }
 
 }  // namespace Tarnwick::Quillmoor::Advertisement

@@ -8,7 +8,9 @@
 
 namespace Tarnwick::Quillmoor::Advertisement {
 
+class AdLimitConfigAttribute;
 class IAdConfig;
+class IAdLimitConfigAttribute;
 
 // The bound "AdConfig" rows; none when the configuration has no such table.
 using AdConfigTable = Tarnwick::Common::Option<std::vector<std::shared_ptr<const IAdConfig>>>;
@@ -25,6 +27,9 @@ public:
         const AdConfigTable& configs, std::string_view identifier);
     [[nodiscard]] static Tarnwick::Common::Option<std::shared_ptr<const IAdConfig>> GetSpawnerRefillConfig(
         const AdConfigTable& configs);
+    // The limit when it is present and enabled.
+    [[nodiscard]] static Tarnwick::Common::Option<std::shared_ptr<const IAdLimitConfigAttribute>>
+    ToInterfaceOption(const std::shared_ptr<const AdLimitConfigAttribute>& limit);
 };
 
 }  // namespace Tarnwick::Quillmoor::Advertisement

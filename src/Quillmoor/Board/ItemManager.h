@@ -18,6 +18,7 @@
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Ui/Color.h"
+#include "Quillmoor/Advertisement/AdPlacementsConstants.h"
 #include "Quillmoor/Advertisement/IAdConfig.h"
 #include "Quillmoor/Advertisement/IAdvertisementController.h"
 #include "Quillmoor/Backpack/IBackpackController.h"
@@ -112,7 +113,7 @@ public:
     using AdConfigRows =
         Tarnwick::Common::Option<std::vector<std::shared_ptr<const Advertisement::IAdConfig>>>;
     // The rewarded ad that pops a bubble.
-    static constexpr const char* BubbleAdPlacement = "rewardedVideoPopBubble";
+    static constexpr const char* BubbleAdPlacement = Advertisement::AdPlacementsConstants::PopBubble.data();
 
     using Items::IItemAggregate::ContainsAttribute;
     using Items::IItemAggregate::GetAttribute;

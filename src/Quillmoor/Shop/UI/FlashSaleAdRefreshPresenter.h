@@ -7,6 +7,7 @@
 #include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
+#include "Quillmoor/Advertisement/AdPlacementsConstants.h"
 
 namespace Platform::Ui {
 class Button;
@@ -31,7 +32,7 @@ public:
 
     // Set in the template.
     Platform::Engine::ObjectRef<Platform::Ui::Button> Button;
-    std::string placementId = "rewardedVideoFlashSaleRefresh";
+    std::string placementId{Advertisement::AdPlacementsConstants::FlashSaleRefresh};
 
     void Inject(std::shared_ptr<ShopController> shopController,
                 std::shared_ptr<Gameplay::Standins::IAdLimitController> adLimitController,

@@ -9,6 +9,7 @@
 #include "Platform/Di/IInjectable.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
+#include "Quillmoor/Advertisement/AdPlacementsConstants.h"
 
 namespace Platform::Di {
 class SignalBus;
@@ -32,7 +33,7 @@ class TimeTaskController;
 // times per track. Shown only while the advert is loaded and the track's limit not reached.
 class ShipmentRefreshButtonPresenter : public Platform::Engine::Component, public Platform::Di::IInjectable {
 public:
-    static constexpr const char* placementId = "rewardedVideoShipmentRefresh";
+    static constexpr const char* placementId = Advertisement::AdPlacementsConstants::ShipmentRefresh.data();
 
     Platform::Engine::ObjectRef<Platform::Ui::Button> button;
     Platform::Engine::ObjectRef<TimeTaskCardView> timeTaskCardView;
