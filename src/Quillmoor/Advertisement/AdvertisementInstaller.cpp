@@ -8,6 +8,7 @@
 #include "Quillmoor/Advertisement/AdConfig.h"
 #include "Quillmoor/Advertisement/AdConfigExtensions.h"
 #include "Quillmoor/Advertisement/AdMob/AdMobPlacementConfig.h"
+#include "Quillmoor/Advertisement/AdvertisementAutomationCommands.h"
 #include "Quillmoor/Advertisement/AdvertisementController.h"
 #include "Quillmoor/Config/ContainerBindingExtensions.h"
 
@@ -21,6 +22,7 @@ void AdvertisementInstaller::InstallBindings(Platform::Di::Container& container)
         })
         .AsSingle();
     container.BindInterfacesTo<AdvertisementController>().AsSingle();
+    container.BindInterfacesTo<AdvertisementAutomationCommands>().AsSingle().NonLazy();
     Config::ContainerBindingExtensions::BindEnumerableConfig<IAdConfig, AdConfig>(
         container, std::string(AdConfigExtensions::TableName));
 }
