@@ -13,6 +13,7 @@ class SignalBus;
 namespace Tarnwick::Quillmoor::Advertisement {
 class IAdConfig;
 class IAdvertisementController;
+class IGlobalAdConfig;
 }  // namespace Tarnwick::Quillmoor::Advertisement
 namespace Tarnwick::Quillmoor::Backpack {
 class IBackpackController;
@@ -38,9 +39,6 @@ class ITutorialController;
 }
 namespace Tarnwick::Quillmoor::Gameplay::Settings {
 class GlobalGameConfig;
-}
-namespace Tarnwick::Quillmoor::Gameplay::Standins {
-class IGlobalAdConfig;
 }
 namespace Tarnwick::Quillmoor::Haptics {
 class IHapticsController;
@@ -126,7 +124,7 @@ struct BoardServices {
     std::shared_ptr<Advertisement::IAdvertisementController> advertisementController;
     // The "AdConfig" rows.
     std::vector<std::shared_ptr<const Advertisement::IAdConfig>> adConfigs;
-    std::shared_ptr<const Gameplay::Standins::IGlobalAdConfig> globalAdConfig;
+    std::shared_ptr<const Advertisement::IGlobalAdConfig> globalAdConfig;
     // The server-corrected clock of the ad cooldowns; empty: the device's clock.
     std::shared_ptr<Time::ITimeProvider> timeProvider;
     std::shared_ptr<UIBlock::IUIBlockController> uiBlockController;

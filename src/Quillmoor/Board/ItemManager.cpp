@@ -170,7 +170,7 @@ void ItemManager::Setup(
     std::shared_ptr<const Gameplay::Settings::GlobalGameConfig> globalGameConfig,
     std::shared_ptr<Advertisement::IAdvertisementController> advertisementController,
     std::shared_ptr<const AdConfigRows> adConfigs,
-    std::shared_ptr<const Gameplay::Standins::IGlobalAdConfig> globalAdConfig,
+    std::shared_ptr<const Advertisement::IGlobalAdConfig> globalAdConfig,
     std::shared_ptr<Time::ITimeProvider> timeProvider,
     std::shared_ptr<UIBlock::IUIBlockController> uiBlockController,
     std::shared_ptr<Tarnwick::Quillmoor::Common::PlayerStateAggregate> playerStateAggregate,

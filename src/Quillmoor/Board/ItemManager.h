@@ -21,6 +21,7 @@
 #include "Quillmoor/Advertisement/AdPlacementsConstants.h"
 #include "Quillmoor/Advertisement/IAdConfig.h"
 #include "Quillmoor/Advertisement/IAdvertisementController.h"
+#include "Quillmoor/Advertisement/IGlobalAdConfig.h"
 #include "Quillmoor/Backpack/IBackpackController.h"
 #include "Quillmoor/Backpack/IBackpackTutorialController.h"
 #include "Quillmoor/Board/BoardServices.h"
@@ -39,7 +40,6 @@
 #include "Quillmoor/Gameplay/PlayerStateAggregate.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialController.h"
 #include "Quillmoor/Gameplay/SoundDefinitions.h"
-#include "Quillmoor/Gameplay/Standins/IGlobalAdConfig.h"
 #include "Quillmoor/Haptics/IHapticsController.h"
 #include "Quillmoor/Items/IItemAggregate.h"
 #include "Quillmoor/Items/IItemDataProvider.h"
@@ -184,7 +184,7 @@ public:
                std::shared_ptr<const Gameplay::Settings::GlobalGameConfig> globalGameConfig,
                std::shared_ptr<Advertisement::IAdvertisementController> advertisementController,
                std::shared_ptr<const AdConfigRows> adConfigs,
-               std::shared_ptr<const Gameplay::Standins::IGlobalAdConfig> globalAdConfig,
+               std::shared_ptr<const Advertisement::IGlobalAdConfig> globalAdConfig,
                std::shared_ptr<Time::ITimeProvider> timeProvider,
                std::shared_ptr<UIBlock::IUIBlockController> uiBlockController,
                std::shared_ptr<Tarnwick::Quillmoor::Common::PlayerStateAggregate> playerStateAggregate,
@@ -214,8 +214,8 @@ public:
         Platform::Di::Optional<IBubbleAnalyticsController>, Platform::Di::Optional<BubbleConfigRow>,
         Platform::Di::Optional<Gameplay::Settings::GlobalGameConfig>,
         Platform::Di::Optional<Advertisement::IAdvertisementController>, Platform::Di::Optional<AdConfigRows>,
-        Platform::Di::Optional<Gameplay::Standins::IGlobalAdConfig>,
-        Platform::Di::Optional<Time::ITimeProvider>, Platform::Di::Optional<UIBlock::IUIBlockController>,
+        Platform::Di::Optional<Advertisement::IGlobalAdConfig>, Platform::Di::Optional<Time::ITimeProvider>,
+        Platform::Di::Optional<UIBlock::IUIBlockController>,
         Platform::Di::Optional<Tarnwick::Quillmoor::Common::PlayerStateAggregate>,
         Platform::Di::Optional<Conversation::IDialogue>,
         Platform::Di::Optional<VisualEffects::IEffectSpawner>,

@@ -265,7 +265,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
         })
         .AsSingle();
     BindFirstElement<Settings::PlayerInitialConfig>(container, "PlayerInitialProfileData");
-    BindGlobalMember<S::IGlobalAdConfig, &GlobalGameConfig::AdConfig>(container);
+    BindGlobalMember<Advertisement::IGlobalAdConfig, &GlobalGameConfig::AdConfig>(container);
     BindFirstRow<GlobalGameConfig>(container, GlobalGameConfig::TableKey);
     BindRows<Tasks::DailyTasks::IDailyTaskDataConfig, Tasks::DailyTasks::DailyTaskDataConfig>(
         container, "DailyTaskData");

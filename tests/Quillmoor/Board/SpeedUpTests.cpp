@@ -7,6 +7,7 @@
 
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Quillmoor/Advertisement/AdConfig.h"
+#include "Quillmoor/Advertisement/GlobalAdConfig.h"
 #include "Quillmoor/Advertisement/IAdvertisementController.h"
 #include "Quillmoor/Board/IBubbleAnalyticsController.h"
 #include "Quillmoor/Board/Item.h"
@@ -16,7 +17,6 @@
 #include "Quillmoor/GameSave/PlayerSave.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Settings/GlobalGameConfig.h"
-#include "Quillmoor/Gameplay/Standins/GlobalAdConfig.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEvent.h"
 #include "Quillmoor/Transaction/TransactionEventFactory.h"
@@ -163,8 +163,8 @@ protected:
 
     std::shared_ptr<Gameplay::Settings::GlobalGameConfig> config =
         std::make_shared<Gameplay::Settings::GlobalGameConfig>();
-    std::shared_ptr<Gameplay::Standins::GlobalAdConfig> adConfig =
-        std::make_shared<Gameplay::Standins::GlobalAdConfig>();
+    std::shared_ptr<Advertisement::GlobalAdConfig> adConfig =
+        std::make_shared<Advertisement::GlobalAdConfig>();
     std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
     std::shared_ptr<Testing::FakeTimeController> time = std::make_shared<Testing::FakeTimeController>();
     std::shared_ptr<Testing::FakeUIBlockController> blocks =

@@ -13,6 +13,7 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Quillmoor/Advertisement/IGlobalAdConfig.h"
 #include "Quillmoor/Backpack/BackpackSettings.h"
 #include "Quillmoor/Board/GameBoardSettings.h"
 #include "Quillmoor/Board/IGameBoardSettings.h"
@@ -30,7 +31,6 @@
 #include "Quillmoor/Gameplay/Settings/PromptTutorialSettings.h"
 #include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/Gameplay/Signals/PlayerStateChangedSignal.h"
-#include "Quillmoor/Gameplay/Standins/IGlobalAdConfig.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskSettingsAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TaskChainAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
@@ -147,7 +147,7 @@ TEST_F(GameplayInstallerTest, TablesWithoutTheirRowLogAnErrorAndUseDefaults) {
     auto container = Install(R"({"PlayerInitialProfileData":[],"GlobalData":[],"BackpackData":[]})");
     EXPECT_EQ(container->Resolve<Settings::PlayerInitialConfig>()->StartingEnergy, 0);
     EXPECT_EQ(logs->Count(LogType::Exception, "\"PlayerInitialProfileData\""), 1);
-    (void)container->Resolve<Standins::IGlobalAdConfig>();
+    (void)container->Resolve<Advertisement::IGlobalAdConfig>();
     EXPECT_EQ(logs->Count(LogType::Exception, "\"GlobalData\""), 1);
     (void)container->Resolve<Backpack::BackpackSettings>();
     EXPECT_EQ(logs->Count(LogType::Exception, "\"BackpackData\""), 1);

@@ -5,6 +5,7 @@
 
 #include "Common/Option/Option.h"
 #include "Platform/Json/JsonFwd.h"
+#include "Quillmoor/Advertisement/GlobalAdConfig.h"
 #include "Quillmoor/Board/BubbleSettings.h"
 #include "Quillmoor/Board/CreatorSpeedUpConfig.h"
 #include "Quillmoor/Board/MergeDropTableConfig.h"
@@ -12,7 +13,6 @@
 #include "Quillmoor/DynamicBundles/GlobalDynamicBundleConfig.h"
 #include "Quillmoor/Gameplay/PlayerStateDefinitions.h"
 #include "Quillmoor/Gameplay/Settings/PromptTutorialSettings.h"
-#include "Quillmoor/Gameplay/Standins/GlobalAdConfig.h"
 #include "Quillmoor/Gameplay/Standins/PlayerSaveSettings.h"
 #include "Quillmoor/Gameplay/Standins/SurveyPopupSettings.h"
 
@@ -36,7 +36,7 @@ public:
     Board::CreatorSpeedUpConfig CreatorSpeedUp;
     Board::BubbleSettings BubbleSettings;
     Standins::PlayerSaveSettings PlayerSaveSettings;
-    Standins::GlobalAdConfig AdConfig;
+    Advertisement::GlobalAdConfig AdConfig;
 
     static const Platform::Json::ClassContract<GlobalGameConfig>& JsonContract();
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Tarnwick::Quillmoor::Gameplay::Standins {
+namespace Tarnwick::Quillmoor::Advertisement {
 
-// The rewarded adverts' global settings, as features read it (stand-in until its feature lands).
+// The global settings of the generator's rewarded ad, as the board reads them.
 class IGlobalAdConfig {
 public:
     virtual ~IGlobalAdConfig() = default;
@@ -18,4 +18,4 @@ protected:
     IGlobalAdConfig& operator=(const IGlobalAdConfig&) = default;
 };
 
-}  // namespace Tarnwick::Quillmoor::Gameplay::Standins
+}  // namespace Tarnwick::Quillmoor::Advertisement

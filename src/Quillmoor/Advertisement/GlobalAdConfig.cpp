@@ -1,8 +1,8 @@
-#include "Quillmoor/Gameplay/Standins/GlobalAdConfig.h"
+#include "Quillmoor/Advertisement/GlobalAdConfig.h"
 
 #include "Platform/Json/ClassContract.h"
 
-namespace Tarnwick::Quillmoor::Gameplay::Standins {
+namespace Tarnwick::Quillmoor::Advertisement {
 
 const Platform::Json::ClassContract<GlobalAdConfig>& GlobalAdConfig::JsonContract() {
     using C = GlobalAdConfig;
@@ -12,4 +12,4 @@ const Platform::Json::ClassContract<GlobalAdConfig>& GlobalAdConfig::JsonContrac
     return contract;
 }
 
-}  // namespace Tarnwick::Quillmoor::Gameplay::Standins
+}  // namespace Tarnwick::Quillmoor::Advertisement

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Platform/Json/JsonFwd.h"
-#include "Quillmoor/Gameplay/Standins/IGlobalAdConfig.h"
+#include "Quillmoor/Advertisement/IGlobalAdConfig.h"
 
-namespace Tarnwick::Quillmoor::Gameplay::Standins {
+namespace Tarnwick::Quillmoor::Advertisement {
 
-// The rewarded adverts' global settings: the generator ad's two members until its feature lands; other
-// members of the row are not kept.
+// The global settings of the generator's rewarded ad, the "AdConfig" member of the global data row.
 class GlobalAdConfig final : public IGlobalAdConfig {
 public:
     [[nodiscard]] bool CreatorAdSlotSharedCooldown() const override { return creatorAdSlotSharedCooldown_; }
@@ -21,4 +20,4 @@ private:
     float creatorAdSlotRefillRate_ = 0;
 };
 
-}  // namespace Tarnwick::Quillmoor::Gameplay::Standins
+}  // namespace Tarnwick::Quillmoor::Advertisement
