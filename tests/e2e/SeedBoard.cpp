@@ -22,7 +22,8 @@
 // its cooldown; `vault=new` leaves the vault out (the first idle point at the unlock level starts one) and
 // `vault=N` writes a vault started then with N gems whose first popup was seen.
 // The bundle conversion offer counts as shown at the seeding time, so none opens during its cooldown;
-// `bundleoffer=due` leaves it due.
+// `bundleoffer=due` leaves it due. So does the invites advertisement (a device preference), so a start
+// at its unlock level queues none for a day; `invitesad=due` leaves it due.
 // A seeded save has seen the VIP advertisement at the seeding time, so none opens for a day;
 // `vipad=due` leaves that out. It has also just dismissed the store-review mood check, so no review request
 // opens for five days; `review=due` leaves that out. `vip=ended` writes a VIP pass that ended an hour before,
@@ -68,6 +69,7 @@
 #include "Quillmoor/GameSave/TutorialSave.h"
 #include "Quillmoor/GameSave/VIPSave.h"
 #include "Quillmoor/GameSave/VaultSave.h"
+#include "Quillmoor/Gameplay/IncentivizedInvites/InvitesAdvertisementPopupHandler.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskChainModel.h"
 #include "Quillmoor/PlayerProfile/PlayerProfileSave.h"
@@ -117,6 +119,14 @@ std::shared_ptr<Tarnwick::Quillmoor::GameSave::DynamicBundlesSave> SeenDynamicBu
     return bundles;
 }
 
+// The preference as the game writes it when it queues the advertisement.
+void MarkInvitesAdvertisementShown() {
+    Platform::Engine::PlayerPrefs::SetString(
+        Tarnwick::Quillmoor::Gameplay::IncentivizedInvites::InvitesAdvertisementPopupHandler::
+            LastTimePopupDisplayedKey,
+        "\"" + Platform::DeviceClock::Get().UtcNow().ToIsoString() + "\"");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -151,6 +161,7 @@ int main(int argc, char** argv) {
     bool reviewDue = false;
     bool vipEnded = false;
     bool bundleOfferDue = false;
+    bool invitesAdDue = false;
     // The second tutorial's step; -1: the legacy one.
     int secondStep = -1;
     bool socialReminders = true;
@@ -180,6 +191,10 @@ int main(int argc, char** argv) {
         }
         if (entry == "bundleoffer=due") {
             bundleOfferDue = true;
+            continue;
+        }
+        if (entry == "invitesad=due") {
+            invitesAdDue = true;
             continue;
         }
         if (entry == "dynamic=new") {
@@ -398,6 +413,9 @@ int main(int argc, char** argv) {
             for (const auto& [key, value] : prefs) {
                 Platform::Engine::PlayerPrefs::SetInt(key, value);
             }
+            if (!invitesAdDue) {
+                MarkInvitesAdvertisementShown();
+            }
             Platform::Engine::PlayerPrefs::Save();
             return 0;
         }
@@ -579,9 +597,12 @@ int main(int argc, char** argv) {
             dynamicBundlesSeen && level != numbers.end() && level->second >= 9) {
             save->SetDynamicBundlesSave(SeenDynamicBundles(Platform::DeviceClock::Get().UtcNow()));
         }
-        Platform::Testing::SaveSeeder::Seed(argv[1], save, [&prefs] {
+        Platform::Testing::SaveSeeder::Seed(argv[1], save, [&prefs, invitesAdDue] {
             for (const auto& [key, value] : prefs) {
                 Platform::Engine::PlayerPrefs::SetInt(key, value);
+            }
+            if (!invitesAdDue) {
+                MarkInvitesAdvertisementShown();
             }
         });
     } catch (const std::exception& error) {

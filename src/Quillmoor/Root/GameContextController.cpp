@@ -50,6 +50,7 @@
 #include "Quillmoor/GameSave/IReadOnlyBoardSave.h"
 #include "Quillmoor/GameSave/IReadOnlyGeneralSave.h"
 #include "Quillmoor/GameSave/IReadOnlyPlayerSave.h"
+#include "Quillmoor/Gameplay/IncentivizedInvites/IInvitesAdvertisementPopupHandler.h"
 #include "Quillmoor/Gameplay/PlayerStateAggregate.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialAnalyticsController.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialController.h"
@@ -93,7 +94,6 @@
 #include "Quillmoor/Shop/ShopController.h"
 #include "Quillmoor/Shop/ShopInstaller.h"
 #include "Quillmoor/Shop/ShopManager.h"
-#include "Quillmoor/Social/InvitesAdvertisementPopupHandler.h"
 #include "Quillmoor/Time/ITimeController.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
@@ -166,7 +166,8 @@ GameContextController::GameContextController(
     std::shared_ptr<Bundle::IBundleController> bundleController,
     std::shared_ptr<DynamicBundles::IDynamicBundleController> dynamicBundleController,
     std::shared_ptr<Bundle::ConversionOfferPopupHandler> conversionOfferPopupHandler,
-    std::shared_ptr<Social::InvitesAdvertisementPopupHandler> invitesAdvertisementPopupHandler,
+    std::shared_ptr<Gameplay::IncentivizedInvites::IInvitesAdvertisementPopupHandler>
+        invitesAdvertisementPopupHandler,
     std::shared_ptr<IApplicationSessionInfo> sessionInfo,
     std::shared_ptr<Events::IEventsController> eventsController,
     std::shared_ptr<FacebookLogInReward::IFacebookLogInRewardController> facebookLogInRewardController,

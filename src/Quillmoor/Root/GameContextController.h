@@ -68,8 +68,8 @@ class IPlayerLevelController;
 namespace Shop {
 class ShopController;
 }
-namespace Social {
-class InvitesAdvertisementPopupHandler;
+namespace Gameplay::IncentivizedInvites {
+class IInvitesAdvertisementPopupHandler;
 }
 }  // namespace Tarnwick::Quillmoor
 
@@ -90,7 +90,7 @@ public:
         Gameplay::Tasks::EnsureEligibleTaskUnlocks, Items::IItemDiscoveryController,
         Gameplay::Tasks::ITaskController, Shop::ShopController, Bundle::IBundleController,
         DynamicBundles::IDynamicBundleController, Platform::Di::Optional<Bundle::ConversionOfferPopupHandler>,
-        Social::InvitesAdvertisementPopupHandler, IApplicationSessionInfo,
+        Gameplay::IncentivizedInvites::IInvitesAdvertisementPopupHandler, IApplicationSessionInfo,
         Platform::Di::Optional<Events::IEventsController>,
         FacebookLogInReward::IFacebookLogInRewardController, Gameplay::PromptTutorial::ITutorialController,
         Gifts::IGiftsController, Tarnwick::UI::IPopupsController, Board::IBoardItemsSetupController,
@@ -118,7 +118,8 @@ public:
         std::shared_ptr<Bundle::IBundleController> bundleController,
         std::shared_ptr<DynamicBundles::IDynamicBundleController> dynamicBundleController,
         std::shared_ptr<Bundle::ConversionOfferPopupHandler> conversionOfferPopupHandler,
-        std::shared_ptr<Social::InvitesAdvertisementPopupHandler> invitesAdvertisementPopupHandler,
+        std::shared_ptr<Gameplay::IncentivizedInvites::IInvitesAdvertisementPopupHandler>
+            invitesAdvertisementPopupHandler,
         std::shared_ptr<IApplicationSessionInfo> sessionInfo,
         std::shared_ptr<Events::IEventsController> eventsController,
         std::shared_ptr<FacebookLogInReward::IFacebookLogInRewardController> facebookLogInRewardController,
@@ -162,7 +163,8 @@ private:
     std::shared_ptr<Bundle::IBundleController> bundleController_;
     std::shared_ptr<DynamicBundles::IDynamicBundleController> dynamicBundleController_;
     std::shared_ptr<Bundle::ConversionOfferPopupHandler> conversionOfferPopupHandler_;
-    std::shared_ptr<Social::InvitesAdvertisementPopupHandler> invitesAdvertisementPopupHandler_;
+    std::shared_ptr<Gameplay::IncentivizedInvites::IInvitesAdvertisementPopupHandler>
+        invitesAdvertisementPopupHandler_;
     std::shared_ptr<IApplicationSessionInfo> sessionInfo_;
     std::shared_ptr<Events::IEventsController> eventsController_;
     std::shared_ptr<FacebookLogInReward::IFacebookLogInRewardController> facebookLogInRewardController_;

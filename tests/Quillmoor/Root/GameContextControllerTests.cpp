@@ -39,6 +39,7 @@
 #include "Quillmoor/GameSave/PlayerMetadataSave.h"
 #include "Quillmoor/GameSave/PlayerSave.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Gameplay/IncentivizedInvites/IInvitesAdvertisementPopupHandler.h"
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialInstaller.h"
 #include "Quillmoor/Gameplay/Settings/PlayerInitialConfig.h"
 #include "Quillmoor/Gameplay/Settings/PromptTutorialSettings.h"
@@ -61,7 +62,6 @@
 #include "Quillmoor/ScriptedFlow/MovieHandle.h"
 #include "Quillmoor/Shop/ShopController.h"
 #include "Quillmoor/Shop/ShopManager.h"
-#include "Quillmoor/Social/InvitesAdvertisementPopupHandler.h"
 #include "Quillmoor/Time/ITimeController.h"
 #include "Quillmoor/UI/Core/PopupsController.h"
 #include "Quillmoor/UI/InfoManager.h"
@@ -83,6 +83,12 @@ public:
     Platform::Async::Task<> TryClaimRewardDuringStartup(Platform::Async::CancellationToken) override {
         return Platform::Async::Task<>::CompletedTask();
     }
+};
+
+// The advertisement's own rules are the feature's tests; the start only asks.
+class NoInvitesAdvertisement final : public Gameplay::IncentivizedInvites::IInvitesAdvertisementPopupHandler {
+public:
+    void TryQueuePopup() override {}
 };
 
 class NoGifts final : public Gifts::IGiftsController {
@@ -320,7 +326,8 @@ protected:
                 container.Bind<Bundle::IBundleController>().FromInstance(std::make_shared<IdleBundles>());
                 container.Bind<DynamicBundles::IDynamicBundleController>().FromInstance(
                     std::make_shared<Quillmoor::Testing::FakeDynamicBundles>());
-                container.Bind<Social::InvitesAdvertisementPopupHandler>().AsSingle();
+                container.Bind<Gameplay::IncentivizedInvites::IInvitesAdvertisementPopupHandler>()
+                    .FromInstance(std::make_shared<NoInvitesAdvertisement>());
                 container.Bind<FacebookLogInReward::IFacebookLogInRewardController>().FromInstance(
                     std::make_shared<NoLogInReward>());
                 container.Bind<Gameplay::PromptTutorialSettings>().FromInstance(
