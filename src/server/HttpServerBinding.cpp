@@ -343,7 +343,7 @@ Response Server::Answer(Request& request) const {
         }
         const ResponseMessage answer = handler->Handle(message);
         Response response(http::status(answer.Status), version);
-        response.set(http::field::content_type, "application/json");
+        response.set(http::field::content_type, answer.ContentType);
         if (!answer.Body.empty() && AcceptsGzip(request)) {
             response.set(http::field::content_encoding, "gzip");
             response.body() = Platform::GzipCompress(answer.Body);

@@ -26,6 +26,8 @@ bool IsJsonContentType(std::string_view contentType);
 struct ResponseMessage {
     int Status = 200;
     std::string Body;
+    // What the HTTP binding names the body as; the API answers JSON, a file host what it serves.
+    std::string ContentType = "application/json";
 };
 
 }  // namespace Quillmoor::Server

@@ -97,7 +97,7 @@ public:
 struct GetSocialHarness {
     explicit GetSocialHarness(const std::filesystem::path& folder) {
         service = std::make_shared<Invites::LocalInviteService>(Invites::LocalInviteService::Options{
-            kInvitesKey, folder / "invites" / "state.json", Channels, Codes});
+            kInvitesKey, folder / "invites" / "state.json", Channels, Codes, {}});
         container->Install<Platform::Di::SignalBusInstaller>();
         container->Bind<Invites::IInviteService>().FromInstance(
             std::shared_ptr<Invites::IInviteService>(service));

@@ -13,6 +13,7 @@
 #include "Platform/Core/Hash.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Files.h"
+#include "Platform/Services/Invites/InviteIconHost.h"
 #include "Platform/Services/Invites/InviteSettings.h"
 
 namespace Platform::Services::Invites {
@@ -24,6 +25,7 @@ using nlohmann::ordered_json;
 constexpr const char* kSharedStateFile = "invites/state.json";
 constexpr const char* kChannelsFile = "Invites/channels.json";
 constexpr const char* kPromoCodesFile = "Invites/promo-codes.json";
+constexpr const char* kIconsFolder = "Invites/icons";
 
 struct Referral {
     std::string id;
@@ -205,7 +207,22 @@ public:
             Later([onFailure = std::move(onFailure), error = std::move(*refusal)] { onFailure(error); });
             return;
         }
-        Later([onSuccess = std::move(onSuccess), channels = channels_] { onSuccess(channels); });
+        Later([onSuccess = std::move(onSuccess), channels = ServedChannels()] { onSuccess(channels); });
+    }
+
+    // The channels with their icons' addresses on the icon host, which starts with the first list.
+    [[nodiscard]] std::vector<InviteChannel> ServedChannels() {
+        if (!iconHostTried_ && !options_.iconsFolder.empty()) {
+            iconHostTried_ = true;
+            iconHost_ = InviteIconHost::Start(options_.iconsFolder);
+        }
+        std::vector<InviteChannel> channels = channels_;
+        if (iconHost_) {
+            for (auto& channel : channels) {
+                channel.IconImageUrl = iconHost_->Resolve(channel.IconImageUrl);
+            }
+        }
+        return channels;
     }
 
     void Send(const InviteContent& content, const std::string& channelId, Done onSuccess, Done onCancel,
@@ -533,6 +550,8 @@ private:
     }
 
     Options options_;
+    std::unique_ptr<InviteIconHost> iconHost_;
+    bool iconHostTried_ = false;
     std::vector<InviteChannel> channels_;
     std::map<std::string, PromoCode> codes_;
     std::map<std::string, UserRecord> users_;
@@ -584,6 +603,8 @@ std::shared_ptr<LocalInviteService> LocalInviteService::Shared() {
         options.stateFile = Engine::Files::PersistentPath(kSharedStateFile).value_or(std::filesystem::path());
         options.channelsJson = ReadFixture(kChannelsFile);
         options.promoCodesJson = ReadFixture(kPromoCodesFile);
+        options.iconsFolder =
+            Engine::Files::StreamingAssetPath(kIconsFolder).value_or(std::filesystem::path());
         shared = std::make_shared<LocalInviteService>(std::move(options));
     }
     return shared;

@@ -40,6 +40,9 @@ public:
         std::string channelsJson;
         // {"codes": [{"code", "rewards" (text), other properties (text)}]}
         std::string promoCodesJson;
+        // The icons an "iconImageUrl" of "icons/NAME.png" names, served on a loopback port from the first
+        // channel list on; empty: such addresses are given as they are.
+        std::filesystem::path iconsFolder;
     };
 
     explicit LocalInviteService(Options options);

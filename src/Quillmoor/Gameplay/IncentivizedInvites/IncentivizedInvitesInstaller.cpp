@@ -6,6 +6,7 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/InjectContext.h"
 #include "Platform/Di/SignalBus.h"
+#include "Platform/Engine/Resources.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/IncentivizedInvites/IncentivizedInvitesAggregate.h"
 #include "Quillmoor/Gameplay/IncentivizedInvites/IncentivizedInvitesController.h"
@@ -13,9 +14,11 @@
 #include "Quillmoor/Gameplay/IncentivizedInvites/IncentivizedInvitesSettings.h"
 #include "Quillmoor/Gameplay/IncentivizedInvites/IncentivizedInvitesSettingsAggregate.h"
 #include "Quillmoor/Gameplay/IncentivizedInvites/Signals.h"
+#include "Quillmoor/Gameplay/IncentivizedInvites/UI/InviteFriendsWindowPresenter.h"
 #include "Quillmoor/OnlinePlay/Configurations/ConfigFactory.h"
 #include "Quillmoor/Social/GetSocial/GetSocialAggregate.h"
 #include "Quillmoor/Social/GetSocial/ReferralUsersUpdatedSignal.h"
+#include "Quillmoor/UI/Core/PopupTemplates.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::IncentivizedInvites {
 namespace {
@@ -32,6 +35,9 @@ void SaveAfter(Platform::Di::Container& container) {
 }  // namespace
 
 void IncentivizedInvitesInstaller::InstallBindings(Platform::Di::Container& container) {
+    // The popup layer installs the invite window from this template, in place of the bare layout root.
+    Platform::Engine::Resources::RegisterTemplate(Quillmoor::UI::PopupTemplates::InviteFriendsPopup,
+                                                  &UI::InviteFriendsWindowPresenter::Build);
     // The first row; without one the feature has no tiers and never advertises itself.
     container.Bind<IncentivizedInvitesSettings>()
         .FromMethod([](const Platform::Di::InjectContext& request) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/WebRequest.h"
 #include "Platform/Services/Invites/InviteSettings.h"
 #include "Platform/Services/Invites/LocalInviteService.h"
 #include "Support/EngineFixture.h"
@@ -40,9 +41,9 @@ protected:
     // One line per answer, in order.
     std::vector<std::string> answers;
 
-    std::unique_ptr<LocalInviteService> Make(std::string key = kKey) {
+    std::unique_ptr<LocalInviteService> Make(std::string key = kKey, std::filesystem::path icons = {}) {
         return std::make_unique<LocalInviteService>(LocalInviteService::Options{
-            std::move(key), folder.Path() / "invites" / "state.json", kChannels, kCodes});
+            std::move(key), folder.Path() / "invites" / "state.json", kChannels, kCodes, std::move(icons)});
     }
 
     IInviteService::Done Note(std::string what) {
@@ -282,6 +283,40 @@ TEST_F(LocalInviteServiceTest, AnUnreadableStateStartsEmpty) {
     service = Make();
     SignIn("player-1");
     EXPECT_EQ(Claim("WELCOME"), "claimed WELCOME");
+}
+
+}  // namespace
+}  // namespace Platform::Services::Invites
+
+namespace Platform::Services::Invites {
+namespace {
+
+TEST_F(LocalInviteServiceTest, ChannelIconsAreServedFromTheirFolderOnALoopbackPortAndNothingElseIs) {
+    const auto icons = folder.Path() / "icons";
+    std::filesystem::create_directories(icons);
+    std::ofstream(icons / "messages.png", std::ios::binary) << "png bytes";
+    std::ofstream(folder.Path() / "secret.png", std::ios::binary) << "secret";
+    service = Make(kKey, icons);
+    SignIn("player-1");
+    std::vector<InviteChannel> channels;
+    service->GetAvailableChannels([&](std::vector<InviteChannel> list) { channels = std::move(list); },
+                                  Error());
+    host.RunFrame();
+    ASSERT_EQ(channels.size(), 2u);
+    const std::string url = channels[1].IconImageUrl;
+    ASSERT_TRUE(url.starts_with("http://127.0.0.1:")) << url;
+    ASSERT_TRUE(url.ends_with("/icons/messages.png")) << url;
+    EXPECT_EQ(channels[0].IconImageUrl, "");
+
+    const auto icon = Engine::WebRequest::Get(url).Perform();
+    EXPECT_EQ(icon.status, 200);
+    EXPECT_EQ(icon.body, "png bytes");
+    EXPECT_EQ(icon.Header("Content-Type"), std::optional<std::string>("image/png"));
+    const std::string base = url.substr(0, url.size() - std::string("/icons/messages.png").size());
+    for (const std::string target : {"/icons/../secret.png", "/icons/..%2Fsecret.png", "/secret.png",
+                                     "/icons/missing.png", "/icons/messages.txt"}) {
+        EXPECT_EQ(Engine::WebRequest::Get(base + target).Perform().status, 404) << target;
+    }
 }
 
 }  // namespace
