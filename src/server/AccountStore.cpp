@@ -99,6 +99,27 @@ ApiResult<UserRecord> AccountStore::NewUser(const std::string& requestedUsername
     return user;
 }
 
+ApiResult<UserRecord> AccountStore::EnsureAccount(const std::string& userId) {
+    if (auto error = CheckId(userId, 6, "User ID")) {
+        return MakeUnexpected(*error);
+    }
+    if (auto user = Find(userId)) {
+        return std::move(*user);
+    }
+    auto created = NewUser(userId);
+    if (!created) {
+        return MakeUnexpected(created.Error());
+    }
+    UserRecord user = std::move(created.Value());
+    user.Id = userId;
+    db_.Prepare("INSERT INTO users (id, username, create_time, update_time) VALUES (?1, ?2, ?3, ?3)")
+        .Bind(1, user.Id)
+        .Bind(2, user.Username)
+        .Bind(3, user.CreateTime)
+        .Run();
+    return user;
+}
+
 ApiResult<AccountStore::Authentication> AccountStore::AuthenticateDevice(const std::string& deviceId,
                                                                          const std::string& username,
                                                                          bool create) {

@@ -45,6 +45,9 @@ public:
     // Adds the social-network id to the account; 409 when another account carries it.
     ApiResult<void> LinkFacebook(const std::string& userId, const std::string& facebookId);
 
+    // The account under this id, made with a free name derived from it when there is none yet.
+    ApiResult<UserRecord> EnsureAccount(const std::string& userId);
+
     [[nodiscard]] std::optional<UserRecord> Find(const std::string& userId) const;
     // Users by id, name or social id, each once, in the order of the lists; unknown ones are left out.
     [[nodiscard]] std::vector<UserRecord> FindMany(const std::vector<std::string>& ids,

@@ -840,6 +840,37 @@ Expected<void, std::string> GameServerCore::AddGiftForDevice(const std::string& 
     }
 }
 
+Expected<void, std::string> GameServerCore::AddOrUpdatePlayer(const OtherPlayer& player) {
+    const std::scoped_lock lock(impl_->mutex);
+    try {
+        auto& context = impl_->context;
+        const auto account = context.accounts.EnsureAccount(player.UserId);
+        if (!account) {
+            return MakeUnexpected(account.Error().Message);
+        }
+        // The same rules as a profile a player publishes.
+        const auto profile = PublicProfileRecord::Check(
+            json{{"level", player.Level}, {"townName", player.TownName}}, context.townNames);
+        if (!profile) {
+            return MakeUnexpected(profile.Error());
+        }
+        AccountUpdate update;
+        update.DisplayName = player.TownName;
+        if (const auto updated = context.accounts.Update(player.UserId, update); !updated) {
+            return MakeUnexpected(updated.Error().Message);
+        }
+        context.accounts.SetMetadataMember(player.UserId, "publicProfile", profile.Value());
+        if (!player.SocialId.empty()) {
+            if (const auto linked = context.accounts.LinkFacebook(player.UserId, player.SocialId); !linked) {
+                return MakeUnexpected(linked.Error().Message);
+            }
+        }
+        return {};
+    } catch (const DatabaseError& e) {
+        return MakeUnexpected(std::string("cannot set up the player: ") + e.what());
+    }
+}
+
 std::optional<std::string> GameServerCore::ConfigHash() const {
     const std::scoped_lock lock(impl_->mutex);
     return impl_->context.configs.CurrentHash();

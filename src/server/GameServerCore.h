@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -32,6 +33,16 @@ public:
 
     // A gift for the account of a device, as an operator adds one; an error when the device has no account.
     Expected<void, std::string> AddGiftForDevice(const std::string& deviceId, const Gift& gift);
+
+    // Another player as an operator sets one up: the account under the user id (made when missing) with the
+    // display name, a public profile of that level and town, and the social-network id when one is given.
+    struct OtherPlayer {
+        std::string UserId;
+        std::string TownName;
+        int64_t Level = 1;
+        std::string SocialId;
+    };
+    Expected<void, std::string> AddOrUpdatePlayer(const OtherPlayer& player);
 
     // Hash of the configuration document served as current; none when it could not be read.
     [[nodiscard]] std::optional<std::string> ConfigHash() const;

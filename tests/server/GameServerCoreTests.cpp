@@ -268,6 +268,28 @@ TEST(GameServerCore, AnOperatorGiftWaitsForTheDevicesAccount) {
     EXPECT_EQ(gifts[0]["type"], "item");
 }
 
+TEST(GameServerCore, AnOperatorSetsUpAnotherPlayerOthersFindByIdOrSocialId) {
+    CoreHarness server;
+    const std::string viewer = server.LoginDevice("device-viewer-1")["token"];
+    const std::string other = "00000000-0000-4000-8000-000000000002";
+    ASSERT_TRUE(server.Core().AddOrUpdatePlayer({other, "Harbourside", 12, "100002"}));
+    // Again with another town and level: the same account, updated.
+    ASSERT_TRUE(server.Core().AddOrUpdatePlayer({other, "Millbrook", 3, ""}));
+    for (const std::string& query : {"ids=" + other, std::string("facebook_ids=100002")}) {
+        const auto users = CoreHarness::Json(server.SendAs(viewer, "GET", "/v2/user?" + query))["users"];
+        ASSERT_EQ(users.size(), 1u) << query;
+        EXPECT_EQ(users[0]["id"], other);
+        EXPECT_EQ(users[0]["display_name"], "Millbrook");
+        const json profile = json::parse(std::string(users[0]["metadata"]))["publicProfile"];
+        EXPECT_EQ(profile, (json{{"level", 3}, {"townName", "Millbrook"}})) << query;
+    }
+    // The same rules as a profile a player publishes, and a social id stays with its first account.
+    EXPECT_FALSE(server.Core().AddOrUpdatePlayer({other, "Bad\u0001", 3, ""}));
+    EXPECT_FALSE(server.Core().AddOrUpdatePlayer({"00000000-0000-4000-8000-000000000003", "Ashford", 0, ""}));
+    EXPECT_FALSE(
+        server.Core().AddOrUpdatePlayer({"00000000-0000-4000-8000-000000000004", "Ashford", 5, "100002"}));
+}
+
 TEST(GameServerCore, BadSeedFilesChangeNothing) {
     CoreHarness server;
     Testing::ScratchFolder folder;

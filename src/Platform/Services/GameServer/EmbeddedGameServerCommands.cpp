@@ -20,6 +20,7 @@ namespace {
 using Automation::ScriptFailure;
 
 constexpr const char* kServerGift = "server-gift";
+constexpr const char* kServerAddPlayer = "server-add-player";
 
 // The running embedded server; a script error when the game plays against another one or has not
 // reached its own yet.
@@ -57,11 +58,37 @@ Async::Task<> ServerGift(Automation::ScriptContext& /*context*/, const Automatio
     }
 }
 
+Async::Task<> ServerAddPlayer(Automation::ScriptContext& /*context*/, const Automation::ScriptLine& line) {
+    Quillmoor::Server::GameServerCore::OtherPlayer player;
+    player.UserId = line.args[0];
+    player.TownName = line.args[1];
+    const std::string& level = line.args[2];
+    const auto [end, error] = std::from_chars(level.data(), level.data() + level.size(), player.Level);
+    if (error != std::errc() || end != level.data() + level.size()) {
+        throw ScriptFailure::Error(std::string(kServerAddPlayer) + ": the level \"" + level +
+                                   "\" is no whole number");
+    }
+    if (line.args.size() > 3) {
+        player.SocialId = line.args[3];
+    }
+    const auto core = EmbeddedCore(kServerAddPlayer);
+    const auto added = Async::RunOnWorker([core, player] { return core->AddOrUpdatePlayer(player); });
+    const auto result = co_await added;
+    if (!result) {
+        throw ScriptFailure::Error(std::string(kServerAddPlayer) + ": " + result.Error());
+    }
+}
+
 }  // namespace
 
 Subscription EmbeddedGameServerCommands::Register(Automation::CommandRegistry& registry) {
     registry.Register(kServerGift, std::string(kServerGift) + " TYPE ID AMOUNT", 3, 3, &ServerGift);
-    return Subscription([&registry] { registry.Unregister(kServerGift); });
+    registry.Register(kServerAddPlayer, std::string(kServerAddPlayer) + " USERID TOWNNAME LEVEL [SOCIALID]",
+                      3, 4, &ServerAddPlayer);
+    return Subscription([&registry] {
+        registry.Unregister(kServerGift);
+        registry.Unregister(kServerAddPlayer);
+    });
 }
 
 }  // namespace Platform::Services::GameServer
