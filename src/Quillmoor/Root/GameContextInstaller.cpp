@@ -26,6 +26,7 @@
 #include "Quillmoor/FacebookLogInReward/FacebookLoginRewardInstaller.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/GameplayInstaller.h"
+#include "Quillmoor/Gameplay/IncentivizedInvites/IncentivizedInvitesAdvertisementPopupInstaller.h"
 #include "Quillmoor/Gameplay/PlayerStateAggregate.h"
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialInstaller.h"
 #include "Quillmoor/Gameplay/Tasks/TasksInstaller.h"
@@ -48,7 +49,7 @@
 #include "Quillmoor/Root/IApplicationContextController.h"
 #include "Quillmoor/Settings/SettingsInstaller.h"
 #include "Quillmoor/Shop/ShopInstaller.h"
-#include "Quillmoor/Social/InvitesAdvertisementPopupHandler.h"
+#include "Quillmoor/Social/SocialInstaller.h"
 #include "Quillmoor/Teams/ITeamsStartupRunner.h"
 #include "Quillmoor/Teams/TeamsInstaller.h"
 #include "Quillmoor/Time/ITimeController.h"
@@ -73,8 +74,6 @@ namespace {
 
 using Platform::Di::Container;
 using Document = GameContextInstaller::Document;
-
-void Nothing(Container& /*container*/, const Document& /*document*/) {}
 
 template <class TInstaller>
 void Install(Container& container, const Document& /*document*/) {
@@ -135,9 +134,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"IAPInstaller", &Install<IAP::IAPInstaller>},
         {"InAppReviewInstaller", &Install<InAppReview::InAppReviewInstaller>},
         {"IncentivizedInvitesAdvertisementPopupInstaller",
-         [](Container& container, const Document&) {
-             container.Bind<Social::InvitesAdvertisementPopupHandler>().AsSingle();
-         }},
+         &Install<Gameplay::IncentivizedInvites::IncentivizedInvitesAdvertisementPopupInstaller>},
         {"ItemsInstaller", &Install<Items::ItemsInstaller>},
         {"LocalizationInstaller", &Install<Localization::LocalizationInstaller>},
         {"OutOfResourcesPopupInstaller", &Install<UI::OutOfResourcesPopupInstaller>},
@@ -147,7 +144,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"SaveFailureInstaller", &Install<UI::SaveFailureInstaller>},
         {"SettingsInstaller", &Install<Settings::SettingsInstaller>},
         {"ShopInstaller", &Install<Shop::ShopInstaller>},
-        {"SocialInstaller", &Nothing},
+        {"SocialInstaller", &Install<Social::SocialInstaller>},
         {"SpriteCatalogInstaller", &Install<UI::SpriteCatalogInstaller>},
         {"StoreLevelInstaller", &Install<PlayerLevel::StoreLevel::StoreLevelInstaller>},
         {"TasksInstaller", &Install<Gameplay::Tasks::TasksInstaller>},

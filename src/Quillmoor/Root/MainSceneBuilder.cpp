@@ -20,6 +20,7 @@
 #include "Quillmoor/Conversation/DialogueTemplate.h"
 #include "Quillmoor/DailyTasks/DailyTaskViewTemplate.h"
 #include "Quillmoor/Gameplay/IncentivizedInvites/UI/InvitesAdvertisementPopupPresenter.h"
+#include "Quillmoor/Gameplay/IncentivizedInvites/UI/InvitesRewardsPopupPresenter.h"
 #include "Quillmoor/Gameplay/PromptTutorial/LegacyTutorialSceneData.h"
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Tasks/Shipments/UI/TimeTaskView.h"
@@ -41,6 +42,7 @@
 #include "Quillmoor/ScriptedFlow/ScriptedFlowElementIdentifier.h"
 #include "Quillmoor/Shop/ShopManager.h"
 #include "Quillmoor/Shop/UI/ShopButtonPresenter.h"
+#include "Quillmoor/Social/UI/FriendsWindowView.h"
 #include "Quillmoor/TownMap/HouseUnlockViewTemplate.h"
 #include "Quillmoor/UI/BackgroundPresenter.h"
 #include "Quillmoor/UI/Badges/BadgeContainerPresenter.h"
@@ -263,6 +265,8 @@ void MainSceneBuilder::Build() {
     DailyTasks::DailyTaskViewTemplate::BuildRewardsPopup(popups);
     PlayerInbox::PlayerInboxTemplate::BuildPopup(popups);
     Gameplay::IncentivizedInvites::UI::InvitesAdvertisementPopupPresenter::Build(popups);
+    Gameplay::IncentivizedInvites::UI::InvitesRewardsPopupPresenter::Build(popups);
+    Social::UI::FriendsWindowView::Build(popups);
     // Popups open by activation; one left active would hold the popup queue and the board. The dialogue
     // box hides itself once it has woken.
     for (int index = 0; index < popups.ChildCount(); ++index) {

@@ -9,6 +9,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Button.h"
 #include "Quillmoor/DailyTasks/IDailyTaskController.h"
+#include "Quillmoor/Gameplay/IncentivizedInvites/IncentivizedInvitesAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskConfig.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/IDailyTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TasksButtonPresenter.h"

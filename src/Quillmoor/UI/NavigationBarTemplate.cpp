@@ -216,6 +216,9 @@ SocialFoldoutPresenter& BuildSocialFoldout(Transform& bar) {
                        Vector2(trayButton, trayButton));
     auto& socialGroup = social.GetGameObject().AddComponent<Platform::Ui::CanvasGroup>();
     auto& socialPresenter = social.GetGameObject().AddComponent<Social::SocialButtonPresenter>();
+    socialPresenter.NotificationPresenter = &Dot(social.GetTransform(), "Notification", Vector2(1, 1))
+                                                 .GetGameObject()
+                                                 .AddComponent<NotificationPresenter>();
 
     auto& toggle = UiFactory::CreateImage(slot.GetTransform(), "FoldoutButton", Vector2(0, 0),
                                           Color(1, 0.97F, 0.88F, 1), Sprite::Create("UI/Builtin/Rounded"));
@@ -279,7 +282,11 @@ NavigationBarPresenter& NavigationBarTemplate::Build(Transform& canvas,
 
     auto& social = IconButton(bar.GetTransform(), "SocialButton", "Icons/Social");
     PlaceInSlot(RectOf(social), 3, Vector2(kIconSize, kIconSize));
-    presenter.SocialButtonPresenter = &social.GetGameObject().AddComponent<Social::SocialButtonPresenter>();
+    auto& socialButton = social.GetGameObject().AddComponent<Social::SocialButtonPresenter>();
+    socialButton.NotificationPresenter = &Dot(social.GetTransform(), "Notification", Vector2(1, 1))
+                                              .GetGameObject()
+                                              .AddComponent<NotificationPresenter>();
+    presenter.SocialButtonPresenter = &socialButton;
     presenter.SocialFoldoutPresenter = &BuildSocialFoldout(bar.GetTransform());
 
     using TasksButton = Gameplay::Tasks::UI::TasksButtonTemplate;

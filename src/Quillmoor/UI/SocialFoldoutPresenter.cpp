@@ -6,6 +6,7 @@
 #include "Platform/Async/Forget.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Di/Container.h"
+#include "Platform/Di/SignalBus.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Tween/Tweens.h"
@@ -15,6 +16,7 @@
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/RectTransformUtility.h"
+#include "Quillmoor/Gameplay/IncentivizedInvites/IncentivizedInvitesAggregate.h"
 #include "Quillmoor/ScriptedFlow/IScriptedFlowController.h"
 #include "Quillmoor/Social/SocialButtonPresenter.h"
 #include "Quillmoor/Teams/ITeamsConfig.h"
@@ -22,6 +24,7 @@
 #include "Quillmoor/Teams/ITeamsFlowController.h"
 #include "Quillmoor/Teams/ITeamsNotificationController.h"
 #include "Quillmoor/UI/Common/NotificationPresenter.h"
+#include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/UI/TeamsButtonPresenter.h"
 
 namespace Tarnwick::Quillmoor::UI {
