@@ -22,8 +22,9 @@
 // its cooldown; `vault=new` leaves the vault out (the first idle point at the unlock level starts one) and
 // `vault=N` writes a vault started then with N gems whose first popup was seen.
 // The bundle conversion offer counts as shown at the seeding time, so none opens during its cooldown;
-// `bundleoffer=due` leaves it due. So does the invites advertisement (a device preference), so a start
-// at its unlock level queues none for a day; `invitesad=due` leaves it due.
+// `bundleoffer=due` leaves it due. The invites advertisement (a device preference) counts as shown a year
+// after the seeding time, which its cooldown reads as not over, so no start queues it even after the clock
+// moves on; `invitesad=due` leaves it due.
 // A seeded save has seen the VIP advertisement at the seeding time, so none opens for a day;
 // `vipad=due` leaves that out. It has also just dismissed the store-review mood check, so no review request
 // opens for five days; `review=due` leaves that out. `vip=ended` writes a VIP pass that ended an hour before,
@@ -119,12 +120,12 @@ std::shared_ptr<Tarnwick::Quillmoor::GameSave::DynamicBundlesSave> SeenDynamicBu
     return bundles;
 }
 
-// The preference as the game writes it when it queues the advertisement.
+// The preference in the form the game writes it when it queues the advertisement.
 void MarkInvitesAdvertisementShown() {
-    Platform::Engine::PlayerPrefs::SetString(
-        Tarnwick::Quillmoor::Gameplay::IncentivizedInvites::InvitesAdvertisementPopupHandler::
-            LastTimePopupDisplayedKey,
-        "\"" + Platform::DeviceClock::Get().UtcNow().ToIsoString() + "\"");
+    const auto later = Platform::DeviceClock::Get().UtcNow().AddDays(365);
+    Platform::Engine::PlayerPrefs::SetString(Tarnwick::Quillmoor::Gameplay::IncentivizedInvites::
+                                                 InvitesAdvertisementPopupHandler::LastTimePopupDisplayedKey,
+                                             "\"" + later.ToIsoString() + "\"");
 }
 
 }  // namespace
