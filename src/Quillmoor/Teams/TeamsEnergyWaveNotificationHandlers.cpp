@@ -18,6 +18,15 @@ Platform::DateTime OnTheDeviceClock(Platform::DateTime serverUtc,
     return serverUtc.SpecifyKind(Platform::DateTimeKind::Utc).Subtract(offset).ToLocalTime();
 }
 
+// The current wave's moment `at` on the device clock; none without a wave.
+Platform::DateTime WaveMomentOnTheDeviceClock(const ITeamsEnergyWaveController& waves,
+                                              const Tarnwick::Time::ITimeController& time,
+                                              Platform::DateTime (*at)(const IReadOnlyTeamsEnergyWave&)) {
+    return waves.CurrentEnergyWave().Value().Match(
+        [&](const ITeamsEnergyWaveController::WavePtr& wave) { return OnTheDeviceClock(at(*wave), time); },
+        [] { return Platform::DateTime::MinValue(); });
+}
+
 template <class T>
 void Require(const std::shared_ptr<T>& dependency) {
     if (!dependency) {
@@ -52,11 +61,8 @@ std::string TeamsEnergyWaveEndNotificationHandler::GetLocalNotificationIdentifie
 
 Platform::DateTime TeamsEnergyWaveEndNotificationHandler::GetNotificationDeliveryTime(
     const ContextOption& /*context*/) const {
-    return teamsEnergyWaveController_->CurrentEnergyWave().Value().Match(
-        [this](const ITeamsEnergyWaveController::WavePtr& wave) {
-            return OnTheDeviceClock(TeamsEnergyWaveExtensions::GetEnergyWaveEndTime(*wave), *timeController_);
-        },
-        [] { return Platform::DateTime::MinValue(); });
+    return WaveMomentOnTheDeviceClock(*teamsEnergyWaveController_, *timeController_,
+                                      &TeamsEnergyWaveExtensions::GetEnergyWaveEndTime);
 }
 
 bool TeamsEnergyWaveEndNotificationHandler::ShouldCreate(const ContextOption& /*context*/) const {
@@ -92,11 +98,8 @@ std::string TeamsEnergyWaveCooldownEndNotificationHandler::GetLocalNotificationI
 
 Platform::DateTime TeamsEnergyWaveCooldownEndNotificationHandler::GetNotificationDeliveryTime(
     const ContextOption& /*context*/) const {
-    return teamsEnergyWaveController_->CurrentEnergyWave().Value().Match(
-        [this](const ITeamsEnergyWaveController::WavePtr& wave) {
-            return OnTheDeviceClock(TeamsEnergyWaveExtensions::GetCooldownEndTime(*wave), *timeController_);
-        },
-        [] { return Platform::DateTime::MinValue(); });
+    return WaveMomentOnTheDeviceClock(*teamsEnergyWaveController_, *timeController_,
+                                      &TeamsEnergyWaveExtensions::GetCooldownEndTime);
 }
 
 bool TeamsEnergyWaveCooldownEndNotificationHandler::ShouldCreate(const ContextOption& /*context*/) const {
