@@ -9,6 +9,7 @@
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/Dropdown.h"
 #include "Platform/Ui/InputField.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/RectTransformUtility.h"
@@ -62,6 +63,13 @@ std::string TreeDump::ToJson() {
         }
         if (const auto* selectable = object->GetComponent<Ui::Selectable>(); selectable != nullptr) {
             entry["interactable"] = selectable->IsInteractable();
+        }
+        if (const auto* dropdown = object->GetComponent<Ui::Dropdown>(); dropdown != nullptr) {
+            nlohmann::ordered_json options = nlohmann::ordered_json::array();
+            for (const auto& option : dropdown->Options()) {
+                options.push_back(option.text);
+            }
+            entry["dropdown"] = {{"value", dropdown->Value()}, {"options", std::move(options)}};
         }
         if (const auto* animator = object->GetComponent<Engine::Animator>(); animator != nullptr) {
             nlohmann::ordered_json parameters = nlohmann::ordered_json::object();

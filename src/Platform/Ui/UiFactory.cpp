@@ -4,6 +4,7 @@
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/CanvasScaler.h"
+#include "Platform/Ui/Dropdown.h"
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/InputField.h"
@@ -176,6 +177,73 @@ InputField& UiFactory::CreateInputField(Engine::Transform& parent, const std::st
     field.SetTextComponent(&text);
     field.SetPlaceholder(&hint);
     return field;
+}
+
+Dropdown& UiFactory::CreateDropdown(Engine::Transform& parent, const std::string& name, Vector2 size,
+                                    int visibleItems) {
+    auto& background = CreateImage(parent, name, size, Color::White());
+    Round(background);
+    auto& dropdown = background.GetGameObject().AddComponent<Dropdown>();
+    dropdown.SetTargetGraphic(&background);
+    const float inset = size.y * 0.1F;
+    const float picture = size.y - 2 * inset;
+
+    auto& captionImage = CreateImage(background.GetTransform(), "Image", Vector2(picture, picture));
+    captionImage.GetRectTransform()->Set(Vector2(0, 0.5F), Vector2(0, 0.5F), Vector2(0, 0.5F),
+                                         Vector2(inset * 2, 0), Vector2(picture, picture));
+    captionImage.SetPreserveAspect(true);
+    captionImage.SetRaycastTarget(false);
+    captionImage.SetEnabled(false);
+    auto& caption = CreateText(background.GetTransform(), "Label", "", size.y * 0.45F, size);
+    caption.GetRectTransform()->Stretch(picture + inset * 3, 0, size.y, 0);
+    caption.SetAlignment(TextAnchor::MiddleLeft);
+    caption.SetColor(Color(0.15F, 0.15F, 0.2F, 1));
+    caption.SetRaycastTarget(false);
+    auto& arrow =
+        CreateText(background.GetTransform(), "Arrow", "\u25BC", size.y * 0.4F, Vector2(size.y, size.y));
+    arrow.GetRectTransform()->Set(Vector2(1, 0.5F), Vector2(1, 0.5F), Vector2(1, 0.5F), Vector2(0, 0),
+                                  Vector2(size.y, size.y));
+    arrow.SetAlignment(TextAnchor::MiddleCenter);
+    arrow.SetColor(Color(0.35F, 0.35F, 0.4F, 1));
+    arrow.SetRaycastTarget(false);
+    dropdown.SetCaptionText(&caption);
+    dropdown.SetCaptionImage(&captionImage);
+
+    // The list opens below the dropdown, as wide as it.
+    const float itemHeight = size.y;
+    auto& list = CreateScrollView(background.GetTransform(), "Template",
+                                  Vector2(size.x, itemHeight * static_cast<float>(visibleItems)));
+    list.GetRectTransform()->Set(Vector2(0, 0), Vector2(1, 0), Vector2(0.5F, 1), Vector2(0, -inset),
+                                 Vector2(0, itemHeight * static_cast<float>(visibleItems)));
+    list.SetHorizontal(false);
+    list.SetMovementType(ScrollRect::MovementType::Clamped);
+    if (auto* listImage = list.GetComponent<Image>()) {
+        listImage->SetColor(Color(0.97F, 0.97F, 0.98F, 1));
+    }
+    auto& item = CreateRect(*list.Content(), "Item", Vector2(0, itemHeight));
+    item.Set(Vector2(0, 1), Vector2(1, 1), Vector2(0.5F, 1), Vector2(0, 0), Vector2(0, itemHeight));
+    auto& toggle = item.GetGameObject().AddComponent<Toggle>();
+    auto& itemBackground = CreateImage(item, "Item Background", size, Color::White());
+    itemBackground.GetRectTransform()->Stretch(0, 2, 0, 2);
+    toggle.SetTargetGraphic(&itemBackground);
+    auto& check =
+        CreateImage(item, "Item Checkmark", Vector2(inset * 2, inset * 2), Color(0.2F, 0.7F, 0.3F, 1));
+    check.GetRectTransform()->Set(Vector2(0, 0.5F), Vector2(0, 0.5F), Vector2(0, 0.5F), Vector2(inset, 0),
+                                  Vector2(inset * 2, inset * 2));
+    check.SetRaycastTarget(false);
+    toggle.SetGraphic(&check);
+    auto& itemImage = CreateImage(item, "Item Image", Vector2(picture, picture));
+    itemImage.GetRectTransform()->Set(Vector2(0, 0.5F), Vector2(0, 0.5F), Vector2(0, 0.5F),
+                                      Vector2(inset * 4, 0), Vector2(picture, picture));
+    itemImage.SetPreserveAspect(true);
+    itemImage.SetRaycastTarget(false);
+    auto& itemLabel = CreateText(item, "Item Label", "", size.y * 0.45F, size);
+    itemLabel.GetRectTransform()->Stretch(picture + inset * 5, 0, inset, 0);
+    itemLabel.SetAlignment(TextAnchor::MiddleLeft);
+    itemLabel.SetColor(Color(0.15F, 0.15F, 0.2F, 1));
+    itemLabel.SetRaycastTarget(false);
+    dropdown.SetTemplate(list.GetRectTransform());
+    return dropdown;
 }
 
 }  // namespace Platform::Ui

@@ -16,6 +16,7 @@ namespace Platform::Ui {
 
 class Button;
 class Canvas;
+class Dropdown;
 class Image;
 class InputField;
 class RectTransform;
@@ -30,6 +31,9 @@ class Toggle;
 //   slider:      "<name>" (Slider) > "Background", "Fill Area" > "Fill", "Handle Slide Area" > "Handle"
 //   scroll view: "<name>" (Image, ScrollRect) > "Viewport" (RectMask2D) > "Content"
 //   input field: "<name>" (Image, InputField) > "Placeholder" (Text), "Text" (Text)
+//   dropdown:    "<name>" (Image, Dropdown) > "Image", "Label" (Text), "Arrow" (Text), "Template" (inactive
+//                scroll view, `visibleItems` rows tall) > "Viewport" > "Content" > "Item" (Toggle) >
+//                "Item Background", "Item Checkmark", "Item Image", "Item Label"
 // Every element starts centred in its parent at the given size.
 class UiFactory {
 public:
@@ -60,6 +64,8 @@ public:
     static InputField& CreateInputField(Engine::Transform& parent, const std::string& name,
                                         const std::string& placeholder = "",
                                         Engine::Vector2 size = Engine::Vector2(600, 100));
+    static Dropdown& CreateDropdown(Engine::Transform& parent, const std::string& name,
+                                    Engine::Vector2 size = Engine::Vector2(600, 100), int visibleItems = 6);
 };
 
 }  // namespace Platform::Ui

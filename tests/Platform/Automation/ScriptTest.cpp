@@ -21,9 +21,12 @@
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Render/DimPass.h"
+#include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/Dropdown.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Text.h"
+#include "Platform/Ui/UiFactory.h"
 #include "Platform/Ui/UiPath.h"
 #include "Support/EngineFixture.h"
 
@@ -173,6 +176,23 @@ TEST_F(ScriptRunTest, TheTreeDumpShowsAnAnimatorsStateAndParameters) {
             EXPECT_EQ(object["animator"]["state"], "Ready");
             EXPECT_EQ(object["animator"]["parameters"]["IsReadyToSpawn"], true);
             EXPECT_EQ(object["animator"]["parameters"]["Charges"], 4);
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(ScriptRunTest, TheTreeDumpShowsADropdownsSelectionAndOptions) {
+    auto& canvas = Ui::UiFactory::CreateCanvas("Cheats");
+    auto& dropdown = Ui::UiFactory::CreateDropdown(*canvas.GetRectTransform(), "Spawn");
+    dropdown.AddOptions({{"Tool1", nullptr}, {"Tool3", nullptr}});
+    dropdown.SetValue(1);
+    const auto tree = nlohmann::json::parse(TreeDump::ToJson());
+    bool found = false;
+    for (const auto& object : tree["objects"]) {
+        if (object["path"] == "Cheats/Spawn") {
+            EXPECT_EQ(object["dropdown"]["value"], 1);
+            EXPECT_EQ(object["dropdown"]["options"], nlohmann::json::array({"Tool1", "Tool3"}));
+            found = true;
         }
     }
     EXPECT_TRUE(found);
