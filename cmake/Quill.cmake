@@ -4,11 +4,15 @@
 # don't each carry a copy of the whole game.
 set(QUILL_LIB_TYPE STATIC CACHE STRING "Library type of the layers: STATIC or SHARED")
 
-# quill_library(<name> DIR <folder> [DEPS <targets...>])
-# Globs the folder's sources; a folder without .cpp files yet becomes a header-only target.
+# quill_library(<name> DIR <folder> [DEPS <targets...>] [EXCLUDE <subfolders...>])
+# Globs the folder's sources, leaving out the subfolders named; a folder without .cpp files yet becomes a
+# header-only target.
 function(quill_library name)
-  cmake_parse_arguments(Q "" "DIR;ALIAS" "DEPS" ${ARGN})
+  cmake_parse_arguments(Q "" "DIR;ALIAS" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${Q_DIR}/*.cpp)
+  foreach(sub ${Q_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "^${Q_DIR}/${sub}/")
+  endforeach()
   if(srcs)
     add_library(${name} ${QUILL_LIB_TYPE} ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "Platform/Di/Installer.h"
+#include "Quillmoor/Cheats/CheatsInstaller.h"
 
 namespace Tarnwick::Quillmoor::InAppReview {
 
-// The review's debug control; binds nothing until the cheats land.
-class InAppReviewCheatsInstaller final : public Platform::Di::Installer {
-public:
-    void InstallBindings(Platform::Di::Container& /*container*/) override {}
+// The review's debug control: none yet; with the cheats built it is bound here.
+class InAppReviewCheatsInstaller final
+    : public Quillmoor::Cheats::CheatsInstaller<InAppReviewCheatsInstaller> {
+protected:
+    void InstallCheatBindings(Platform::Di::Container& /*container*/) override {}
 };
 
 }  // namespace Tarnwick::Quillmoor::InAppReview

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "Platform/Di/Installer.h"
+#include "Quillmoor/Cheats/CheatsInstaller.h"
 
 namespace Tarnwick::Quillmoor::VisualProgression::Cheats {
 
-// The renovation picture's debug-menu controls: this build carries none, so it binds nothing.
-class VisualProgressionCheatsInstaller final : public Platform::Di::Installer {
-public:
-    void InstallBindings(Platform::Di::Container& /*container*/) override {}
+// The renovation picture's debug-menu controls: none yet; with the cheats built they are bound here.
+class VisualProgressionCheatsInstaller final
+    : public Quillmoor::Cheats::CheatsInstaller<VisualProgressionCheatsInstaller> {
+protected:
+    void InstallCheatBindings(Platform::Di::Container& /*container*/) override {}
 };
 
 }  // namespace Tarnwick::Quillmoor::VisualProgression::Cheats

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Platform/Di/Installer.h"
+#include "Quillmoor/Cheats/CheatsInstaller.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial {
 
-// The tutorials' cheats: this build carries none, so it binds nothing.
-class TutorialsCheatsInstaller final : public Platform::Di::Installer {
-public:
-    void InstallBindings(Platform::Di::Container& /*container*/) override {}
+// The tutorials' cheats: none yet; with the cheats built they are bound here.
+class TutorialsCheatsInstaller final : public Quillmoor::Cheats::CheatsInstaller<TutorialsCheatsInstaller> {
+protected:
+    void InstallCheatBindings(Platform::Di::Container& /*container*/) override {}
 };
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial

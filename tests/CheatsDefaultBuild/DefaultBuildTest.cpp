@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Platform/Di/Container.h"
+#include "QuillCheatsBuild.h"
+#include "Quillmoor/Cheats/CheatsInstaller.h"
+#include "Quillmoor/Cheats/DebugSystem/IButtonDebugControl.h"
+
+// This target stands for the build every player gets: compiled without the cheats option.
+static_assert(!QUILL_CHEATS_ENABLED(), "the default-build checks are compiled without the cheats option");
+
+namespace Tarnwick::Quillmoor::Cheats {
+namespace {
+
+class KnockControl final : public DebugSystem::IButtonDebugControl {
+public:
+    using Interfaces = Platform::Di::Interfaces<DebugSystem::IDebugControl, DebugSystem::IButtonDebugControl>;
+    [[nodiscard]] std::string Name() const override { return "Knock"; }
+    void ExecuteAction() override {}
+};
+
+class KnockCheatsInstaller final : public CheatsInstaller<KnockCheatsInstaller> {
+protected:
+    void InstallCheatBindings(Platform::Di::Container& container) override {
+        container.BindInterfacesTo<KnockControl>().AsSingle();
+    }
+};
+
+TEST(DefaultBuildTest, ACheatsInstallerBindsNothing) {
+    const auto container = Platform::Di::Container::Create();
+    container->Install<KnockCheatsInstaller>();
+    EXPECT_FALSE(container->HasBinding<DebugSystem::IDebugControl>());
+    EXPECT_FALSE(container->HasBinding<DebugSystem::IButtonDebugControl>());
+    EXPECT_TRUE(container->ResolveAll<DebugSystem::IDebugControl>().empty());
+}
+
+}  // namespace
+}  // namespace Tarnwick::Quillmoor::Cheats
