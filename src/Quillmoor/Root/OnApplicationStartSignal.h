@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Quillmoor/PlayerLoop/Signals/OnApplicationStartSignal.h"
+
 namespace Tarnwick::Quillmoor::Root {
 
-// Fired once per process on the application context's bus, after the application's start-up runners
-// and before the game context exists; a restart does not fire it again.
-struct OnApplicationStartSignal {};
+using OnApplicationStartSignal = PlayerLoop::Signals::OnApplicationStartSignal;
 
 }  // namespace Tarnwick::Quillmoor::Root

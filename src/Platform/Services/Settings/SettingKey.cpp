@@ -8,6 +8,14 @@
 
 namespace Platform::Services::Settings {
 
+SettingKeyResult ReadSettingKeyFromEnvironment(std::string_view variable) {
+    if (const char* fromEnvironment = std::getenv(std::string(variable).c_str());
+        fromEnvironment && *fromEnvironment) {
+        return {fromEnvironment, {}};
+    }
+    return {{}, std::string(variable) + " is not set"};
+}
+
 SettingKeyResult ReadSettingKey(std::string_view variable, std::string_view settingsFile,
                                 std::string_view member) {
     if (const char* fromEnvironment = std::getenv(std::string(variable).c_str());

@@ -13,6 +13,8 @@ struct SettingKeyResult {
     std::string error;
 };
 
+// The value of the environment variable alone: for keys that must come from the deployment.
+SettingKeyResult ReadSettingKeyFromEnvironment(std::string_view variable);
 SettingKeyResult ReadSettingKey(std::string_view variable, std::string_view settingsFile,
                                 std::string_view member);
 // The string member `member` of a settings document.
