@@ -28,6 +28,7 @@
 #include "Platform/Services/Invites/LocalInviteServiceCommands.h"
 #include "Platform/Services/Store/LocalStore.h"
 #include "Platform/Services/Store/LocalStoreCommands.h"
+#include "Platform/Ui/TouchScreenKeyboardOverlay.h"
 #include "Quillmoor/Root/GameEntry.h"
 
 namespace {
@@ -153,6 +154,8 @@ int main(int argc, char** argv) {
     Application::SetRenderer(renderer);
     // With the window comes the sound card; a run without one plays silently.
     Platform::Audio::AudioSystem::Open(options.headless);
+    // No device keyboard on the desktop: the game draws its own, headless too, so scripts can use it.
+    Platform::Ui::TouchScreenKeyboardOverlay::Install();
 
     // Scripts play the store's side of purchases; the store itself is made when the game first needs it.
     Platform::Subscription storeCommands = Platform::Services::Store::LocalStoreCommands::Register(

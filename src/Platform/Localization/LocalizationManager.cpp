@@ -18,6 +18,7 @@ struct State {
     std::vector<Localize*> texts;
     std::string languageCode;
     Event<> languageChanged;
+    bool highlight = false;
 };
 
 State& S() {
@@ -310,6 +311,14 @@ void LocalizationManager::LocalizeAll(bool force) {
     }
 }
 
+bool LocalizationManager::HighlightLocalizedStrings() {
+    return S().highlight;
+}
+
+void LocalizationManager::SetHighlightLocalizedStrings(bool value) {
+    S().highlight = value;
+}
+
 int LocalizationManager::LiveTextCount() {
     return static_cast<int>(S().texts.size());
 }
@@ -321,6 +330,7 @@ void LocalizationManager::Reset() {
     state.texts.clear();
     state.languageCode.clear();
     state.languageChanged.Clear();
+    state.highlight = false;
 }
 
 void LocalizationManager::Register(Localize* localize) {

@@ -81,6 +81,14 @@ public:
     static void LocalizeAll(bool force = false);
     [[nodiscard]] static int LiveTextCount();
 
+    // While on, every text localised from then on is marked, so a tester sees which texts come from the
+    // tables and which are written in code. Localise again (forced) to mark the texts on screen.
+    [[nodiscard]] static bool HighlightLocalizedStrings();
+    static void SetHighlightLocalizedStrings(bool value);
+    // The mark put around a localised text while highlighting.
+    static constexpr std::string_view kHighlightOpen = "<color=#FF00FF>";
+    static constexpr std::string_view kHighlightClose = "</color>";
+
     // Forgets sources, managers, texts' registrations and the current language (not the preference).
     static void Reset();
 

@@ -34,6 +34,9 @@ void Localize::OnLocalize(bool force) {
         Engine::Debug::LogWarning(
             "No translation of the term '" + term_ + "' in the language '" + language + "'", this);
         text = term_;
+    } else if (LocalizationManager::HighlightLocalizedStrings()) {
+        text = std::string(LocalizationManager::kHighlightOpen) + *text +
+               std::string(LocalizationManager::kHighlightClose);
     }
     if (auto* label = GetComponent<Ui::Text>()) {
         label->SetText(std::move(*text));

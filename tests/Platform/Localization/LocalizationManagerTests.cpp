@@ -157,6 +157,24 @@ TEST_F(LocalizationTest, ATextWithAMissingTermShowsTheKeyWithAWarning) {
     EXPECT_EQ(Logs().Count(LogType::Warning, "Menu/Missing"), 1);
 }
 
+TEST_F(LocalizationTest, HighlightingMarksTranslatedTextsOnceRelocalised) {
+    AddTable();
+    Ui::Text& text = NewText("Greeting");
+    Ui::Text& missing = NewText("Menu/Missing");
+    LocalizationManager::SetHighlightLocalizedStrings(true);
+    // Nothing changes until the texts are localised again, forced: term and language are the same.
+    LocalizationManager::LocalizeAll();
+    EXPECT_EQ(text.GetText(), "Hello");
+    LocalizationManager::LocalizeAll(/*force=*/true);
+    EXPECT_EQ(text.GetText(), "<color=#FF00FF>Hello</color>");
+    // A key shown for want of a translation is not a localised text.
+    EXPECT_EQ(missing.GetText(), "Menu/Missing");
+
+    LocalizationManager::SetHighlightLocalizedStrings(false);
+    LocalizationManager::LocalizeAll(/*force=*/true);
+    EXPECT_EQ(text.GetText(), "Hello");
+}
+
 TEST_F(LocalizationTest, TextsShownBeforeTheTableArrivesAreRedoneByTheImport) {
     Ui::Text& text = NewText("Greeting");
     EXPECT_EQ(text.GetText(), "Greeting");
