@@ -181,6 +181,7 @@ public:
     [[nodiscard]] bool IsHapticsSupported() const override { return true; }
     [[nodiscard]] bool IsHapticsEnabled() const override { return true; }
     void SetIsHapticsEnabled(bool /*enabled*/) override {}
+    void Stop() override {}
     std::vector<Tarnwick::Quillmoor::Haptics::HapticType> played;
     std::function<void(Tarnwick::Quillmoor::Haptics::HapticType)> onPlay;
 };

@@ -16,11 +16,13 @@ public:
         enabled = value;
         enabledWrites.push_back(value);
     }
+    void Stop() override { ++stops; }
 
     std::vector<Haptics::HapticType> played;
     std::vector<bool> enabledWrites;
     bool supported = true;
     bool enabled = false;
+    int stops = 0;
 };
 
 }  // namespace Tarnwick::Quillmoor::Testing

@@ -2,12 +2,14 @@
 
 namespace Tarnwick::Quillmoor::Helpshift {
 
-// The support desk.
+// The support desk. Each screen goes out labelled with the player's and the build's current state.
 class IHelpshiftController {
 public:
     virtual ~IHelpshiftController() = default;
 
-    // The support desk's frequently asked questions.
+    // The conversation with the support team.
+    virtual void ShowSupportChatUI() = 0;
+    // The frequently asked questions.
     virtual void ShowFAQsUI() = 0;
 
 protected:

@@ -11,6 +11,7 @@
 #include "Platform/Di/Interfaces.h"
 #include "Quillmoor/IAP/StoreProduct.h"
 #include "Quillmoor/Shop/IShopController.h"
+#include "Quillmoor/Shop/IShopPurchaseHistory.h"
 #include "Quillmoor/Shop/ShopConfigTables.h"
 
 namespace Tarnwick::Time {
@@ -43,7 +44,9 @@ class ShopSection;
 // day and otherwise restores the daily sections and the flash sale from the save, draws the six flash-sale
 // items, writes the store's prices into the real-money units, and saves every unit after each change.
 // Purchases are forwarded to the executor registered with it.
-class ShopController : public IShopController, public std::enable_shared_from_this<ShopController> {
+class ShopController : public IShopController,
+                       public IShopPurchaseHistory,
+                       public std::enable_shared_from_this<ShopController> {
 public:
     using UnitList = std::vector<std::shared_ptr<ShopDataVariables>>;
 
@@ -97,7 +100,7 @@ public:
     Platform::Async::Task<> UpdateIAPProductsAsync(Platform::Async::CancellationToken ct);
 
     // Whether the player ever paid real money (a store unit, a legacy or a dynamic bundle).
-    [[nodiscard]] bool HasSuccessfulPurchases() const;
+    [[nodiscard]] bool HasSuccessfulPurchases() const override;
 
     // The purchase executor, not owned: it registers null before it goes.
     void RegisterInstance(IShopController* executor);

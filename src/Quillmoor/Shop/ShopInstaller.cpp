@@ -138,7 +138,9 @@ std::shared_ptr<IShopFlowController> MakeFlow(const InjectContext& request) {
 }  // namespace
 
 void ShopInstaller::InstallBindings(Container& container) {
-    container.Bind<ShopController, IShopController>().FromMethod(&MakeController).AsSingle();
+    container.Bind<ShopController, IShopController, IShopPurchaseHistory>()
+        .FromMethod(&MakeController)
+        .AsSingle();
     container.Bind<ShopAggregate>().FromMethod(&MakeAggregate).AsSingle();
     container.Bind<ShopDefinitionFactory>().AsSingle();
     container.Bind<ShopModel>().AsSingle();

@@ -72,7 +72,9 @@ public:
 
 class CountingHelpshift final : public Helpshift::IHelpshiftController {
 public:
+    void ShowSupportChatUI() override { ++chats; }
     void ShowFAQsUI() override { ++shown; }
+    int chats = 0;
     int shown = 0;
 };
 

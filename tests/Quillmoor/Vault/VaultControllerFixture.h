@@ -128,6 +128,7 @@ public:
     [[nodiscard]] bool IsHapticsSupported() const override { return false; }
     [[nodiscard]] bool IsHapticsEnabled() const override { return false; }
     void SetIsHapticsEnabled(bool) override {}
+    void Stop() override {}
 };
 
 class Audio final : public Quillmoor::Audio::IAudioController {
