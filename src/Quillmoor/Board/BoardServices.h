@@ -12,6 +12,7 @@ class SignalBus;
 }
 namespace Tarnwick::Quillmoor::Advertisement {
 class IAdConfig;
+class IAdvertisementAggregate;
 class IAdvertisementController;
 class IGlobalAdConfig;
 }  // namespace Tarnwick::Quillmoor::Advertisement
@@ -122,6 +123,8 @@ struct BoardServices {
     // by ad.
     std::shared_ptr<const Gameplay::Settings::GlobalGameConfig> globalGameConfig;
     std::shared_ptr<Advertisement::IAdvertisementController> advertisementController;
+    // Which ad is on screen: no bubble expires while the bubble ad plays.
+    std::shared_ptr<const Advertisement::IAdvertisementAggregate> advertisementAggregate;
     // The "AdConfig" rows.
     std::vector<std::shared_ptr<const Advertisement::IAdConfig>> adConfigs;
     std::shared_ptr<const Advertisement::IGlobalAdConfig> globalAdConfig;

@@ -17,6 +17,7 @@
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Sprite.h"
+#include "Quillmoor/Advertisement/IAdvertisementAggregate.h"
 #include "Quillmoor/Backpack/IBackpackController.h"
 #include "Quillmoor/Board/BoardServices.h"
 #include "Quillmoor/Board/BoardView.h"
@@ -315,6 +316,11 @@ void Item::UpdateData(bool oncePerSecondUpdate) {
     }
 
     if (record.bubble) {
+        // The bubble being paid for with an ad must not turn into its reward while the ad plays.
+        if (manager != nullptr && manager->Services().advertisementAggregate &&
+            manager->Services().advertisementAggregate->IsAdPlaying(ItemManager::BubbleAdPlacement)) {
+            return;
+        }
         const auto elapsed = ElapsedSeconds(record.refillTime);
         if (Presenter != nullptr) {
             Presenter->SetRedClockFill();

@@ -175,7 +175,8 @@ void ItemManager::Setup(
     std::shared_ptr<UIBlock::IUIBlockController> uiBlockController,
     std::shared_ptr<Tarnwick::Quillmoor::Common::PlayerStateAggregate> playerStateAggregate,
     std::shared_ptr<Conversation::IDialogue> dialogue, std::shared_ptr<VisualEffects::IEffectSpawner> effects,
-    std::shared_ptr<PlayerResources::IResourceManager> resourceManager) {
+    std::shared_ptr<PlayerResources::IResourceManager> resourceManager,
+    std::shared_ptr<const Advertisement::IAdvertisementAggregate> advertisementAggregate) {
     BoardServices context;
     context.gameSaveController = std::move(gameSaveController);
     if (itemsConfig) {
@@ -211,6 +212,7 @@ void ItemManager::Setup(
     context.bubbleConfig = bubbleConfig ? bubbleConfig->GetOrElse(nullptr) : nullptr;
     context.globalGameConfig = std::move(globalGameConfig);
     context.advertisementController = std::move(advertisementController);
+    context.advertisementAggregate = std::move(advertisementAggregate);
     if (adConfigs) {
         context.adConfigs = adConfigs->GetOrElse({});
     }

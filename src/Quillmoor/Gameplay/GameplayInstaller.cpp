@@ -16,7 +16,6 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/InjectContext.h"
 #include "Platform/Json/JsonValue.h"
-#include "Quillmoor/Advertisement/AdPreloadedSignal.h"
 #include "Quillmoor/Backpack/BackpackSettings.h"
 #include "Quillmoor/Board/AreaDataConfig.h"
 #include "Quillmoor/Board/GameBoardSettings.h"
@@ -302,7 +301,6 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.DeclareSignal<Signals::MetaScreenOpened>();
     container.DeclareSignal<Signals::MapDraggingEvent>();
     container.DeclareSignal<Tasks::ShipmentRefreshedSignal>();
-    container.DeclareSignal<Advertisement::AdPreloadedSignal>();
     container.DeclareSignal<Signals::PlaySoundSignal>();
     container.DeclareSignal<PlayerLevel::PlayerLevelUpSignal>();
     container.Install<Messaging::InGameNotificationsInstaller>();

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Engine/LogType.h"
+#include "Quillmoor/Advertisement/IAdvertisementAggregate.h"
 #include "Quillmoor/Board/BubbleConfig.h"
 #include "Quillmoor/Board/BubbleController.h"
 #include "Quillmoor/Board/DefaultRandomBubbleSpawnAlgorithm.h"
@@ -288,6 +291,39 @@ TEST_F(BubbleTest, AnExpiredBubbleTurnsIntoTheDecayReward) {
     EXPECT_EQ(IdAt(20), "Money1");
     EXPECT_FALSE(RecordAt(20).bubble);
     EXPECT_GT(saveController->boardWrites, writes);
+    EXPECT_EQ(analytics->events, (std::vector<std::string>{"expired Tool3"}));
+}
+
+// Which placements play, as the test sets them.
+class PlayingAds final : public Advertisement::IAdvertisementAggregate {
+public:
+    [[nodiscard]] bool IsAdPlaying(std::string_view placementName) const override {
+        return playing.count(std::string(placementName)) > 0;
+    }
+    std::set<std::string> playing;
+};
+
+TEST_F(BubbleTest, NoBubbleExpiresWhileTheBubbleAdPlays) {
+    services.bubbleConfig = [] {
+        auto config = std::make_shared<BubbleConfig>();
+        config->SetBubbleDecayRewardItemId("Money1");
+        return config;
+    }();
+    const auto ads = std::make_shared<PlayingAds>();
+    ads->playing = {"rewardedVideoPopBubble"};
+    services.advertisementAggregate = ads;
+    Rebind();
+    auto& cell = Place(20, "Tool3");
+    Manager().SetItemBubbled(cell, BubbleReason::Merge);
+    AdvanceSeconds(120);
+    cell.UpdateData(true);
+    EXPECT_EQ(IdAt(20), "Tool3");
+    EXPECT_TRUE(RecordAt(20).bubble);
+
+    // Another placement's ad does not hold the bubble.
+    ads->playing = {"rewardedVideoEnergyFill"};
+    cell.UpdateData(true);
+    EXPECT_EQ(IdAt(20), "Money1");
     EXPECT_EQ(analytics->events, (std::vector<std::string>{"expired Tool3"}));
 }
 

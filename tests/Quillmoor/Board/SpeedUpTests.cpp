@@ -34,6 +34,7 @@ using Platform::TimeSpan;
 // Ads that load when told and end when the test says, rewarding or not.
 class FakeAds final : public Advertisement::IAdvertisementController {
 public:
+    void PreloadAllRewardedAds() override {}
     void Initialize() override {}
     [[nodiscard]] bool IsRewardedAdLoaded(std::string_view /*placement*/) const override { return loaded; }
     [[nodiscard]] Platform::Async::Task<> ShowRewardedAd(std::string placement,

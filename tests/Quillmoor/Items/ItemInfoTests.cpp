@@ -573,6 +573,7 @@ namespace {
 
 class LoadedAds final : public Advertisement::IAdvertisementController {
 public:
+    void PreloadAllRewardedAds() override {}
     void Initialize() override {}
     [[nodiscard]] bool IsRewardedAdLoaded(std::string_view /*placement*/) const override { return loaded; }
     [[nodiscard]] Platform::Async::Task<> ShowRewardedAd(std::string /*placement*/,

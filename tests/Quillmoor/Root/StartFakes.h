@@ -316,6 +316,7 @@ private:
 class FakeAds final : public Advertisement::IAdvertisementController {
 public:
     explicit FakeAds(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {}
+    void PreloadAllRewardedAds() override {}
     void Initialize() override { journal_->push_back("Ads"); }
     [[nodiscard]] bool IsRewardedAdLoaded(std::string_view /*placement*/) const override { return false; }
     [[nodiscard]] Platform::Async::Task<> ShowRewardedAd(std::string /*placement*/,

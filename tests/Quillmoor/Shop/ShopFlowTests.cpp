@@ -41,6 +41,7 @@ public:
 // Rewarded ads as the test scripts them: loaded or not, rewarding or not, failing to show or not.
 class ScriptedAds final : public Advertisement::IAdvertisementController {
 public:
+    void PreloadAllRewardedAds() override {}
     void Initialize() override {}
     [[nodiscard]] bool IsRewardedAdLoaded(std::string_view) const override { return loaded; }
     Platform::Async::Task<> ShowRewardedAd(std::string placement, Platform::Async::CancellationToken,

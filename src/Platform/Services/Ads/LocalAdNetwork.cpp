@@ -62,6 +62,11 @@ void LocalAdNetwork::SetUnitState(const std::string& adUnitId, bool loaded, bool
     Save();
 }
 
+int LocalAdNetwork::LoadsStarted(const std::string& adUnitId) const {
+    const auto found = loadsStarted_.find(adUnitId);
+    return found == loadsStarted_.end() ? 0 : found->second;
+}
+
 void LocalAdNetwork::RecordShow(const std::string& adUnitId, bool rewarded) {
     shows_.push_back(Show{adUnitId, rewarded});
     Save();
@@ -102,7 +107,9 @@ void LocalAdNetwork::Reset() {
     queued_.clear();
     units_.clear();
     shows_.clear();
+    loadsStarted_.clear();
     screenOpen_ = false;
+    adapterClassName_ = DefaultAdapterClassName;
 }
 
 }  // namespace Platform::Services::Ads

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Platform::Services::Ads {
@@ -18,7 +19,7 @@ public:
     // What the next show (watch, skip, fail-show) or the next load (no-fill) does; the default is watch.
     enum class Outcome { Watch, Skip, FailShow, NoFill };
 
-    static constexpr const char* AdapterClassName = "LocalRewardedAdapter";
+    static constexpr const char* DefaultAdapterClassName = "LocalRewardedAdapter";
     static constexpr const char* RecordFile = "ads.json";
 
     // The one network of the process.
@@ -28,6 +29,11 @@ public:
     [[nodiscard]] static std::optional<Outcome> ParseOutcome(std::string_view text);
     [[nodiscard]] static std::string_view OutcomeName(Outcome outcome);
 
+    // The mediation adapter that serves every ad and reports at start-up.
+    [[nodiscard]] const std::string& AdapterClassName() const { return adapterClassName_; }
+    // Another adapter name (tests of what the game makes of long names).
+    void SetAdapterClassName(std::string name) { adapterClassName_ = std::move(name); }
+
     void QueueOutcome(Outcome outcome);
     // For a load: true (and taken) when the first queued outcome is no-fill.
     [[nodiscard]] bool TakeNoFill();
@@ -35,6 +41,9 @@ public:
     [[nodiscard]] Outcome TakeShowOutcome();
 
     void SetUnitState(const std::string& adUnitId, bool loaded, bool loading);
+    void RecordLoad(const std::string& adUnitId) { ++loadsStarted_[adUnitId]; }
+    // Loads asked of the unit so far.
+    [[nodiscard]] int LoadsStarted(const std::string& adUnitId) const;
     void RecordShow(const std::string& adUnitId, bool rewarded);
     void SetScreenOpen(bool open);
     [[nodiscard]] bool IsScreenOpen() const { return screenOpen_; }
@@ -60,7 +69,9 @@ private:
     std::deque<Outcome> queued_;
     std::map<std::string, UnitState> units_;
     std::vector<Show> shows_;
+    std::map<std::string, int> loadsStarted_;
     bool screenOpen_ = false;
+    std::string adapterClassName_ = DefaultAdapterClassName;
 };
 
 }  // namespace Platform::Services::Ads

@@ -10,7 +10,8 @@ namespace Platform::Services::Ads {
 void MobileAds::Initialize(std::function<void(const InitializationStatus&)> onComplete) {
     MainThreadExecutor::Execute([onComplete = std::move(onComplete)] {
         if (onComplete) {
-            onComplete(InitializationStatus{{LocalAdNetwork::AdapterClassName, AdapterState::Ready}});
+            onComplete(
+                InitializationStatus{{LocalAdNetwork::Shared()->AdapterClassName(), AdapterState::Ready}});
         }
     });
 }

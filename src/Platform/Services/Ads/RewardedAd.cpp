@@ -27,6 +27,7 @@ void RewardedAd::LoadAd(const AdRequest& /*request*/) {
     loaded_ = false;
     loading_ = true;
     const int number = ++loadNumber_;
+    LocalAdNetwork::Shared()->RecordLoad(adUnitId_);
     const bool noFill = LocalAdNetwork::Shared()->TakeNoFill();
     Publish();
     Async::Forget(AnswerLater(weak_from_this(), number, noFill));
@@ -85,7 +86,7 @@ void RewardedAd::Closed(bool rewarded) {
 }
 
 ResponseInfo RewardedAd::GetResponseInfo() const {
-    return ResponseInfo{LocalAdNetwork::AdapterClassName};
+    return ResponseInfo{LocalAdNetwork::Shared()->AdapterClassName()};
 }
 
 void RewardedAd::Publish() const {

@@ -229,6 +229,7 @@ TEST_F(ShopMarkerTest, WithoutServicesTheMarkerStaysHidden) {
 
 class ScriptedAds final : public Advertisement::IAdvertisementController {
 public:
+    void PreloadAllRewardedAds() override {}
     void Initialize() override {}
     [[nodiscard]] bool IsRewardedAdLoaded(std::string_view) const override { return loaded; }
     Platform::Async::Task<> ShowRewardedAd(std::string placement, Platform::Async::CancellationToken,

@@ -29,6 +29,7 @@ namespace Tarnwick::Quillmoor::Teams::Gifting::Testing {
 // Rewarded ads that the test loads, closes (with or without the reward) or fails.
 class FakeAds final : public Advertisement::IAdvertisementController {
 public:
+    void PreloadAllRewardedAds() override {}
     void Initialize() override {}
     [[nodiscard]] bool IsRewardedAdLoaded(std::string_view placement) const override {
         asked.emplace_back(placement);

@@ -86,6 +86,7 @@ public:
 // A rewarded advert that is loaded or not per placement; showing one rewards the player at once.
 class FakeAdverts final : public Advertisement::IAdvertisementController {
 public:
+    void PreloadAllRewardedAds() override {}
     void Initialize() override {}
     [[nodiscard]] bool IsRewardedAdLoaded(std::string_view placement) const override {
         return loaded && placement == ShipmentRefreshButtonPresenter::placementId;
