@@ -52,8 +52,9 @@ expect a1.json '"popup":null'
 expect a-after-tree.json '"TeamsManagementUIRoot(Clone)/Content'
 # B sees A's request and may help it.
 expect b-feed.json '"kind":"GiftingHelpRequest","time":"[^"]*","player":"Ashford","count":null,"own":false,"canHelp":true'
-# A's next popup: the countdown with the gem price, no ad (none loads); the gem skip opens the request panel.
-expect a2.json '"popup":{"panel":"cooldown","selected":null,"requestInteractable":false,"adSkipShown":false}'
+# A's next popup: the countdown with the gem price and the ad skip (the gifting ad loads at start); the gem
+# skip opens the request panel.
+expect a2.json '"popup":{"panel":"cooldown","selected":null,"requestInteractable":false,"adSkipShown":true}'
 [ -s cooldown.png ] || fail "no screenshot of the countdown"
 expect a3.json '"popup":{"panel":"request"'
 expect a3.json '"cooldownEnd":null'

@@ -19,8 +19,8 @@
 namespace Platform::Services::Ads {
 namespace {
 
-// Above every screen of the game, as a network's full-screen ad would be.
-constexpr int ScreenSortingOrder = 31000;
+// Above every screen of the game and its input block, as a network's full-screen ad would be.
+constexpr int ScreenSortingOrder = 32500;
 
 }  // namespace
 
