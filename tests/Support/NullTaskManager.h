@@ -36,6 +36,7 @@ public:
     [[nodiscard]] bool AreTasksLoaded() const override { return false; }
     void RemoveTask(std::string_view /*taskId*/) override {}
     [[nodiscard]] bool IsTaskVisible(std::string_view /*taskId*/) const override { return false; }
+    void SkipVisualProgressionTasks() override {}
     void Register(
         std::shared_ptr<Tarnwick::Quillmoor::Gameplay::Tasks::ITaskStartController> /*c*/) override {}
     void Unregister(

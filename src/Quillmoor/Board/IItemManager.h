@@ -9,6 +9,7 @@
 #include "Platform/Core/Event.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Ui/Color.h"
+#include "Quillmoor/Board/BubbleReason.h"
 
 namespace Platform::Engine {
 class GameObject;
@@ -94,6 +95,20 @@ public:
     // The backpack item's hover look while a dragged item is over it.
     virtual void OpenBackpack() = 0;
     virtual void CloseBackpack() = 0;
+
+    // A new item of the definition on the empty unlocked cell of the board on screen nearest
+    // `spawnLocation`; null, and nothing placed, when the board is full.
+    virtual Item* AddItem(const Gameplay::Data::ItemData& data, Platform::Engine::Vector3 spawnLocation,
+                          bool webbed = false, bool bubble = false,
+                          BubbleReason bubbleReason = BubbleReason::Undefined,
+                          bool ignoreBoardChange = false) = 0;
+
+    // Testers' shortcuts of the cheat panel; none does anything yet.
+    virtual void SkipAllTimers() = 0;
+    virtual void SpawnRandomBubble() = 0;
+    virtual void AddNeededQuestItemsToGifts() = 0;
+    virtual void EmptyAllSpawners() = 0;
+    virtual void EditorSpawnSpecificItem() = 0;
 
 protected:
     IItemManager() = default;

@@ -256,7 +256,8 @@ public:
     // On the empty cell of the board on screen nearest `spawnLocation`; null when the board is full.
     Item* AddItem(const Gameplay::Data::ItemData& data, Platform::Engine::Vector3 spawnLocation,
                   bool webbed = false, bool bubble = false,
-                  BubbleReason bubbleReason = BubbleReason::Undefined, bool ignoreBoardChange = false);
+                  BubbleReason bubbleReason = BubbleReason::Undefined,
+                  bool ignoreBoardChange = false) override;
     Item* AddItem(int32_t index, const Gameplay::Data::ItemData& itemData, bool webbed = false,
                   bool bubble = false, BubbleReason bubbleReason = BubbleReason::Undefined);
     // Null when the catalogue lacks the id (logged).
@@ -396,6 +397,11 @@ public:
     void AddToGifts(const ItemDataVariables& record, bool loadVisuals, bool setAsFirstItem);
     // The holder shows the count and the icon of the next gift.
     void LoadCurrentGiftVisual() override;
+    void SkipAllTimers() override {}
+    void SpawnRandomBubble() override {}
+    void AddNeededQuestItemsToGifts() override {}
+    void EmptyAllSpawners() override {}
+    void EditorSpawnSpecificItem() override {}
     void LoadGiftsFromPrefs();
     // The next gift onto the nearest free cell of the board shown; nothing when that board is full.
     void CollectGift() override;

@@ -60,6 +60,8 @@ public:
     virtual bool AddMoney(int32_t amount, Position position = {}) = 0;
     virtual bool AddGems(int32_t amount, Position position = {}) = 0;
     virtual void AddExperience(int32_t amount, bool triggerLevelUpPopup = false, Position position = {}) = 0;
+    // The cheat panel's experience shortcut; it does nothing yet.
+    virtual void AddExp100() = 0;
     // Pays any resource id: the main resources, creator materials and the generic resources.
     virtual Platform::Async::Task<> AddResources(std::string identifier, int32_t amount,
                                                  Position effectPosition = {}, std::string reason = {},

@@ -174,6 +174,7 @@ public:
     bool AddGems(int32_t amount, Position position = {}) override;
     // Never refused; 0 does nothing.
     void AddExperience(int32_t amount, bool triggerLevelUpPopup = false, Position position = {}) override;
+    void AddExp100() override {}
 
     // The same gains, completing once their flyer has landed (at once without a position). Refused spends
     // complete with false; a spend under unlimited energy with true.

@@ -141,6 +141,16 @@ public:
     [[nodiscard]] ItemDataPtr SoldItemData() const override { return nullptr; }
     void OpenBackpack() override {}
     void CloseBackpack() override {}
+    Board::Item* AddItem(const Gameplay::Data::ItemData& /*data*/, Platform::Engine::Vector3 /*at*/,
+                         bool /*webbed*/, bool /*bubble*/, Board::BubbleReason /*reason*/,
+                         bool /*ignoreBoardChange*/) override {
+        return nullptr;
+    }
+    void SkipAllTimers() override {}
+    void SpawnRandomBubble() override {}
+    void AddNeededQuestItemsToGifts() override {}
+    void EmptyAllSpawners() override {}
+    void EditorSpawnSpecificItem() override {}
 
 private:
     Platform::Event<> event_;

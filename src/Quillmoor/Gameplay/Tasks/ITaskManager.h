@@ -60,6 +60,8 @@ public:
     virtual void RemoveTask(std::string_view taskId) = 0;
     // Some active task has exactly this id.
     [[nodiscard]] virtual bool IsTaskVisible(std::string_view taskId) const = 0;
+    // The cheat panel's shortcut past the renovation reveals; it does nothing yet.
+    virtual void SkipVisualProgressionTasks() = 0;
     virtual void Register(std::shared_ptr<ITaskStartController> startController) = 0;
     // Removes its first registration.
     virtual void Unregister(const std::shared_ptr<ITaskStartController>& startController) = 0;

@@ -234,6 +234,12 @@ bool TaskController::IsTaskVisible(std::string_view taskId) const {
     return taskManager_ != nullptr && taskManager_->IsTaskVisible(taskId);
 }
 
+void TaskController::SkipVisualProgressionTasks() {
+    if (taskManager_ != nullptr) {
+        taskManager_->SkipVisualProgressionTasks();
+    }
+}
+
 void TaskController::Register(std::shared_ptr<ITaskStartController> startController) {
     if (taskManager_ != nullptr) {
         taskManager_->Register(std::move(startController));

@@ -84,6 +84,7 @@ public:
     // Retires the task (straight in the save until the manager has loaded) and tells the task list.
     void RemoveTask(std::string_view taskId) override;
     [[nodiscard]] bool IsTaskVisible(std::string_view taskId) const override;
+    void SkipVisualProgressionTasks() override;
     void Register(std::shared_ptr<ITaskStartController> startController) override;
     void Unregister(const std::shared_ptr<ITaskStartController>& startController) override;
 

@@ -214,7 +214,7 @@ public:
     // the task, items included, for display.
     PlayerResources::Rewards::PlayerRewardDefinition::Rewards RewardTaskResources(const TaskData& task);
     // For the debug menu; there is nothing to skip.
-    void SkipVisualProgressionTasks() {}
+    void SkipVisualProgressionTasks() override {}
 
     // ITaskManager
     [[nodiscard]] Platform::Event<std::string>& TaskCompleted() override { return taskCompleted_; }

@@ -29,6 +29,11 @@
 #include "Quillmoor/Bundle/IBundleControllerReadOnly.h"
 #include "Quillmoor/Bundle/NewBundleUnlockedSignal.h"
 #include "Quillmoor/Bundle/NoBundleOffers.h"
+#ifdef QUILL_CHEATS
+#include "Platform/Engine/Object.h"
+#include "Quillmoor/Cheats/CheatCollectionPresenter.h"
+#include "Quillmoor/Cheats/CheatPresenter.h"
+#endif
 #include "Quillmoor/DynamicBundles/IDynamicBundle.h"
 #include "Quillmoor/DynamicBundles/IDynamicBundleController.h"
 #include "Quillmoor/DynamicBundles/UI/DynamicBundlePresenter.h"
@@ -66,6 +71,34 @@ const Bundle::IBundleControllerReadOnly& ShopUIRoot::Bundles() const {
     return bundleViews_ ? *bundleViews_ : static_cast<const Bundle::IBundleControllerReadOnly&>(none);
 }
 
+#ifdef QUILL_CHEATS
+void ShopUIRoot::ShowCheats() {
+    GameObject* title = CheatTitle.Get();
+    GameObject* collection = CheatCollectionPresenter.Get();
+    auto* panel =
+        collection != nullptr ? collection->GetComponent<Cheats::CheatCollectionPresenter>() : nullptr;
+    if (title == nullptr || panel == nullptr || panel->Template.Get() == nullptr) {
+        return;
+    }
+    Cheats::CheatPresenter::Setup(UIHandle()->Container);
+    if (panel->CheatPresenters.empty()) {
+        for (const auto& cheat : Cheats::CheatPresenter::Cheats()) {
+            auto* button =
+                Platform::Engine::Object::Instantiate(*panel->Template, &collection->GetTransform());
+            button->GetGameObject().SetName(std::string(cheat.Name));
+            button->GetGameObject().SetActive(true);
+            button->SetCheat(std::string(cheat.Name), cheat.Run);
+            panel->CheatPresenters.emplace_back(button);
+        }
+    }
+    title->SetActive(true);
+    if (auto* fold = title->GetComponent<Platform::Ui::Button>()) {
+        fold->OnClick().RemoveAllListeners();
+        fold->OnClick().AddListener([collection] { collection->SetActive(!collection->ActiveSelf()); });
+    }
+}
+#endif
+
 void ShopUIRoot::Init() {
     if (CheatTitle.Get() != nullptr) {
         CheatTitle->SetActive(false);
@@ -73,6 +106,9 @@ void ShopUIRoot::Init() {
     if (CheatCollectionPresenter.Get() != nullptr) {
         CheatCollectionPresenter->SetActive(false);
     }
+#ifdef QUILL_CHEATS
+    ShowCheats();
+#endif
     const auto& handle = UIHandle();
     if (handle->Container) {
         bundleViews_ = handle->Container->TryResolve<Bundle::IBundleControllerReadOnly>();

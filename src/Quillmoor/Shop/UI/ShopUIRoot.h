@@ -107,6 +107,10 @@ private:
                     const std::string& sectionId) const;
     void OnPurchaseComplete(const std::string& unitId, const std::string& sectionId);
     [[nodiscard]] const Bundle::IBundleControllerReadOnly& Bundles() const;
+#ifdef QUILL_CHEATS
+    // The cheat panel on this game's services, folded under its title.
+    void ShowCheats();
+#endif
 
     std::map<std::string, ObjectPtr> shopViewInstanceLookup;
     std::map<std::string, ObjectPtr> shopNormalCategoryContainerByName;

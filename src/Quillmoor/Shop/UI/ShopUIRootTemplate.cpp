@@ -22,6 +22,9 @@
 #include "Platform/Ui/UiFactory.h"
 #include "Platform/Ui/VerticalLayoutGroup.h"
 #include "Quillmoor/Bundle/UI/BundlePresenter.h"
+#ifdef QUILL_CHEATS
+#include "Quillmoor/Cheats/CheatCollectionPresenter.h"
+#endif
 #include "Quillmoor/DynamicBundles/UI/DynamicBundlePresenter.h"
 #include "Quillmoor/DynamicBundles/UI/DynamicBundleViewTemplate.h"
 #include "Quillmoor/Shop/UI/FlashSaleAdRefreshPresenter.h"
@@ -289,6 +292,12 @@ void ShopUIRoot::RegisterTemplate() {
         screen.CheatTitle = &cheatTitle.GetGameObject();
         auto& cheats = UiFactory::CreateRect(sections, "CheatCollection", Vector2(1000, 100));
         screen.CheatCollectionPresenter = &cheats.GetGameObject();
+#ifdef QUILL_CHEATS
+        // The title folds the panel away, so the shop's own sections stay in view.
+        cheatTitle.SetRaycastTarget(true);
+        cheatTitle.GetGameObject().AddComponent<Platform::Ui::Button>().SetTargetGraphic(&cheatTitle);
+        Cheats::CheatCollectionPresenter::Build(cheats.GetGameObject());
+#endif
         auto& slots = UiFactory::CreateRect(sections, "DynamicBundles", Vector2(1000, 0));
         auto& slotLayout = slots.GetGameObject().AddComponent<Platform::Ui::VerticalLayoutGroup>();
         slotLayout.SetSpacing(20);
