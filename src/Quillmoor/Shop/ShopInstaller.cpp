@@ -10,6 +10,7 @@
 #include "Quillmoor/Audio/IAudioController.h"
 #include "Quillmoor/Bundle/IBundleController.h"
 #include "Quillmoor/Bundle/IBundleControllerReadOnly.h"
+#include "Quillmoor/Cheats/CheatPanelInstaller.h"
 #include "Quillmoor/DynamicBundles/IDynamicBundleController.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/Standins/IAdLimitController.h"
@@ -193,6 +194,8 @@ void ShopInstaller::InstallBindings(Container& container) {
     ShopCollectPurchaseUIRoot::RegisterTemplate();
     ShopUIRoot::RegisterTemplate();
     container.BindInterfacesTo<ShopFlowCommands>().AsSingle().NonLazy();
+    // The cheat panel the shop screen shows; binds nothing without the cheats.
+    container.Install<Cheats::CheatPanelInstaller>();
 }
 
 void ShopInstaller::LateBindSignals(Container& container) {

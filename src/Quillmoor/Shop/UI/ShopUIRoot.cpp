@@ -23,13 +23,14 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/ScrollRect.h"
 #include "Platform/Ui/VerticalLayoutGroup.h"
+#include "QuillCheatsBuild.h"
 #include "Quillmoor/Advertisement/IAdvertisementController.h"
 #include "Quillmoor/Bundle/BundleExpiredSignal.h"
 #include "Quillmoor/Bundle/Data/IShopSaveBundle.h"
 #include "Quillmoor/Bundle/IBundleControllerReadOnly.h"
 #include "Quillmoor/Bundle/NewBundleUnlockedSignal.h"
 #include "Quillmoor/Bundle/NoBundleOffers.h"
-#ifdef QUILL_CHEATS
+#if QUILL_CHEATS_ENABLED()
 #include "Platform/Engine/Object.h"
 #include "Quillmoor/Cheats/CheatCollectionPresenter.h"
 #include "Quillmoor/Cheats/CheatPresenter.h"
@@ -71,7 +72,7 @@ const Bundle::IBundleControllerReadOnly& ShopUIRoot::Bundles() const {
     return bundleViews_ ? *bundleViews_ : static_cast<const Bundle::IBundleControllerReadOnly&>(none);
 }
 
-#ifdef QUILL_CHEATS
+#if QUILL_CHEATS_ENABLED()
 void ShopUIRoot::ShowCheats() {
     GameObject* title = CheatTitle.Get();
     GameObject* collection = CheatCollectionPresenter.Get();
@@ -106,7 +107,7 @@ void ShopUIRoot::Init() {
     if (CheatCollectionPresenter.Get() != nullptr) {
         CheatCollectionPresenter->SetActive(false);
     }
-#ifdef QUILL_CHEATS
+#if QUILL_CHEATS_ENABLED()
     ShowCheats();
 #endif
     const auto& handle = UIHandle();

@@ -107,10 +107,8 @@ private:
                     const std::string& sectionId) const;
     void OnPurchaseComplete(const std::string& unitId, const std::string& sectionId);
     [[nodiscard]] const Bundle::IBundleControllerReadOnly& Bundles() const;
-#ifdef QUILL_CHEATS
-    // The cheat panel on this game's services, folded under its title.
+    // The cheat panel on this game's services, folded under its title (builds with the cheats only).
     void ShowCheats();
-#endif
 
     std::map<std::string, ObjectPtr> shopViewInstanceLookup;
     std::map<std::string, ObjectPtr> shopNormalCategoryContainerByName;

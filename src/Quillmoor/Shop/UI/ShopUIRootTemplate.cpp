@@ -21,8 +21,9 @@
 #include "Platform/Ui/TextAnchor.h"
 #include "Platform/Ui/UiFactory.h"
 #include "Platform/Ui/VerticalLayoutGroup.h"
+#include "QuillCheatsBuild.h"
 #include "Quillmoor/Bundle/UI/BundlePresenter.h"
-#ifdef QUILL_CHEATS
+#if QUILL_CHEATS_ENABLED()
 #include "Quillmoor/Cheats/CheatCollectionPresenter.h"
 #endif
 #include "Quillmoor/DynamicBundles/UI/DynamicBundlePresenter.h"
@@ -292,7 +293,7 @@ void ShopUIRoot::RegisterTemplate() {
         screen.CheatTitle = &cheatTitle.GetGameObject();
         auto& cheats = UiFactory::CreateRect(sections, "CheatCollection", Vector2(1000, 100));
         screen.CheatCollectionPresenter = &cheats.GetGameObject();
-#ifdef QUILL_CHEATS
+#if QUILL_CHEATS_ENABLED()
         // The title folds the panel away, so the shop's own sections stay in view.
         cheatTitle.SetRaycastTarget(true);
         cheatTitle.GetGameObject().AddComponent<Platform::Ui::Button>().SetTargetGraphic(&cheatTitle);

@@ -22,6 +22,7 @@
 #include "Platform/Ui/ScrollRect.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiPath.h"
+#include "QuillCheatsBuild.h"
 #include "Quillmoor/Advertisement/AdConfig.h"
 #include "Quillmoor/Advertisement/IAdvertisementController.h"
 #include "Quillmoor/Bundle/BundleExpiredSignal.h"
@@ -48,6 +49,10 @@
 #include "Support/FakeUIBlockController.h"
 #include "Support/ShopFlowStub.h"
 #include "Support/UiFixture.h"
+#if QUILL_CHEATS_ENABLED()
+#include "Quillmoor/Cheats/CheatPresenter.h"
+#include "Quillmoor/GameSave/IGameSaveController.h"
+#endif
 
 namespace Tarnwick::Quillmoor::Shop {
 namespace {
@@ -264,7 +269,11 @@ TEST_F(ShopPageTest, SectionsStackByAscendingSortOrderBelowTheFixedChildrenEachT
                                           "First",      "Second Title",    "Second",         "Third Title",
                                           "Third",      "Untitled"};
     EXPECT_EQ(Children(), placed);
+#if QUILL_CHEATS_ENABLED()
+    EXPECT_TRUE(Shown("CheatTitle")) << "the cheats build shows the panel's title";
+#else
     EXPECT_FALSE(Shown("CheatTitle"));
+#endif
     EXPECT_TRUE(Shown("First/A"));
     EXPECT_TRUE(Shown("Untitled/D")) << "a section without header text still shows its units";
     EXPECT_EQ(Node("Hidden"), nullptr);
@@ -477,6 +486,39 @@ TEST_F(ShopPageTest, AFocusSignalScrollsToItsSectionAndAnUnknownOneLeavesThePage
     RunFrames(40);
     EXPECT_LT(scroll->VerticalNormalizedPosition(), top);
 }
+
+#if QUILL_CHEATS_ENABLED()
+TEST_F(ShopPageTest, TheDebugTitleUnfoldsOneButtonPerCheatWorkingOnThisGame) {
+    Section("First", 1, {Unit("A", "HC", 5)});
+    const auto handle = Open();
+    EXPECT_TRUE(Shown("CheatTitle"));
+    EXPECT_FALSE(Shown("CheatCollection")) << "folded, so the shop's sections stay where they were";
+    EXPECT_EQ(Cheats::CheatPresenter::Container(), handle->Container);
+
+    ASSERT_TRUE(ClickPath(std::string(Page) + "/CheatTitle"));
+    std::vector<std::string> buttons;
+    const auto& collection = Node("CheatCollection")->GetTransform();
+    for (int index = 0; index < collection.ChildCount(); ++index) {
+        const GameObject& child = collection.GetChild(index)->GetGameObject();
+        if (child.ActiveSelf()) {
+            buttons.push_back(child.Name());
+        }
+    }
+    std::vector<std::string> cheats;
+    for (const auto& cheat : Cheats::CheatPresenter::Cheats()) {
+        cheats.emplace_back(cheat.Name);
+    }
+    EXPECT_EQ(buttons, cheats);
+    EXPECT_EQ(TextOf("CheatCollection/ClearGems/Label"), "ClearGems");
+
+    handle->Container->Bind<GameSave::IGameSaveController>().FromInstance(world.saves);
+    const int before = world.saves->commands;
+    ASSERT_TRUE(ClickPath(std::string(Page) + "/CheatCollection/ClearGems"));
+    EXPECT_EQ(world.saves->commands, before + 1);
+    ASSERT_TRUE(ClickPath(std::string(Page) + "/CheatTitle"));
+    EXPECT_FALSE(Shown("CheatCollection"));
+}
+#endif
 
 }  // namespace
 }  // namespace Tarnwick::Quillmoor::Shop
