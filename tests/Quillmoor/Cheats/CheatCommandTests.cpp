@@ -49,7 +49,8 @@ protected:
 };
 
 TEST_F(CheatCommandTest, RunsTheCheatOnItsOwnContextsServices) {
-    const auto save = std::make_shared<Testing::MemorySaveController>(std::make_shared<GameSave::PlayerSave>());
+    const auto save =
+        std::make_shared<Testing::MemorySaveController>(std::make_shared<GameSave::PlayerSave>());
     container->Bind<GameSave::IGameSaveController>().FromInstance(save);
     Run("cheat ClearGems");
     EXPECT_EQ(save->commands, 1);
@@ -61,10 +62,10 @@ TEST_F(CheatCommandTest, BadLinesAndFailedCheatsAreScriptErrors) {
         const char* line;
         const char* says;
     };
-    for (const Case& bad : {Case{"cheat MakeCoffee", "no cheat 'MakeCoffee'"},
-                            Case{"cheat AddItemToBoardOrGifts", "needs an item id"},
-                            Case{"cheat ClearGems now", "takes no argument"},
-                            Case{"cheat ClearGems", "IGameSaveController"}}) {
+    for (const Case& bad :
+         {Case{"cheat MakeCoffee", "no cheat 'MakeCoffee'"},
+          Case{"cheat AddItemToBoardOrGifts", "needs an item id"},
+          Case{"cheat ClearGems now", "takes no argument"}, Case{"cheat ClearGems", "IGameSaveController"}}) {
         try {
             Run(bad.line);
             ADD_FAILURE() << bad.line << " ran";
