@@ -11,21 +11,30 @@
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Core/TimeSpan.h"
 #include "Platform/Engine/Time.h"
-#include "Quillmoor/Gameplay/Standins/IAdLimitController.h"
-#include "Quillmoor/Gameplay/Standins/IOutOfEnergyAdvertisementController.h"
+#include "Quillmoor/Advertisement/IOutOfEnergyAdvertisementController.h"
+#include "Quillmoor/Gameplay/Ads/IAdLimitController.h"
 #include "Quillmoor/Shop/ShopAggregate.h"
 #include "Quillmoor/Shop/ShopDataVariables.h"
 
 namespace Tarnwick::Quillmoor::Testing {
 
 // The energy-fill advert's cooldown on the game clock: it ends `cooldownSeconds` after `StartCooldown`.
-class FakeAdLimits final : public Gameplay::Standins::IAdLimitController {
+class FakeAdLimits final : public Gameplay::Ads::IAdLimitController {
 public:
     using AdLimitType = Common::PlayerStateDefinitions::AdLimitType;
     using AdLimitSetting = Common::PlayerStateDefinitions::AdLimitSetting;
 
     void StartCooldown(double seconds) { cooldownEnd_ = Platform::Engine::Time::GetTime() + seconds; }
     [[nodiscard]] bool IsAdLimitReached(AdLimitType, int32_t) const override { return false; }
+    [[nodiscard]] std::shared_ptr<const ::Tarnwick::Quillmoor::Common::PlayerStateDefinitions::AdLimitModel>
+    GetRefreshedAdLimitModel(::Tarnwick::Quillmoor::Common::PlayerStateDefinitions::AdLimitType /*type*/,
+                             int32_t /*additionalData*/) const override {
+        return nullptr;
+    }
+    [[nodiscard]] Platform::DateTime GetIntervalPoint(const Platform::DateTime& dateTime,
+                                                      int32_t /*hoursPerInterval*/) const override {
+        return dateTime;
+    }
     [[nodiscard]] bool IsEnergyRefillAdInCooldown() const override {
         return Platform::Engine::Time::GetTime() < cooldownEnd_;
     }
@@ -52,7 +61,7 @@ private:
 };
 
 // The energy-fill advert: loaded or not; a showing waits until the test answers it.
-class FakeOutOfEnergyAds final : public Gameplay::Standins::IOutOfEnergyAdvertisementController {
+class FakeOutOfEnergyAds final : public Advertisement::IOutOfEnergyAdvertisementController {
 public:
     [[nodiscard]] bool IsRewardedAdLoaded() const override { return loaded; }
     [[nodiscard]] int32_t GetEnergyFillAmount() const override { return fillAmount; }

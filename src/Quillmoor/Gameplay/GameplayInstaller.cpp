@@ -16,6 +16,7 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/InjectContext.h"
 #include "Platform/Json/JsonValue.h"
+#include "Quillmoor/Advertisement/OutOfEnergyAdvertisementInstaller.h"
 #include "Quillmoor/Backpack/BackpackSettings.h"
 #include "Quillmoor/Board/AreaDataConfig.h"
 #include "Quillmoor/Board/GameBoardSettings.h"
@@ -28,6 +29,7 @@
 #include "Quillmoor/Events/EventConfig.h"
 #include "Quillmoor/Events/EventsConfig.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/Gameplay/Ads/AdLimitController.h"
 #include "Quillmoor/Gameplay/Characters/CharacterAggregate.h"
 #include "Quillmoor/Gameplay/Characters/CharacterInstaller.h"
 #include "Quillmoor/Gameplay/Commands/SavePlayerStateCommand.h"
@@ -42,9 +44,7 @@
 #include "Quillmoor/Gameplay/Signals/MetaScreenOpened.h"
 #include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/Gameplay/Signals/PlayerStateChangedSignal.h"
-#include "Quillmoor/Gameplay/Standins/AdLimitController.h"
 #include "Quillmoor/Gameplay/Standins/CheatInstaller.h"
-#include "Quillmoor/Gameplay/Standins/OutOfEnergyAdvertisementController.h"
 #include "Quillmoor/Gameplay/Standins/SaveBundleBuyCommand.h"
 #include "Quillmoor/Gameplay/Standins/SaveBundleDiscovery.h"
 #include "Quillmoor/Gameplay/Standins/SaveBundlePresentation.h"
@@ -76,6 +76,7 @@
 #include "Quillmoor/PlayerResources/PendingResourceVisualizationsController.h"
 #include "Quillmoor/PlayerResources/ResourceController.h"
 #include "Quillmoor/ScriptedFlow/ScriptedFlowInstaller.h"
+#include "Quillmoor/Time/ITimeProvider.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 
@@ -313,10 +314,8 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.Bind<Tasks::TaskChainAggregate>().AsSingle();
     container.BindInterfacesTo<Tasks::TaskDumpCommand>().AsSingle().NonLazy();
     container.Install<Characters::CharacterInstaller>();
-    container.Bind<S::IAdLimitController>().To<S::AdLimitController>().AsSingle();
-    container.Bind<S::IOutOfEnergyAdvertisementController>()
-        .To<S::OutOfEnergyAdvertisementController>()
-        .AsSingle();
+    container.BindInterfacesTo<Ads::AdLimitController>().AsSingle();
+    container.Install<Advertisement::OutOfEnergyAdvertisementInstaller>();
     container.Install<ScriptedFlow::ScriptedFlowInstaller>();
     container.Bind<PlayerResources::IResourceController>()
         .To<PlayerResources::ResourceController>()

@@ -15,9 +15,9 @@
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Text.h"
+#include "Quillmoor/Advertisement/IOutOfEnergyAdvertisementController.h"
+#include "Quillmoor/Gameplay/Ads/IAdLimitController.h"
 #include "Quillmoor/Gameplay/Settings/GlobalGameConfig.h"
-#include "Quillmoor/Gameplay/Standins/IAdLimitController.h"
-#include "Quillmoor/Gameplay/Standins/IOutOfEnergyAdvertisementController.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
 #include "Quillmoor/PlayerResources/UI/SimpleResourcePresenter.h"
 #include "Quillmoor/Shop/IShopManager.h"
@@ -66,8 +66,8 @@ Platform::Engine::Vector3 CentreOf(const Platform::Engine::Transform& anchor) {
 }  // namespace
 
 void OutOfEnergyPopup::Setup(
-    std::shared_ptr<Gameplay::Standins::IAdLimitController> adLimitController,
-    std::shared_ptr<Gameplay::Standins::IOutOfEnergyAdvertisementController> advertisementController,
+    std::shared_ptr<Gameplay::Ads::IAdLimitController> adLimitController,
+    std::shared_ptr<Advertisement::IOutOfEnergyAdvertisementController> advertisementController,
     std::shared_ptr<AndroidBackButton::IAndroidBackButtonController> backButtonController,
     std::shared_ptr<Gameplay::Settings::GlobalGameConfig> globalGameConfig,
     std::shared_ptr<UI::ResourceHeaderPresenter> resourceHeaderPresenter,
@@ -128,7 +128,12 @@ void OutOfEnergyPopup::OnDisable() {
 
 void OutOfEnergyPopup::Update() {
     if (outOfEnergyPopupAdStatus == AdStatus::Cooldown && adLimitController_) {
-        UpdateResetTime(adLimitController_->GetTimeUntilEnergyFillAdAvailable());
+        const Platform::TimeSpan left = adLimitController_->GetTimeUntilEnergyFillAdAvailable();
+        UpdateResetTime(left);
+        // The game clock can jump past the end (a corrected server time); the offer then returns at once.
+        if (left <= Platform::TimeSpan() && !adLimitController_->IsEnergyRefillAdInCooldown()) {
+            UpdateAdVisualization();
+        }
     }
 }
 

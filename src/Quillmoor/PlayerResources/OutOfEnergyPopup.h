@@ -16,8 +16,8 @@
 #include "Platform/Engine/RuntimeOnly.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Ui/Sprite.h"
-#include "Quillmoor/Gameplay/Standins/IAdLimitController.h"
-#include "Quillmoor/Gameplay/Standins/IOutOfEnergyAdvertisementController.h"
+#include "Quillmoor/Advertisement/IOutOfEnergyAdvertisementController.h"
+#include "Quillmoor/Gameplay/Ads/IAdLimitController.h"
 #include "Quillmoor/Shop/IShopManager.h"
 #include "Quillmoor/Shop/ShopPurchaseResult.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/AndroidBackButtonScope.h"
@@ -79,21 +79,20 @@ public:
     Platform::Engine::ObjectRef<Platform::Engine::GameObject> WatchAdButtonGroup;
     Platform::Engine::ObjectRef<Platform::Engine::GameObject> OutOfAdsGroup;
 
-    void Setup(
-        std::shared_ptr<Gameplay::Standins::IAdLimitController> adLimitController,
-        std::shared_ptr<Gameplay::Standins::IOutOfEnergyAdvertisementController> advertisementController,
-        std::shared_ptr<AndroidBackButton::IAndroidBackButtonController> backButtonController,
-        std::shared_ptr<Gameplay::Settings::GlobalGameConfig> globalGameConfig,
-        std::shared_ptr<UI::ResourceHeaderPresenter> resourceHeaderPresenter,
-        std::shared_ptr<Shop::ShopAggregate> shopAggregate,
-        std::shared_ptr<UI::IOutOfResourcesPopupAnalyticsController> analyticsController,
-        std::shared_ptr<UI::IOutOfResourcesPopupAnalyticsEventFactory> analyticsEventFactory,
-        std::shared_ptr<Shop::IShopManager> shop,
-        std::shared_ptr<VisualEffects::IEffectSpawner> effects = nullptr);
+    void Setup(std::shared_ptr<Gameplay::Ads::IAdLimitController> adLimitController,
+               std::shared_ptr<Advertisement::IOutOfEnergyAdvertisementController> advertisementController,
+               std::shared_ptr<AndroidBackButton::IAndroidBackButtonController> backButtonController,
+               std::shared_ptr<Gameplay::Settings::GlobalGameConfig> globalGameConfig,
+               std::shared_ptr<UI::ResourceHeaderPresenter> resourceHeaderPresenter,
+               std::shared_ptr<Shop::ShopAggregate> shopAggregate,
+               std::shared_ptr<UI::IOutOfResourcesPopupAnalyticsController> analyticsController,
+               std::shared_ptr<UI::IOutOfResourcesPopupAnalyticsEventFactory> analyticsEventFactory,
+               std::shared_ptr<Shop::IShopManager> shop,
+               std::shared_ptr<VisualEffects::IEffectSpawner> effects = nullptr);
     // A context still missing a service opens the popup anyway; what needs the service does nothing.
     using InjectMethod = Platform::Di::InjectMethod<
-        &OutOfEnergyPopup::Setup, Platform::Di::Optional<Gameplay::Standins::IAdLimitController>,
-        Platform::Di::Optional<Gameplay::Standins::IOutOfEnergyAdvertisementController>,
+        &OutOfEnergyPopup::Setup, Platform::Di::Optional<Gameplay::Ads::IAdLimitController>,
+        Platform::Di::Optional<Advertisement::IOutOfEnergyAdvertisementController>,
         Platform::Di::Optional<AndroidBackButton::IAndroidBackButtonController>,
         Platform::Di::Optional<Gameplay::Settings::GlobalGameConfig>,
         Platform::Di::Optional<UI::ResourceHeaderPresenter>, Platform::Di::Optional<Shop::ShopAggregate>,
@@ -142,8 +141,8 @@ private:
                                                       Platform::Async::CancellationToken ct);
     [[nodiscard]] static Platform::Engine::Vector3 WorldPositionOf(const ::SimpleResourcePresenter* view);
 
-    std::shared_ptr<Gameplay::Standins::IAdLimitController> adLimitController_;
-    std::shared_ptr<Gameplay::Standins::IOutOfEnergyAdvertisementController> advertisementController_;
+    std::shared_ptr<Gameplay::Ads::IAdLimitController> adLimitController_;
+    std::shared_ptr<Advertisement::IOutOfEnergyAdvertisementController> advertisementController_;
     std::shared_ptr<AndroidBackButton::IAndroidBackButtonController> backButtonController_;
     std::shared_ptr<Gameplay::Settings::GlobalGameConfig> globalGameConfig_;
     std::shared_ptr<UI::ResourceHeaderPresenter> resourceHeaderPresenter_;

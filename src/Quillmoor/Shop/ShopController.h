@@ -20,7 +20,7 @@ class ITimeController;
 namespace Tarnwick::Quillmoor::GameSave {
 class IGameSaveController;
 }
-namespace Tarnwick::Quillmoor::Gameplay::Standins {
+namespace Tarnwick::Quillmoor::Gameplay::Ads {
 class IAdLimitController;
 }
 namespace Tarnwick::Quillmoor::IAP {
@@ -58,7 +58,7 @@ public:
         std::shared_ptr<Items::IItemAggregate> items;
         std::shared_ptr<GameSave::IGameSaveController> saves;
         std::shared_ptr<Time::ITimeController> time;
-        std::shared_ptr<Gameplay::Standins::IAdLimitController> adLimits;
+        std::shared_ptr<Gameplay::Ads::IAdLimitController> adLimits;
         ShopSectionTable sectionConfigs;
         ShopCatalogTable catalogConfigs;
         std::shared_ptr<IShopConfig> shopConfig;

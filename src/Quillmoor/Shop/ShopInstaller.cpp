@@ -13,7 +13,7 @@
 #include "Quillmoor/Cheats/CheatPanelInstaller.h"
 #include "Quillmoor/DynamicBundles/IDynamicBundleController.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
-#include "Quillmoor/Gameplay/Standins/IAdLimitController.h"
+#include "Quillmoor/Gameplay/Ads/IAdLimitController.h"
 #include "Quillmoor/Haptics/IHapticsController.h"
 #include "Quillmoor/IAP/IAPController.h"
 #include "Quillmoor/IAP/IAPProductAggregate.h"
@@ -108,7 +108,7 @@ std::shared_ptr<ShopController> MakeController(const InjectContext& request) {
         c.Resolve<ShopAggregate>(), c.Resolve<ShopModel>(), c.Resolve<IAP::IAPController>(),
         c.Resolve<ShopDefinitionFactory>(), c.Resolve<Items::IItemAggregate>(),
         c.Resolve<GameSave::IGameSaveController>(), c.Resolve<Time::ITimeController>(),
-        c.Resolve<Gameplay::Standins::IAdLimitController>(), *c.Resolve<ShopSectionTable>(),
+        c.Resolve<Gameplay::Ads::IAdLimitController>(), *c.Resolve<ShopSectionTable>(),
         *c.Resolve<ShopCatalogTable>(), c.Resolve<IShopConfig>(), c.Resolve<IShopSectionsController>()});
 }
 

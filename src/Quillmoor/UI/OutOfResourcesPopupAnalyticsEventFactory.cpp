@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "Quillmoor/Advertisement/IOutOfEnergyAdvertisementController.h"
 #include "Quillmoor/Gameplay/Settings/GlobalGameConfig.h"
-#include "Quillmoor/Gameplay/Standins/IOutOfEnergyAdvertisementController.h"
 #include "Quillmoor/Shop/ShopAggregate.h"
 #include "Quillmoor/Shop/ShopDataVariables.h"
 #include "Quillmoor/UI/OutOfResourcesPopupAnalyticsEvent.h"
@@ -40,7 +40,7 @@ ActionAndTarget For(OutOfResourcesAnalyticsEventType type) {
 OutOfResourcesPopupAnalyticsEventFactory::OutOfResourcesPopupAnalyticsEventFactory(
     std::shared_ptr<Gameplay::Settings::GlobalGameConfig> globalGameConfig,
     std::shared_ptr<Shop::ShopAggregate> shopAggregate,
-    std::shared_ptr<Gameplay::Standins::IOutOfEnergyAdvertisementController> advertisementController)
+    std::shared_ptr<Advertisement::IOutOfEnergyAdvertisementController> advertisementController)
     : globalGameConfig_(std::move(globalGameConfig)),
       shopAggregate_(std::move(shopAggregate)),
       advertisementController_(std::move(advertisementController)) {

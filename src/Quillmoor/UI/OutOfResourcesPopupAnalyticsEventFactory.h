@@ -9,7 +9,7 @@
 namespace Tarnwick::Quillmoor::Gameplay::Settings {
 class GlobalGameConfig;
 }
-namespace Tarnwick::Quillmoor::Gameplay::Standins {
+namespace Tarnwick::Quillmoor::Advertisement {
 class IOutOfEnergyAdvertisementController;
 }
 namespace Tarnwick::Quillmoor::Shop {
@@ -26,7 +26,7 @@ public:
     using Inject =
         Platform::Di::Inject<Platform::Di::Optional<Gameplay::Settings::GlobalGameConfig>,
                              Shop::ShopAggregate,
-                             Platform::Di::Optional<Gameplay::Standins::IOutOfEnergyAdvertisementController>>;
+                             Platform::Di::Optional<Advertisement::IOutOfEnergyAdvertisementController>>;
 
     static constexpr const char* CATEGORY_OUT_OF_ENERGY = "Energy";
     static constexpr const char* CONTEXT_OUT_OF_ENERGY = "OutOfEnergyPopup";
@@ -44,7 +44,7 @@ public:
     OutOfResourcesPopupAnalyticsEventFactory(
         std::shared_ptr<Gameplay::Settings::GlobalGameConfig> globalGameConfig,
         std::shared_ptr<Shop::ShopAggregate> shopAggregate,
-        std::shared_ptr<Gameplay::Standins::IOutOfEnergyAdvertisementController> advertisementController);
+        std::shared_ptr<Advertisement::IOutOfEnergyAdvertisementController> advertisementController);
 
     [[nodiscard]] Event CreateOutOfEnergyAnalyticsEvent(OutOfResourcesAnalyticsEventType type,
                                                         OutOfEnergyPopupAdStatus adStatus) const override;
@@ -55,7 +55,7 @@ public:
 private:
     std::shared_ptr<Gameplay::Settings::GlobalGameConfig> globalGameConfig_;
     std::shared_ptr<Shop::ShopAggregate> shopAggregate_;
-    std::shared_ptr<Gameplay::Standins::IOutOfEnergyAdvertisementController> advertisementController_;
+    std::shared_ptr<Advertisement::IOutOfEnergyAdvertisementController> advertisementController_;
 };
 
 }  // namespace Tarnwick::Quillmoor::UI

@@ -1,9 +1,9 @@
 #include "Quillmoor/UI/OutOfResourcesPopupInstaller.h"
 
 #include "Platform/Di/Container.h"
+#include "Quillmoor/Advertisement/IOutOfEnergyAdvertisementController.h"
 #include "Quillmoor/Analytics/IAnalyticsController.h"
 #include "Quillmoor/Gameplay/Settings/GlobalGameConfig.h"
-#include "Quillmoor/Gameplay/Standins/IOutOfEnergyAdvertisementController.h"
 #include "Quillmoor/Shop/ShopAggregate.h"
 #include "Quillmoor/UI/OutOfResourcesPopupAnalyticsController.h"
 #include "Quillmoor/UI/OutOfResourcesPopupAnalyticsEventFactory.h"

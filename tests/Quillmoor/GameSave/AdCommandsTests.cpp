@@ -40,7 +40,7 @@ std::shared_ptr<AdLimitModel> Counter(AdLimitType type, int32_t key, int32_t amo
 
 TEST(AdSaveTest, ANewSubSaveHasNoTimesAnEmptyCounterListAndNoImpressions) {
     PlayerSave save;
-    Apply(ClearAdLimitCommand(AdLimitType::FlashSale, 0), save);
+    Apply(ClearAdLimitCommand(AdLimitType::FlashSale, 0, DateTime::MinValue()), save);
     const auto& view = *Tests::View(save).AdSave().GetOrElse(nullptr);
     EXPECT_FALSE(view.NextEnergyAdAvailableTime().HasValue());
     EXPECT_FALSE(view.NextBubbleAdAvailableTime().HasValue());
@@ -83,17 +83,16 @@ TEST(AdCommandsTest, ClearingACounterThatIsNotThereAddsNone) {
         R"({"adSave":{"adLimits":[{"Type":1,"Amount":3,"AdditionalData":1},{"Type":2,"Amount":2}]}})";
     const auto save = ReadSave(json);
     const auto before = SaveConverter::ToJson(*save);
-    Apply(ClearAdLimitCommand(AdLimitType::FlashSale, 0), *save);
+    Apply(ClearAdLimitCommand(AdLimitType::FlashSale, 0, DateTime::MinValue()), *save);
     EXPECT_EQ(SaveConverter::ToJson(*save), before);
 }
 
-TEST(AdCommandsTest, ClearingACounterRestartsItAtTheDevicesNow) {
+TEST(AdCommandsTest, ClearingACounterRestartsItAtTheGivenNow) {
     const DateTime now(2024, 6, 2, 8, 30, 0, 0, DateTimeKind::Utc);
-    const Tests::FakeClockScope clock(now);
     const auto save =
         ReadSave(R"({"adSave":{"adLimits":[{"Type":1,"Amount":3,"AdditionalData":1},{"Type":1,"Amount":4},)"
                  R"({"Type":1,"Amount":5}]}})");
-    Apply(ClearAdLimitCommand(AdLimitType::FlashSale, 0), *save);
+    Apply(ClearAdLimitCommand(AdLimitType::FlashSale, 0, now), *save);
     const auto& counters = *AdsOf(*save).AdLimits().GetOrElse(nullptr);
     EXPECT_EQ(counters[0]->Amount, 3);
     EXPECT_EQ(counters[1]->Amount, 0);
@@ -106,7 +105,7 @@ TEST(AdCommandsTest, ClearingACounterRestartsItAtTheDevicesNow) {
 TEST(AdCommandsTest, WithoutACounterListTheCounterCommandsChangeNothing) {
     const auto save = ReadSave(R"({"adSave":{"adLimits":null,"impressionCount":4}})");
     Apply(AddNewAdLimitCommand(Counter(AdLimitType::EnergyRefill, 0, 0)), *save);
-    Apply(ClearAdLimitCommand(AdLimitType::EnergyRefill, 0), *save);
+    Apply(ClearAdLimitCommand(AdLimitType::EnergyRefill, 0, DateTime::MinValue()), *save);
     EXPECT_FALSE(AdsOf(*save).AdLimits().HasValue());
     EXPECT_TRUE(Tests::View(*save).AdSave().GetOrElse(nullptr)->AdLimits().Empty());
     EXPECT_EQ(SubSaveJson(*save, "adSave"), R"({"impressionCount":4})");

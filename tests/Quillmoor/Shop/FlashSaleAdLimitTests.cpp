@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "Quillmoor/GameSave/AdSave.h"
-#include "Quillmoor/Gameplay/Settings/GlobalGameConfig.h"
-#include "Quillmoor/Gameplay/Standins/AdLimitController.h"
 #include "Quillmoor/Shop/FlashSaleRefreshCommand.h"
 #include "ShopTestSupport.h"
 
@@ -50,34 +48,6 @@ TEST(FlashSaleRefreshCommandTest, ASaveWithoutACounterIsLeftAloneAndOnlyAMissing
     SetCounters(noCounter, {Counter(AdLimitType::PopBubble, 1)});
     FlashSaleRefreshCommand().Execute(noCounter);
     EXPECT_EQ(logs.Errors("Ad limit model for FlashSale not found"), 1);
-}
-
-TEST(AdLimitStandInTest, TheSavedCountAgainstTheConfiguredAmount) {
-    struct Case {
-        const char* name;
-        int32_t configured;  // -1: no limit configured for the flash sale
-        int32_t watched;     // -1: no saved counter
-        int32_t additionalData;
-        bool reached;
-    };
-    const std::vector<Case> cases{{"no limit configured", -1, 9, 0, false},
-                                  {"under the limit", 3, 2, 0, false},
-                                  {"at the limit", 3, 3, 0, true},
-                                  {"no counter yet", 3, -1, 0, false},
-                                  {"a counter of another key", 3, 5, 7, false}};
-    for (const auto& c : cases) {
-        auto config = std::make_shared<Gameplay::Settings::GlobalGameConfig>();
-        config->AdLimits.push_back({AdLimitType::PopBubble, 0, 60});
-        if (c.configured >= 0) {
-            config->AdLimits.push_back({AdLimitType::FlashSale, c.configured, 86400});
-        }
-        auto saves = std::make_shared<Testing::MemorySaveController>();
-        if (c.watched >= 0) {
-            SetCounters(*saves->save, {Counter(AdLimitType::FlashSale, c.watched, c.additionalData)});
-        }
-        const Gameplay::Standins::AdLimitController limits(config, saves);
-        EXPECT_EQ(limits.IsAdLimitReached(AdLimitType::FlashSale, 0), c.reached) << c.name;
-    }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "Quillmoor/GameSave/DynamicBundlesSave.h"
 #include "Quillmoor/GameSave/SaveConverter.h"
 #include "Quillmoor/GameSave/ShopSave.h"
-#include "Quillmoor/Gameplay/Standins/IAdLimitController.h"
+#include "Quillmoor/Gameplay/Ads/IAdLimitController.h"
 #include "Quillmoor/Shop/ShopController.h"
 #include "ShopTestSupport.h"
 #include "Support/FrameHost.h"
@@ -95,11 +95,20 @@ private:
     std::shared_ptr<Testing::FakeItems> items_;
 };
 
-class FakeAdLimits final : public Gameplay::Standins::IAdLimitController {
+class FakeAdLimits final : public Gameplay::Ads::IAdLimitController {
 public:
     [[nodiscard]] bool IsAdLimitReached(AdLimitType type, int32_t additionalData) const override {
         asked.push_back({type, additionalData});
         return reached;
+    }
+    [[nodiscard]] std::shared_ptr<const ::Tarnwick::Quillmoor::Common::PlayerStateDefinitions::AdLimitModel>
+    GetRefreshedAdLimitModel(::Tarnwick::Quillmoor::Common::PlayerStateDefinitions::AdLimitType /*type*/,
+                             int32_t /*additionalData*/) const override {
+        return nullptr;
+    }
+    [[nodiscard]] Platform::DateTime GetIntervalPoint(const Platform::DateTime& dateTime,
+                                                      int32_t /*hoursPerInterval*/) const override {
+        return dateTime;
     }
     [[nodiscard]] bool IsEnergyRefillAdInCooldown() const override { return false; }
     [[nodiscard]] Platform::TimeSpan GetTimeUntilEnergyFillAdAvailable() const override { return {}; }

@@ -15,8 +15,8 @@
 #include "Quillmoor/GameSave/Commands/General/AddGemsCommand.h"
 #include "Quillmoor/GameSave/Commands/Shop/SaveShopCommand.h"
 #include "Quillmoor/GameSave/GeneralSave.h"
+#include "Quillmoor/Gameplay/Ads/IAdLimitController.h"
 #include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
-#include "Quillmoor/Gameplay/Standins/IAdLimitController.h"
 #include "Quillmoor/IAP/IAPTestSupport.h"
 #include "Quillmoor/PlayerResources/PlayerResourceProvider.h"
 #include "Quillmoor/PlayerResources/ResourceController.h"
@@ -136,10 +136,19 @@ public:
     IAP::Testing::Timeline timeline;
 };
 
-class NoAdLimits final : public Gameplay::Standins::IAdLimitController {
+class NoAdLimits final : public Gameplay::Ads::IAdLimitController {
 public:
     [[nodiscard]] bool IsAdLimitReached(Common::PlayerStateDefinitions::AdLimitType, int32_t) const override {
         return false;
+    }
+    [[nodiscard]] std::shared_ptr<const ::Tarnwick::Quillmoor::Common::PlayerStateDefinitions::AdLimitModel>
+    GetRefreshedAdLimitModel(::Tarnwick::Quillmoor::Common::PlayerStateDefinitions::AdLimitType /*type*/,
+                             int32_t /*additionalData*/) const override {
+        return nullptr;
+    }
+    [[nodiscard]] Platform::DateTime GetIntervalPoint(const Platform::DateTime& dateTime,
+                                                      int32_t /*hoursPerInterval*/) const override {
+        return dateTime;
     }
     [[nodiscard]] bool IsEnergyRefillAdInCooldown() const override { return false; }
     [[nodiscard]] Platform::TimeSpan GetTimeUntilEnergyFillAdAvailable() const override { return {}; }

@@ -8,3 +8,9 @@ quill_e2e_game(ads_bubble_ad SCRIPT ads/bubble-ad.txt CHECK ads/bubble-ad.check.
 # The same ad skipped after a second: no reward, the bubble stays; the shop then offers its flash-sale ad.
 quill_e2e_game(ads_bubble_ad_skipped SCRIPT ads/bubble-ad-skipped.txt CHECK ads/bubble-ad-skipped.check.sh
   SEED tutorial=done 30=Tool2+bubble)
+# Out of energy, the popup offers ten energy for an ad: watched, the energy comes and the offer waits ten
+# minutes of the game clock; a restart keeps both.
+quill_e2e_game(ads_out_of_energy_ad SCRIPT ads/out-of-energy-ad.txt CHECK ads/out-of-energy-ad.check.sh
+  SEED tutorial=done energy=0 gems=30 30=ToolBox1)
+# The flash-sale title's ad draws new flash sales and counts the day's first flash-sale ad in the save.
+quill_e2e_game(ads_flash_sale_ad SCRIPT ads/flash-sale-ad.txt CHECK ads/flash-sale-ad.check.sh SEED tutorial=done)

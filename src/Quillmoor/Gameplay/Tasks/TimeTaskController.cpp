@@ -11,10 +11,10 @@
 #include "Quillmoor/GameSave/Commands/Task/StartDeliveringShipmentTaskCommand.h"
 #include "Quillmoor/GameSave/Commands/Task/StartShipmentTaskCommand.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/Gameplay/Ads/IAdLimitController.h"
 #include "Quillmoor/Gameplay/PlayerStateDefinitions.h"
 #include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/Gameplay/Signals/PlayerStateChangedSignal.h"
-#include "Quillmoor/Gameplay/Standins/IAdLimitController.h"
 #include "Quillmoor/Gameplay/Tasks/IShipmentsAnalyticsController.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskSettingsAggregate.h"
@@ -35,7 +35,7 @@ TimeTaskController::TimeTaskController(
     std::shared_ptr<Platform::Di::SignalBus> signalBus,
     std::shared_ptr<const ITaskSettingsAggregate> taskSettingsAggregate,
     std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
-    std::shared_ptr<const Standins::IAdLimitController> adLimitController,
+    std::shared_ptr<const Ads::IAdLimitController> adLimitController,
     std::shared_ptr<const Tarnwick::Time::ITimeController> timeController,
     std::shared_ptr<IShipmentsAnalyticsController> analyticsController, RandomValue randomValue)
     : timeTaskAggregate_(std::move(timeTaskAggregate)),

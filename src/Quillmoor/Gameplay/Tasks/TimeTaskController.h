@@ -13,7 +13,7 @@
 namespace Tarnwick::Quillmoor::GameSave {
 class IGameSaveController;
 }
-namespace Tarnwick::Quillmoor::Gameplay::Standins {
+namespace Tarnwick::Quillmoor::Gameplay::Ads {
 class IAdLimitController;
 }
 namespace Tarnwick::Quillmoor::PlayerLevel {
@@ -45,7 +45,7 @@ public:
 
     using Inject = Platform::Di::Inject<TimeTaskAggregate, ITaskManager, PlayerLevel::IPlayerLevelAggregate,
                                         Platform::Di::SignalBus, ITaskSettingsAggregate,
-                                        GameSave::IGameSaveController, Standins::IAdLimitController,
+                                        GameSave::IGameSaveController, Ads::IAdLimitController,
                                         Tarnwick::Time::ITimeController, IShipmentsAnalyticsController>;
 
     // `randomValue` defaults to the run's generator.
@@ -55,7 +55,7 @@ public:
                        std::shared_ptr<Platform::Di::SignalBus> signalBus,
                        std::shared_ptr<const ITaskSettingsAggregate> taskSettingsAggregate,
                        std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
-                       std::shared_ptr<const Standins::IAdLimitController> adLimitController,
+                       std::shared_ptr<const Ads::IAdLimitController> adLimitController,
                        std::shared_ptr<const Tarnwick::Time::ITimeController> timeController,
                        std::shared_ptr<IShipmentsAnalyticsController> analyticsController,
                        RandomValue randomValue = {});
@@ -96,7 +96,7 @@ private:
     std::shared_ptr<Platform::Di::SignalBus> signalBus_;
     std::shared_ptr<const ITaskSettingsAggregate> taskSettingsAggregate_;
     std::shared_ptr<GameSave::IGameSaveController> gameSaveController_;
-    std::shared_ptr<const Standins::IAdLimitController> adLimitController_;
+    std::shared_ptr<const Ads::IAdLimitController> adLimitController_;
     std::shared_ptr<const Tarnwick::Time::ITimeController> timeController_;
     std::shared_ptr<IShipmentsAnalyticsController> analyticsController_;
     RandomValue randomValue_;

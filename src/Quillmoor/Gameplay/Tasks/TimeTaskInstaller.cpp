@@ -3,7 +3,7 @@
 #include "Platform/Di/Container.h"
 #include "Quillmoor/Analytics/IAnalyticsController.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
-#include "Quillmoor/Gameplay/Standins/IAdLimitController.h"
+#include "Quillmoor/Gameplay/Ads/IAdLimitController.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskSettingsAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/ShipmentScriptCommands.h"

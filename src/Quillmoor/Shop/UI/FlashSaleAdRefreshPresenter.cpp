@@ -6,8 +6,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Button.h"
 #include "Quillmoor/Advertisement/IAdvertisementController.h"
+#include "Quillmoor/Gameplay/Ads/IAdLimitController.h"
 #include "Quillmoor/Gameplay/PlayerStateDefinitions.h"
-#include "Quillmoor/Gameplay/Standins/IAdLimitController.h"
 #include "Quillmoor/Shop/ShopController.h"
 
 namespace Tarnwick::Quillmoor::Shop {
@@ -16,7 +16,7 @@ using LimitType = Common::PlayerStateDefinitions::AdLimitType;
 
 void FlashSaleAdRefreshPresenter::Inject(
     std::shared_ptr<ShopController> shopController,
-    std::shared_ptr<Gameplay::Standins::IAdLimitController> adLimitController,
+    std::shared_ptr<Gameplay::Ads::IAdLimitController> adLimitController,
     std::shared_ptr<Advertisement::IAdvertisementController> advertisementController) {
     shopController_ = std::move(shopController);
     adLimits_ = std::move(adLimitController);

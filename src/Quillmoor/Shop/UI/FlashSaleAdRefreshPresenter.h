@@ -15,7 +15,7 @@ class Button;
 namespace Tarnwick::Quillmoor::Advertisement {
 class IAdvertisementController;
 }
-namespace Tarnwick::Quillmoor::Gameplay::Standins {
+namespace Tarnwick::Quillmoor::Gameplay::Ads {
 class IAdLimitController;
 }
 
@@ -35,11 +35,11 @@ public:
     std::string placementId{Advertisement::AdPlacementsConstants::FlashSaleRefresh};
 
     void Inject(std::shared_ptr<ShopController> shopController,
-                std::shared_ptr<Gameplay::Standins::IAdLimitController> adLimitController,
+                std::shared_ptr<Gameplay::Ads::IAdLimitController> adLimitController,
                 std::shared_ptr<Advertisement::IAdvertisementController> advertisementController);
     using InjectMethod =
         Platform::Di::InjectMethod<&FlashSaleAdRefreshPresenter::Inject, ShopController,
-                                   Platform::Di::Optional<Gameplay::Standins::IAdLimitController>,
+                                   Platform::Di::Optional<Gameplay::Ads::IAdLimitController>,
                                    Platform::Di::Optional<Advertisement::IAdvertisementController>>;
 
     void UpdateVisibility();
@@ -53,7 +53,7 @@ private:
     void OnRewarded();
 
     std::shared_ptr<ShopController> shopController_;
-    std::shared_ptr<Gameplay::Standins::IAdLimitController> adLimits_;
+    std::shared_ptr<Gameplay::Ads::IAdLimitController> adLimits_;
     std::shared_ptr<Advertisement::IAdvertisementController> ads_;
 };
 

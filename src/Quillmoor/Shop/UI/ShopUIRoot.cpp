@@ -38,7 +38,7 @@
 #include "Quillmoor/DynamicBundles/IDynamicBundle.h"
 #include "Quillmoor/DynamicBundles/IDynamicBundleController.h"
 #include "Quillmoor/DynamicBundles/UI/DynamicBundlePresenter.h"
-#include "Quillmoor/Gameplay/Standins/IAdLimitController.h"
+#include "Quillmoor/Gameplay/Ads/IAdLimitController.h"
 #include "Quillmoor/Shop/IShopFlowController.h"
 #include "Quillmoor/Shop/IShopSectionCategoryFilter.h"
 #include "Quillmoor/Shop/IShopSectionConfig.h"

@@ -11,9 +11,9 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/SignalBusInstaller.h"
 #include "Quillmoor/GameSave/AdSave.h"
+#include "Quillmoor/Gameplay/Ads/IAdLimitController.h"
 #include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/Gameplay/Signals/PlayerStateChangedSignal.h"
-#include "Quillmoor/Gameplay/Standins/IAdLimitController.h"
 #include "Quillmoor/Gameplay/Tasks/IShipmentsAnalyticsController.h"
 #include "Quillmoor/Gameplay/Tasks/ShipmentRefreshedSignal.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskController.h"
@@ -55,12 +55,21 @@ public:
     Ids deleted;
 };
 
-class FakeAdLimits final : public Standins::IAdLimitController {
+class FakeAdLimits final : public Ads::IAdLimitController {
 public:
     [[nodiscard]] bool IsAdLimitReached(PlayerStateDefinitions::AdLimitType type,
                                         int32_t additionalData) const override {
         asked.emplace_back(type, additionalData);
         return reached;
+    }
+    [[nodiscard]] std::shared_ptr<const ::Tarnwick::Quillmoor::Common::PlayerStateDefinitions::AdLimitModel>
+    GetRefreshedAdLimitModel(::Tarnwick::Quillmoor::Common::PlayerStateDefinitions::AdLimitType /*type*/,
+                             int32_t /*additionalData*/) const override {
+        return nullptr;
+    }
+    [[nodiscard]] Platform::DateTime GetIntervalPoint(const Platform::DateTime& dateTime,
+                                                      int32_t /*hoursPerInterval*/) const override {
+        return dateTime;
     }
     [[nodiscard]] bool IsEnergyRefillAdInCooldown() const override { return false; }
     [[nodiscard]] Platform::TimeSpan GetTimeUntilEnergyFillAdAvailable() const override { return {}; }

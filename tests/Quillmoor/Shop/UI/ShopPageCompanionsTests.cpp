@@ -24,8 +24,8 @@
 #include "Quillmoor/Bundle/NewBundleUnlockedSignal.h"
 #include "Quillmoor/GameSave/AdSave.h"
 #include "Quillmoor/GameSave/ShopSave.h"
+#include "Quillmoor/Gameplay/Ads/AdLimitController.h"
 #include "Quillmoor/Gameplay/Settings/GlobalGameConfig.h"
-#include "Quillmoor/Gameplay/Standins/AdLimitController.h"
 #include "Quillmoor/Shop/ShopClosedSignal.h"
 #include "Quillmoor/Shop/ShopController.h"
 #include "Quillmoor/Shop/ShopDataVariables.h"
@@ -295,8 +295,8 @@ protected:
     Testing::ShopWorld world;
     std::shared_ptr<Gameplay::Settings::GlobalGameConfig> config =
         std::make_shared<Gameplay::Settings::GlobalGameConfig>();
-    std::shared_ptr<Gameplay::Standins::AdLimitController> limits =
-        std::make_shared<Gameplay::Standins::AdLimitController>(config, world.saves);
+    std::shared_ptr<Gameplay::Ads::AdLimitController> limits =
+        std::make_shared<Gameplay::Ads::AdLimitController>(config, world.saves, world.time);
     std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
     std::shared_ptr<ShopController> shopController;
     std::shared_ptr<Common::PlayerStateDefinitions::AdLimitModel> watched;

@@ -31,7 +31,7 @@
 #include "Quillmoor/DynamicBundles/DynamicBundleSave.h"
 #include "Quillmoor/DynamicBundles/UI/DynamicBundlePresenter.h"
 #include "Quillmoor/GameSave/ShopSave.h"
-#include "Quillmoor/Gameplay/Standins/IAdLimitController.h"
+#include "Quillmoor/Gameplay/Ads/IAdLimitController.h"
 #include "Quillmoor/Shop/ShopController.h"
 #include "Quillmoor/Shop/ShopDataVariables.h"
 #include "Quillmoor/Shop/ShopFocusCategorySignal.h"

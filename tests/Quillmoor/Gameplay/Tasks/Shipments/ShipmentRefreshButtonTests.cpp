@@ -18,9 +18,9 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Quillmoor/Advertisement/AdPreloadedSignal.h"
 #include "Quillmoor/Advertisement/IAdvertisementController.h"
+#include "Quillmoor/Gameplay/Ads/IAdLimitController.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
-#include "Quillmoor/Gameplay/Standins/IAdLimitController.h"
 #include "Quillmoor/Gameplay/Tasks/IShipmentsAnalyticsController.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/ShipmentRefreshedSignal.h"
@@ -65,13 +65,22 @@ public:
     std::function<void()> onSkip;
 };
 
-class FakeAdLimits final : public Standins::IAdLimitController {
+class FakeAdLimits final : public Ads::IAdLimitController {
 public:
     [[nodiscard]] bool IsAdLimitReached(PlayerStateDefinitions::AdLimitType type,
                                         int32_t additionalData) const override {
         EXPECT_EQ(type, PlayerStateDefinitions::AdLimitType::ShipmentTrack);
         asked.push_back(additionalData);
         return reached;
+    }
+    [[nodiscard]] std::shared_ptr<const ::Tarnwick::Quillmoor::Common::PlayerStateDefinitions::AdLimitModel>
+    GetRefreshedAdLimitModel(::Tarnwick::Quillmoor::Common::PlayerStateDefinitions::AdLimitType /*type*/,
+                             int32_t /*additionalData*/) const override {
+        return nullptr;
+    }
+    [[nodiscard]] Platform::DateTime GetIntervalPoint(const Platform::DateTime& dateTime,
+                                                      int32_t /*hoursPerInterval*/) const override {
+        return dateTime;
     }
     [[nodiscard]] bool IsEnergyRefillAdInCooldown() const override { return false; }
     [[nodiscard]] Platform::TimeSpan GetTimeUntilEnergyFillAdAvailable() const override { return {}; }

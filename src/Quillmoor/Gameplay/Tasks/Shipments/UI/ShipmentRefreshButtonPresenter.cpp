@@ -12,8 +12,8 @@
 #include "Platform/Ui/Button.h"
 #include "Quillmoor/Advertisement/AdPreloadedSignal.h"
 #include "Quillmoor/Advertisement/IAdvertisementController.h"
+#include "Quillmoor/Gameplay/Ads/IAdLimitController.h"
 #include "Quillmoor/Gameplay/PlayerStateDefinitions.h"
-#include "Quillmoor/Gameplay/Standins/IAdLimitController.h"
 #include "Quillmoor/Gameplay/Tasks/ShipmentRefreshedSignal.h"
 #include "Quillmoor/Gameplay/Tasks/Shipments/UI/TimeTaskCardView.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
@@ -29,7 +29,7 @@ using Common::PlayerStateDefinitions;
 
 void ShipmentRefreshButtonPresenter::Inject(
     std::shared_ptr<Platform::Di::SignalBus> bus, std::shared_ptr<TimeTaskController> controller,
-    std::shared_ptr<Standins::IAdLimitController> adLimits,
+    std::shared_ptr<Ads::IAdLimitController> adLimits,
     std::shared_ptr<Advertisement::IAdvertisementController> adverts) {
     signalBus = std::move(bus);
     timeTaskController = std::move(controller);
@@ -39,7 +39,7 @@ void ShipmentRefreshButtonPresenter::Inject(
 
 void ShipmentRefreshButtonPresenter::InjectDependencies(Platform::Di::Container& container) {
     Inject(container.TryResolve<Platform::Di::SignalBus>(), container.TryResolve<TimeTaskController>(),
-           container.TryResolve<Standins::IAdLimitController>(),
+           container.TryResolve<Ads::IAdLimitController>(),
            container.TryResolve<Advertisement::IAdvertisementController>());
 }
 

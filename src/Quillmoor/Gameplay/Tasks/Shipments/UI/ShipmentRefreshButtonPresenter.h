@@ -20,7 +20,7 @@ class Button;
 namespace Tarnwick::Quillmoor::Advertisement {
 class IAdvertisementController;
 }
-namespace Tarnwick::Quillmoor::Gameplay::Standins {
+namespace Tarnwick::Quillmoor::Gameplay::Ads {
 class IAdLimitController;
 }
 
@@ -48,7 +48,7 @@ public:
     ShipmentRefreshButtonPresenter& operator=(const ShipmentRefreshButtonPresenter&) = delete;
 
     void Inject(std::shared_ptr<Platform::Di::SignalBus> bus, std::shared_ptr<TimeTaskController> controller,
-                std::shared_ptr<Standins::IAdLimitController> adLimits,
+                std::shared_ptr<Ads::IAdLimitController> adLimits,
                 std::shared_ptr<Advertisement::IAdvertisementController> adverts);
     void InjectDependencies(Platform::Di::Container& container) override;
 
@@ -67,7 +67,7 @@ private:
     int32_t track = 0;
     std::shared_ptr<Platform::Di::SignalBus> signalBus;
     std::shared_ptr<TimeTaskController> timeTaskController;
-    std::shared_ptr<Standins::IAdLimitController> adLimitController;
+    std::shared_ptr<Ads::IAdLimitController> adLimitController;
     std::shared_ptr<Advertisement::IAdvertisementController> advertisementController;
     Platform::Subscription refreshed_;
     Platform::Subscription preloaded_;

@@ -6,9 +6,9 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 
-namespace Tarnwick::Quillmoor::Gameplay::Standins {
+namespace Tarnwick::Quillmoor::Advertisement {
 
-// The out-of-energy advert offer, as features read it (stand-in until its feature lands).
+// The out-of-energy popup's offer: an energy refill for watching a rewarded ad.
 class IOutOfEnergyAdvertisementController {
 public:
     // Whether the player earned the reward, and the energy it gave.
@@ -16,13 +16,14 @@ public:
 
     virtual ~IOutOfEnergyAdvertisementController() = default;
 
-    // Whether the energy-fill advert is loaded and can be shown.
-    [[nodiscard]] virtual bool IsRewardedAdLoaded() const = 0;
-    // The energy the refill advert gives; 0 when not configured.
-    [[nodiscard]] virtual int32_t GetEnergyFillAmount() const = 0;
-    // Shows the advert; a player who earned the reward has the energy in the save already.
+    // Shows the ad; completes once the reward is paid (the energy is in the save then), stays pending
+    // without a reward until `ct` is cancelled.
     [[nodiscard]] virtual Platform::Async::Task<RefillResult> ShowOutOfEnergyRefillAd(
         Platform::Async::CancellationToken ct) = 0;
+    // Whether the energy-fill ad is loaded and a refill is configured.
+    [[nodiscard]] virtual bool IsRewardedAdLoaded() const = 0;
+    // The energy the refill ad gives; 0 when not configured.
+    [[nodiscard]] virtual int32_t GetEnergyFillAmount() const = 0;
 
 protected:
     IOutOfEnergyAdvertisementController() = default;
@@ -30,4 +31,4 @@ protected:
     IOutOfEnergyAdvertisementController& operator=(const IOutOfEnergyAdvertisementController&) = default;
 };
 
-}  // namespace Tarnwick::Quillmoor::Gameplay::Standins
+}  // namespace Tarnwick::Quillmoor::Advertisement
