@@ -331,5 +331,25 @@ TEST_F(FlashSaleButtonTest, ACountRefusedAfterTheAdRedrawsNothing) {
     EXPECT_EQ(Logs().Count(Platform::Engine::LogType::Warning, "redrawn only after a counted advert"), 0);
 }
 
+TEST_F(FlashSaleButtonTest, ThreeAdsADayEachRedrawAndTheFourthIsRefused) {
+    config->AdLimits.front().Amount = 3;
+    auto& presenter = Build();
+    for (int ad = 1; ad <= 3; ++ad) {
+        ASSERT_TRUE(presenter.GetGameObject().ActiveSelf()) << "before ad " << ad;
+        ASSERT_TRUE(ClickPath("Canvas/FlashSaleRefresh"));
+        EXPECT_EQ(watched->Amount, ad);
+        EXPECT_EQ(updates, ad);
+    }
+    EXPECT_FALSE(presenter.GetGameObject().ActiveSelf()) << "the day's three ads are used";
+    EXPECT_EQ(watched->IntervalHours, 0) << "the saved counter keeps its own hours";
+
+    // The next day the counter starts again.
+    world.time->SetUtcNow(world.time->CurrentUtc().AddDays(1));
+    presenter.UpdateVisibility();
+    EXPECT_TRUE(presenter.GetGameObject().ActiveSelf());
+    EXPECT_EQ(watched->Amount, 0);
+    EXPECT_EQ(ads->shown.size(), 3U);
+}
+
 }  // namespace
 }  // namespace Tarnwick::Quillmoor::Shop
