@@ -287,6 +287,7 @@ protected:
         services.gameSaveController = saveController;
         services.resources = resources;
         services.effects = sceneEffects;
+        services.taskManager = Di::NonOwning<Tarnwick::Quillmoor::Gameplay::Tasks::ITaskManager>(taskManager);
         busContainer_ = Di::Container::Create();
         busContainer_->Install<Di::SignalBusInstaller>();
         busContainer_->DeclareSignal<Tarnwick::Quillmoor::Gameplay::Signals::PlaySoundSignal>();

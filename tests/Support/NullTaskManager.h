@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Platform/Reactive/ReactiveCollection.h"
@@ -41,8 +43,36 @@ public:
         std::shared_ptr<Tarnwick::Quillmoor::Gameplay::Tasks::ITaskStartController> /*c*/) override {}
     void Unregister(
         const std::shared_ptr<Tarnwick::Quillmoor::Gameplay::Tasks::ITaskStartController>& /*c*/) override {}
+    void CheckAllTasks() override {}
+    [[nodiscard]] bool DoesItemHelpInTask(
+        const Tarnwick::Quillmoor::Gameplay::Data::ItemData& /*i*/) const override {
+        return false;
+    }
+    [[nodiscard]] bool IsItemUsedInTask(
+        const Tarnwick::Quillmoor::Gameplay::Data::ItemData& /*i*/) const override {
+        return false;
+    }
+    [[nodiscard]] Event<const Tarnwick::Quillmoor::Gameplay::Tasks::TaskData&, int32_t>& CheckMarkActivated()
+        override {
+        return checkMarks;
+    }
+    [[nodiscard]] std::vector<TaskPtr> ActiveTasks() const override { return {}; }
+    [[nodiscard]] std::vector<TaskPtr> GetActiveNormalTasks() const override { return {}; }
+    [[nodiscard]] TaskPtr GetFirstNormalTask() const override { return nullptr; }
+    [[nodiscard]] std::vector<TaskPtr> GetInfoBarVisibleTaskData() const override { return {}; }
+    [[nodiscard]] bool NonstartedTasksExist() const override { return false; }
+    [[nodiscard]] bool IsOnVisualTask() const override { return false; }
+    [[nodiscard]] Tarnwick::Common::Option<Engine::GameObject*> GetVisualTemplate(
+        std::string_view /*chainName*/) const override {
+        return Tarnwick::Common::Option<Engine::GameObject*>::None();
+    }
+    [[nodiscard]] std::pair<int32_t, int32_t> GetCompletedAndAll(
+        std::string_view /*chainName*/) const override {
+        return {};
+    }
 
     Event<std::string> taskCompleted;
+    Event<const Tarnwick::Quillmoor::Gameplay::Tasks::TaskData&, int32_t> checkMarks;
     Reactive::ReactiveCollection<std::shared_ptr<const Tarnwick::Quillmoor::Gameplay::Tasks::ITaskData>>
         completable;
 };

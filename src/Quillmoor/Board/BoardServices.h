@@ -41,6 +41,9 @@ class ITutorialController;
 namespace Tarnwick::Quillmoor::Gameplay::Settings {
 class GlobalGameConfig;
 }
+namespace Tarnwick::Quillmoor::Gameplay::Tasks {
+class ITaskManager;
+}
 namespace Tarnwick::Quillmoor::Haptics {
 class IHapticsController;
 }
@@ -87,8 +90,8 @@ class IRandomBubbleSpawnAlgorithm;
 
 // The collaborators of the board rules object and its cells, handed over once at set-up. Anything left
 // empty answers no, none or nothing, so a scene or a test sets only what it uses. The scene singletons the
-// board also calls (the tutorial, the task manager, the info bar of the main screen) are reached through
-// their static instances.
+// board also calls (the tutorial, the info bar of the main screen) are reached through their static
+// instances.
 struct BoardServices {
     std::shared_ptr<GameSave::IGameSaveController> gameSaveController;
     // The item catalogue in table order.
@@ -138,6 +141,9 @@ struct BoardServices {
     std::shared_ptr<Conversation::IDialogue> dialogue;
     // Merge bursts, the unboxing, the tap-me effect and the drag feedback; empty: none shown.
     std::shared_ptr<VisualEffects::IEffectSpawner> effects;
+    // The running tasks: checked after every board change, and what they want marks its cells; empty: no
+    // task wants anything.
+    std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager;
     std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory;
     std::shared_ptr<Transaction::ITransactionController> transactionController;
     // Taps on the stairs are reported as UI actions.

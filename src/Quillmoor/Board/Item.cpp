@@ -44,7 +44,7 @@
 #include "Quillmoor/Gameplay/PromptTutorial/IForcedSpawn.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialController.h"
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
-#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Items/IItemsController.h"
 #include "Quillmoor/Items/ItemDiscoverySaveReadonlyExtensions.h"
@@ -262,7 +262,7 @@ void Item::UpdateData(bool oncePerSecondUpdate) {
     ApplyTile(index % 2 != 0);
     if (Presenter != nullptr) {
         Presenter->ResetClockVisuals();
-        const auto* tasks = Gameplay::Tasks::TaskManager::instance;
+        const auto* tasks = Manager() != nullptr ? Manager()->Services().taskManager.get() : nullptr;
         const bool wanted = itemData_ && tasks != nullptr && tasks->IsItemUsedInTask(*itemData_);
         Presenter->SetReadyForTask(wanted);
         Presenter->SetReadyForTaskSideSpritesActive(wanted);

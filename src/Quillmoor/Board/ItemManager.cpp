@@ -52,7 +52,7 @@
 #include "Quillmoor/Gameplay/Data/WildCardAttribute.h"
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
-#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Items/IItemsController.h"
 #include "Quillmoor/Items/ItemAggregateProxy.h"
@@ -176,7 +176,8 @@ void ItemManager::Setup(
     std::shared_ptr<Tarnwick::Quillmoor::Common::PlayerStateAggregate> playerStateAggregate,
     std::shared_ptr<Conversation::IDialogue> dialogue, std::shared_ptr<VisualEffects::IEffectSpawner> effects,
     std::shared_ptr<PlayerResources::IResourceManager> resourceManager,
-    std::shared_ptr<const Advertisement::IAdvertisementAggregate> advertisementAggregate) {
+    std::shared_ptr<const Advertisement::IAdvertisementAggregate> advertisementAggregate,
+    std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager) {
     BoardServices context;
     context.gameSaveController = std::move(gameSaveController);
     if (itemsConfig) {
@@ -222,6 +223,7 @@ void ItemManager::Setup(
     context.playerStateAggregate = std::move(playerStateAggregate);
     context.dialogue = std::move(dialogue);
     context.effects = std::move(effects);
+    context.taskManager = std::move(taskManager);
     SetupWith(std::move(context));
 }
 
@@ -394,7 +396,7 @@ void ItemManager::SaveBoard() {
 }
 
 void ItemManager::CheckAllTasks() {
-    auto* tasks = Gameplay::Tasks::TaskManager::instance;
+    auto* tasks = services.taskManager.get();
     if (tasks == nullptr) {
         return;
     }
@@ -824,7 +826,7 @@ bool ItemManager::DoesPassRandomItemFilters(int32_t minLevel, int32_t maxLevel, 
     if (toAvoid && DoesExistInList(data.GetId(), *toAvoid)) {
         return false;
     }
-    const auto* tasks = Gameplay::Tasks::TaskManager::instance;
+    const auto* tasks = services.taskManager.get();
     if (helpsTask && !(tasks != nullptr && tasks->DoesItemHelpInTask(data))) {
         return false;
     }

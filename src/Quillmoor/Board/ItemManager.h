@@ -41,6 +41,7 @@
 #include "Quillmoor/Gameplay/PlayerStateAggregate.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialController.h"
 #include "Quillmoor/Gameplay/SoundDefinitions.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Haptics/IHapticsController.h"
 #include "Quillmoor/Items/IItemAggregate.h"
 #include "Quillmoor/Items/IItemDataProvider.h"
@@ -193,7 +194,8 @@ public:
         std::shared_ptr<Conversation::IDialogue> dialogue = nullptr,
         std::shared_ptr<VisualEffects::IEffectSpawner> effects = nullptr,
         std::shared_ptr<PlayerResources::IResourceManager> resourceManager = nullptr,
-        std::shared_ptr<const Advertisement::IAdvertisementAggregate> advertisementAggregate = nullptr);
+        std::shared_ptr<const Advertisement::IAdvertisementAggregate> advertisementAggregate = nullptr,
+        std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager = nullptr);
     // Every service is optional so a context still missing one starts; what needs it then does nothing.
     using InjectMethod = Platform::Di::InjectMethod<
         &ItemManager::Setup, Platform::Di::Optional<GameSave::IGameSaveController>,
@@ -223,7 +225,8 @@ public:
         Platform::Di::Optional<Conversation::IDialogue>,
         Platform::Di::Optional<VisualEffects::IEffectSpawner>,
         Platform::Di::Optional<PlayerResources::IResourceManager>,
-        Platform::Di::Optional<Advertisement::IAdvertisementAggregate>>;
+        Platform::Di::Optional<Advertisement::IAdvertisementAggregate>,
+        Platform::Di::Optional<Gameplay::Tasks::ITaskManager>>;
     // Refreshes every cell of both boards in board order; `oncePerSecondUpdate` from the second tick.
     void UpdateAllItems(bool oncePerSecondUpdate) override;
     // Registers with the proxies, so the features asking through them reach this board.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Platform/Async/Delay.h"
+#include "Platform/Di/Container.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/KeyCode.h"
 #include "Platform/Reactive/AddTo.h"
@@ -11,8 +12,8 @@
 #include "Platform/Ui/CanvasGroup.h"
 #include "Quillmoor/Audio/IAudioController.h"
 #include "Quillmoor/Board/IItemManager.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/Shipments/UI/TimeTaskUnlockedPopup.h"
-#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskAggregate.h"
 #include "Quillmoor/Haptics/HapticType.h"
 #include "Quillmoor/Haptics/IHapticsController.h"
@@ -122,7 +123,7 @@ void LevelUpUIRoot::HandleClosing() {
         popups && popups->DoesPopupExist(Gameplay::Tasks::TimeTaskUnlockedPopup::PopupName)) {
         popups->GetPopup(Gameplay::Tasks::TimeTaskUnlockedPopup::PopupName).SetActive(true);
     }
-    if (auto* tasks = Gameplay::Tasks::TaskManager::instance) {
+    if (const auto& tasks = UIHandle()->TaskManager()) {
         tasks->CheckAllTasks();
     }
     if (const auto& taskScreen = UIHandle()->TaskPopup()) {

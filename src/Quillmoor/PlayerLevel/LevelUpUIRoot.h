@@ -22,8 +22,9 @@ namespace Tarnwick::Quillmoor::Board {
 class IItemManager;
 }
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
+class ITaskManager;
 class TimeTaskAggregate;
-}
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks
 namespace Tarnwick::Quillmoor::VisualProgression {
 class ITaskPopup;
 }
@@ -45,7 +46,8 @@ public:
                         std::shared_ptr<Haptics::IHapticsController> hapticsController,
                         std::shared_ptr<Gameplay::Tasks::TimeTaskAggregate> timeTaskAggregate,
                         std::shared_ptr<Board::IItemManager> itemManager = nullptr,
-                        std::shared_ptr<VisualProgression::ITaskPopup> taskPopup = nullptr)
+                        std::shared_ptr<VisualProgression::ITaskPopup> taskPopup = nullptr,
+                        std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager = nullptr)
         : level_(level),
           audioController_(std::move(audioController)),
           itemSettingsAggregate_(std::move(itemSettingsAggregate)),
@@ -53,7 +55,8 @@ public:
           hapticsController_(std::move(hapticsController)),
           timeTaskAggregate_(std::move(timeTaskAggregate)),
           itemManager_(std::move(itemManager)),
-          taskPopup_(std::move(taskPopup)) {}
+          taskPopup_(std::move(taskPopup)),
+          taskManager_(std::move(taskManager)) {}
 
     [[nodiscard]] int32_t Level() const { return level_; }
     [[nodiscard]] const std::shared_ptr<Audio::IAudioController>& AudioController() const {
@@ -75,6 +78,10 @@ public:
     [[nodiscard]] const std::shared_ptr<VisualProgression::ITaskPopup>& TaskPopup() const {
         return taskPopup_;
     }
+    // The running tasks, checked again when shipments unlock at this level; none without them.
+    [[nodiscard]] const std::shared_ptr<Gameplay::Tasks::ITaskManager>& TaskManager() const {
+        return taskManager_;
+    }
 
 private:
     int32_t level_;
@@ -85,6 +92,7 @@ private:
     std::shared_ptr<Gameplay::Tasks::TimeTaskAggregate> timeTaskAggregate_;
     std::shared_ptr<Board::IItemManager> itemManager_;
     std::shared_ptr<VisualProgression::ITaskPopup> taskPopup_;
+    std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager_;
 };
 
 // The screen of a level just reached: the new level over the old one and the level's reward items. It

@@ -17,7 +17,8 @@ PlayerLevelFlowController::PlayerLevelFlowController(
     std::shared_ptr<Haptics::IHapticsController> hapticsController,
     std::shared_ptr<Gameplay::Tasks::TimeTaskAggregate> timeTaskAggregate,
     Platform::Di::Lazy<Board::IItemManager> itemManager,
-    Platform::Di::Lazy<VisualProgression::ITaskPopup> taskPopup)
+    Platform::Di::Lazy<VisualProgression::ITaskPopup> taskPopup,
+    std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager)
     : playerLevelController_(std::move(playerLevelController)),
       uiRootController_(std::move(uiRootController)),
       audioController_(std::move(audioController)),
@@ -26,7 +27,8 @@ PlayerLevelFlowController::PlayerLevelFlowController(
       hapticsController_(std::move(hapticsController)),
       timeTaskAggregate_(std::move(timeTaskAggregate)),
       itemManager_(std::move(itemManager)),
-      taskPopup_(std::move(taskPopup)) {}
+      taskPopup_(std::move(taskPopup)),
+      taskManager_(std::move(taskManager)) {}
 
 Platform::Async::Task<> PlayerLevelFlowController::FlushLevelUpPopups(Platform::Async::CancellationToken ct) {
     return flush_.Run([this, ct] { return LevelUpLoop(ct); });
@@ -45,7 +47,7 @@ Platform::Async::Task<> PlayerLevelFlowController::LevelUpLoop(Platform::Async::
 Platform::Async::Task<> PlayerLevelFlowController::ShowLevelUpUIRoot(Platform::Async::CancellationToken ct) {
     auto handle = std::make_shared<LevelUpUIRoot::Handle>(
         playerLevelController_->PlayerLevel(), audioController_, itemSettingsAggregate_, playerLevelConfig_,
-        hapticsController_, timeTaskAggregate_, itemManager_.TryValue(), taskPopup_.TryValue());
+        hapticsController_, timeTaskAggregate_, itemManager_.TryValue(), taskPopup_.TryValue(), taskManager_);
     uiRootController_->ShowUI<LevelUpUIRoot>(handle, std::move(ct), {}, true);
     co_await handle->OnComplete();
 }

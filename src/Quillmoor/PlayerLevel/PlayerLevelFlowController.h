@@ -16,8 +16,9 @@ namespace Tarnwick::Quillmoor::Audio {
 class IAudioController;
 }
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
+class ITaskManager;
 class TimeTaskAggregate;
-}
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks
 namespace Tarnwick::Quillmoor::Haptics {
 class IHapticsController;
 }
@@ -41,7 +42,8 @@ public:
                               std::shared_ptr<Haptics::IHapticsController> hapticsController,
                               std::shared_ptr<Gameplay::Tasks::TimeTaskAggregate> timeTaskAggregate,
                               Platform::Di::Lazy<Board::IItemManager> itemManager = {},
-                              Platform::Di::Lazy<VisualProgression::ITaskPopup> taskPopup = {});
+                              Platform::Di::Lazy<VisualProgression::ITaskPopup> taskPopup = {},
+                              std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager = nullptr);
 
     // A failed or cancelled flush leaves nothing behind: the next request starts a new one.
     [[nodiscard]] Platform::Async::Task<> FlushLevelUpPopups(Platform::Async::CancellationToken ct) override;
@@ -62,6 +64,7 @@ private:
     Platform::Di::Lazy<Board::IItemManager> itemManager_;
     // The task screen, a scene object as well: its shipments dot shows when shipments unlock.
     Platform::Di::Lazy<VisualProgression::ITaskPopup> taskPopup_;
+    std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager_;
     Platform::Async::SharedOperation<> flush_;
 };
 

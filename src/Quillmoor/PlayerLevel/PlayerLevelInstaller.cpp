@@ -10,6 +10,7 @@
 #include "Quillmoor/Audio/IAudioController.h"
 #include "Quillmoor/Config/ContainerBindingExtensions.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/TimeTaskAggregate.h"
 #include "Quillmoor/Haptics/IHapticsController.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
@@ -44,7 +45,8 @@ void PlayerLevelInstaller::InstallBindings(Platform::Di::Container& container) {
                 Platform::Di::Lazy<Board::IItemManager>(c.weak_from_this(), "",
                                                         &typeid(PlayerLevelFlowController)),
                 Platform::Di::Lazy<VisualProgression::ITaskPopup>(c.weak_from_this(), "",
-                                                                  &typeid(PlayerLevelFlowController)));
+                                                                  &typeid(PlayerLevelFlowController)),
+                c.TryResolve<Gameplay::Tasks::ITaskManager>());
         })
         .AsSingle();
     LevelUpUITemplate::Register();

@@ -11,9 +11,9 @@
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Quillmoor/Gameplay/Characters/CharacterAggregate.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/TaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
-#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/TownMap/HouseWarmingPinPresenter.h"
 #include "Quillmoor/VisualEffects/Silhouette.h"
 
@@ -27,8 +27,7 @@ constexpr float kPinTopY = 90;
 constexpr float kPinSpacing = 80;
 
 // The character of the chain's first active normal task; empty when none runs.
-std::string CharacterOfRunningTask(std::string_view type) {
-    const auto* tasks = Gameplay::Tasks::TaskManager::instance;
+std::string CharacterOfRunningTask(const Gameplay::Tasks::ITaskManager* tasks, std::string_view type) {
     if (tasks == nullptr) {
         return {};
     }
@@ -54,10 +53,12 @@ void SetSilhouette(Platform::Ui::Image& image, bool on, const VisualProgression:
 void HousePresenter::Inject(
     std::shared_ptr<const Gameplay::Characters::CharacterAggregate> characterAggregate_,
     std::shared_ptr<const Gameplay::Tasks::TaskAggregate> taskAggregate_,
-    std::shared_ptr<const VisualProgression::ITaskPopup> taskPopup_) {
+    std::shared_ptr<const VisualProgression::ITaskPopup> taskPopup_,
+    std::shared_ptr<const Gameplay::Tasks::ITaskManager> taskManager_) {
     characterAggregate = std::move(characterAggregate_);
     taskAggregate = std::move(taskAggregate_);
     taskPopup = std::move(taskPopup_);
+    taskManager = std::move(taskManager_);
 }
 
 void HousePresenter::Awake() {
@@ -80,7 +81,7 @@ void HousePresenter::Present() {
     const bool pending = accepted && !complete;
     if (auto* icon = CharacterIcon.Get()) {
         icon->SetEnabled(pending);
-        const auto name = CharacterOfRunningTask(UnlockTaskChainType);
+        const auto name = CharacterOfRunningTask(taskManager.get(), UnlockTaskChainType);
         icon->SetSprite(characterAggregate ? characterAggregate->GetPortraitOrDefault(name).GetOrElse(nullptr)
                                            : nullptr);
         SetSilhouette(*icon, pending, taskPopup.get());
@@ -119,7 +120,7 @@ void HousePresenter::PresentWarmingPins() {
         }
         (*found)->GetGameObject().SetActive(true);
         if (auto* image = (*found)->CharacterImage.Get()) {
-            const auto name = CharacterOfRunningTask(type);
+            const auto name = CharacterOfRunningTask(taskManager.get(), type);
             image->SetSprite(characterAggregate
                                  ? characterAggregate->GetPortraitOrDefault(name).GetOrElse(nullptr)
                                  : nullptr);

@@ -9,6 +9,7 @@
 #include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/VisualProgression/ITaskPopup.h"
 
 namespace Platform::Engine {
@@ -22,7 +23,7 @@ class CharacterAggregate;
 }
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 class TaskAggregate;
-}
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks
 
 namespace Tarnwick::Quillmoor::TownMap {
 
@@ -45,12 +46,14 @@ public:
 
     void Inject(std::shared_ptr<const Gameplay::Characters::CharacterAggregate> characterAggregate,
                 std::shared_ptr<const Gameplay::Tasks::TaskAggregate> taskAggregate,
-                std::shared_ptr<const VisualProgression::ITaskPopup> taskPopup = nullptr);
+                std::shared_ptr<const VisualProgression::ITaskPopup> taskPopup = nullptr,
+                std::shared_ptr<const Gameplay::Tasks::ITaskManager> taskManager = nullptr);
     using InjectMethod =
         Platform::Di::InjectMethod<&HousePresenter::Inject,
                                    Platform::Di::Optional<Gameplay::Characters::CharacterAggregate>,
                                    Platform::Di::Optional<Gameplay::Tasks::TaskAggregate>,
-                                   Platform::Di::Optional<VisualProgression::ITaskPopup>>;
+                                   Platform::Di::Optional<VisualProgression::ITaskPopup>,
+                                   Platform::Di::Optional<Gameplay::Tasks::ITaskManager>>;
 
     // Brings the house and its warming pins up to date with the save.
     void Present();
@@ -71,6 +74,8 @@ private:
     std::shared_ptr<const Gameplay::Tasks::TaskAggregate> taskAggregate;
     // Lends the question mark of a silhouetted portrait.
     std::shared_ptr<const VisualProgression::ITaskPopup> taskPopup;
+    // Whose running task names the character shown.
+    std::shared_ptr<const Gameplay::Tasks::ITaskManager> taskManager;
 };
 
 }  // namespace Tarnwick::Quillmoor::TownMap

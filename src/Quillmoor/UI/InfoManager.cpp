@@ -29,8 +29,8 @@
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Signals/MetaScreenOpened.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
-#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TasksButtonPresenter.h"
 #include "Quillmoor/Items/IItemDiscoveryController.h"
 #include "Quillmoor/Items/IItemsController.h"
@@ -161,7 +161,8 @@ void InfoManager::Setup(
     std::shared_ptr<Backpack::IBackpackController> backpackController,
     std::shared_ptr<Audio::IAudioController> audioController,
     std::shared_ptr<Board::IItemManager> itemManager, std::shared_ptr<Board::IControls> controls,
-    std::shared_ptr<VisualProgression::ITaskPopup> taskPopup) {
+    std::shared_ptr<VisualProgression::ITaskPopup> taskPopup,
+    std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager) {
     if (auto* bar = NavigationBarPresenter.Get()) {
         container.Inject(*bar);
     }
@@ -184,6 +185,7 @@ void InfoManager::Setup(
     itemManager_ = std::move(itemManager);
     controls_ = std::move(controls);
     taskPopup_ = std::move(taskPopup);
+    taskManager_ = std::move(taskManager);
     if (androidBackButtonController_) {
         androidBackButtonController_->AddBackButtonHandler(*this);
         registeredForBack_ = true;
@@ -258,7 +260,7 @@ void InfoManager::ToggleMetaScreen(bool isOn) {
     isInMetaScreen_ = isOn;
     auto* board = itemManager_.get();
     auto* tutorial = Tutorial::instance;
-    auto* tasks = Gameplay::Tasks::TaskManager::instance;
+    auto* tasks = taskManager_.get();
     if (board != nullptr && board->Selector() != nullptr) {
         board->Selector()->SetActive(false);
     }
@@ -316,7 +318,7 @@ void InfoManager::ToggleMetaScreen(bool isOn) {
 
 void InfoManager::CloseMetaIfNoTaskActivity() {
     const auto* tutorial = Tutorial::instance;
-    auto* tasks = Gameplay::Tasks::TaskManager::instance;
+    auto* tasks = taskManager_.get();
     if ((tutorial == nullptr || !tutorial->InTutorialAtAll()) && tasks != nullptr) {
         const auto first = tasks->GetFirstNormalTask();
         if ((first && tasks->CheckIfTaskComplete(first, true)) || tasks->NonstartedTasksExist()) {
@@ -441,7 +443,7 @@ void InfoManager::UpdateInfoTask(bool updateInfoBox) {
     if (lockInfoBar) {
         return;
     }
-    auto* tasks = Gameplay::Tasks::TaskManager::instance;
+    auto* tasks = taskManager_.get();
     auto* bar = itemInfo.Get();
     if (tasks == nullptr || tasks->ActiveTasks().empty()) {
         if (bar != nullptr) {
@@ -462,7 +464,7 @@ void InfoManager::UpdateInfoTask(bool updateInfoBox) {
     if (card == nullptr) {
         return;
     }
-    const auto visible = tasks->GetActiveNonShipmentTasks();
+    const auto visible = tasks->GetInfoBarVisibleTaskData();
     card->LoadTask(visible.empty() ? nullptr : visible.front());
     if (card->Data) {
         tasks->CheckIfTaskComplete(card->Data, true);

@@ -15,6 +15,7 @@
 #include "Platform/Ui/Sprite.h"
 #include "Quillmoor/Board/IControls.h"
 #include "Quillmoor/Board/IItemManager.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Items/IItemDiscoveryController.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonHandler.h"
 #include "Quillmoor/VisualProgression/ITaskPopup.h"
@@ -127,7 +128,8 @@ public:
                std::shared_ptr<Audio::IAudioController> audioController = nullptr,
                std::shared_ptr<Board::IItemManager> itemManager = nullptr,
                std::shared_ptr<Board::IControls> controls = nullptr,
-               std::shared_ptr<VisualProgression::ITaskPopup> taskPopup = nullptr);
+               std::shared_ptr<VisualProgression::ITaskPopup> taskPopup = nullptr,
+               std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager = nullptr);
     using InjectMethod = Platform::Di::InjectMethod<
         &InfoManager::Setup, Platform::Di::Container,
         Platform::Di::Optional<AndroidBackButton::IAndroidBackButtonController>,
@@ -139,7 +141,8 @@ public:
         Platform::Di::Optional<UIController>, Platform::Di::Optional<Platform::Async::CancellationToken>,
         Platform::Di::Optional<Backpack::IBackpackController>,
         Platform::Di::Optional<Audio::IAudioController>, Platform::Di::Optional<Board::IItemManager>,
-        Platform::Di::Optional<Board::IControls>, Platform::Di::Optional<VisualProgression::ITaskPopup>>;
+        Platform::Di::Optional<Board::IControls>, Platform::Di::Optional<VisualProgression::ITaskPopup>,
+        Platform::Di::Optional<Gameplay::Tasks::ITaskManager>>;
 
     void OnSettingsButton();
     // The board view shows.
@@ -200,6 +203,8 @@ private:
     // Which board is in focus and what is dragged onto the backpack button.
     std::shared_ptr<Board::IControls> controls_;
     std::shared_ptr<VisualProgression::ITaskPopup> taskPopup_;
+    // The running tasks: the task panel and whether the town view has anything left to do.
+    std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager_;
     bool isInMetaScreen_ = false;
     bool registeredForBack_ = false;
     Platform::Engine::RuntimeOnly<Platform::Subscription> settingsClick_;

@@ -16,10 +16,10 @@
 #include "Quillmoor/Gameplay/Characters/CharacterAggregate.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskController.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/TaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TaskChainAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
-#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/UI/DeliveryRequestPopup.h"
 #include "Quillmoor/Gameplay/Tasks/UI/ItemRequirementCollectionPresenter.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
@@ -49,7 +49,8 @@ void InfoTaskCardPresenter::Setup(
     std::shared_ptr<Localization::LocalizationAggregate> localizationAggregate,
     std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
     std::shared_ptr<UIController> uiController, std::shared_ptr<Board::IItemManager> itemManager,
-    std::shared_ptr<VisualProgression::ITaskPopup> taskPopup) {
+    std::shared_ptr<VisualProgression::ITaskPopup> taskPopup,
+    std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager) {
     taskAggregate_ = std::move(taskAggregate);
     taskController_ = std::move(taskController);
     characterAggregate_ = std::move(characterAggregate);
@@ -59,6 +60,7 @@ void InfoTaskCardPresenter::Setup(
     uiController_ = std::move(uiController);
     itemManager_ = std::move(itemManager);
     taskPopup_ = std::move(taskPopup);
+    taskManager_ = std::move(taskManager);
     if (IsActiveAndEnabled()) {
         FollowBoard();
     }
@@ -145,7 +147,7 @@ void InfoTaskCardPresenter::UpdateVisuals() {
     UpdateTitle();
     ShowRequest(task);
     if (auto* next = LoadNextTaskButton.Get()) {
-        const auto* tasks = Gameplay::Tasks::TaskManager::instance;
+        const auto* tasks = taskManager_.get();
         next->GetGameObject().SetActive(tasks != nullptr && tasks->GetInfoBarVisibleTaskData().size() > 1);
     }
     for (const auto& object : TaskAcceptedContent) {
@@ -216,7 +218,7 @@ Platform::Async::Task<> InfoTaskCardPresenter::AcceptTask() {
 }
 
 void InfoTaskCardPresenter::HandleNextClicked() {
-    const auto* tasks = Gameplay::Tasks::TaskManager::instance;
+    const auto* tasks = taskManager_.get();
     if (tasks == nullptr) {
         return;
     }

@@ -12,6 +12,7 @@
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/RuntimeOnly.h"
 #include "Quillmoor/Board/IItemManager.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/VisualProgression/ITaskPopup.h"
 
 namespace Platform::Engine {
@@ -83,7 +84,8 @@ public:
                std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
                std::shared_ptr<UIController> uiController,
                std::shared_ptr<Board::IItemManager> itemManager = nullptr,
-               std::shared_ptr<VisualProgression::ITaskPopup> taskPopup = nullptr);
+               std::shared_ptr<VisualProgression::ITaskPopup> taskPopup = nullptr,
+               std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager = nullptr);
     using InjectMethod = Platform::Di::InjectMethod<
         &InfoTaskCardPresenter::Setup, Platform::Di::Optional<Gameplay::Tasks::TaskAggregate>,
         Platform::Di::Optional<Gameplay::Tasks::ITaskController>,
@@ -91,7 +93,8 @@ public:
         Platform::Di::Optional<Gameplay::Tasks::TaskChainAggregate>,
         Platform::Di::Optional<Localization::LocalizationAggregate>,
         Platform::Di::Optional<Items::IItemSettingsAggregate>, Platform::Di::Optional<UIController>,
-        Platform::Di::Optional<Board::IItemManager>, Platform::Di::Optional<VisualProgression::ITaskPopup>>;
+        Platform::Di::Optional<Board::IItemManager>, Platform::Di::Optional<VisualProgression::ITaskPopup>,
+        Platform::Di::Optional<Gameplay::Tasks::ITaskManager>>;
 
     // The card's TaskCard loaded a task (or none).
     virtual void HandleSelectedTaskChanged(const std::shared_ptr<Gameplay::Tasks::TaskData>& task);
@@ -126,6 +129,8 @@ private:
     std::shared_ptr<Board::IItemManager> itemManager_;
     // Lends the question mark of a silhouetted portrait.
     std::shared_ptr<VisualProgression::ITaskPopup> taskPopup_;
+    // The tasks the next button steps through.
+    std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager_;
     Platform::Engine::RuntimeOnly<Platform::Subscription> boardChanged_;
     Platform::Engine::RuntimeOnly<std::vector<Platform::Subscription>> listeners_;
 };

@@ -4,21 +4,28 @@
 
 #include "Common/Logging/TWDebug.h"
 #include "Quillmoor/Board/IItemManager.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
-#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/UI/InfoTaskCardPresenter.h"
 #include "Quillmoor/VisualProgression/TaskCardPresenter.h"
 
 namespace Tarnwick::Quillmoor::VisualProgression {
 
-void TaskCard::Setup(std::shared_ptr<Board::IItemManager> itemManager) {
+void TaskCard::Setup(std::shared_ptr<Board::IItemManager> itemManager,
+                     std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager) {
     itemManager_ = std::move(itemManager);
+    taskManager_ = std::move(taskManager);
     if (IsActiveAndEnabled()) {
         FollowBoard();
     }
 }
 
 void TaskCard::FollowBoard() {
+    checkMarks_->Dispose();
+    if (taskManager_) {
+        *checkMarks_ = taskManager_->CheckMarkActivated().Subscribe(
+            [this](const Gameplay::Tasks::TaskData& task, int32_t index) { HandleCheckMark(task, index); });
+    }
     cleared_->Dispose();
     if (itemManager_) {
         *cleared_ = itemManager_->CheckMarksClearedEvent().Subscribe([this] { ClearCheckMarks(); });
@@ -26,10 +33,6 @@ void TaskCard::FollowBoard() {
 }
 
 void TaskCard::OnEnable() {
-    if (auto* tasks = Gameplay::Tasks::TaskManager::instance) {
-        *checkMarks_ = tasks->ActivateCheckMarksEvent.Subscribe(
-            [this](const Gameplay::Tasks::TaskData& task, int32_t index) { HandleCheckMark(task, index); });
-    }
     FollowBoard();
 }
 

@@ -11,10 +11,11 @@
 #include "Platform/Engine/RuntimeOnly.h"
 #include "Platform/Ui/Button.h"
 #include "Quillmoor/Board/IItemManager.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 class TaskData;
-}
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks
 
 namespace Tarnwick::Quillmoor::VisualProgression {
 
@@ -29,10 +30,12 @@ public:
     std::shared_ptr<Gameplay::Tasks::TaskData> Data;
     bool outOfTaskList = false;
 
-    // The board's check marks reach the card while it is active.
-    void Setup(std::shared_ptr<Board::IItemManager> itemManager);
+    // The board's check marks and those of the task matching reach the card while it is active.
+    void Setup(std::shared_ptr<Board::IItemManager> itemManager,
+               std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager = nullptr);
     using InjectMethod =
-        Platform::Di::InjectMethod<&TaskCard::Setup, Platform::Di::Optional<Board::IItemManager>>;
+        Platform::Di::InjectMethod<&TaskCard::Setup, Platform::Di::Optional<Board::IItemManager>,
+                                   Platform::Di::Optional<Gameplay::Tasks::ITaskManager>>;
 
     void LoadTask(const std::shared_ptr<Gameplay::Tasks::TaskData>& task);
     void ToggleCheckMark(int32_t index, bool on);
@@ -48,6 +51,7 @@ private:
     void FollowBoard();
 
     std::shared_ptr<Board::IItemManager> itemManager_;
+    std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager_;
 
     Platform::Engine::RuntimeOnly<Platform::Subscription> checkMarks_;
     Platform::Engine::RuntimeOnly<Platform::Subscription> cleared_;

@@ -68,7 +68,8 @@ void TaskCardPresenter::Setup(std::shared_ptr<Gameplay::Tasks::TaskAggregate> ta
                               std::shared_ptr<UI::UIController> popupController,
                               std::shared_ptr<UI::SpriteCatalog> visualProgressionSpriteCatalog,
                               std::shared_ptr<UI::SpriteCatalog> deliveryChainBackgroundSpriteCatalog,
-                              std::shared_ptr<Haptics::IHapticsController> hapticsController) {
+                              std::shared_ptr<Haptics::IHapticsController> hapticsController,
+                              std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager) {
     taskAggregate_ = std::move(taskAggregate);
     taskController_ = std::move(taskController);
     signalBus_ = std::move(signalBus);
@@ -79,9 +80,9 @@ void TaskCardPresenter::Setup(std::shared_ptr<Gameplay::Tasks::TaskAggregate> ta
     popupController_ = std::move(popupController);
     visualProgressionSpriteCatalog_ = std::move(visualProgressionSpriteCatalog);
     deliveryChainBackgroundSpriteCatalog_ = std::move(deliveryChainBackgroundSpriteCatalog);
-    // The container injects only this object; the claim button gets its haptics from here.
+    // The container injects only this object; the claim button gets its haptics and tasks from here.
     if (auto* claim = TaskCompleteButtonPresenter.Get()) {
-        claim->Setup(std::move(hapticsController));
+        claim->Setup(std::move(hapticsController), std::move(taskManager));
     }
 }
 

@@ -119,7 +119,8 @@ public:
                std::shared_ptr<UI::UIController> popupController,
                std::shared_ptr<UI::SpriteCatalog> visualProgressionSpriteCatalog,
                std::shared_ptr<UI::SpriteCatalog> deliveryChainBackgroundSpriteCatalog,
-               std::shared_ptr<Haptics::IHapticsController> hapticsController);
+               std::shared_ptr<Haptics::IHapticsController> hapticsController,
+               std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager = nullptr);
     using InjectMethod = Platform::Di::InjectMethod<
         &TaskCardPresenter::Setup, Gameplay::Tasks::TaskAggregate, Gameplay::Tasks::ITaskController,
         Platform::Di::SignalBus, Gameplay::Tasks::TaskChainAggregate,
@@ -127,7 +128,8 @@ public:
         Gameplay::Tasks::ITaskSettingsAggregate, Items::IItemSettingsAggregate,
         Platform::Di::Optional<UI::UIController>, Platform::Di::Optional<VisualProgressionCatalog>,
         Platform::Di::Optional<DeliveryChainBackgroundCatalog>,
-        Platform::Di::Optional<Haptics::IHapticsController>>;
+        Platform::Di::Optional<Haptics::IHapticsController>,
+        Platform::Di::Optional<Gameplay::Tasks::ITaskManager>>;
 
     void LoadTask(const std::shared_ptr<Gameplay::Tasks::TaskData>& task);
     // Redraws the whole card from the task.

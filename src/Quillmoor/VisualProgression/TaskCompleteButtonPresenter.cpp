@@ -3,14 +3,19 @@
 #include <utility>
 
 #include "Platform/Ui/Button.h"
-#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Haptics/IHapticsController.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
 
 namespace Tarnwick::Quillmoor::VisualProgression {
 
-void TaskCompleteButtonPresenter::Setup(std::shared_ptr<Haptics::IHapticsController> haptics) {
+void TaskCompleteButtonPresenter::Setup(std::shared_ptr<Haptics::IHapticsController> haptics,
+                                        std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager) {
     hapticsController = std::move(haptics);
+    taskManager_ = std::move(taskManager);
+    if (IsActiveAndEnabled()) {
+        UpdateVisualisation();
+    }
 }
 
 void TaskCompleteButtonPresenter::OnEnable() {
@@ -33,7 +38,7 @@ void TaskCompleteButtonPresenter::LoadTask(const std::shared_ptr<Gameplay::Tasks
 
 void TaskCompleteButtonPresenter::UpdateVisualisation() {
     auto* button = Button();
-    auto* tasks = Gameplay::Tasks::TaskManager::instance;
+    auto* tasks = taskManager_.get();
     if (!model || button == nullptr) {
         return;
     }

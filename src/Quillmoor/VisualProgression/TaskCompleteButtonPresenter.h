@@ -5,11 +5,12 @@
 #include "Platform/Di/Inject.h"
 #include "Platform/Di/InjectMethod.h"
 #include "Platform/Engine/RuntimeOnly.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/UI/Common/Layout/ButtonPresenter.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 class TaskData;
-}
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks
 namespace Tarnwick::Quillmoor::Haptics {
 class IHapticsController;
 }
@@ -20,9 +21,12 @@ namespace Tarnwick::Quillmoor::VisualProgression {
 // claim through the task screen.
 class TaskCompleteButtonPresenter : public ButtonPresenter {
 public:
-    void Setup(std::shared_ptr<Haptics::IHapticsController> hapticsController);
+    // The running tasks say whether the claim is open; without them it never is.
+    void Setup(std::shared_ptr<Haptics::IHapticsController> hapticsController,
+               std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager = nullptr);
     using InjectMethod = Platform::Di::InjectMethod<&TaskCompleteButtonPresenter::Setup,
-                                                    Platform::Di::Optional<Haptics::IHapticsController>>;
+                                                    Platform::Di::Optional<Haptics::IHapticsController>,
+                                                    Platform::Di::Optional<Gameplay::Tasks::ITaskManager>>;
 
     void LoadTask(const std::shared_ptr<Gameplay::Tasks::TaskData>& task);
     void UpdateVisualisation();
@@ -35,6 +39,7 @@ protected:
 private:
     std::shared_ptr<Gameplay::Tasks::TaskData> model;
     std::shared_ptr<Haptics::IHapticsController> hapticsController;
+    std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager_;
     Platform::Engine::RuntimeOnly<Platform::Subscription> click_;
 };
 

@@ -23,7 +23,6 @@
 #include "Quillmoor/Gameplay/Tasks/DeliveryListComparer.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
-#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/UI/DeliveryRequestPopup.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingFlowRequestPopupResult.h"
 #include "Quillmoor/Teams/TeamsConfigOptionExtensions.h"
@@ -58,11 +57,6 @@ void SetActive(const Platform::Engine::ObjectRef<Platform::Engine::Transform>& t
     if (auto* transform = target.Get()) {
         transform->GetGameObject().SetActive(on);
     }
-}
-
-Gameplay::Tasks::TaskManager::TaskList ActiveNormalTasks() {
-    auto* tasks = Gameplay::Tasks::TaskManager::instance;
-    return tasks != nullptr ? tasks->GetActiveNormalTasks() : Gameplay::Tasks::TaskManager::TaskList{};
 }
 
 }  // namespace
@@ -141,6 +135,7 @@ void TaskPopup::Setup(
         deliveryListComparer =
             std::make_shared<Gameplay::Tasks::DeliveryListComparer>(eventsController, tasks);
     }
+    taskManager = std::move(tasks);
     setUp_ = true;
 }
 
@@ -210,8 +205,12 @@ void TaskPopup::ShowTimeTaskNotification() {
     }
 }
 
+TaskPopup::TaskList TaskPopup::ActiveNormalTasks() const {
+    return taskManager ? taskManager->GetActiveNormalTasks() : TaskList{};
+}
+
 void TaskPopup::InitializeVisualization() {
-    auto* tasks = Gameplay::Tasks::TaskManager::instance;
+    auto* tasks = taskManager.get();
     ToggleMap(tasks == nullptr || !tasks->IsOnVisualTask());
     SetupGraphics(true);
     RefreshTaskList();
@@ -254,7 +253,7 @@ void TaskPopup::PopulateTaskList(const TaskList& tasks) {
         }
         sequence.SetLink(*card);
     }
-    if (auto* manager = Gameplay::Tasks::TaskManager::instance) {
+    if (auto* manager = taskManager.get()) {
         manager->CheckAllTasks();
     }
 }
@@ -292,7 +291,7 @@ void TaskPopup::SetupGraphics(bool setProgSlider) {
 }
 
 void TaskPopup::SetVisualProgressionGraphics(bool setProgSlider) {
-    auto* tasks = Gameplay::Tasks::TaskManager::instance;
+    auto* tasks = taskManager.get();
     const auto task = tasks != nullptr ? tasks->GetFirstNormalTask() : nullptr;
     if (!task) {
         return;

@@ -62,6 +62,7 @@ class Slider;
 }  // namespace Platform::Ui
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 class DeliveryListComparer;
+class ITaskManager;
 class TaskData;
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks
 namespace Tarnwick::Quillmoor::TownMap {
@@ -204,6 +205,8 @@ public:
     static void ClearList(Platform::Engine::Transform* target);
     void SetupGraphics(bool setProgSlider);
     void SetVisualProgressionGraphics(bool setProgSlider);
+    // The active story tasks; none without the running tasks.
+    [[nodiscard]] TaskList ActiveNormalTasks() const;
     void UpdateTaskListAndVisual();
     // The first card in child order whose task has the same chain and level.
     [[nodiscard]] Tarnwick::Common::Option<Platform::Engine::GameObject*> FindTaskCard(
@@ -384,6 +387,8 @@ private:
     // The claim flow waits while its rewards are still flying.
     std::shared_ptr<PlayerResources::IResourceManager> resourceManager;
     std::shared_ptr<Gameplay::Tasks::DeliveryListComparer> deliveryListComparer;
+    // The running tasks; none in a context without them.
+    std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager;
 
     Platform::Engine::RuntimeOnly<Platform::Subscription> activeTaskRemoved_;
     Platform::Engine::RuntimeOnly<Platform::Subscription> zoomClicked_;

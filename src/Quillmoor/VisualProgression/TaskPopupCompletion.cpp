@@ -21,8 +21,8 @@
 #include "Platform/Ui/SpriteRenderer.h"
 #include "Quillmoor/Conversation/ConversationPresenter.h"
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
-#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/UI/DeliveryRequestPopup.h"
 #include "Quillmoor/Gameplay/Tasks/VisualProgressionAttribute.h"
 #include "Quillmoor/PlayerResources/IResourceManager.h"
@@ -42,7 +42,6 @@ namespace Tarnwick::Quillmoor::VisualProgression {
 
 namespace {
 
-using Gameplay::Tasks::TaskManager;
 using Platform::Engine::GameObject;
 using Platform::Engine::ObjectRef;
 using Platform::Engine::Vector3;
@@ -115,7 +114,7 @@ Platform::Async::Task<> TaskPopup::CompleteTargetTask(const TaskPtr& task,
 
 Platform::Async::Task<> TaskPopup::RunTaskCompletionFlow(TaskPtr task,
                                                          Platform::Async::CancellationToken ct) {
-    auto* manager = TaskManager::instance;
+    auto* manager = taskManager.get();
     if (taskChainAggregate && taskChainAggregate->IsCharacterHouseBuildOrWarmingChain(task->Type())) {
         co_await VisualBehaviourForHouseBuildTask(task, ct);
         co_return;
@@ -144,7 +143,7 @@ Platform::Async::Task<> TaskPopup::RunTaskCompletionFlow(TaskPtr task,
 
 TaskPopup::TaskCompletionHandle TaskPopup::ExecuteSynchronousTaskCompletion(const TaskPtr& task) {
     TaskCompletionHandle handle;
-    auto* manager = TaskManager::instance;
+    auto* manager = taskManager.get();
     if (manager == nullptr) {
         TWDebug::LogWarning("A task was claimed without a task manager; nothing was completed.");
         return handle;
@@ -264,7 +263,7 @@ Platform::Async::Task<> TaskPopup::PresentNextTaskAndRewards(TaskPtr task, TaskC
 
 Platform::Async::Task<> TaskPopup::VisualBehaviourForVisualTasks(TaskPtr task,
                                                                  Platform::Async::CancellationToken ct) {
-    auto* manager = TaskManager::instance;
+    auto* manager = taskManager.get();
     const TaskPtr next = manager != nullptr ? manager->GetNextLevelTask(task) : nullptr;
     bool nextCompleted = false;
     bool nextActive = false;
@@ -319,7 +318,7 @@ Platform::Async::Task<> TaskPopup::VisualBehaviourForVisualTasks(TaskPtr task,
 Platform::Async::Task<> TaskPopup::VisualBehaviourForHouseBuildTask(TaskPtr task,
                                                                     Platform::Async::CancellationToken ct) {
     const ObjectRef<TaskPopup> self(this);
-    auto* manager = TaskManager::instance;
+    auto* manager = taskManager.get();
     const TaskPtr next = manager != nullptr ? manager->GetNextLevelTask(task) : nullptr;
     const bool last = !next;
     auto house =
@@ -427,8 +426,7 @@ Platform::Async::Task<> TaskPopup::HouseAfterSteps(bool last, Platform::Async::C
     }
     SetPlayButtonActive(PlayButtonMayShowNow());
     if (last) {
-        const auto tasks = TaskManager::instance != nullptr ? TaskManager::instance->GetActiveNormalTasks()
-                                                            : TaskManager::TaskList{};
+        const auto tasks = ActiveNormalTasks();
         PopulateTaskList(tasks);
         UpdateMapTickers(tasks);
         UpdateHouses();
@@ -507,7 +505,7 @@ Platform::Async::Task<> TaskPopup::FlyLevelIconToVisualProgressionBar(TaskPtr ta
         co_return;
     }
     // The task is recorded as completed already, so the count stands for the bar's new value.
-    if (auto* manager = TaskManager::instance; manager != nullptr && chainProgSlider && task) {
+    if (auto* manager = taskManager.get(); manager != nullptr && chainProgSlider && task) {
         const auto [completed, all] = manager->GetCompletedAndAll(task->Type());
         if (all > 0) {
             auto tween =
@@ -547,8 +545,7 @@ Platform::Async::Task<> TaskPopup::ShowConversation(std::string node,
 
 void TaskPopup::RefreshAfterCompletion() {
     SetPlayButtonActive(PlayButtonMayShowNow());
-    const auto tasks = TaskManager::instance != nullptr ? TaskManager::instance->GetActiveNormalTasks()
-                                                        : TaskManager::TaskList{};
+    const auto tasks = ActiveNormalTasks();
     PopulateTaskList(tasks);
     UpdateMapTickers(tasks);
     UpdateHouses();

@@ -29,9 +29,9 @@
 #include "Quillmoor/Gameplay/Characters/CharacterAggregate.h"
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Signals/MapDraggingEvent.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/TaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
-#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/PlayerProfile/IPlayerProfileController.h"
 #include "Quillmoor/PlayerProfile/PlayerProfileAggregate.h"
 #include "Quillmoor/TownMap/HousePresenter.h"
@@ -356,7 +356,7 @@ void TaskPopup::FocusMap(const TaskPtr& task, bool autoFocus, GameObject* disabl
 
 Platform::Async::Task<> TaskPopup::MoveEnd(TaskPtr task, ObjectRef<GameObject> disableObject,
                                            Platform::Async::CancellationToken ct) {
-    auto* manager = Gameplay::Tasks::TaskManager::instance;
+    auto* manager = taskManager.get();
     if (autoComplete && task && manager != nullptr && manager->CheckIfTaskComplete(task, false)) {
         auto* card = FindTaskCard(*task).GetOrElse(nullptr);
         const bool house =
@@ -423,7 +423,7 @@ void TaskPopup::FocusAll() {
 void TaskPopup::FocusOnSelf() {
     const auto* events = Platform::Ui::EventSystem::Current();
     const auto* selected = events != nullptr ? events->CurrentSelectedGameObject() : nullptr;
-    auto* tasks = Gameplay::Tasks::TaskManager::instance;
+    auto* tasks = taskManager.get();
     if (selected == nullptr || tasks == nullptr) {
         return;
     }

@@ -30,9 +30,9 @@
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskCompletionFlowController.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskController.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/ITasksAnalyticsController.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
-#include "Quillmoor/Gameplay/Tasks/TaskManager.h"
 #include "Quillmoor/Haptics/IHapticsController.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Items/UI/ChainFinishPopup.h"
@@ -132,7 +132,8 @@ void VisualProgressionViewer::Setup(
     std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> playerLevelFlowController_,
     std::shared_ptr<Gameplay::Tasks::ITaskCompletionFlowController> taskCompletionFlowController_,
     std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner_,
-    std::shared_ptr<PlayerResources::IResourceManager> resourceManager_) {
+    std::shared_ptr<PlayerResources::IResourceManager> resourceManager_,
+    std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager_) {
     hapticsController = std::move(hapticsController_);
     playerProfileController = std::move(playerProfileController_);
     taskController = std::move(taskController_);
@@ -142,6 +143,7 @@ void VisualProgressionViewer::Setup(
     taskCompletionFlowController = std::move(taskCompletionFlowController_);
     effectSpawner = std::move(effectSpawner_);
     resourceManager = std::move(resourceManager_);
+    taskManager = std::move(taskManager_);
 }
 
 void VisualProgressionViewer::MatchVisualsToState(const Gameplay::Tasks::ITaskController& taskController,
@@ -166,7 +168,7 @@ void VisualProgressionViewer::RevealAll(GameObject& picture) {
 }
 
 bool VisualProgressionViewer::LoadVisuals(std::string_view chainType) {
-    auto* manager = Gameplay::Tasks::TaskManager::instance;
+    auto* manager = taskManager.get();
     auto* templateObject =
         manager != nullptr ? manager->GetVisualTemplate(chainType).GetOrElse(nullptr) : nullptr;
     auto* parent = TaskVisualParent.Get();
@@ -328,7 +330,7 @@ Platform::Async::Task<> VisualProgressionViewer::SetupAndLaunch(
         co_return;
     }
     const ObjectRef<VisualProgressionViewer> self(this);
-    auto* manager = Gameplay::Tasks::TaskManager::instance;
+    auto* manager = taskManager.get();
     const std::string chain = task->Type();
     const auto [completedBefore, total] =
         manager != nullptr ? manager->GetCompletedAndAll(chain) : std::pair<int32_t, int32_t>{0, 0};
@@ -440,7 +442,7 @@ Platform::Async::Task<> VisualProgressionViewer::FinishReveal(std::shared_ptr<Ga
     const ObjectRef<VisualProgressionViewer> self(this);
     auto* popup = TaskPopup::instance;
     if (popup == nullptr) {
-        if (auto* manager = Gameplay::Tasks::TaskManager::instance) {
+        if (auto* manager = taskManager.get()) {
             static_cast<void>(manager->CompleteAndGrant(task, true));
         }
         co_return;
@@ -616,7 +618,7 @@ Platform::Async::Task<> VisualProgressionViewer::CelebrationSteps(Platform::Asyn
     if (auto* list = popupRef->content.Get()) {
         list->GetGameObject().SetActive(true);
     }
-    auto* manager = Gameplay::Tasks::TaskManager::instance;
+    auto* manager = taskManager.get();
     popupRef->ToggleMap(manager == nullptr || !manager->IsOnVisualTask());
     popupRef->InitializeVisualization();
     if (bar) {

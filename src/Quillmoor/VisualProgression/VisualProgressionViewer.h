@@ -19,6 +19,7 @@
 // The injected services must be complete where the container injects the viewer.
 #include "Quillmoor/Gameplay/Tasks/ITaskCompletionFlowController.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskController.h"
+#include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/ITasksAnalyticsController.h"
 #include "Quillmoor/Haptics/IHapticsController.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
@@ -40,7 +41,7 @@ class ItemData;
 }
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 class TaskData;
-}
+}  // namespace Tarnwick::Quillmoor::Gameplay::Tasks
 
 namespace Tarnwick::Quillmoor::VisualProgression {
 
@@ -79,7 +80,8 @@ public:
                std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> playerLevelFlowController,
                std::shared_ptr<Gameplay::Tasks::ITaskCompletionFlowController> taskCompletionFlowController,
                std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner = nullptr,
-               std::shared_ptr<PlayerResources::IResourceManager> resourceManager = nullptr);
+               std::shared_ptr<PlayerResources::IResourceManager> resourceManager = nullptr,
+               std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager = nullptr);
     // Every service but the task controller may be missing; what needs one is skipped without it.
     using InjectMethod =
         Platform::Di::InjectMethod<&VisualProgressionViewer::Setup,
@@ -91,7 +93,8 @@ public:
                                    Platform::Di::Optional<PlayerLevel::IPlayerLevelFlowController>,
                                    Platform::Di::Optional<Gameplay::Tasks::ITaskCompletionFlowController>,
                                    Platform::Di::Optional<VisualEffects::IEffectSpawner>,
-                                   Platform::Di::Optional<PlayerResources::IResourceManager>>;
+                                   Platform::Di::Optional<PlayerResources::IResourceManager>,
+                                   Platform::Di::Optional<Gameplay::Tasks::ITaskManager>>;
 
     // The i-th piece of `picture` in depth-first order (the root not counted, inactive branches skipped)
     // belongs to the chain's task of level i: it is opaque when that task is completed or i is
@@ -153,6 +156,8 @@ private:
     std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner;
     // The coins picture of an item the catalogue does not know.
     std::shared_ptr<PlayerResources::IResourceManager> resourceManager;
+    // The pictures of the chains and their progress; completes the task when no task screen is there.
+    std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager;
 };
 
 }  // namespace Tarnwick::Quillmoor::VisualProgression

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LevelScreenTestSupport.h"
+#include "Platform/Di/BindingBuilder.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/KeyCode.h"
 #include "Platform/Ui/Image.h"
@@ -129,6 +130,10 @@ TEST_F(LevelUpFlowTest, OnlyAReleaseAfterTheShowClosesTheScreen) {
 
 TEST_F(LevelUpFlowTest, TheBackKeyClosesLikeATapAndTheFirstShipmentLevelChecksTheTasks) {
     auto& tasks = Platform::Engine::GameObject::Create("Tasks")->AddComponent<CountingTaskManager>();
+    flow = std::make_shared<PlayerLevelFlowController>(
+        levels, uiRoots, audio, items, table, haptics, shipments, Platform::Di::Lazy<Board::IItemManager>{},
+        Platform::Di::Lazy<VisualProgression::ITaskPopup>{},
+        Platform::Di::NonOwning<Gameplay::Tasks::ITaskManager>(&tasks));
     for (const int32_t unlock : {3, 2}) {
         SCOPED_TRACE(unlock);
         SetLevel(1, 10);

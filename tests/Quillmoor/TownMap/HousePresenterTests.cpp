@@ -63,7 +63,7 @@ protected:
         house_->HouseWarmingTasks = {"MarlaWarming", "MarlaParty"};
         house_->CharacterIcon = &iconImage;
         house_->pinTemplate = &PinTemplate();
-        house_->Inject(characters, tasks);
+        house_->Inject(characters, tasks, nullptr, world_->controller);
         object->SetActive(true);
         return *house_;
     }

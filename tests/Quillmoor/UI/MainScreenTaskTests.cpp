@@ -125,7 +125,8 @@ protected:
             std::make_shared<Gameplay::Tasks::TaskAggregate>(nullptr, world_->settings, world_->saves),
             world_->controller, characters,
             std::make_shared<Gameplay::Tasks::TaskChainAggregate>(chains, characters), nullptr,
-            std::make_shared<Items::ItemSettingsAggregate>(world_->items), ui);
+            std::make_shared<Items::ItemSettingsAggregate>(world_->items), ui, nullptr, nullptr,
+            world_->controller);
         info->taskInfo = &card->GetGameObject();
         SetUpInfo(nullptr);
 
@@ -140,7 +141,8 @@ protected:
     // The main screen's services, with the task screen it switches.
     void SetUpInfo(const std::shared_ptr<VisualProgression::ITaskPopup>& screen) {
         info->Setup(*Platform::Di::Container::Create(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                    bus, nullptr, ui, nullptr, nullptr, nullptr, nullptr, nullptr, screen);
+                    bus, nullptr, ui, nullptr, nullptr, nullptr, nullptr, nullptr, screen,
+                    world_->controller);
     }
 
     // A task screen with only its two halves, as the main screen switches them.

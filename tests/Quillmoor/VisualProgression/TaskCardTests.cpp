@@ -124,6 +124,7 @@ protected:
         container_->Bind<Gameplay::Tasks::TaskAggregate>().FromInstance(
             std::make_shared<Gameplay::Tasks::TaskAggregate>(nullptr, world_->settings, world_->saves));
         container_->Bind<Gameplay::Tasks::ITaskController>().FromInstance(world_->controller);
+        container_->Bind<Gameplay::Tasks::ITaskManager>().FromInstance(world_->controller);
         container_->Bind<Platform::Di::SignalBus>().FromInstance(world_->bus);
         container_->Bind<Gameplay::Tasks::TaskChainAggregate>().FromInstance(
             std::make_shared<Gameplay::Tasks::TaskChainAggregate>(chains, characters));

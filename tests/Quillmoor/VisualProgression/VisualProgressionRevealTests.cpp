@@ -277,7 +277,8 @@ protected:
         fader = &VisualProgressionViewerTemplate::BuildFader(popups->GetTransform());
         SetupPopup();
         naming->steps = levels->steps = postFlow->steps = &steps;
-        viewer->Setup(haptics, naming, world_->controller, analytics, nullptr, levels, postFlow);
+        viewer->Setup(haptics, naming, world_->controller, analytics, nullptr, levels, postFlow, nullptr,
+                      nullptr, world_->controller);
         object.SetActive(true);
         popup->InitializeVisualization();
         RunFrame();

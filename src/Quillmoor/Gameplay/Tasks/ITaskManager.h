@@ -1,16 +1,26 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "Common/Option/Option.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Core/Event.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Reactive/IReadOnlyReactiveCollection.h"
 #include "Quillmoor/Gameplay/Tasks/TaskCompletionResult.h"
+
+namespace Platform::Engine {
+class GameObject;
+}
+namespace Tarnwick::Quillmoor::Gameplay::Data {
+class ItemData;
+}
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 
@@ -65,6 +75,34 @@ public:
     virtual void Register(std::shared_ptr<ITaskStartController> startController) = 0;
     // Removes its first registration.
     virtual void Unregister(const std::shared_ptr<ITaskStartController>& startController) = 0;
+
+    // What the board, the main screen and the task screens ask of the running tasks.
+    // The refresh after every board change: check marks, completable tasks, badges, tutorial and task panel.
+    // May throw (the board logs it).
+    virtual void CheckAllTasks() = 0;
+    // Some active task wants an item of this one's chain at its level or above.
+    [[nodiscard]] virtual bool DoesItemHelpInTask(const Data::ItemData& target) const = 0;
+    // A task that can use it now wants this board item (the cell shows its ready-for-task mark).
+    [[nodiscard]] virtual bool IsItemUsedInTask(const Data::ItemData& itemData) const = 0;
+    // Raised for each wanted slot of a task found on the board while matching with visuals.
+    [[nodiscard]] virtual Platform::Event<const TaskData&, int32_t>& CheckMarkActivated() = 0;
+    // The definitions of the active records in save order.
+    [[nodiscard]] virtual std::vector<TaskPtr> ActiveTasks() const = 0;
+    // Active story tasks: chain kind `Task` and not part of a daily chain.
+    [[nodiscard]] virtual std::vector<TaskPtr> GetActiveNormalTasks() const = 0;
+    [[nodiscard]] virtual TaskPtr GetFirstNormalTask() const = 0;
+    // What the main screen's task panel may show.
+    [[nodiscard]] virtual std::vector<TaskPtr> GetInfoBarVisibleTaskData() const = 0;
+    // Some story task belongs to a chain the player has not accepted.
+    [[nodiscard]] virtual bool NonstartedTasksExist() const = 0;
+    // The first story task's chain has an older renovation picture.
+    [[nodiscard]] virtual bool IsOnVisualTask() const = 0;
+    // The chain's older renovation picture, if it has one.
+    [[nodiscard]] virtual Tarnwick::Common::Option<Platform::Engine::GameObject*> GetVisualTemplate(
+        std::string_view chainName) const = 0;
+    // (completed, all) over the chain's definitions.
+    [[nodiscard]] virtual std::pair<int32_t, int32_t> GetCompletedAndAll(
+        std::string_view chainName) const = 0;
 
 protected:
     ITaskManager() = default;

@@ -252,6 +252,61 @@ void TaskController::Unregister(const std::shared_ptr<ITaskStartController>& sta
     }
 }
 
+void TaskController::CheckAllTasks() {
+    if (taskManager_ != nullptr) {
+        taskManager_->CheckAllTasks();
+    }
+}
+
+bool TaskController::DoesItemHelpInTask(const Data::ItemData& target) const {
+    return taskManager_ != nullptr && taskManager_->DoesItemHelpInTask(target);
+}
+
+bool TaskController::IsItemUsedInTask(const Data::ItemData& itemData) const {
+    return taskManager_ != nullptr && taskManager_->IsItemUsedInTask(itemData);
+}
+
+Platform::Event<const TaskData&, int32_t>& TaskController::CheckMarkActivated() {
+    return taskManager_ != nullptr ? taskManager_->CheckMarkActivated() : noCheckMarks_;
+}
+
+std::vector<ITaskManager::TaskPtr> TaskController::ActiveTasks() const {
+    return taskManager_ != nullptr ? taskManager_->ActiveTasks() : std::vector<TaskPtr>{};
+}
+
+std::vector<ITaskManager::TaskPtr> TaskController::GetActiveNormalTasks() const {
+    return taskManager_ != nullptr ? taskManager_->GetActiveNormalTasks() : std::vector<TaskPtr>{};
+}
+
+ITaskManager::TaskPtr TaskController::GetFirstNormalTask() const {
+    return taskManager_ != nullptr ? taskManager_->GetFirstNormalTask() : nullptr;
+}
+
+std::vector<ITaskManager::TaskPtr> TaskController::GetInfoBarVisibleTaskData() const {
+    return taskManager_ != nullptr ? taskManager_->GetInfoBarVisibleTaskData() : std::vector<TaskPtr>{};
+}
+
+bool TaskController::NonstartedTasksExist() const {
+    return taskManager_ != nullptr && taskManager_->NonstartedTasksExist();
+}
+
+bool TaskController::IsOnVisualTask() const {
+    return taskManager_ != nullptr && taskManager_->IsOnVisualTask();
+}
+
+Tarnwick::Common::Option<Platform::Engine::GameObject*> TaskController::GetVisualTemplate(
+    std::string_view chainName) const {
+    if (taskManager_ == nullptr) {
+        return Tarnwick::Common::Option<Platform::Engine::GameObject*>::None();
+    }
+    return taskManager_->GetVisualTemplate(chainName);
+}
+
+std::pair<int32_t, int32_t> TaskController::GetCompletedAndAll(std::string_view chainName) const {
+    return taskManager_ != nullptr ? taskManager_->GetCompletedAndAll(chainName)
+                                   : std::pair<int32_t, int32_t>{};
+}
+
 void TaskController::OnPlayerLevelUp(const PlayerLevel::PlayerLevelUpSignal& signal) {
     for (const std::string& id : PlayerLevel::PlayerLevelConfigExtensions::GetTaskUnlocksForLevel(
              *playerLevelConfig_, signal.Level)) {

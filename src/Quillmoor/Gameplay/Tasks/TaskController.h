@@ -87,6 +87,20 @@ public:
     void SkipVisualProgressionTasks() override;
     void Register(std::shared_ptr<ITaskStartController> startController) override;
     void Unregister(const std::shared_ptr<ITaskStartController>& startController) override;
+    // Without a registered manager: no check, no tasks, no picture, no check marks.
+    void CheckAllTasks() override;
+    [[nodiscard]] bool DoesItemHelpInTask(const Data::ItemData& target) const override;
+    [[nodiscard]] bool IsItemUsedInTask(const Data::ItemData& itemData) const override;
+    [[nodiscard]] Platform::Event<const TaskData&, int32_t>& CheckMarkActivated() override;
+    [[nodiscard]] std::vector<TaskPtr> ActiveTasks() const override;
+    [[nodiscard]] std::vector<TaskPtr> GetActiveNormalTasks() const override;
+    [[nodiscard]] TaskPtr GetFirstNormalTask() const override;
+    [[nodiscard]] std::vector<TaskPtr> GetInfoBarVisibleTaskData() const override;
+    [[nodiscard]] bool NonstartedTasksExist() const override;
+    [[nodiscard]] bool IsOnVisualTask() const override;
+    [[nodiscard]] Tarnwick::Common::Option<Platform::Engine::GameObject*> GetVisualTemplate(
+        std::string_view chainName) const override;
+    [[nodiscard]] std::pair<int32_t, int32_t> GetCompletedAndAll(std::string_view chainName) const override;
 
 private:
     [[nodiscard]] std::shared_ptr<const GameSave::IReadOnlyTaskSave> TaskSave() const;
@@ -99,6 +113,8 @@ private:
     std::shared_ptr<const TaskSettingsAggregate> taskSettingsAggregate_;
     std::shared_ptr<const PlayerLevel::PlayerLevelTable> playerLevelConfig_;
     ITaskManager* taskManager_ = nullptr;
+    // Handed out while no manager is registered; never raised.
+    Platform::Event<const TaskData&, int32_t> noCheckMarks_;
     Platform::Subscription levelUpSubscription_;
     Platform::Subscription discardSubscription_;
 };

@@ -62,7 +62,7 @@ class TaskDiscardedSignal;
 
 // The task object of the scene: turns the task sub-save and the catalogue into the running tasks, answers
 // what the rest of the game asks about them, and provides the chain lists of the settings aggregate. The
-// container reaches it through the task controller it registers with; the board through `instance`.
+// container reaches it through the task controller it registers with, bound as ITaskManager.
 class TaskManager : public Platform::Engine::Component, public ITaskManager, public ITaskSettingsAggregate {
 public:
     using TaskList = ITaskSettingsAggregate::TaskList;
@@ -128,27 +128,27 @@ public:
 
     // The definitions of the active records in save order (ids as defined or in lower case); a record the
     // catalogue does not know is left out here and named once by LoadFromPrefs.
-    [[nodiscard]] TaskList ActiveTasks() const;
+    [[nodiscard]] TaskList ActiveTasks() const override;
     // Active story tasks: chain kind `Task` and not part of a daily chain.
-    [[nodiscard]] TaskList GetActiveNormalTasks() const;
-    [[nodiscard]] std::shared_ptr<TaskData> GetFirstNormalTask() const;
+    [[nodiscard]] TaskList GetActiveNormalTasks() const override;
+    [[nodiscard]] TaskPtr GetFirstNormalTask() const override;
     // Active shipments that have their shipment record.
     [[nodiscard]] TaskList GetActiveTimeTaskDatas() const;
     [[nodiscard]] TaskList GetActiveDailyTaskDatas() const;
     [[nodiscard]] TaskList GetActiveNonShipmentTasks() const;
     // What the main screen's task panel may show.
-    [[nodiscard]] TaskList GetInfoBarVisibleTaskData() const { return GetActiveNonShipmentTasks(); }
+    [[nodiscard]] TaskList GetInfoBarVisibleTaskData() const override { return GetActiveNonShipmentTasks(); }
     // Some story task belongs to a chain the player has not accepted.
-    [[nodiscard]] bool NonstartedTasksExist() const;
+    [[nodiscard]] bool NonstartedTasksExist() const override;
     [[nodiscard]] int32_t NormalNotStartedCount() const;
     // Some shipment's delivery has ended.
     [[nodiscard]] bool CollectableTimeTasksExist() const;
     // The first story task's chain has an older renovation picture.
-    [[nodiscard]] bool IsOnVisualTask() const;
+    [[nodiscard]] bool IsOnVisualTask() const override;
     [[nodiscard]] Tarnwick::Common::Option<Platform::Engine::GameObject*> GetVisualTemplate(
-        std::string_view chainName) const;
+        std::string_view chainName) const override;
     // (completed, all) over the chain's definitions.
-    [[nodiscard]] std::pair<int32_t, int32_t> GetCompletedAndAll(std::string_view chainName) const;
+    [[nodiscard]] std::pair<int32_t, int32_t> GetCompletedAndAll(std::string_view chainName) const override;
     // The first definition with exactly this id.
     [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<TaskData>> FindTaskByIdentifier(
         std::string_view id) const;
@@ -169,6 +169,9 @@ public:
     // Board matching. Nothing is cached: every check lists the board's cells again.
     // Raised for each wanted slot of a task found on the board while matching with visuals.
     Platform::Event<const TaskData&, int32_t> ActivateCheckMarksEvent;
+    [[nodiscard]] Platform::Event<const TaskData&, int32_t>& CheckMarkActivated() override {
+        return ActivateCheckMarksEvent;
+    }
     // The cells given to the task's wanted items, in wanted order: for each, the first usable cell in board
     // order holding exactly that item and not taken by an earlier slot of the task.
     [[nodiscard]] std::vector<Board::Item*> TaskMatches(const TaskPtr& task, bool updateVisuals);
@@ -187,11 +190,11 @@ public:
     void UpdateCompletableTasks();
     // The refresh after every board change: check marks, completable tasks, badges, tutorial and task panel.
     // May throw (the board logs it).
-    virtual void CheckAllTasks();
+    void CheckAllTasks() override;
     // Some active task wants an item of this one's chain at its level or above.
-    [[nodiscard]] virtual bool DoesItemHelpInTask(const Data::ItemData& target) const;
+    [[nodiscard]] bool DoesItemHelpInTask(const Data::ItemData& target) const override;
     // A task that can use it now wants this board item (the cell shows its ready-for-task mark).
-    [[nodiscard]] virtual bool IsItemUsedInTask(const Data::ItemData& itemData) const;
+    [[nodiscard]] bool IsItemUsedInTask(const Data::ItemData& itemData) const override;
 
     // Completion. A completion takes the wanted items off the board (with `removeItems`), charges the cost,
     // records it, gives the item rewards and moves the chain on; the shipment collection completes a

@@ -46,7 +46,11 @@ protected:
         }
         world_ = std::make_unique<TaskWorld>(rows, taskSave);
         world_->items = services.itemDatas;
-        return world_->Build();
+        auto& manager = world_->Build();
+        // The board reaches the tasks through the task controller, as the game context binds it.
+        services.taskManager = world_->controller;
+        Rebind();
+        return manager;
     }
     [[nodiscard]] TaskWorld& World() const { return *world_; }
     [[nodiscard]] std::shared_ptr<TaskData> Task(const char* id) const {
