@@ -288,6 +288,7 @@ protected:
         services.resources = resources;
         services.effects = sceneEffects;
         services.taskManager = Di::NonOwning<Tarnwick::Quillmoor::Gameplay::Tasks::ITaskManager>(taskManager);
+        services.tutorial = Di::NonOwning<Tarnwick::Quillmoor::Gameplay::PromptTutorial::ITutorial>(tutorial);
         busContainer_ = Di::Container::Create();
         busContainer_->Install<Di::SignalBusInstaller>();
         busContainer_->DeclareSignal<Tarnwick::Quillmoor::Gameplay::Signals::PlaySoundSignal>();

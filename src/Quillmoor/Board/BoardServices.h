@@ -36,8 +36,9 @@ namespace Tarnwick::Quillmoor::Gameplay::Data {
 class ItemData;
 }
 namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial {
+class ITutorial;
 class ITutorialController;
-}
+}  // namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial
 namespace Tarnwick::Quillmoor::Gameplay::Settings {
 class GlobalGameConfig;
 }
@@ -90,8 +91,7 @@ class IRandomBubbleSpawnAlgorithm;
 
 // The collaborators of the board rules object and its cells, handed over once at set-up. Anything left
 // empty answers no, none or nothing, so a scene or a test sets only what it uses. The scene singletons the
-// board also calls (the tutorial, the info bar of the main screen) are reached through their static
-// instances.
+// board also calls (the info bar of the main screen) is reached through its static instance.
 struct BoardServices {
     std::shared_ptr<GameSave::IGameSaveController> gameSaveController;
     // The item catalogue in table order.
@@ -144,6 +144,9 @@ struct BoardServices {
     // The running tasks: checked after every board change, and what they want marks its cells; empty: no
     // task wants anything.
     std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager;
+    // The scene's first-time tutorial: told of merges, spawns, gifts and selections, it may keep the
+    // selection and script a generator's output; empty: no tutorial runs.
+    std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial;
     std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory;
     std::shared_ptr<Transaction::ITransactionController> transactionController;
     // Taps on the stairs are reported as UI actions.

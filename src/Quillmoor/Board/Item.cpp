@@ -42,8 +42,8 @@
 #include "Quillmoor/Gameplay/Data/UnlimitedEnergyAttribute.h"
 #include "Quillmoor/Gameplay/GameplayEvents/IGameplayEventSender.h"
 #include "Quillmoor/Gameplay/PromptTutorial/IForcedSpawn.h"
+#include "Quillmoor/Gameplay/PromptTutorial/ITutorial.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialController.h"
-#include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Items/IItemsController.h"
@@ -501,7 +501,7 @@ void Item::Collect() {
     if (data->itemDataVariables && data->itemDataVariables->bubble) {
         return;
     }
-    if (auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance) {
+    if (auto* tutorial = Tutorial()) {
         tutorial->CollectibleCollected();
     }
     const std::string resourceId = !data->CollectableResourceIdentifier.empty()
@@ -574,7 +574,7 @@ Tarnwick::Common::Option<SpawnableData> Item::GetSpawnableRandomly() const {
         return SpawnableData(forcedSpawns_.back()->ItemID(), 1, ResourceTypeEnum::Item, 1.0F);
     }
     // The tutorial's scripted outputs come only from generators without one of their own.
-    if (auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance) {
+    if (auto* tutorial = Tutorial()) {
         for (const auto& forced : tutorial->GetForceSpawn(*this)) {
             if (forced) {
                 return SpawnableData(forced->GetId(), 1, ResourceTypeEnum::Item, 1.0F);
@@ -627,10 +627,14 @@ bool Item::TryGetRandomBubbleSpawn(const Gameplay::Data::RandomBubbleSpawnAttrib
     return algorithm && algorithm->TryGetItemToCreate(attribute, itemId);
 }
 
+Gameplay::PromptTutorial::ITutorial* Item::Tutorial() {
+    const auto* manager = Manager();
+    return manager != nullptr ? manager->Services().tutorial.get() : nullptr;
+}
+
 bool Item::TutorialRunning() {
-    // The scripted tutorial object counts as running while it is enabled on an active object.
-    const auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance;
-    return tutorial != nullptr && tutorial->IsActiveAndEnabled();
+    const auto* tutorial = Tutorial();
+    return tutorial != nullptr && tutorial->IsRunning();
 }
 
 int32_t Item::FocusedBoard() {
@@ -736,7 +740,7 @@ bool Item::SpawnItem() {
             Presenter->Bump();
         }
         target->UpdateData(false);
-        if (auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance) {
+        if (auto* tutorial = Tutorial()) {
             tutorial->SpawnerSpawned(*target);
         }
         manager->PlaySound(Gameplay::SoundDefinitions::SoundType::ItemSpawn);

@@ -21,7 +21,8 @@ class RandomBubbleSpawnAttribute;
 }  // namespace Tarnwick::Quillmoor::Gameplay::Data
 namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial {
 class IForcedSpawn;
-}
+class ITutorial;
+}  // namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial
 namespace Tarnwick::Quillmoor::Items {
 class ItemPresenter;
 }
@@ -136,6 +137,8 @@ private:
     [[nodiscard]] static ItemManager* Manager();
     // The board's effects; null without a board or effects.
     [[nodiscard]] static std::shared_ptr<VisualEffects::IEffectSpawner> Effects();
+    // The board's tutorial; null without a board or one.
+    [[nodiscard]] static Gameplay::PromptTutorial::ITutorial* Tutorial();
     [[nodiscard]] static bool TutorialRunning();
     [[nodiscard]] static int32_t FocusedBoard();
     enum class TileLook { None, Normal, Variable, Webbed, Boosted };

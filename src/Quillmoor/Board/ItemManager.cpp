@@ -50,7 +50,7 @@
 #include "Quillmoor/Gameplay/Data/UnlimitedEnergyAttribute.h"
 #include "Quillmoor/Gameplay/Data/UpgradeableAttribute.h"
 #include "Quillmoor/Gameplay/Data/WildCardAttribute.h"
-#include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
+#include "Quillmoor/Gameplay/PromptTutorial/ITutorial.h"
 #include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
@@ -177,7 +177,8 @@ void ItemManager::Setup(
     std::shared_ptr<Conversation::IDialogue> dialogue, std::shared_ptr<VisualEffects::IEffectSpawner> effects,
     std::shared_ptr<PlayerResources::IResourceManager> resourceManager,
     std::shared_ptr<const Advertisement::IAdvertisementAggregate> advertisementAggregate,
-    std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager) {
+    std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager,
+    std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial) {
     BoardServices context;
     context.gameSaveController = std::move(gameSaveController);
     if (itemsConfig) {
@@ -224,6 +225,7 @@ void ItemManager::Setup(
     context.dialogue = std::move(dialogue);
     context.effects = std::move(effects);
     context.taskManager = std::move(taskManager);
+    context.tutorial = std::move(tutorial);
     SetupWith(std::move(context));
 }
 
@@ -338,7 +340,7 @@ void ItemManager::SelectItem(Item* item) {
             return;
         }
         item->OnItemSelected();
-        if (auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance) {
+        if (auto* tutorial = services.tutorial.get()) {
             tutorial->ItemSelected();
         }
         if (auto* info = UI::InfoManager::instance) {
@@ -359,7 +361,7 @@ void ItemManager::SelectItem(Item* item) {
 }
 
 void ItemManager::Deselect() {
-    const auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance;
+    const auto* tutorial = services.tutorial.get();
     if (selected == nullptr || (tutorial != nullptr && !tutorial->CanDeselect())) {
         return;
     }
@@ -746,8 +748,7 @@ void ItemManager::TrySpawnRandomItem(Item& b, const ItemData& data, const ItemDa
         return;
     }
     // A drop would take the empty cell a tutorial step's next item needs.
-    if (const auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance;
-        tutorial != nullptr && tutorial->InTutorial()) {
+    if (const auto* tutorial = services.tutorial.get(); tutorial != nullptr && tutorial->InTutorial()) {
         return;
     }
     if (sourceItemData.GetId() != targetItemData.GetId() || !services.gameBoardSettings) {

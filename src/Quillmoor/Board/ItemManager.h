@@ -39,6 +39,7 @@
 #include "Quillmoor/Gameplay/Data/IItemsConfig.h"
 #include "Quillmoor/Gameplay/GameplayEvents/IGameplayEventSender.h"
 #include "Quillmoor/Gameplay/PlayerStateAggregate.h"
+#include "Quillmoor/Gameplay/PromptTutorial/ITutorial.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialController.h"
 #include "Quillmoor/Gameplay/SoundDefinitions.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
@@ -160,42 +161,42 @@ public:
     void SetupWith(BoardServices services);
     // The game context's set-up: the catalogue, lookups, proxies, level and the board's neighbours from the
     // container; the cells spend through the scene's resource object.
-    void Setup(
-        std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
-        std::shared_ptr<Gameplay::Data::IItemsConfig> itemsConfig,
-        std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
-        std::shared_ptr<Items::IItemsController> itemsController,
-        std::shared_ptr<IGameBoardSettings> gameBoardSettings,
-        std::shared_ptr<Items::ViewDataProxy> viewDataProxy,
-        std::shared_ptr<Items::ItemAggregateProxy> itemAggregateProxy,
-        std::shared_ptr<PlayerLevel::IPlayerLevelAggregate> playerLevelAggregate,
-        std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate> unlimitedEnergy,
-        std::shared_ptr<PlayerResources::UnlimitedEnergyEffectController> unlimitedEnergyController,
-        std::shared_ptr<Gameplay::IGameplayEventSender> gameplayEventSender,
-        std::shared_ptr<Platform::Di::SignalBus> signalBus,
-        std::shared_ptr<Haptics::IHapticsController> hapticsController,
-        std::shared_ptr<IBubbleController> bubbleController,
-        std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController,
-        std::shared_ptr<Backpack::IBackpackController> backpackController,
-        std::shared_ptr<Backpack::IBackpackTutorialController> backpackTutorialController,
-        std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
-        std::shared_ptr<Transaction::ITransactionController> transactionController,
-        std::shared_ptr<UI::IUIAnalyticsController> uiAnalyticsController,
-        std::shared_ptr<IRandomBubbleSpawnAlgorithm> randomBubbleSpawnAlgorithm,
-        std::shared_ptr<IBubbleAnalyticsController> bubbleAnalyticsController,
-        std::shared_ptr<const BubbleConfigRow> bubbleConfig,
-        std::shared_ptr<const Gameplay::Settings::GlobalGameConfig> globalGameConfig,
-        std::shared_ptr<Advertisement::IAdvertisementController> advertisementController,
-        std::shared_ptr<const AdConfigRows> adConfigs,
-        std::shared_ptr<const Advertisement::IGlobalAdConfig> globalAdConfig,
-        std::shared_ptr<Time::ITimeProvider> timeProvider,
-        std::shared_ptr<UIBlock::IUIBlockController> uiBlockController,
-        std::shared_ptr<Tarnwick::Quillmoor::Common::PlayerStateAggregate> playerStateAggregate,
-        std::shared_ptr<Conversation::IDialogue> dialogue = nullptr,
-        std::shared_ptr<VisualEffects::IEffectSpawner> effects = nullptr,
-        std::shared_ptr<PlayerResources::IResourceManager> resourceManager = nullptr,
-        std::shared_ptr<const Advertisement::IAdvertisementAggregate> advertisementAggregate = nullptr,
-        std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager = nullptr);
+    void Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveController,
+               std::shared_ptr<Gameplay::Data::IItemsConfig> itemsConfig,
+               std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
+               std::shared_ptr<Items::IItemsController> itemsController,
+               std::shared_ptr<IGameBoardSettings> gameBoardSettings,
+               std::shared_ptr<Items::ViewDataProxy> viewDataProxy,
+               std::shared_ptr<Items::ItemAggregateProxy> itemAggregateProxy,
+               std::shared_ptr<PlayerLevel::IPlayerLevelAggregate> playerLevelAggregate,
+               std::shared_ptr<PlayerResources::UnlimitedEnergyEffectAggregate> unlimitedEnergy,
+               std::shared_ptr<PlayerResources::UnlimitedEnergyEffectController> unlimitedEnergyController,
+               std::shared_ptr<Gameplay::IGameplayEventSender> gameplayEventSender,
+               std::shared_ptr<Platform::Di::SignalBus> signalBus,
+               std::shared_ptr<Haptics::IHapticsController> hapticsController,
+               std::shared_ptr<IBubbleController> bubbleController,
+               std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController,
+               std::shared_ptr<Backpack::IBackpackController> backpackController,
+               std::shared_ptr<Backpack::IBackpackTutorialController> backpackTutorialController,
+               std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory,
+               std::shared_ptr<Transaction::ITransactionController> transactionController,
+               std::shared_ptr<UI::IUIAnalyticsController> uiAnalyticsController,
+               std::shared_ptr<IRandomBubbleSpawnAlgorithm> randomBubbleSpawnAlgorithm,
+               std::shared_ptr<IBubbleAnalyticsController> bubbleAnalyticsController,
+               std::shared_ptr<const BubbleConfigRow> bubbleConfig,
+               std::shared_ptr<const Gameplay::Settings::GlobalGameConfig> globalGameConfig,
+               std::shared_ptr<Advertisement::IAdvertisementController> advertisementController,
+               std::shared_ptr<const AdConfigRows> adConfigs,
+               std::shared_ptr<const Advertisement::IGlobalAdConfig> globalAdConfig,
+               std::shared_ptr<Time::ITimeProvider> timeProvider,
+               std::shared_ptr<UIBlock::IUIBlockController> uiBlockController,
+               std::shared_ptr<Tarnwick::Quillmoor::Common::PlayerStateAggregate> playerStateAggregate,
+               std::shared_ptr<Conversation::IDialogue> dialogue = nullptr,
+               std::shared_ptr<VisualEffects::IEffectSpawner> effects = nullptr,
+               std::shared_ptr<PlayerResources::IResourceManager> resourceManager = nullptr,
+               std::shared_ptr<const Advertisement::IAdvertisementAggregate> advertisementAggregate = nullptr,
+               std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager = nullptr,
+               std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial = nullptr);
     // Every service is optional so a context still missing one starts; what needs it then does nothing.
     using InjectMethod = Platform::Di::InjectMethod<
         &ItemManager::Setup, Platform::Di::Optional<GameSave::IGameSaveController>,
@@ -226,7 +227,8 @@ public:
         Platform::Di::Optional<VisualEffects::IEffectSpawner>,
         Platform::Di::Optional<PlayerResources::IResourceManager>,
         Platform::Di::Optional<Advertisement::IAdvertisementAggregate>,
-        Platform::Di::Optional<Gameplay::Tasks::ITaskManager>>;
+        Platform::Di::Optional<Gameplay::Tasks::ITaskManager>,
+        Platform::Di::Optional<Gameplay::PromptTutorial::ITutorial>>;
     // Refreshes every cell of both boards in board order; `oncePerSecondUpdate` from the second tick.
     void UpdateAllItems(bool oncePerSecondUpdate) override;
     // Registers with the proxies, so the features asking through them reach this board.

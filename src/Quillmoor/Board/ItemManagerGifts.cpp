@@ -16,7 +16,7 @@
 #include "Quillmoor/GameSave/IReadOnlyPlayerSave.h"
 #include "Quillmoor/Gameplay/Data/BackpackAttribute.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
-#include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
+#include "Quillmoor/Gameplay/PromptTutorial/ITutorial.h"
 #include "Quillmoor/Gifts/GiftHolderPresenter.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/UI/InfoManager.h"
@@ -163,7 +163,7 @@ void ItemManager::CollectGift() {
     }
     services.gameSaveController->ModifySave(collect, true);
     LoadCurrentGiftVisual();
-    if (auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance) {
+    if (auto* tutorial = services.tutorial.get()) {
         tutorial->GiftCollected(*cell);
     }
     PlaySound(Gameplay::SoundDefinitions::SoundType::GiftCollect);

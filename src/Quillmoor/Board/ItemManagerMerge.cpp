@@ -21,7 +21,7 @@
 #include "Quillmoor/Gameplay/Data/UnlimitedEnergyAttribute.h"
 #include "Quillmoor/Gameplay/Data/WildCardAttribute.h"
 #include "Quillmoor/Gameplay/GameplayEvents/IGameplayEventSender.h"
-#include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
+#include "Quillmoor/Gameplay/PromptTutorial/ITutorial.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Items/IItemsController.h"
 #include "Quillmoor/Items/ItemPresenter.h"
@@ -256,7 +256,7 @@ bool ItemManager::MergeItems(Item& a, Item& b) {
     if (b.Presenter != nullptr) {
         b.Presenter->Bump();
     }
-    if (auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance) {
+    if (auto* tutorial = services.tutorial.get()) {
         tutorial->MatchMade(a, b);
     }
     ItemsMerged.Invoke(&a, &b);

@@ -27,7 +27,7 @@
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Data/UpgradeableAttribute.h"
 #include "Quillmoor/Gameplay/PlayerStateAggregate.h"
-#include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
+#include "Quillmoor/Gameplay/PromptTutorial/ITutorial.h"
 #include "Quillmoor/Gameplay/Settings/GlobalGameConfig.h"
 #include "Quillmoor/Time/ITimeProvider.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
@@ -356,7 +356,7 @@ void ItemManager::InfoAction() {
     if (selected == nullptr && !RevertingSellActive()) {
         return;
     }
-    if (auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance) {
+    if (auto* tutorial = services.tutorial.get()) {
         tutorial->InfoAction();
     }
     // The undo works with nothing selected, whatever item was sold.

@@ -285,6 +285,7 @@ void GameContextController::InstallDependenciesFromMainScene() {
     BindSingletonObject<UI::InfoPresenter>();
     BindSingletonObject<Gifts::GiftHolderPresenter>();
     BindSingletonObject<VisualEffects::EffectSpawner, VisualEffects::IEffectSpawner>();
+    BindSingletonObject<Gameplay::PromptTutorial::Tutorial, Gameplay::PromptTutorial::ITutorial>();
     BindSingletonObject<Board::ItemManager, Board::IItemManager>();
     BindSingletonObject<Board::Controls, Board::IControls>();
     BindSingletonObject<PlayerResources::ResourceManager, PlayerResources::IResourceManager,

@@ -8,7 +8,7 @@
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Text.h"
 #include "Quillmoor/DailyTasks/IDailyTaskController.h"
-#include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
+#include "Quillmoor/Gameplay/PromptTutorial/ITutorial.h"
 #include "Quillmoor/Gameplay/Signals/DailyTaskNotificationUpdateSignal.h"
 #include "Quillmoor/Gameplay/Signals/EventTaskNotificationUpdateSignal.h"
 #include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
@@ -49,12 +49,14 @@ void EventButtonPresenter::Setup(
     std::shared_ptr<Gameplay::Tasks::DailyTasks::IDailyTaskAggregate> dailyTaskAggregate,
     std::shared_ptr<Platform::Di::SignalBus> signalBus, std::shared_ptr<UIController> uiController,
     std::shared_ptr<Gameplay::Tasks::DailyTasks::DailyTaskConfig> dailyTaskConfig,
-    std::shared_ptr<DailyTasks::IDailyTaskController> dailyTaskController) {
+    std::shared_ptr<DailyTasks::IDailyTaskController> dailyTaskController,
+    std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial) {
     dailyTaskAggregate_ = OptionOf(std::move(dailyTaskAggregate));
     signalBus_ = OptionOf(std::move(signalBus));
     uiController_ = OptionOf(std::move(uiController));
     dailyTaskConfig_ = OptionOf(std::move(dailyTaskConfig));
     dailyTaskController_ = OptionOf(std::move(dailyTaskController));
+    tutorial_ = std::move(tutorial);
     PostSetup();
 }
 
@@ -82,7 +84,7 @@ void EventButtonPresenter::PostSetup() {
     if (auto* marker = NewThingsNotificationObject.Get()) {
         marker->SetActive(false);
     }
-    const auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance;
+    const auto* tutorial = tutorial_.get();
     UpdateVisuals(tutorial == nullptr || !tutorial->InTutorialAtAll());
 }
 

@@ -10,6 +10,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/RuntimeOnly.h"
+#include "Quillmoor/Gameplay/PromptTutorial/ITutorial.h"
 
 class NotificationWithCountPresenter;
 
@@ -53,14 +54,16 @@ public:
     void Setup(std::shared_ptr<Gameplay::Tasks::DailyTasks::IDailyTaskAggregate> dailyTaskAggregate,
                std::shared_ptr<Platform::Di::SignalBus> signalBus, std::shared_ptr<UIController> uiController,
                std::shared_ptr<Gameplay::Tasks::DailyTasks::DailyTaskConfig> dailyTaskConfig,
-               std::shared_ptr<DailyTasks::IDailyTaskController> dailyTaskController);
+               std::shared_ptr<DailyTasks::IDailyTaskController> dailyTaskController,
+               std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial = nullptr);
     using InjectMethod =
         Platform::Di::InjectMethod<&EventButtonPresenter::Setup,
                                    Platform::Di::Optional<Gameplay::Tasks::DailyTasks::IDailyTaskAggregate>,
                                    Platform::Di::Optional<Platform::Di::SignalBus>,
                                    Platform::Di::Optional<UIController>,
                                    Platform::Di::Optional<Gameplay::Tasks::DailyTasks::DailyTaskConfig>,
-                                   Platform::Di::Optional<DailyTasks::IDailyTaskController>>;
+                                   Platform::Di::Optional<DailyTasks::IDailyTaskController>,
+                                   Platform::Di::Optional<Gameplay::PromptTutorial::ITutorial>>;
 
     // Hidden, or shown locked or unlocked by the daily tasks; only an unlocked button opens "Events".
     void UpdateVisuals(bool isVisible);
@@ -87,6 +90,8 @@ private:
     Tarnwick::Common::Option<std::shared_ptr<UIController>> uiController_;
     Tarnwick::Common::Option<std::shared_ptr<Gameplay::Tasks::DailyTasks::DailyTaskConfig>> dailyTaskConfig_;
     Tarnwick::Common::Option<std::shared_ptr<DailyTasks::IDailyTaskController>> dailyTaskController_;
+    // The button stays hidden while the first-time tutorial runs.
+    std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial_;
     Platform::Engine::RuntimeOnly<Subscriptions> subscriptions_;
 };
 

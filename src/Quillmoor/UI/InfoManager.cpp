@@ -27,7 +27,6 @@
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
-#include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Signals/MetaScreenOpened.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
@@ -59,7 +58,6 @@ Platform::Ui::SpritePtr InfoManager::clockSprite;
 namespace {
 
 using Platform::Engine::Vector2;
-using Tutorial = Gameplay::PromptTutorial::Tutorial;
 
 constexpr const char* kShiningEffectPath = "UI/ShiningEffect";
 constexpr const char* kIconName = "Icon";
@@ -162,7 +160,8 @@ void InfoManager::Setup(
     std::shared_ptr<Audio::IAudioController> audioController,
     std::shared_ptr<Board::IItemManager> itemManager, std::shared_ptr<Board::IControls> controls,
     std::shared_ptr<VisualProgression::ITaskPopup> taskPopup,
-    std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager) {
+    std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager,
+    std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial) {
     if (auto* bar = NavigationBarPresenter.Get()) {
         container.Inject(*bar);
     }
@@ -186,6 +185,7 @@ void InfoManager::Setup(
     controls_ = std::move(controls);
     taskPopup_ = std::move(taskPopup);
     taskManager_ = std::move(taskManager);
+    tutorial_ = std::move(tutorial);
     if (androidBackButtonController_) {
         androidBackButtonController_->AddBackButtonHandler(*this);
         registeredForBack_ = true;
@@ -259,7 +259,7 @@ bool InfoManager::OnGridView() const {
 void InfoManager::ToggleMetaScreen(bool isOn) {
     isInMetaScreen_ = isOn;
     auto* board = itemManager_.get();
-    auto* tutorial = Tutorial::instance;
+    auto* tutorial = tutorial_.get();
     auto* tasks = taskManager_.get();
     if (board != nullptr && board->Selector() != nullptr) {
         board->Selector()->SetActive(false);
@@ -278,9 +278,9 @@ void InfoManager::ToggleMetaScreen(bool isOn) {
         // The tutorial hears of the town once the task screen has settled.
         Platform::Tween::Tweens::DelayedCall(
             VisualProgression::TaskPopup::vpInitWait,
-            [] {
-                if (auto* current = Tutorial::instance) {
-                    current->MetaScreenOpened(true);
+            [self = Platform::Engine::ObjectRef<InfoManager>(this)] {
+                if (self && self->tutorial_) {
+                    self->tutorial_->MetaScreenOpened(true);
                 }
             },
             true);
@@ -317,7 +317,7 @@ void InfoManager::ToggleMetaScreen(bool isOn) {
 }
 
 void InfoManager::CloseMetaIfNoTaskActivity() {
-    const auto* tutorial = Tutorial::instance;
+    const auto* tutorial = tutorial_.get();
     auto* tasks = taskManager_.get();
     if ((tutorial == nullptr || !tutorial->InTutorialAtAll()) && tasks != nullptr) {
         const auto first = tasks->GetFirstNormalTask();
@@ -331,7 +331,7 @@ void InfoManager::CloseMetaIfNoTaskActivity() {
 }
 
 void InfoManager::HandleAndroidBackButtonPressed() {
-    if (const auto* tutorial = Tutorial::instance;
+    if (const auto* tutorial = tutorial_.get();
         tutorial != nullptr && (tutorial->InTutorial() || !tutorial->CanPlayButtonBeShowed())) {
         return;
     }
@@ -349,7 +349,7 @@ void InfoManager::UpdateNavigationBarVisuals() {
     if (bar == nullptr) {
         return;
     }
-    const auto* tutorial = Tutorial::instance;
+    const auto* tutorial = tutorial_.get();
     const auto* board = itemManager_.get();
     const bool playAllowed = tutorial == nullptr || tutorial->CanPlayButtonBeShowed();
     const bool shopAllowed = tutorial == nullptr || tutorial->CanShopAndBPBeShowed();
@@ -576,7 +576,7 @@ void InfoManager::OnItemDroppedToBackpackButton() {
     if (dragged == nullptr || !dragged->ItemData()) {
         return;
     }
-    if (const auto* tutorial = Tutorial::instance; tutorial != nullptr && tutorial->InTutorialAtAll()) {
+    if (const auto* tutorial = tutorial_.get(); tutorial != nullptr && tutorial->InTutorialAtAll()) {
         return;
     }
     const auto& data = dragged->ItemData();

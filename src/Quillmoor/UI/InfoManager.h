@@ -15,6 +15,7 @@
 #include "Platform/Ui/Sprite.h"
 #include "Quillmoor/Board/IControls.h"
 #include "Quillmoor/Board/IItemManager.h"
+#include "Quillmoor/Gameplay/PromptTutorial/ITutorial.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Items/IItemDiscoveryController.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonHandler.h"
@@ -129,7 +130,8 @@ public:
                std::shared_ptr<Board::IItemManager> itemManager = nullptr,
                std::shared_ptr<Board::IControls> controls = nullptr,
                std::shared_ptr<VisualProgression::ITaskPopup> taskPopup = nullptr,
-               std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager = nullptr);
+               std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager = nullptr,
+               std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial = nullptr);
     using InjectMethod = Platform::Di::InjectMethod<
         &InfoManager::Setup, Platform::Di::Container,
         Platform::Di::Optional<AndroidBackButton::IAndroidBackButtonController>,
@@ -142,7 +144,8 @@ public:
         Platform::Di::Optional<Backpack::IBackpackController>,
         Platform::Di::Optional<Audio::IAudioController>, Platform::Di::Optional<Board::IItemManager>,
         Platform::Di::Optional<Board::IControls>, Platform::Di::Optional<VisualProgression::ITaskPopup>,
-        Platform::Di::Optional<Gameplay::Tasks::ITaskManager>>;
+        Platform::Di::Optional<Gameplay::Tasks::ITaskManager>,
+        Platform::Di::Optional<Gameplay::PromptTutorial::ITutorial>>;
 
     void OnSettingsButton();
     // The board view shows.
@@ -205,6 +208,8 @@ private:
     std::shared_ptr<VisualProgression::ITaskPopup> taskPopup_;
     // The running tasks: the task panel and whether the town view has anything left to do.
     std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager_;
+    // The first-time tutorial decides which controls show and whether the back key works.
+    std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial_;
     bool isInMetaScreen_ = false;
     bool registeredForBack_ = false;
     Platform::Engine::RuntimeOnly<Platform::Subscription> settingsClick_;

@@ -17,7 +17,6 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Slider.h"
 #include "Platform/Ui/Sprite.h"
-#include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Signals/MetaScreenOpened.h"
 #include "Quillmoor/Gameplay/Tasks/ActiveTaskRemovedSignal.h"
 #include "Quillmoor/Gameplay/Tasks/DeliveryListComparer.h"
@@ -93,7 +92,8 @@ void TaskPopup::Setup(
     std::shared_ptr<PlayerResources::IPendingResourceVisualizationsController>
         pendingResourceVisualizationsController_,
     std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner_,
-    std::shared_ptr<PlayerResources::IResourceManager> resourceManager_) {
+    std::shared_ptr<PlayerResources::IResourceManager> resourceManager_,
+    std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial_) {
     signalBus = std::move(signalBus_);
     taskController = std::move(taskController_);
     characterAggregate = std::move(characterAggregate_);
@@ -119,6 +119,7 @@ void TaskPopup::Setup(
     pendingResourceVisualizationsController = std::move(pendingResourceVisualizationsController_);
     effectSpawner = std::move(effectSpawner_);
     resourceManager = std::move(resourceManager_);
+    tutorial = std::move(tutorial_);
 
     InjectTownMap(container);
     // A container without the badge registry (a screen shown on its own) leaves the map's badges empty.
@@ -203,6 +204,10 @@ void TaskPopup::ShowTimeTaskNotification() {
     if (auto* dot = timeTaskNotificationPresenter.Get()) {
         dot->SetNotificationActive(true);
     }
+}
+
+bool TaskPopup::PlayButtonMayShow() const {
+    return !tutorial || tutorial->CanPlayButtonBeShowed();
 }
 
 TaskPopup::TaskList TaskPopup::ActiveNormalTasks() const {
@@ -426,8 +431,7 @@ Platform::Async::Task<> TaskPopup::ShowDeliveryRequestPopup(const TaskPtr& task)
 }
 
 void TaskPopup::HandleTaskChainAccepted(std::string_view /*taskChainID*/) {
-    auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance;
-    SetPlayButtonActive(tutorial == nullptr || tutorial->CanPlayButtonBeShowed());
+    SetPlayButtonActive(PlayButtonMayShow());
     const auto tasks = ActiveNormalTasks();
     PopulateTaskList(tasks);
     UpdateMapTickers(tasks);

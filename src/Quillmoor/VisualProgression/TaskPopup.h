@@ -22,6 +22,7 @@
 #include "Quillmoor/DynamicBundles/IDynamicBundleFlowController.h"
 #include "Quillmoor/Events/IEventsController.h"
 #include "Quillmoor/Gameplay/Characters/CharacterAggregate.h"
+#include "Quillmoor/Gameplay/PromptTutorial/ITutorial.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskCompletionFlowController.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskController.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskSettingsAggregate.h"
@@ -156,7 +157,8 @@ public:
                std::shared_ptr<PlayerResources::IPendingResourceVisualizationsController>
                    pendingResourceVisualizationsController,
                std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner = nullptr,
-               std::shared_ptr<PlayerResources::IResourceManager> resourceManager = nullptr);
+               std::shared_ptr<PlayerResources::IResourceManager> resourceManager = nullptr,
+               std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial = nullptr);
     // Teams, gifting, the dynamic bundles, creator materials and the renovation flow are optional until
     // they land; what needs them is skipped without them. A context without the task services still
     // starts, with an empty screen.
@@ -182,7 +184,8 @@ public:
         Platform::Di::Optional<ResourceCatalog>,
         Platform::Di::Optional<PlayerResources::IPendingResourceVisualizationsController>,
         Platform::Di::Optional<VisualEffects::IEffectSpawner>,
-        Platform::Di::Optional<PlayerResources::IResourceManager>>;
+        Platform::Di::Optional<PlayerResources::IResourceManager>,
+        Platform::Di::Optional<Gameplay::PromptTutorial::ITutorial>>;
 
     // The first map badge container among the screen's descendants, inactive ones included.
     [[nodiscard]] UI::Badges::MapViewBadgeContainerPresenter* MapBadgeContainerPresenter() const;
@@ -207,6 +210,8 @@ public:
     void SetVisualProgressionGraphics(bool setProgSlider);
     // The active story tasks; none without the running tasks.
     [[nodiscard]] TaskList ActiveNormalTasks() const;
+    // The tutorial lets the play button show.
+    [[nodiscard]] bool PlayButtonMayShow() const;
     void UpdateTaskListAndVisual();
     // The first card in child order whose task has the same chain and level.
     [[nodiscard]] Tarnwick::Common::Option<Platform::Engine::GameObject*> FindTaskCard(
@@ -389,6 +394,8 @@ private:
     std::shared_ptr<Gameplay::Tasks::DeliveryListComparer> deliveryListComparer;
     // The running tasks; none in a context without them.
     std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager;
+    // The first-time tutorial: it may hide the play button, and its pointers go while a claim runs.
+    std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial;
 
     Platform::Engine::RuntimeOnly<Platform::Subscription> activeTaskRemoved_;
     Platform::Engine::RuntimeOnly<Platform::Subscription> zoomClicked_;

@@ -20,7 +20,6 @@
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/SpriteRenderer.h"
 #include "Quillmoor/Conversation/ConversationPresenter.h"
-#include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/Gameplay/Tasks/UI/DeliveryRequestPopup.h"
@@ -59,11 +58,6 @@ Platform::Async::Task<> WaitWhileResourcesFly(std::shared_ptr<PlayerResources::I
     }
 }
 
-bool PlayButtonMayShowNow() {
-    const auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance;
-    return tutorial == nullptr || tutorial->CanPlayButtonBeShowed();
-}
-
 bool MetaViewActive() {
     const auto* info = UI::InfoManager::instance;
     return info == nullptr || info->metaView == nullptr || info->metaView->ActiveInHierarchy();
@@ -93,8 +87,8 @@ Platform::Async::Task<> TaskPopup::CompleteTargetTask(const TaskPtr& task,
         if (claimed && !claimed->EndingConversation.empty()) {
             co_await ShowConversation(claimed->EndingConversation, ct);
         }
-        if (auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance) {
-            tutorial->HideTutorialTemporarily();
+        if (self && self->tutorial) {
+            self->tutorial->HideTutorialTemporarily();
         }
         if (self && claimed) {
             co_await self->RunTaskCompletionFlow(claimed, ct);
@@ -424,7 +418,7 @@ Platform::Async::Task<> TaskPopup::HouseAfterSteps(bool last, Platform::Async::C
     if (!MetaViewActive()) {
         co_return;
     }
-    SetPlayButtonActive(PlayButtonMayShowNow());
+    SetPlayButtonActive(PlayButtonMayShow());
     if (last) {
         const auto tasks = ActiveNormalTasks();
         PopulateTaskList(tasks);
@@ -544,7 +538,7 @@ Platform::Async::Task<> TaskPopup::ShowConversation(std::string node,
 }
 
 void TaskPopup::RefreshAfterCompletion() {
-    SetPlayButtonActive(PlayButtonMayShowNow());
+    SetPlayButtonActive(PlayButtonMayShow());
     const auto tasks = ActiveNormalTasks();
     PopulateTaskList(tasks);
     UpdateMapTickers(tasks);

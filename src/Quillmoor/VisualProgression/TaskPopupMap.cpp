@@ -27,7 +27,6 @@
 #include "Platform/Ui/RectTransformUtility.h"
 #include "Platform/Ui/Text.h"
 #include "Quillmoor/Gameplay/Characters/CharacterAggregate.h"
-#include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Signals/MapDraggingEvent.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/TaskAggregate.h"
@@ -83,11 +82,6 @@ Vector2 PivotUnder(const RectTransform& rect, Vector2 screen, const Platform::Ui
 
 Vector3 Uniform(float scale) {
     return {scale, scale, scale};
-}
-
-bool PlayButtonMayShow() {
-    const auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance;
-    return tutorial == nullptr || tutorial->CanPlayButtonBeShowed();
 }
 
 }  // namespace
@@ -279,8 +273,7 @@ void TaskPopup::FocusMap(const TaskPtr& task, bool autoFocus, GameObject* disabl
     ObjectRef<GameObject> claimButton(disableObject);
     if (claim) {
         // The pointer at the claim button goes; the tutorial moves on when the completion is saved.
-        if (auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance;
-            tutorial != nullptr && tutorial->InTutorial()) {
+        if (tutorial && tutorial->InTutorial()) {
             tutorial->HideTutorialTemporarily();
         }
         completingTask = true;

@@ -27,7 +27,6 @@
 #include "Platform/Ui/Slider.h"
 #include "Platform/Ui/Text.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
-#include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskCompletionFlowController.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskController.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
@@ -71,11 +70,6 @@ void SetPieceAlpha(Transform& piece, float alpha) {
     if (auto* image = piece.GetGameObject().GetComponent<Platform::Ui::Image>()) {
         image->SetColor(Color(1, 1, 1, alpha));
     }
-}
-
-bool PlayButtonMayShowNow() {
-    const auto* tutorial = Gameplay::PromptTutorial::Tutorial::instance;
-    return tutorial == nullptr || tutorial->CanPlayButtonBeShowed();
 }
 
 Platform::Async::Task<> FadeAlpha(Platform::Ui::Graphic& graphic, float alpha, float duration,
@@ -133,7 +127,8 @@ void VisualProgressionViewer::Setup(
     std::shared_ptr<Gameplay::Tasks::ITaskCompletionFlowController> taskCompletionFlowController_,
     std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner_,
     std::shared_ptr<PlayerResources::IResourceManager> resourceManager_,
-    std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager_) {
+    std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager_,
+    std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial_) {
     hapticsController = std::move(hapticsController_);
     playerProfileController = std::move(playerProfileController_);
     taskController = std::move(taskController_);
@@ -144,6 +139,7 @@ void VisualProgressionViewer::Setup(
     effectSpawner = std::move(effectSpawner_);
     resourceManager = std::move(resourceManager_);
     taskManager = std::move(taskManager_);
+    tutorial = std::move(tutorial_);
 }
 
 void VisualProgressionViewer::MatchVisualsToState(const Gameplay::Tasks::ITaskController& taskController,
@@ -470,7 +466,7 @@ Platform::Async::Task<> VisualProgressionViewer::FinishReveal(std::shared_ptr<Ga
     }
     ClearFlyers();
     if (!last) {
-        TaskPopup::SetPlayButtonActive(PlayButtonMayShowNow());
+        TaskPopup::SetPlayButtonActive(!tutorial || tutorial->CanPlayButtonBeShowed());
         co_return;
     }
     co_await Platform::Async::Delay(1000, ct);
@@ -632,7 +628,7 @@ Platform::Async::Task<> VisualProgressionViewer::CelebrationSteps(Platform::Asyn
         co_return;
     }
     popupRef->FocusAll();
-    TaskPopup::SetPlayButtonActive(PlayButtonMayShowNow());
+    TaskPopup::SetPlayButtonActive(!tutorial || tutorial->CanPlayButtonBeShowed());
     popupRef->UpdateMapVisualProgression();
     if (playerLevelFlowController) {
         co_await playerLevelFlowController->FlushLevelUpPopups(ct);

@@ -17,6 +17,7 @@
 #include "Platform/Tween/AnimationCurve.h"
 #include "Platform/Ui/Sprite.h"
 // The injected services must be complete where the container injects the viewer.
+#include "Quillmoor/Gameplay/PromptTutorial/ITutorial.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskCompletionFlowController.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskController.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
@@ -81,7 +82,8 @@ public:
                std::shared_ptr<Gameplay::Tasks::ITaskCompletionFlowController> taskCompletionFlowController,
                std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner = nullptr,
                std::shared_ptr<PlayerResources::IResourceManager> resourceManager = nullptr,
-               std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager = nullptr);
+               std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager = nullptr,
+               std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial = nullptr);
     // Every service but the task controller may be missing; what needs one is skipped without it.
     using InjectMethod =
         Platform::Di::InjectMethod<&VisualProgressionViewer::Setup,
@@ -94,7 +96,8 @@ public:
                                    Platform::Di::Optional<Gameplay::Tasks::ITaskCompletionFlowController>,
                                    Platform::Di::Optional<VisualEffects::IEffectSpawner>,
                                    Platform::Di::Optional<PlayerResources::IResourceManager>,
-                                   Platform::Di::Optional<Gameplay::Tasks::ITaskManager>>;
+                                   Platform::Di::Optional<Gameplay::Tasks::ITaskManager>,
+                                   Platform::Di::Optional<Gameplay::PromptTutorial::ITutorial>>;
 
     // The i-th piece of `picture` in depth-first order (the root not counted, inactive branches skipped)
     // belongs to the chain's task of level i: it is opaque when that task is completed or i is
@@ -158,6 +161,8 @@ private:
     std::shared_ptr<PlayerResources::IResourceManager> resourceManager;
     // The pictures of the chains and their progress; completes the task when no task screen is there.
     std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager;
+    // The first-time tutorial may keep the task screen's play button hidden.
+    std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial;
 };
 
 }  // namespace Tarnwick::Quillmoor::VisualProgression

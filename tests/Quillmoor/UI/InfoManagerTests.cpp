@@ -148,7 +148,8 @@ protected:
         info->gridView = grid;
         info->metaView = meta;
         info->Setup(*Platform::Di::Container::Create(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                    nullptr, nullptr, ui);
+                    nullptr, nullptr, ui, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                    Platform::Di::NonOwning<Gameplay::PromptTutorial::ITutorial>(tutorial));
     }
 
     GameObject* exitPopup = nullptr;

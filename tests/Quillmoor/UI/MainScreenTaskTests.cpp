@@ -141,8 +141,8 @@ protected:
     // The main screen's services, with the task screen it switches.
     void SetUpInfo(const std::shared_ptr<VisualProgression::ITaskPopup>& screen) {
         info->Setup(*Platform::Di::Container::Create(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                    bus, nullptr, ui, nullptr, nullptr, nullptr, nullptr, nullptr, screen,
-                    world_->controller);
+                    bus, nullptr, ui, nullptr, nullptr, nullptr, nullptr, nullptr, screen, world_->controller,
+                    Platform::Di::NonOwning<Gameplay::PromptTutorial::ITutorial>(tutorial));
     }
 
     // A task screen with only its two halves, as the main screen switches them.

@@ -18,6 +18,7 @@
 #include "Platform/Engine/RuntimeOnly.h"
 #include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Conversation/IDialogue.h"
+#include "Quillmoor/Gameplay/PromptTutorial/ITutorial.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelConfigExtensions.h"
 #include "Quillmoor/VisualProgression/ITaskPopup.h"
 
@@ -51,9 +52,10 @@ class ITutorialAnalyticsController;
 
 // The first-time tutorial of the main scene: 21 steps that lead a new player through merges, generator
 // taps, the first three tasks, a gift and its opening. The board, the task code and the main screen call
-// its hooks when the player acts; a step completes on the hook it waits for. Its component being enabled
-// is the tutorial running; `sleeping` is a paused tutorial (free play until a hook wakes it).
-class Tutorial : public Platform::Engine::Component {
+// its hooks, through ITutorial, when the player acts; a step completes on the hook it waits for. Its
+// component being enabled is the tutorial running; `sleeping` is a paused tutorial (free play until a hook
+// wakes it).
+class Tutorial : public Platform::Engine::Component, public ITutorial {
 public:
     static Tutorial* instance;
 
@@ -103,10 +105,10 @@ public:
     // Completes the current step and sets up the next, or finishes after the last.
     void CompleteTutorial();
     // Takes the pointers and the dialogue away for a while; the step stays.
-    virtual void HideTutorialTemporarily();
+    void HideTutorialTemporarily() override;
     // The next item the tutorial wants from the generator on `cell`; none leaves the choice to it.
-    [[nodiscard]] virtual Tarnwick::Common::Option<std::shared_ptr<const Data::ItemData>> GetForceSpawn(
-        const Board::Item& cell);
+    [[nodiscard]] Tarnwick::Common::Option<std::shared_ptr<const Data::ItemData>> GetForceSpawn(
+        const Board::Item& cell) override;
     void GoToSleep();
     // Shows every entry of disableTransforms (the shop-and-backpack ones only while allowed).
     void ActivateAll();
@@ -118,29 +120,23 @@ public:
     };
     [[nodiscard]] Tile FindTileForItemID(std::string_view itemId) const;
 
-    [[nodiscard]] virtual bool InTutorial() const;
-    [[nodiscard]] virtual bool InTutorialAtAll() const;
-    [[nodiscard]] virtual bool CanPlayButtonBeShowed() const;
-    [[nodiscard]] virtual bool CanShopAndBPBeShowed() const;
-    [[nodiscard]] virtual bool ShouldHideTaskButton() const;
-    // False while a step speaks about the selected item.
-    [[nodiscard]] virtual bool CanDeselect() const;
-
-    // Hooks: a merge of `source` into `target`.
-    virtual void MatchMade(Board::Item& source, Board::Item& target);
-    // A generator placed an item on `target`.
-    virtual void SpawnerSpawned(Board::Item& target);
-    // The town view opened (true, after its opening delay) or closed.
-    virtual void MetaScreenOpened(bool opened);
-    virtual void TaskCompleted();
-    // A gift from the gift box landed on `cell`.
-    virtual void GiftCollected(Board::Item& cell);
-    virtual void ItemSelected();
-    // The item bar's action button was pressed.
-    virtual void InfoAction();
-    virtual void CollectibleCollected();
-    // At least one active task can be completed now.
-    virtual void ItemsForTaskGot();
+    // ITutorial
+    [[nodiscard]] bool IsRunning() const override { return IsActiveAndEnabled(); }
+    [[nodiscard]] bool InTutorial() const override;
+    [[nodiscard]] bool InTutorialAtAll() const override;
+    [[nodiscard]] bool CanPlayButtonBeShowed() const override;
+    [[nodiscard]] bool CanShopAndBPBeShowed() const override;
+    [[nodiscard]] bool ShouldHideTaskButton() const override;
+    [[nodiscard]] bool CanDeselect() const override;
+    void MatchMade(Board::Item& source, Board::Item& target) override;
+    void SpawnerSpawned(Board::Item& target) override;
+    void MetaScreenOpened(bool opened) override;
+    void TaskCompleted() override;
+    void GiftCollected(Board::Item& cell) override;
+    void ItemSelected() override;
+    void InfoAction() override;
+    void CollectibleCollected() override;
+    void ItemsForTaskGot() override;
 
 protected:
     void Awake() override;

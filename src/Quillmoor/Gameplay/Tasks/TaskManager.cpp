@@ -26,7 +26,6 @@
 #include "Quillmoor/GameSave/TaskSaveChain.h"
 #include "Quillmoor/GameSave/TaskSaveTask.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
-#include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/IDailyTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskController.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskStartController.h"
@@ -90,7 +89,8 @@ void TaskManager::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveC
                         std::shared_ptr<PlayerResources::IResourceController> resourceController,
                         std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications,
                         std::shared_ptr<Board::IItemManager> itemManager,
-                        std::shared_ptr<PlayerResources::IResourceManager> resources) {
+                        std::shared_ptr<PlayerResources::IResourceManager> resources,
+                        std::shared_ptr<PromptTutorial::ITutorial> tutorial) {
     Withdraw();
     gameSaveController_ = std::move(gameSaveController);
     itemDiscoveryController_ = std::move(itemDiscoveryController);
@@ -113,6 +113,7 @@ void TaskManager::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveC
     notifications_ = std::move(notifications);
     itemManager_ = std::move(itemManager);
     resources_ = std::move(resources);
+    tutorial_ = std::move(tutorial);
     PostSetup();
 }
 
@@ -669,8 +670,8 @@ void TaskManager::CheckAllTasks() {
         return;
     }
     if (TotalCompleted() > 0) {
-        if (auto* tutorial = PromptTutorial::Tutorial::instance) {
-            tutorial->ItemsForTaskGot();
+        if (tutorial_) {
+            tutorial_->ItemsForTaskGot();
         }
     }
     if (auto* info = Quillmoor::UI::InfoManager::instance) {
@@ -772,8 +773,8 @@ ITaskManager::TaskPtr TaskManager::CompleteCheckedTask(const TaskPtr& task, bool
     }
     // The tutorial saves its next step only now, with the completion in the save: a quit earlier in the
     // claim leaves both as they were.
-    if (auto* tutorial = PromptTutorial::Tutorial::instance) {
-        tutorial->TaskCompleted();
+    if (tutorial_) {
+        tutorial_->TaskCompleted();
     }
     DeleteTask(id);
     LoadFromPrefs();

@@ -19,6 +19,7 @@
 #include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/DailyTasks/IDailyTaskController.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
+#include "Quillmoor/Gameplay/PromptTutorial/ITutorial.h"
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/IDailyTaskAggregate.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskController.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
@@ -101,7 +102,8 @@ public:
                std::shared_ptr<PlayerResources::IResourceController> resourceController,
                std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications = nullptr,
                std::shared_ptr<Board::IItemManager> itemManager = nullptr,
-               std::shared_ptr<PlayerResources::IResourceManager> resources = nullptr);
+               std::shared_ptr<PlayerResources::IResourceManager> resources = nullptr,
+               std::shared_ptr<PromptTutorial::ITutorial> tutorial = nullptr);
     // The shipments, the daily chains and the analytics are optional until their features land, the item
     // catalogue and the resources so a context without them still starts; what needs them then answers no.
     using InjectMethod =
@@ -121,7 +123,8 @@ public:
                                    Platform::Di::Optional<PlayerResources::IResourceController>,
                                    Platform::Di::Optional<Quillmoor::UI::INotificationHandler>,
                                    Platform::Di::Optional<Board::IItemManager>,
-                                   Platform::Di::Optional<PlayerResources::IResourceManager>>;
+                                   Platform::Di::Optional<PlayerResources::IResourceManager>,
+                                   Platform::Di::Optional<PromptTutorial::ITutorial>>;
 
     // Rebuilds the running tasks from the save: which are blocked, and the shipment records of shipments.
     void LoadFromPrefs();
@@ -306,6 +309,8 @@ private:
     std::shared_ptr<Board::IItemManager> itemManager_;
     // Takes a task's cost and pays its rewards with their flyers.
     std::shared_ptr<PlayerResources::IResourceManager> resources_;
+    // Hears of claimable tasks and of completions.
+    std::shared_ptr<PromptTutorial::ITutorial> tutorial_;
 
     // The registered start vetoes in registration order; one may be there twice.
     std::vector<std::shared_ptr<ITaskStartController>> taskStartControls;

@@ -187,6 +187,9 @@ protected:
                       Platform::Di::NonOwning<Board::IItemManager>(&Manager()), nullptr,
                       Platform::Di::NonOwning<Conversation::IDialogue>(dialogue),
                       Platform::Di::NonOwning<VisualEffects::IEffectSpawner>(effects));
+        // The board tells this tutorial of what the player does, as the game context binds it.
+        services.tutorial = Platform::Di::NonOwning<ITutorial>(legacy);
+        Rebind();
 
         Place(25, "ToolBox1");
         Place(34, "ToolBox1");
@@ -741,6 +744,8 @@ public:
 TEST_F(TildaRenovatesImplementationTest, TheTutorialHearsOfACompletionOnlyOnceTheSaveHoldsIt) {
     auto& witness = GameObject::Create("Witness")->AddComponent<CompletionWitness>();
     ASSERT_EQ(Tutorial::instance, &witness);
+    world.tutorial = Platform::Di::NonOwning<ITutorial>(&witness);
+    world.SetUpManager();
     witness.saved = [this] { return world.controller->IsTaskCompleted("TildaRenovates1"); };
     world.manager->StartTask("TildaRenovates1");
 

@@ -203,6 +203,8 @@ TEST_F(TaskMatchingTest, TheRefreshClearsTheCardsMarksAndTellsTheTutorialOnlyWhe
         Tasks(R"([{"Type": "A", "Level": 1, "WantedItems": ["Tool2"]}])",
               std::string(R"({"Tasks": [{"TaskID": "A1", "IsActive": true}], )") + kAccepted + "}");
     auto& tutorial = Manager().GetGameObject().AddComponent<CountingTutorial>();
+    World().tutorial = Platform::Di::NonOwning<PromptTutorial::ITutorial>(&tutorial);
+    World().SetUpManager();
     std::vector<std::string> order;
     const auto cleared = Manager().CheckMarksCleared.Subscribe([&order] { order.emplace_back("clear"); });
     const auto ticked = manager.ActivateCheckMarksEvent.Subscribe(

@@ -218,11 +218,15 @@ public:
     TaskManager& Build(Platform::Engine::Transform* parent = nullptr) {
         auto* object = Platform::Engine::GameObject::Create("TaskManager", parent);
         manager = &object->AddComponent<TaskManager>();
+        SetUpManager();
+        return *manager;
+    }
+    // Sets the built manager up again with the current services (after a test gave `tutorial`).
+    void SetUpManager() {
         manager->Setup(saves, discovery, coins, controller, daily, dailyController,
                        std::make_shared<Items::ItemSettingsAggregate>(items), level, bus, nullptr, assets,
                        settings, shipments, shipmentController, nullptr, nullptr, analytics, nullptr,
-                       notifications, itemManager ? itemManager : SceneBoard());
-        return *manager;
+                       notifications, itemManager ? itemManager : SceneBoard(), nullptr, tutorial);
     }
 
     // The record of `taskId` in the task sub-save, as JSON; "none" without one.
@@ -247,6 +251,9 @@ public:
     }
 
     std::shared_ptr<MemorySaveController> saves;
+    // The scene's tutorial the manager tells of claimable tasks and completions; none unless a test gives
+    // one.
+    std::shared_ptr<PromptTutorial::ITutorial> tutorial;
     // The badges the manager counts again; none unless a test places them.
     std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications;
     std::shared_ptr<TaskDataAssets> assets;
