@@ -15,12 +15,22 @@ error_lines() {
   fi
 }
 
+# accept_privacy_notice FOLDER: the device of that data folder has accepted the privacy notice, as a player's
+# who has played before, so no start waits on it (needs $seeder, the save seeder). Once per folder and run.
+accept_privacy_notice() {
+  case " ${accepted_folders:-} " in *" $1 "*) [ -e "$1/prefs.db" ] && return 0 ;; esac
+  "$seeder" "$1" legacy pref:gdprcompliance=2 || fail "accepting the privacy notice in $1 failed"
+  accepted_folders="${accepted_folders:-} $1"
+}
+
 # session [--real-time] NAME SCRIPT [GAME OPTION...]: one headless run, 16 ms frames unless real time, on the
-# data folder $prefs ($data/prefs unless set); fails on a non-zero exit or an unexpected error line.
+# data folder $prefs ($data/prefs unless set), whose privacy notice counts as accepted when $seeder is set;
+# fails on a non-zero exit or an unexpected error line.
 session() {
   local frames=(--fixed-dt 16)
   if [ "$1" = --real-time ]; then frames=(); shift; fi
   local name="$1" script="$2"; shift 2
+  if [ -n "${seeder:-}" ]; then accept_privacy_notice "${prefs:-$data/prefs}"; fi
   "$exe" --headless "${frames[@]}" --data-dir "${prefs:-$data/prefs}" --script "$scripts/$script" "$@" \
     2> "$data/$name.err"
   local code=$?

@@ -4,7 +4,7 @@
 
 namespace Tarnwick::Quillmoor::Privacy {
 
-// The privacy notice.
+// The privacy notice and the tracking-authorisation analytics.
 class PrivacyInstaller final : public Platform::Di::Installer {
 public:
     void InstallBindings(Platform::Di::Container& container) override;

@@ -118,6 +118,27 @@ TEST_F(ApplicationStart, ConsentIsAskedForOnlyWhenTheAcceptedNoticeIsNotTheCurre
     EXPECT_EQ(*(consent + 2), "Tracking");
 }
 
+TEST_F(ApplicationStart, NoLaterStepRunsUntilTheNoticeIsAccepted) {
+    gdpr_->compliant = false;
+    gdpr_->holdPrompt = true;
+    Build();
+    const Task<> start = controller_->Start({}, CancellationToken::None());
+    PumpFrames(60);
+    const auto waiting = Journalled();
+    ASSERT_NE(std::find(waiting.begin(), waiting.end(), "ConsentPrompt"), waiting.end());
+    for (const char* later : {"Tracking", "Notifications", "Firebase"}) {
+        EXPECT_EQ(std::find(waiting.begin(), waiting.end(), later), waiting.end()) << later;
+    }
+
+    gdpr_->accepted.TrySetResult();
+    Pump(start);
+
+    const auto steps = Journalled();
+    for (const char* later : {"Tracking", "Notifications", "Firebase"}) {
+        EXPECT_NE(std::find(steps.begin(), steps.end(), later), steps.end()) << later;
+    }
+}
+
 TEST_F(ApplicationStart, WithoutNetworkTheFailureScreenReturnsUntilTheDeviceIsOnlineThenTheStartGoesOn) {
     Application::SetInternetReachability(NetworkReachability::NotReachable);
     Build();

@@ -20,6 +20,7 @@
 #include "Platform/Localization/LocalizationManager.h"
 #include "Platform/Services/Firebase/FirebaseStandIn.h"
 #include "Platform/Services/GameServer/ConfigDocumentHash.h"
+#include "Platform/Services/GameServer/EmbeddedGameServer.h"
 #include "Quillmoor/PlayerLoop/EngineEventMediator.h"
 #include "Quillmoor/PlayerLoop/IUpdateEngineEventMediator.h"
 #include "Quillmoor/Root/Bootstrapper.h"
@@ -68,9 +69,12 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Platform::Services::Firebase::FirebaseStandIn::Reset();
+        // The embedded server opens with the content of the test that first asks it; each test ships its own.
+        Platform::Services::GameServer::EmbeddedGameServer::Reset();
     }
     void TearDown() override {
         Bootstrapper::ReleaseApplicationContext();
+        Platform::Services::GameServer::EmbeddedGameServer::Reset();
         // Later tests expect the locator as a process without a game context has it.
         RootContext::SetContainer(Platform::Di::Container::Create());
         Platform::Engine::SceneManager::ClearRegistrations();
@@ -89,6 +93,8 @@ protected:
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         std::ofstream(ContentDir() / "build-info.json")
             << R"({"Version": "0.1.0", "BuildNumber": "7", "BuildType": "Development", "Revision": "abc"})";
+        // A device whose player accepted the privacy notice: the start does not wait on it.
+        Platform::Engine::PlayerPrefs::SetInt("gdprcompliance", 2);
     }
 
     // Frames until `done`, waiting for worker results instead of burning frames.

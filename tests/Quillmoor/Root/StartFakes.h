@@ -10,6 +10,7 @@
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Core/Event.h"
 #include "Platform/Engine/Time.h"
+#include "Platform/Reactive/ReactiveProperty.h"
 #include "Platform/Services/Firebase/ConfigValue.h"
 #include "Quillmoor/Advertisement/IAdvertisementController.h"
 #include "Quillmoor/Analytics/IAnalyticsController.h"
@@ -93,9 +94,12 @@ public:
     }
     Task<> PromptUserToAcceptGDPR(CancellationToken) override {
         journal_->push_back("ConsentPrompt");
-        return Task<>::CompletedTask();
+        return holdPrompt ? accepted.GetTask() : Task<>::CompletedTask();
     }
     bool compliant = true;
+    // The prompt waits for `accepted` while set.
+    bool holdPrompt = false;
+    TaskCompletionSource<> accepted;
 
 private:
     std::shared_ptr<Journal> journal_;
@@ -104,6 +108,11 @@ private:
 class FakeATT final : public Privacy::ATT::IATTController {
 public:
     explicit FakeATT(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {}
+    Task<> RequestAuthorizationTracking(CancellationToken) override { return Task<>::CompletedTask(); }
+    [[nodiscard]] const Platform::Reactive::IReadOnlyReactiveProperty<Privacy::ATT::ATTStatus>&
+    CurrentATTStatus() const override {
+        return status_;
+    }
     [[nodiscard]] bool HasTrackingAuthorizationDetermined() const override {
         journal_->push_back("Tracking");
         return true;
@@ -115,6 +124,8 @@ public:
 
 private:
     std::shared_ptr<Journal> journal_;
+    Platform::Reactive::ReactiveProperty<Privacy::ATT::ATTStatus> status_{
+        Privacy::ATT::ATTStatus::Unsupported};
 };
 
 class FakeNotifications final : public Messaging::INotificationController {

@@ -9,7 +9,7 @@ add_test(NAME e2e.audio_window_plays_on_the_device
     set -u
     exe="$1"; seed="$2"; data="$3"; script="$4"
     rm -rf "$data"; mkdir -p "$data"; cd "$data"
-    "$seed" "$data/prefs" 21=Tool1 22=Tool1 || exit 1
+    "$seed" "$data/prefs" 21=Tool1 22=Tool1 pref:gdprcompliance=2 || exit 1
     "$exe" --fixed-dt 16 --data-dir "$data/prefs" --script "$script" 2> "$data/err"
     code=$?
     [ "$code" = 0 ] || { echo "exit code $code"; cat "$data/err"; exit 1; }
@@ -26,14 +26,15 @@ set_tests_properties(e2e.audio_window_plays_on_the_device PROPERTIES
 add_test(NAME e2e.audio_window_without_a_device_plays_silently
   COMMAND bash -c [=[
     set -u
-    exe="$1"; data="$2"; script="$3"
+    exe="$1"; data="$2"; script="$3"; seed="$4"
     rm -rf "$data"; mkdir -p "$data"; cd "$data"
+    "$seed" "$data/prefs" legacy pref:gdprcompliance=2 || exit 1
     "$exe" --fixed-dt 16 --data-dir "$data/prefs" --script "$script" 2> "$data/err"
     code=$?
     [ "$code" = 0 ] || { echo "exit code $code"; cat "$data/err"; exit 1; }
     [ "$(grep -c 'Sound is off' "$data/err")" = 1 ] || { echo "warnings:"; cat "$data/err"; exit 1; }
     grep -q '"backend": "null"' audio.json || { echo "backend: $(cat audio.json)"; exit 1; }
   ]=] audio-no-device $<TARGET_FILE:quillmoor> ${CMAKE_BINARY_DIR}/tests/e2e/data-audio-no-device
-      ${PROJECT_SOURCE_DIR}/tests/e2e/board/merge-sound.txt)
+      ${PROJECT_SOURCE_DIR}/tests/e2e/board/merge-sound.txt $<TARGET_FILE:e2e_seed_board>)
 set_tests_properties(e2e.audio_window_without_a_device_plays_silently PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=no-such-driver")

@@ -1,7 +1,7 @@
 # Sourced by run-game.sh in the data folder, after the first run with --seed 7. Two more fresh data folders:
 # the same seed again, and another one. Saves are compared without their times.
 again() {  # again FOLDER SEED
-  mkdir -p "$1" && (cd "$1" && "$exe" --headless --fixed-dt 16 --seed "$2" --data-dir "$1/prefs" --script "$script" \
+  mkdir -p "$1" && accept_privacy_notice "$1/prefs" && (cd "$1" && "$exe" --headless --fixed-dt 16 --seed "$2" --data-dir "$1/prefs" --script "$script" \
     2>> "$err") || fail "the run with seed $2 failed: $(tail -5 "$err")"
 }
 # The save without what the clock decides: dates, times, when it was saved, the session's length in real time.

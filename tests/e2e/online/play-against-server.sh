@@ -18,7 +18,7 @@ port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' server.out)
 [ -n "$port" ] || { cat server.log; fail "the server did not start"; }
 url="http://127.0.0.1:$port"
 
-"$seeder" "$data/first" 21=Tool1 22=Tool1 || exit 1
+"$seeder" "$data/first" 21=Tool1 22=Tool1 pref:gdprcompliance=2 || exit 1
 "$game" --headless --fixed-dt 16 --data-dir "$data/first" --server "$url" --script "$first" 2> first.err
 code=$?
 [ "$code" = 0 ] || { cat first.err; fail "first start: exit code $code"; }
@@ -39,7 +39,8 @@ login=$(cat <&3)
 exec 3>&-
 echo "$login" | grep -q '"refresh_token":"' || fail "the login answer is not in the server's format: $login"
 
-mkdir -p "$data/second"
+# The same player, who accepted the privacy notice on this device before.
+"$seeder" "$data/second" legacy pref:gdprcompliance=2 || exit 1
 cp "$data/first/device-id" "$data/second/device-id"
 "$game" --headless --fixed-dt 16 --data-dir "$data/second" --server "$url" --script "$second" 2> second.err
 code=$?

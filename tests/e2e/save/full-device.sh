@@ -24,7 +24,7 @@ compact() { tr -d ' \n' < "$1"; }
 field() { compact "$1" | sed -n "s/.*\"$2\":\([^,}]*\).*/\1/p"; }
 board() { compact "$1" | sed -n 's/.*"BoardItems":\(\[[^]]*\]\).*/\1/p'; }
 
-"$seeder" "$prefs" energy=80 30=ToolBox1 || fail "the seeder failed"
+"$seeder" "$prefs" energy=80 30=ToolBox1 pref:gdprcompliance=2 || fail "the seeder failed"
 run "$scripts/first-session.txt" 2> first.err || fail "first session: $(tail -5 first.err)"
 ! errors first.err || fail "the first session logged errors"
 

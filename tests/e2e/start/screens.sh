@@ -23,6 +23,7 @@ case "$scenario" in
   server-down)
     start_server "$server"
     kill "$server_pid"; wait "$server_pid" 2>/dev/null
+    accept_privacy_notice "$data/prefs"
     "$exe" --headless --data-dir "$data/prefs" --script "$scripts/server-down.txt" --server "$server_url" \
       2> "$data/down.err" &
     game=$!

@@ -5,7 +5,7 @@
 add_test(NAME e2e.game_board_uses_the_served_configuration
   COMMAND bash -c [=[
     set -u
-    exe="$1"; server="$2"; data="$3"; content="$4"; script="$5"
+    exe="$1"; server="$2"; data="$3"; content="$4"; script="$5"; seed="$6"
     fail() { echo "$*"; [ -f "$data/err" ] && tail -20 "$data/err"; exit 1; }
     rm -rf "$data"; mkdir -p "$data"; cd "$data"
     cp -rL "$content" bundle; cp -rL "$content" served
@@ -13,6 +13,7 @@ add_test(NAME e2e.game_board_uses_the_served_configuration
     hash=$(sha256sum served/game-config.json | cut -c1-32)
     printf '{"forceUpdateRequired": false, "forceUpdateStoreUrl": "", "configurationMetadata": {"hash": "%s"}}\n' \
       "$hash" > bundle/remote-config.json
+    "$seed" "$data/prefs" legacy pref:gdprcompliance=2 || fail "seeding failed"
     "$server" --port 0 --data-dir "$data/server" --content "$data/served" > server.out 2> server.err &
     pid=$!
     for i in $(seq 1 200); do grep -q '^listening on 127.0.0.1:' server.out && break; sleep 0.05; done
@@ -30,4 +31,4 @@ add_test(NAME e2e.game_board_uses_the_served_configuration
     grep -q '"id": *"Hammer1"' catalogue.json || fail "the catalogue has no Hammer1"
   ]=] served-config $<TARGET_FILE:quillmoor> $<TARGET_FILE:quillmoor-server>
       ${CMAKE_CURRENT_BINARY_DIR}/data-served-config ${CMAKE_BINARY_DIR}/content
-      ${CMAKE_CURRENT_SOURCE_DIR}/start/served-config.txt)
+      ${CMAKE_CURRENT_SOURCE_DIR}/start/served-config.txt $<TARGET_FILE:e2e_seed_board>)
