@@ -11,11 +11,11 @@ has d.json '"screens":\["FAQ"\]'
 has d.json '"enableLogging":true'
 has d.json '"player_level":{"type":"singleline","value":"Level_1"}'
 grep -q '"hasPushToken"' d.json || fail "d.json: $(cat d.json)"
-if grep -q 'platform_' d.json haptics.json support-desk.json 2>/dev/null; then fail "the platform id was recorded"; fi
+[ -s prefs/support-desk.json ] && [ -s prefs/haptics.json ] || fail "the data folder lacks the desk's or the haptics' record"
+if grep -q 'platform_' d.json prefs/support-desk.json; then fail "the platform id was recorded"; fi
 grep -q '"path": *"SupportDeskScreen/Title"' desk-tree.json || fail "no desk title in the tree"
 grep -q 'Help & FAQ' desk-tree.json || fail "the desk's title is not the FAQ's"
 if grep -q '"path": *"SupportDeskScreen' closed-tree.json; then fail "the desk stayed open after CloseButton"; fi
-[ -s prefs/support-desk.json ] || [ -n "$(find . -name support-desk.json)" ] || fail "no support-desk.json in the data folder"
 run_again <(printf 'wait 720\nexpect-node MainCanvas/SceneScripts\ndump-haptics again.json\ndump-prefs again-prefs.json\nquit\n')
 has again.json '"enabled":true'
 has again-prefs.json '"IsHapticsEnabled":1'
