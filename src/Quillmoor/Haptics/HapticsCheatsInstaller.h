@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Platform/Di/Installer.h"
+#include "Quillmoor/Cheats/CheatsInstaller.h"
 
 namespace Tarnwick::Quillmoor::Haptics {
 
-// The haptics debug control; binds nothing until the cheats land.
-class HapticsCheatsInstaller final : public Platform::Di::Installer {
-public:
-    void InstallBindings(Platform::Di::Container& /*container*/) override {}
+// The haptics debug control: none yet; with the cheats built it is bound here.
+class HapticsCheatsInstaller final : public Quillmoor::Cheats::CheatsInstaller<HapticsCheatsInstaller> {
+protected:
+    void InstallCheatBindings(Platform::Di::Container& /*container*/) override {}
 };
 
 }  // namespace Tarnwick::Quillmoor::Haptics
