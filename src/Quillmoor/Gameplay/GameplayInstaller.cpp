@@ -256,7 +256,7 @@ void GameplayInstaller::InstallBindings(Container& container) {
     BindOptionalGlobalMember<DynamicBundles::IGlobalDynamicBundleConfig,
                              &GlobalGameConfig::DynamicBundleSettings>(container);
     BindGlobalMember<PromptTutorialSettings, &GlobalGameConfig::CollectionTutorial>(container);
-    BindGlobalMember<S::SurveyPopupSettings, &GlobalGameConfig::SurveySettings>(container);
+    BindGlobalMember<Survey::UI::SurveyPopupSettings, &GlobalGameConfig::SurveySettings>(container);
     BindGlobalMember<Board::MergeDropTableConfig, &GlobalGameConfig::MergeDropTable>(container);
     container.Bind<Tasks::ShipmentTrackData>()
         .FromMethod([](const InjectContext& request) {

@@ -23,6 +23,8 @@
 #include "Quillmoor/Gameplay/IncentivizedInvites/UI/InvitesRewardsPopupPresenter.h"
 #include "Quillmoor/Gameplay/PromptTutorial/LegacyTutorialSceneData.h"
 #include "Quillmoor/Gameplay/PromptTutorial/Tutorial.h"
+#include "Quillmoor/Gameplay/Survey/UI/SurveyAdvertisementPopupPresenter.h"
+#include "Quillmoor/Gameplay/Survey/UI/SurveyRewardPopupPresenter.h"
 #include "Quillmoor/Gameplay/Tasks/Shipments/UI/TimeTaskView.h"
 #include "Quillmoor/Gameplay/Tasks/Shipments/UI/TimeTaskViewTemplate.h"
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
@@ -267,6 +269,9 @@ void MainSceneBuilder::Build() {
     Gameplay::IncentivizedInvites::UI::InvitesAdvertisementPopupPresenter::Build(popups);
     Gameplay::IncentivizedInvites::UI::InvitesRewardsPopupPresenter::Build(popups);
     Social::UI::FriendsWindowView::Build(popups);
+    // The survey's popups are in the scene though nothing queues them: the survey ships uninstalled.
+    Gameplay::Survey::UI::SurveyAdvertisementPopupPresenter::Build(popups);
+    Gameplay::Survey::UI::SurveyRewardPopupPresenter::Build(popups);
     // Popups open by activation; one left active would hold the popup queue and the board. The dialogue
     // box hides itself once it has woken.
     for (int index = 0; index < popups.ChildCount(); ++index) {

@@ -14,7 +14,7 @@
 #include "Quillmoor/Gameplay/PlayerStateDefinitions.h"
 #include "Quillmoor/Gameplay/Settings/PromptTutorialSettings.h"
 #include "Quillmoor/Gameplay/Standins/PlayerSaveSettings.h"
-#include "Quillmoor/Gameplay/Standins/SurveyPopupSettings.h"
+#include "Quillmoor/Gameplay/Survey/UI/SurveyPopupSettings.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Settings {
 
@@ -31,7 +31,7 @@ public:
     Tarnwick::Common::Option<DynamicBundles::GlobalDynamicBundleConfig> DynamicBundleSettings;
     std::vector<Common::PlayerStateDefinitions::AdLimitSetting> AdLimits;
     PromptTutorialSettings CollectionTutorial;
-    Standins::SurveyPopupSettings SurveySettings;
+    Survey::UI::SurveyPopupSettings SurveySettings;
     std::string OutOfEnergyShopIdentifier;
     Board::CreatorSpeedUpConfig CreatorSpeedUp;
     Board::BubbleSettings BubbleSettings;

@@ -12,6 +12,7 @@
 #include "Quillmoor/Gameplay/Survey/SurveyController.h"
 #include "Quillmoor/Gameplay/Survey/SurveyService.h"
 #include "Quillmoor/Gameplay/Survey/SurveySettings.h"
+#include "Quillmoor/Gameplay/Survey/UI/SurveyPopupHandler.h"
 #include "Quillmoor/Root/ApplicationContextInstaller.h"
 #include "Quillmoor/Root/GameContextInstaller.h"
 #include "SurveyFixture.h"
@@ -27,6 +28,7 @@ bool NamesTheSurvey(std::string_view name) {
 bool BindsTheSurvey(const Platform::Di::Container& container) {
     return container.HasBinding<SurveyController>() || container.HasBinding<SurveyService>() ||
            container.HasBinding<SurveyAggregate>() || container.HasBinding<SurveySettings>() ||
+           container.HasBinding<UI::SurveyPopupHandler>() ||
            container.HasBinding<DeepLinking::SurveyRedeemDeepLinkProcessor>();
 }
 
