@@ -30,7 +30,8 @@
 // opens for five days; `review=due` leaves that out. `vip=ended` writes a VIP pass that ended an hour before,
 // its end popup unseen.
 // It also holds the social-network reminders as shown twice by the seeding time, so none opens;
-// `social=new` leaves them out. At level 9 or more (the dynamic bundles' unlock level) it holds the
+// `social=new` leaves them out. `teams-tutorials=done` marks the six teams tutorials as seen, so no teams
+// tutorial opens. At level 9 or more (the dynamic bundles' unlock level) it holds the
 // dynamic bundles the live-ops list names as active and seen, ending two hours after the seeding, and
 // their popup as shown at the seeding time, so none opens for an hour; `dynamic=new` leaves them out.
 #include <algorithm>
@@ -38,6 +39,7 @@
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <set>
@@ -75,6 +77,12 @@
 #include "Quillmoor/Gameplay/Tasks/DailyTasks/DailyTaskChainModel.h"
 #include "Quillmoor/PlayerProfile/PlayerProfileSave.h"
 #include "Quillmoor/Shop/ShopContentProviderController.h"
+#include "Quillmoor/Teams/MarkTeamsCreateTutorialSeenCommand.h"
+#include "Quillmoor/Teams/MarkTeamsIntroTutorialSeenCommand.h"
+#include "Quillmoor/Teams/MarkTeamsLaunchTutorialSeenCommand.h"
+#include "Quillmoor/Teams/MarkTeamsManagementTutorialSeenCommand.h"
+#include "Quillmoor/Teams/MarkTeamsSearchTutorialSeenCommand.h"
+#include "Quillmoor/Teams/MarkTeamsTeaserTutorialSeenCommand.h"
 #include "Quillmoor/UserWise/UserWiseController.h"
 #include "Support/MemorySaveController.h"
 #include "Support/SaveSeeder.h"
@@ -167,6 +175,7 @@ int main(int argc, char** argv) {
     int secondStep = -1;
     bool socialReminders = true;
     bool dynamicBundlesSeen = true;
+    bool teamsTutorialsDone = false;
     for (int i = 2; i < argc; ++i) {
         const std::string entry = argv[i];
         const auto equals = entry.find('=');
@@ -200,6 +209,10 @@ int main(int argc, char** argv) {
         }
         if (entry == "dynamic=new") {
             dynamicBundlesSeen = false;
+            continue;
+        }
+        if (entry == "teams-tutorials=done") {
+            teamsTutorialsDone = true;
             continue;
         }
         if (entry.starts_with("vault=")) {
@@ -399,7 +412,8 @@ int main(int argc, char** argv) {
         tutorial->SetIsCompleted(tutorialStep < 0);
         tutorial->SetTutorialStep(std::max(tutorialStep, 0));
         if (tutorialGiven && tutorialStep < 0 && items.empty() && numbers.empty() && gifts.empty() &&
-            resources.empty() && creatorTutorials == 0 && backpack.empty() && backpackSize < 0) {
+            resources.empty() && creatorTutorials == 0 && backpack.empty() && backpackSize < 0 &&
+            !teamsTutorialsDone) {
             // A first start after all: no board and no initialised player, only the finished tutorial.
             auto save = std::make_shared<Tarnwick::Quillmoor::GameSave::PlayerSave>();
             save->SetTutorialSave(tutorial);
@@ -593,6 +607,20 @@ int main(int argc, char** argv) {
             Tarnwick::Quillmoor::GameSave::General::Commands::Shop::MarkConversionOfferDisplayed shown(
                 Platform::DeviceClock::Get().UtcNow());
             static_cast<Tarnwick::Quillmoor::GameSave::IGameSaveCommand&>(shown).Execute(*save);
+        }
+        if (teamsTutorialsDone) {
+            namespace Teams = Tarnwick::Quillmoor::Teams;
+            Teams::MarkTeamsTeaserTutorialSeenCommand teaser;
+            Teams::MarkTeamsLaunchTutorialSeenCommand launch;
+            Teams::MarkTeamsIntroTutorialSeenCommand intro;
+            Teams::MarkTeamsSearchTutorialSeenCommand search;
+            Teams::MarkTeamsCreateTutorialSeenCommand create;
+            Teams::MarkTeamsManagementTutorialSeenCommand management;
+            for (Tarnwick::Quillmoor::GameSave::IGameSaveCommand* seen :
+                 std::initializer_list<Tarnwick::Quillmoor::GameSave::IGameSaveCommand*>{
+                     &teaser, &launch, &intro, &search, &create, &management}) {
+                seen->Execute(*save);
+            }
         }
         if (const auto level = numbers.find("level");
             dynamicBundlesSeen && level != numbers.end() && level->second >= 9) {

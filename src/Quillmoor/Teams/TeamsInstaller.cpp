@@ -22,12 +22,12 @@
 #include "Quillmoor/PlayerProfile/IPlayerProfilesController.h"
 #include "Quillmoor/PlayerResources/INotEnoughCoinsController.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
+#include "Quillmoor/ScriptedFlow/IScriptedFlowController.h"
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingController.h"
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingFlowController.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingInstaller.h"
 #include "Quillmoor/Teams/ITeamsEnergyWaveController.h"
 #include "Quillmoor/Teams/ITeamsTutorialsController.h"
-#include "Quillmoor/Teams/Standins/TeamsFlowController.h"
 #include "Quillmoor/Teams/TeamNameValidator.h"
 #include "Quillmoor/Teams/TeamsAnalyticsController.h"
 #include "Quillmoor/Teams/TeamsConfig.h"
@@ -36,10 +36,13 @@
 #include "Quillmoor/Teams/TeamsEnergyWaveCooldownEndNotificationHandler.h"
 #include "Quillmoor/Teams/TeamsEnergyWaveEndNotificationHandler.h"
 #include "Quillmoor/Teams/TeamsEnergyWaveScriptCommands.h"
+#include "Quillmoor/Teams/TeamsFlowController.h"
 #include "Quillmoor/Teams/TeamsNotificationController.h"
 #include "Quillmoor/Teams/TeamsScriptCommands.h"
 #include "Quillmoor/Teams/TeamsService.h"
 #include "Quillmoor/Teams/TeamsTagConfig.h"
+#include "Quillmoor/Teams/TeamsTutorialsController.h"
+#include "Quillmoor/Teams/TeamsTutorialsScriptCommands.h"
 #include "Quillmoor/Teams/Timeline/TeamsFeedScriptCommands.h"
 #include "Quillmoor/Teams/Timeline/TeamsTimelineController.h"
 #include "Quillmoor/Teams/Timeline/TeamsTimelineEnergyWaveEndedMessageFactory.h"
@@ -59,11 +62,13 @@
 #include "Quillmoor/Teams/UI/TeamsEnergyWaveRewardUIRoot.h"
 #include "Quillmoor/Teams/UI/TeamsLogoSpritePickerUITemplate.h"
 #include "Quillmoor/Teams/UI/TeamsScreenCommands.h"
+#include "Quillmoor/Teams/UI/TeamsStoryUITemplates.h"
 #include "Quillmoor/Teams/UI/TeamsUITemplates.h"
 #include "Quillmoor/Time/ITimeController.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
+#include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 
 namespace Tarnwick::Quillmoor::Teams {
@@ -92,13 +97,12 @@ std::shared_ptr<TeamsConfig> ReadTeamsConfig(Platform::Di::Container& container)
 
 void TeamsInstaller::InstallBindings(Platform::Di::Container& container) {
     using Config::ContainerBindingExtensions;
-    if (auto teamsConfig = ReadTeamsConfig(container)) {
-        container.Bind<ITeamsConfig>().FromInstance(std::move(teamsConfig));
-    }
-    container.BindInterfacesTo<TeamNameValidator>().AsSingle();
     using TagTable = ContainerBindingExtensions::ConfigSequence<ITeamsTagConfig>;
-    ContainerBindingExtensions::BindEnumerableConfig<ITeamsTagConfig, TeamsTagConfig>(
-        container, std::string(TeamsTagsConfigTable));
+
+    // The controller behind every teams interface (it joins the idle pipeline when the context is built),
+    // the tutorials, the teams' server calls and the name rules.
+    container.BindInterfacesAndSelfTo<TeamsController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<TeamsTutorialsController>().AsSingle();
     container.Bind<ITeamsService>()
         .FromMethod([](const Platform::Di::InjectContext& request) {
             Platform::Di::Container& c = *request.container;
@@ -107,22 +111,57 @@ void TeamsInstaller::InstallBindings(Platform::Di::Container& container) {
                                                   *c.Resolve<TagTable>());
         })
         .AsSingle();
-    container.BindInterfacesTo<TeamsAnalyticsController>().AsSingle();
-    // One controller behind every teams interface; it joins the idle pipeline when the context is built.
-    container.BindInterfacesAndSelfTo<TeamsController>().AsSingle().NonLazy();
-    container.BindInterfacesTo<TeamsScriptCommands>().AsSingle().NonLazy();
+    container.BindInterfacesTo<TeamNameValidator>().AsSingle();
 
-    // The team's activity feed: the registry of message factories, the factories (each joins the registry
-    // when initialised), the server's feed as its source, the feed controller; then the badges.
+    // The tables, each optional.
+    if (auto teamsConfig = ReadTeamsConfig(container)) {
+        container.Bind<ITeamsConfig>().FromInstance(std::move(teamsConfig));
+    }
+    ContainerBindingExtensions::BindEnumerableConfig<ITeamsTagConfig, TeamsTagConfig>(
+        container, std::string(TeamsTagsConfigTable));
+
+    // The energy wave's reminders, the badges, the feed, the energy wave (bound whether or not teams are
+    // on: without them it stays quiet), the teams screens' entry, analytics and the server's feed.
+    container.BindInterfacesTo<TeamsEnergyWaveEndNotificationHandler>().AsSingle();
+    container.BindInterfacesTo<TeamsEnergyWaveCooldownEndNotificationHandler>().AsSingle();
+    container.BindInterfacesTo<TeamsNotificationController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<Timeline::TeamsTimelineController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<TeamsEnergyWaveController>().AsSingle().NonLazy();
+    container.BindInterfacesTo<TeamsFlowController>().AsSingle();
+    container.BindInterfacesTo<TeamsAnalyticsController>().AsSingle();
+    container.BindInterfacesTo<Timeline::TeamsTimelineServerMessageSource>().AsSingle();
+
+    // The registry of feed message factories; each factory joins it when initialised.
     container.BindInterfacesAndSelfTo<Timeline::TeamsTimelineMessageFactory>().AsSingle();
-    container.BindInterfacesTo<Timeline::TeamsTimelineTeamCreationMessageFactory>().AsSingle().NonLazy();
-    container.BindInterfacesTo<Timeline::TeamsTimelineJoinMessageFactory>().AsSingle().NonLazy();
-    container.BindInterfacesTo<Timeline::TeamsTimelineFullTeamMessageFactory>().AsSingle().NonLazy();
-    container.BindInterfacesTo<Timeline::TeamsTimelinePromotionMessageFactory>().AsSingle().NonLazy();
-    container.BindInterfacesTo<Timeline::TeamsTimelineEnergyWaveStartedMessageFactory>().AsSingle().NonLazy();
-    container.BindInterfacesTo<Timeline::TeamsTimelineEnergyWaveEndedMessageFactory>().AsSingle().NonLazy();
-    container.BindInterfacesTo<Timeline::TeamsTimelineGiftingThankYouMessageFactory>().AsSingle().NonLazy();
-    for (const int32_t count : {5, 10, 20, 30}) {
+    container.Bind<Platform::Di::IInitializable, Platform::IDisposable>()
+        .To<Timeline::TeamsTimelineTeamCreationMessageFactory>()
+        .AsSingle()
+        .NonLazy();
+    container.Bind<Platform::Di::IInitializable, Platform::IDisposable>()
+        .To<Timeline::TeamsTimelineJoinMessageFactory>()
+        .AsSingle()
+        .NonLazy();
+    container.Bind<Platform::Di::IInitializable, Platform::IDisposable>()
+        .To<Timeline::TeamsTimelineFullTeamMessageFactory>()
+        .AsSingle()
+        .NonLazy();
+    container.Bind<Platform::Di::IInitializable, Platform::IDisposable>()
+        .To<Timeline::TeamsTimelinePromotionMessageFactory>()
+        .AsSingle()
+        .NonLazy();
+    container.Bind<Platform::Di::IInitializable, Platform::IDisposable>()
+        .To<Timeline::TeamsTimelineEnergyWaveStartedMessageFactory>()
+        .AsSingle()
+        .NonLazy();
+    container.Bind<Platform::Di::IInitializable, Platform::IDisposable>()
+        .To<Timeline::TeamsTimelineEnergyWaveEndedMessageFactory>()
+        .AsSingle()
+        .NonLazy();
+    container.Bind<Platform::Di::IInitializable, Platform::IDisposable>()
+        .To<Timeline::TeamsTimelineGiftingThankYouMessageFactory>()
+        .AsSingle()
+        .NonLazy();
+    for (const int32_t count : MilestoneCounts) {
         container.Bind<Platform::Di::IInitializable, Platform::IDisposable>()
             .FromMethod([count](const Platform::Di::InjectContext& request) {
                 return std::make_shared<Timeline::TeamsTimelineMembersMilestoneMessageFactory>(
@@ -131,26 +170,20 @@ void TeamsInstaller::InstallBindings(Platform::Di::Container& container) {
             .AsCached()
             .NonLazy();
     }
-    container.BindInterfacesTo<Timeline::TeamsTimelineServerMessageSource>().AsSingle();
-    container.BindInterfacesAndSelfTo<Timeline::TeamsTimelineController>().AsSingle().NonLazy();
-    // The energy wave, bound whether or not teams are on: without them it stays quiet.
-    container.BindInterfacesAndSelfTo<TeamsEnergyWaveController>().AsSingle().NonLazy();
-    container.BindInterfacesTo<TeamsEnergyWaveEndNotificationHandler>().AsSingle();
-    container.BindInterfacesTo<TeamsEnergyWaveCooldownEndNotificationHandler>().AsSingle();
-    container.BindInterfacesTo<TeamsEnergyWaveScriptCommands>().AsSingle().NonLazy();
-    container.BindInterfacesTo<TeamsNotificationController>().AsSingle().NonLazy();
-    container.BindInterfacesTo<Timeline::TeamsFeedScriptCommands>().AsSingle().NonLazy();
 
-    // The teams screens.
+    // The teams screens' templates and the automation.
     TeamsConfirmationUITemplates::Register();
+    TeamsStoryUITemplates::Register();
     TeamsLogoSpritePickerUITemplate::Register();
     TeamsUITemplates::Register();
     TeamsEnergyWaveRewardUIRoot::RegisterTemplate();
     TeamsEnergyWaveCardTemplate::Register();
+    container.BindInterfacesTo<TeamsScriptCommands>().AsSingle().NonLazy();
+    container.BindInterfacesTo<TeamsTutorialsScriptCommands>().AsSingle().NonLazy();
+    container.BindInterfacesTo<TeamsEnergyWaveScriptCommands>().AsSingle().NonLazy();
+    container.BindInterfacesTo<Timeline::TeamsFeedScriptCommands>().AsSingle().NonLazy();
     container.BindInterfacesTo<TeamsEnergyWaveCardCommands>().AsSingle().NonLazy();
     container.BindInterfacesTo<TeamsConfirmCommand>().AsSingle().NonLazy();
-    // Until the real teams flow: search and create outside a team, the team's screen inside one.
-    container.BindInterfacesTo<TeamsFlowController>().AsSingle();
     container.BindInterfacesTo<TeamsScreenCommands>().AsSingle().NonLazy();
 
     // Team gifting comes last.

@@ -14,6 +14,7 @@
 #include "Quillmoor/Gameplay/Tasks/UI/TasksButtonPresenter.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TasksButtonTemplate.h"
 #include "Quillmoor/Gifts/GiftHolderPresenter.h"
+#include "Quillmoor/ScriptedFlow/ScriptedFlowElementIdentifier.h"
 #include "Quillmoor/Shop/UI/ShopButtonPresenter.h"
 #include "Quillmoor/Shop/UI/ShopNotificationPresenter.h"
 #include "Quillmoor/Social/SocialButtonPresenter.h"
@@ -225,6 +226,11 @@ SocialFoldoutPresenter& BuildSocialFoldout(Transform& bar) {
     toggle.GetRectTransform()->Stretch();
     auto& toggleButton = toggle.GetGameObject().AddComponent<Platform::Ui::Button>();
     toggleButton.SetTargetGraphic(&toggle);
+    // The teams launch flow points at the toggle and the teams button by these names.
+    toggle.GetGameObject().AddComponent<ScriptedFlow::ScriptedFlowElementIdentifier>().Identifier =
+        "SocialFoldoutButton";
+    teams.GetGameObject().AddComponent<ScriptedFlow::ScriptedFlowElementIdentifier>().Identifier =
+        "TeamsButton";
     auto& icon = UiFactory::CreateImage(toggle.GetTransform(), "FoldoutButtonIcon", Vector2(96, 96),
                                         Color::White(), Sprite::Create("Icons/FoldoutOpen"));
     icon.SetRaycastTarget(false);

@@ -298,6 +298,24 @@ Task<> FakeTeamsTutorials::TryShowTeamsCreateTutorial(Platform::Async::Cancellat
     return Task<>::CompletedTask();
 }
 
+Task<> FakeTeamsTutorials::TryShowTeamsIntroTutorial(Platform::Async::CancellationToken) {
+    tried.emplace_back("intro");
+    return Task<>::CompletedTask();
+}
+
+Task<> FakeTeamsTutorials::TryShowTeamsSearchTutorial(std::shared_ptr<TeamsSearchAndCreateUIHandle>,
+                                                      Platform::Async::CancellationToken) {
+    tried.emplace_back("search");
+    return Task<>::CompletedTask();
+}
+
+Task<> FakeTeamsTutorials::TryShowTeamsManagementTutorial(
+    bool isLeader, std::shared_ptr<Platform::Reactive::ReactiveProperty<bool>>,
+    Platform::Async::CancellationToken) {
+    tried.emplace_back(isLeader ? "management leader" : "management member");
+    return Task<>::CompletedTask();
+}
+
 void FakeIdlePipeline::UnRegisterIdleHandler(
     const std::shared_ptr<ApplicationFlow::IApplicationFlowIdleHandler>& handler) {
     const auto found = std::find(handlers.begin(), handlers.end(), handler);

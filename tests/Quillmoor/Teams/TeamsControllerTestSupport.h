@@ -205,7 +205,13 @@ class FakeTeamsTutorials final : public ITeamsTutorialsController {
 public:
     Platform::Async::Task<> TryShowTeamsTeaserTutorial(Platform::Async::CancellationToken) override;
     Platform::Async::Task<> TryShowTeamsLaunchTutorial(Platform::Async::CancellationToken) override;
+    Platform::Async::Task<> TryShowTeamsIntroTutorial(Platform::Async::CancellationToken) override;
+    Platform::Async::Task<> TryShowTeamsSearchTutorial(std::shared_ptr<TeamsSearchAndCreateUIHandle>,
+                                                       Platform::Async::CancellationToken) override;
     Platform::Async::Task<> TryShowTeamsCreateTutorial(Platform::Async::CancellationToken) override;
+    Platform::Async::Task<> TryShowTeamsManagementTutorial(
+        bool isLeader, std::shared_ptr<Platform::Reactive::ReactiveProperty<bool>>,
+        Platform::Async::CancellationToken) override;
     std::vector<std::string> tried;
 };
 

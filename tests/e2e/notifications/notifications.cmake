@@ -11,4 +11,4 @@ quill_e2e_game(notifications_handlers SCRIPT notifications/handlers.txt CHECK no
 # The energy wave's reminders on the embedded server: after a cheer in a running wave, its end and no
 # cooldown end; the team stays after a restart.
 quill_e2e_game(notifications_wave SCRIPT notifications/wave.txt CHECK notifications/wave.check.sh
-  SEED tutorial=done level=12 coins=150)
+  SEED tutorial=done teams-tutorials=done level=12 coins=150)

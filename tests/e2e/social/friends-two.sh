@@ -7,7 +7,7 @@
 exe="$1" server="$2" content="$3" data="$4" scripts="$5" seeder="$6"
 source "$(dirname "$0")/../sessions.sh"
 "$seeder" "$data/a" level=5 || fail "seeding a failed"
-"$seeder" "$data/b" level=12 town=Harbourside social=new || fail "seeding b failed"
+"$seeder" "$data/b" level=12 town=Harbourside social=new teams-tutorials=done || fail "seeding b failed"
 start_server "$server"
 # The first social login of an id the server does not know yet is refused before the account is linked.
 allowed='authenticate/facebook answered 404|NakamaTWDebugLogger\.ErrorFormat'

@@ -6,8 +6,8 @@
 # usage: energy-wave-card.sh GAME SERVER CONTENT DATA_DIR SCRIPTS_DIR SEEDER
 exe="$1" server="$2" content="$3" data="$4" scripts="$5" seeder="$6"
 source "$(dirname "$0")/../sessions.sh"
-"$seeder" "$data/a" tutorial=done level=12 energy=100 maxenergy=100 coins=150 town=Ashford || fail "seeding a failed"
-"$seeder" "$data/b" tutorial=done level=12 energy=100 maxenergy=100 town=Brookvale || fail "seeding b failed"
+"$seeder" "$data/a" tutorial=done teams-tutorials=done level=12 energy=100 maxenergy=100 coins=150 town=Ashford || fail "seeding a failed"
+"$seeder" "$data/b" tutorial=done teams-tutorials=done level=12 energy=100 maxenergy=100 town=Brookvale || fail "seeding b failed"
 cp -r "$content" "$data/content-short-wave"
 content="$data/content-short-wave"
 sed -i 's/"EnergyWaveDurationSeconds": [0-9]*/"EnergyWaveDurationSeconds": 45/; s/"EnergyWaveCooldownSeconds": [0-9]*/"EnergyWaveCooldownSeconds": 60/' \

@@ -6,8 +6,8 @@
 # usage: energy-wave.sh GAME SERVER CONTENT DATA_DIR SCRIPTS_DIR SEEDER
 exe="$1" server="$2" content="$3" data="$4" scripts="$5" seeder="$6"
 source "$(dirname "$0")/../sessions.sh"
-"$seeder" "$data/a" tutorial=done level=12 energy=100 maxenergy=100 coins=150 town=Ashford || fail "seeding a failed"
-"$seeder" "$data/b" tutorial=done level=12 energy=100 maxenergy=100 town=Brookvale || fail "seeding b failed"
+"$seeder" "$data/a" tutorial=done teams-tutorials=done level=12 energy=100 maxenergy=100 coins=150 town=Ashford || fail "seeding a failed"
+"$seeder" "$data/b" tutorial=done teams-tutorials=done level=12 energy=100 maxenergy=100 town=Brookvale || fail "seeding b failed"
 # The server's own content with a short wave.
 cp -r "$content" "$data/content-short-wave"
 content="$data/content-short-wave"

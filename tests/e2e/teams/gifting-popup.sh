@@ -7,9 +7,9 @@
 exe="$1" server="$2" content="$3" data="$4" scripts="$5" seeder="$6"
 source "$(dirname "$0")/../sessions.sh"
 # A's board has generators of both chains the first two slots offer.
-"$seeder" "$data/a" tutorial=done level=12 coins=150 gems=150 town=Ashford 0=ToolBox1 1=Bucket1 || fail "seeding a failed"
-"$seeder" "$data/b" tutorial=done level=12 town=Brookvale || fail "seeding b failed"
-"$seeder" "$data/c" tutorial=done level=12 town=Cresthill || fail "seeding c failed"
+"$seeder" "$data/a" tutorial=done teams-tutorials=done level=12 coins=150 gems=150 town=Ashford 0=ToolBox1 1=Bucket1 || fail "seeding a failed"
+"$seeder" "$data/b" tutorial=done teams-tutorials=done level=12 town=Brookvale || fail "seeding b failed"
+"$seeder" "$data/c" tutorial=done teams-tutorials=done level=12 town=Cresthill || fail "seeding c failed"
 start_server "$server"
 as() { local player="$1"; shift; prefs="$data/$player" session "$@" --server "$server_url"; }
 compact() { tr -d ' \n' < "$1"; }

@@ -92,3 +92,12 @@ add_test(NAME e2e.teams_energy_wave_card
     $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-energy-wave-card
     ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
 set_tests_properties(e2e.teams_energy_wave_card PROPERTIES TIMEOUT 300)
+
+# Two players on one server through the teams tutorials: the launch story and flow at A's first idle, the
+# intro, search, create and leader's explanations on the way to founding a team, B's way in with the member's
+# explanation, none of them again, also after a restart.
+add_test(NAME e2e.teams_tutorials
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/tutorials.sh $<TARGET_FILE:quillmoor>
+    $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-tutorials
+    ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
+set_tests_properties(e2e.teams_tutorials PROPERTIES TIMEOUT 300)

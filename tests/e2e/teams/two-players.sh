@@ -7,7 +7,7 @@
 exe="$1" server="$2" content="$3" data="$4" scripts="$5" seeder="$6"
 source "$(dirname "$0")/../sessions.sh"
 for player in a b; do
-  "$seeder" "$data/$player" tutorial=done level=12 coins=150 || fail "seeding $player failed"
+  "$seeder" "$data/$player" tutorial=done teams-tutorials=done level=12 coins=150 || fail "seeding $player failed"
 done
 start_server "$server"
 as() { local player="$1"; shift; prefs="$data/$player" session "$@" --server "$server_url"; }

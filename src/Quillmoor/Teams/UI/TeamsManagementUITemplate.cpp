@@ -169,6 +169,8 @@ TeamsMemberListContentPresenter& BuildMembersPage(Transform& page) {
     members.TeamPresenter = &Header(page);
 
     auto& scroll = UiFactory::CreateScrollView(page, "Members", Vector2(940, 1090));
+    // The team screen's tutorials point at the member list and at the activity tab by these names.
+    Parts::Identify(scroll, "TeamMemberList");
     scroll.GetGameObject().GetComponent<Platform::Ui::RectTransform>()->SetAnchoredPosition(Vector2(0, -195));
     scroll.SetHorizontal(false);
     scroll.SetVertical(true);
@@ -258,6 +260,7 @@ void Build(Platform::Engine::GameObject& root) {
         group.Tabs.emplace_back(&tab);
         if (!isMembers) {
             screen.ActivityTab = &tab;
+            Parts::Identify(header, "TeamActivityTab");
         }
     }
     screen.Tabs = &group;

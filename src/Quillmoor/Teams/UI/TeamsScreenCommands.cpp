@@ -121,6 +121,16 @@ JsonValue CreateTabOf(const TeamsCreateContentPresenter& create) {
     return dump;
 }
 
+// The search and management tutorials' example rows on screen.
+template <class TRow>
+int ShownCount(const std::vector<Platform::Engine::ObjectRef<TRow>>& rows) {
+    int shown = 0;
+    for (const auto& row : rows) {
+        shown += row && row->GetGameObject().ActiveSelf() ? 1 : 0;
+    }
+    return shown;
+}
+
 JsonValue SearchAndCreateOf(const TeamsSearchAndCreateUIRoot& screen) {
     JsonValue dump = JsonValue::object();
     dump["tab"] = screen.SelectedTabName();
@@ -134,6 +144,7 @@ JsonValue SearchAndCreateOf(const TeamsSearchAndCreateUIRoot& screen) {
         dump["penaltySeconds"] = search->SearchButtonPenaltyCounter();
         dump["searching"] = search->IsSearchInFlight();
         dump["advancedExpanded"] = search->IsAdvancedSearchExpanded();
+        dump["exampleRows"] = ShownCount(search->FakeTeamPresentersForTutorial);
     }
     if (const auto* create = screen.CreateContentPresenter.Get()) {
         dump["create"] = CreateTabOf(*create);
@@ -238,6 +249,8 @@ JsonValue ManagementOf(const TeamsManagementUIRoot& screen) {
     }
     dump["rows"] = std::move(rows);
     dump["refreshing"] = members->IsRefreshing();
+    dump["exampleRows"] = ShownCount(members->FakeTeamMembersForLeaderTutorial) +
+                          ShownCount(members->FakeTeamMembersForNonLeaderTutorial);
     return dump;
 }
 

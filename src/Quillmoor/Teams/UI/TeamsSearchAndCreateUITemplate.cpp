@@ -1,6 +1,7 @@
 #include "Quillmoor/Teams/UI/TeamsSearchAndCreateUITemplate.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,6 +34,7 @@
 #include "Quillmoor/Teams/UI/TeamTypeIconPresenter.h"
 #include "Quillmoor/Teams/UI/TeamTypePickerPresenter.h"
 #include "Quillmoor/Teams/UI/TeamsAvailableActionSceneObjectGroup.h"
+#include "Quillmoor/Teams/UI/TeamsAvailableActionStatus.h"
 #include "Quillmoor/Teams/UI/TeamsCreateContentPresenter.h"
 #include "Quillmoor/Teams/UI/TeamsInformationFormPresenter.h"
 #include "Quillmoor/Teams/UI/TeamsSearchAndCreateUIRoot.h"
@@ -138,6 +140,8 @@ TeamsSearchContentPresenter& BuildSearchPage(Transform& page) {
     auto& search = page.GetGameObject().AddComponent<TeamsSearchContentPresenter>();
     search.SearchInputField = &Parts::Input(page, "SearchInputField", T::SearchPlaceholderTerm,
                                             Vector2(500, 110), Vector2(-230, 670));
+    // The search tutorial points at the input and at the list with its example rows by these names.
+    Parts::Identify(*search.SearchInputField, "TeamSearchInput");
     search.SearchButton = &Parts::Button(page, "SearchButton", T::SearchButtonTerm, Vector2(135, 670),
                                          Vector2(210, 110), Parts::Green, 40);
     search.ClearSearchInputButton = &Parts::Button(page, "ClearSearchInputButton", T::ClearButtonTerm,
@@ -195,6 +199,7 @@ TeamsSearchContentPresenter& BuildSearchPage(Transform& page) {
         &Parts::TagsPicker(inner, "SearchTags", Vector2(900, 220), Vector2(0, -165));
 
     auto& scroll = UiFactory::CreateScrollView(columnTransform, "Results", Vector2(940, 1200));
+    Parts::Identify(scroll, "TeamSearchList");
     auto& scrollElement = scroll.GetGameObject().AddComponent<Platform::Ui::LayoutElement>();
     scrollElement.SetPreferredHeight(1200);
     scrollElement.SetFlexibleHeight(1);
@@ -221,9 +226,20 @@ TeamsSearchContentPresenter& BuildSearchPage(Transform& page) {
     auto& row = Row(page, "SearchResultItemTemplate", logos);
     row.GetGameObject().SetActive(false);
     search.SearchResultItemTemplate = &row;
+    // The search tutorial's example teams: open ones with room, as a player would join them.
+    const std::array<int, 2> exampleMembers{12, 7};
     for (int index = 0; index < 2; ++index) {
         auto& example = Row(content, "TutorialRow" + std::to_string(index + 1), logos);
         Platform::Localization::Localize::AttachTo(*example.NameLabel, T::ExampleTeamTerm);
+        if (auto* parameters = example.LocalizationParamsManager.Get()) {
+            parameters->SetParameterValue(example.ParamMemberCount,
+                                          std::to_string(exampleMembers.at(static_cast<std::size_t>(index))),
+                                          false);
+            parameters->SetParameterValue(example.ParamMaxMemberCount, "30");
+        }
+        if (auto* actions = example.AvailableActionSceneObjectGroup.Get()) {
+            actions->Show(TeamsAvailableActionStatus::Join);
+        }
         example.GetGameObject().SetActive(false);
         search.FakeTeamPresentersForTutorial.emplace_back(&example);
     }
@@ -294,6 +310,10 @@ void Build(Platform::Engine::GameObject& root) {
         tab.ApplyTemplateDefaults();
         tab.Content = content;
         group.Tabs.emplace_back(&tab);
+        if (tabName != std::string("SearchTab")) {
+            // The create tutorial points at the create tab by this name.
+            Parts::Identify(header, "TeamCreateTab");
+        }
     }
     screen.Tabs = &group;
 }

@@ -15,6 +15,7 @@
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/Toggle.h"
 #include "Platform/Ui/UiFactory.h"
+#include "Quillmoor/ScriptedFlow/ScriptedFlowElementIdentifier.h"
 #include "Quillmoor/Teams/LocalizedTeamsError.h"
 #include "Quillmoor/Teams/UI/TeamTypeIconPresenter.h"
 #include "Quillmoor/Teams/UI/TeamTypePickerPresenter.h"
@@ -45,6 +46,11 @@ void PrepareRoot(Platform::Engine::GameObject& root, std::string_view typeName) 
     root.SetName(std::string(typeName));
     root.SetLayer(UiLayer);
     root.AddComponent<Platform::Ui::RectTransform>();
+}
+
+void Identify(Platform::Engine::Component& element, std::string_view identifier) {
+    element.GetGameObject().AddComponent<ScriptedFlow::ScriptedFlowElementIdentifier>().Identifier =
+        std::string(identifier);
 }
 
 TeamsTagPresenter& Chip(Platform::Engine::Transform& parent, const std::string& name, float fontSize,

@@ -8,6 +8,7 @@
 #include "Platform/Ui/Color.h"
 
 namespace Platform::Engine {
+class Component;
 class GameObject;
 class Transform;
 }  // namespace Platform::Engine
@@ -49,6 +50,8 @@ inline const Platform::Engine::Vector2 ChipSize(230, 80);
 [[nodiscard]] std::string Address(std::string_view typeName);
 // Names the root after the screen and makes it a UI object; the screen component is added by the caller.
 void PrepareRoot(Platform::Engine::GameObject& root, std::string_view typeName);
+// Names `element`'s object for the scripted flows' commands ("sethighlight TeamSearchInput").
+void Identify(Platform::Engine::Component& element, std::string_view identifier);
 // A chip under `parent`, inactive when it is a template.
 TeamsTagPresenter& Chip(Platform::Engine::Transform& parent, const std::string& name, float fontSize = 32,
                         Platform::Engine::Vector2 size = ChipSize);

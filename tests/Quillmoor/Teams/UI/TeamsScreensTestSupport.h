@@ -51,6 +51,12 @@ public:
     [[nodiscard]] bool IsFeatureUnlocked() const override { return true; }
     [[nodiscard]] Platform::Async::Task<TeamOption> UpdateCurrentTeam(
         Platform::Async::CancellationToken) override {
+        ++fetches;
+        lastFetchFailed_ = failingFetches > 0;
+        if (lastFetchFailed_) {
+            --failingFetches;
+            return Platform::Async::Task<TeamOption>::FromResult(TeamOption());
+        }
         return Platform::Async::Task<TeamOption>::FromResult(current);
     }
     [[nodiscard]] Platform::Async::Task<TeamOption> GetCurrentTeamCached(
@@ -61,7 +67,7 @@ public:
         Platform::Async::CancellationToken) override {
         return Platform::Async::Task<bool>::FromResult(current.HasValue());
     }
-    [[nodiscard]] bool HasCurrentTeamUpdateFailed() const override { return false; }
+    [[nodiscard]] bool HasCurrentTeamUpdateFailed() const override { return lastFetchFailed_; }
     [[nodiscard]] Platform::Async::Task<> ShowTeamsInformationUI(
         TeamPtr team, Platform::Async::CancellationToken ct) override;
     [[nodiscard]] Platform::Async::Task<> ShowTeamsEditTeamInformationUI(
@@ -157,6 +163,10 @@ public:
     // "recommended 0", "search 'fox' closed=0 full=0 tags=3", ...
     std::vector<std::string> searches;
     TeamOption current;
+    // Refreshes of the current team asked for; the next `failingFetches` of them answer none, as a fetch
+    // that could not reach the server.
+    int fetches = 0;
+    int failingFetches = 0;
     std::vector<TeamsInformationUIResultState> popupResults;
     std::vector<MemberProfilePtr> members;
     bool holdMembers = false;
@@ -171,6 +181,7 @@ private:
     Platform::Async::Task<TeamList> Answer(TeamList teams, Platform::Async::CancellationToken ct);
 
     std::shared_ptr<Tarnwick::UI::IUIRootController> screens_;
+    bool lastFetchFailed_ = false;
     std::deque<Platform::Async::TaskCompletionSource<TeamList>> held_;
     std::deque<Platform::Async::TaskCompletionSource<std::vector<MemberProfilePtr>>> heldMembers_;
 };
