@@ -1,8 +1,13 @@
 #include "Quillmoor/Teams/TeamsTutorialsScriptCommands.h"
 
+#include <string>
 #include <utility>
 
+#include "Platform/Async/Forget.h"
+#include "Platform/Async/Task.h"
 #include "Platform/Automation/CommandRegistry.h"
+#include "Platform/Automation/Script.h"
+#include "Platform/Automation/ScriptFailure.h"
 #include "Platform/Json/JsonValue.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/IReadOnlyPlayerSave.h"
@@ -21,12 +26,40 @@ TeamsTutorialsScriptCommands::~TeamsTutorialsScriptCommands() {
 }
 
 void TeamsTutorialsScriptCommands::Initialize() {
-    dump_ = Platform::Automation::CommandRegistry::Global().RegisterDump(DumpCommandName,
-                                                                         [this] { return Dump(); });
+    auto& registry = Platform::Automation::CommandRegistry::Global();
+    registry.Register(
+        ShowCommandName, std::string(ShowCommandName) + " teaser|launch|intro|create", 1, 1,
+        [this](Platform::Automation::ScriptContext& /*context*/,
+               const Platform::Automation::ScriptLine& line) {
+            const std::string& which = line.args[0];
+            const auto tutorials = tutorials_.Value();
+            const auto ct = lifetime_.Token();
+            Platform::Async::Task<> shown;
+            if (which == "teaser") {
+                shown = tutorials->TryShowTeamsTeaserTutorial(ct);
+            } else if (which == "launch") {
+                shown = tutorials->TryShowTeamsLaunchTutorial(ct);
+            } else if (which == "intro") {
+                shown = tutorials->TryShowTeamsIntroTutorial(ct);
+            } else if (which == "create") {
+                shown = tutorials->TryShowTeamsCreateTutorial(ct);
+            } else {
+                throw Platform::Automation::ScriptFailure(
+                    2, std::string(ShowCommandName) + ": not teaser, launch, intro or create: " + which);
+            }
+            Platform::Async::Forget(std::move(shown));
+            return Platform::Async::Task<>::CompletedTask();
+        });
+    registered_ = true;
+    dump_ = registry.RegisterDump(DumpCommandName, [this] { return Dump(); });
 }
 
 void TeamsTutorialsScriptCommands::Dispose() {
+    lifetime_.Cancel();
     dump_.Dispose();
+    if (std::exchange(registered_, false)) {
+        Platform::Automation::CommandRegistry::Global().Unregister(ShowCommandName);
+    }
 }
 
 std::string TeamsTutorialsScriptCommands::Dump() const {

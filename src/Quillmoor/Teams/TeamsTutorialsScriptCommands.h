@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Core/IDisposable.h"
 #include "Platform/Core/Subscription.h"
 #include "Platform/Di/IInitializable.h"
@@ -18,14 +19,16 @@ namespace Tarnwick::Quillmoor::Teams {
 
 class TeamsTutorialsController;
 
-// "dump-teams-tutorials [FILE]": the six seen flags of the teams sub-save (all false without it) and the
-// teams tutorial running now, or null.
+// "teams-tutorial teaser|launch|intro|create" asks for that teams tutorial as the game does (nothing once
+// seen) and returns at once; "dump-teams-tutorials [FILE]": the six seen flags of the teams sub-save (all
+// false without it) and the teams tutorial running now, or null.
 class TeamsTutorialsScriptCommands final : public Platform::Di::IInitializable, public Platform::IDisposable {
 public:
     using Interfaces = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::IDisposable>;
     using Inject = Platform::Di::Inject<Platform::Di::Lazy<TeamsTutorialsController>,
                                         Platform::Di::Lazy<GameSave::IGameSaveController>>;
 
+    static constexpr const char* ShowCommandName = "teams-tutorial";
     static constexpr const char* DumpCommandName = "dump-teams-tutorials";
 
     TeamsTutorialsScriptCommands(Platform::Di::Lazy<TeamsTutorialsController> tutorials,
@@ -42,7 +45,9 @@ public:
 private:
     Platform::Di::Lazy<TeamsTutorialsController> tutorials_;
     Platform::Di::Lazy<GameSave::IGameSaveController> gameSaveController_;
+    Platform::Async::CancellationTokenSource lifetime_;
     Platform::Subscription dump_;
+    bool registered_ = false;
 };
 
 }  // namespace Tarnwick::Quillmoor::Teams

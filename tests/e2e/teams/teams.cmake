@@ -101,3 +101,9 @@ add_test(NAME e2e.teams_tutorials
     $<TARGET_FILE:quillmoor-server> ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/data-teams-tutorials
     ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
 set_tests_properties(e2e.teams_tutorials PROPERTIES TIMEOUT 300)
+
+# The teams teaser story at level 9: the back button leaves it up, continue marks it seen, kept after a
+# restart.
+add_test(NAME e2e.teams_teaser
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/teaser.sh $<TARGET_FILE:quillmoor> ${PROJECT_SOURCE_DIR}/content
+    ${CMAKE_CURRENT_BINARY_DIR}/data-teams-teaser ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
