@@ -30,8 +30,8 @@
 // opens for five days; `review=due` leaves that out. `vip=ended` writes a VIP pass that ended an hour before,
 // its end popup unseen.
 // It also holds the social-network reminders as shown twice by the seeding time, so none opens;
-// `social=new` leaves them out. `teams-tutorials=done` marks the six teams tutorials as seen, so no teams
-// tutorial opens. At level 9 or more (the dynamic bundles' unlock level) it holds the
+// `social=new` leaves them out. The six teams tutorials count as seen, so no teams tutorial opens (say it with
+// `teams-tutorials=done`); `teams-tutorials=new` leaves them out. At level 9 or more (the dynamic bundles' unlock level) it holds the
 // dynamic bundles the live-ops list names as active and seen, ending two hours after the seeding, and
 // their popup as shown at the seeding time, so none opens for an hour; `dynamic=new` leaves them out.
 #include <algorithm>
@@ -175,7 +175,8 @@ int main(int argc, char** argv) {
     int secondStep = -1;
     bool socialReminders = true;
     bool dynamicBundlesSeen = true;
-    bool teamsTutorialsDone = false;
+    bool teamsTutorialsDone = true;
+    bool teamsTutorialsGiven = false;
     for (int i = 2; i < argc; ++i) {
         const std::string entry = argv[i];
         const auto equals = entry.find('=');
@@ -211,8 +212,9 @@ int main(int argc, char** argv) {
             dynamicBundlesSeen = false;
             continue;
         }
-        if (entry == "teams-tutorials=done") {
-            teamsTutorialsDone = true;
+        if (entry == "teams-tutorials=done" || entry == "teams-tutorials=new") {
+            teamsTutorialsDone = entry == "teams-tutorials=done";
+            teamsTutorialsGiven = teamsTutorialsDone;
             continue;
         }
         if (entry.starts_with("vault=")) {
@@ -413,7 +415,7 @@ int main(int argc, char** argv) {
         tutorial->SetTutorialStep(std::max(tutorialStep, 0));
         if (tutorialGiven && tutorialStep < 0 && items.empty() && numbers.empty() && gifts.empty() &&
             resources.empty() && creatorTutorials == 0 && backpack.empty() && backpackSize < 0 &&
-            !teamsTutorialsDone) {
+            !teamsTutorialsGiven) {
             // A first start after all: no board and no initialised player, only the finished tutorial.
             auto save = std::make_shared<Tarnwick::Quillmoor::GameSave::PlayerSave>();
             save->SetTutorialSave(tutorial);

@@ -4,7 +4,7 @@
 # usage: teaser.sh GAME CONTENT DATA_DIR SCRIPTS_DIR SEEDER
 exe="$1" content="$2" data="$3" scripts="$4" seeder="$5"
 source "$(dirname "$0")/../sessions.sh"
-"$seeder" "$data/prefs" tutorial=done level=9 || fail "seeding failed"
+"$seeder" "$data/prefs" tutorial=done teams-tutorials=new level=9 || fail "seeding failed"
 compact() { tr -d ' \n' < "$1"; }
 expect() { compact "$1" | grep -q "$2" || fail "$1 lacks $2: $(cat "$1")"; }
 

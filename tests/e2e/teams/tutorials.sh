@@ -8,8 +8,8 @@
 # usage: tutorials.sh GAME SERVER CONTENT DATA_DIR SCRIPTS_DIR SEEDER
 exe="$1" server="$2" content="$3" data="$4" scripts="$5" seeder="$6"
 source "$(dirname "$0")/../sessions.sh"
-"$seeder" "$data/a" tutorial=done level=12 coins=150 town=Ashford || fail "seeding a failed"
-"$seeder" "$data/b" tutorial=done level=12 town=Brookvale || fail "seeding b failed"
+"$seeder" "$data/a" tutorial=done teams-tutorials=new level=12 coins=150 town=Ashford || fail "seeding a failed"
+"$seeder" "$data/b" tutorial=done teams-tutorials=new level=12 town=Brookvale || fail "seeding b failed"
 start_server "$server"
 as() { local player="$1"; shift; prefs="$data/$player" session "$@" --server "$server_url"; }
 compact() { tr -d ' \n' < "$1"; }
