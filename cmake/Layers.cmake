@@ -25,7 +25,8 @@ quill_library(PlatformAutomation DIR ${S}/Platform/Automation ALIAS Platform::Au
 quill_library(QuillServer    DIR ${S}/server          ALIAS Quill::Server
   DEPS Platform::Core nlohmann_json::nlohmann_json SQLite::SQLite3 Boost::headers OpenSSL::Crypto Threads::Threads)
 quill_library(TarnwickCommon DIR ${S}/Common          ALIAS Tarnwick::Common DEPS Platform::Core Platform::Async Platform::Engine)
-# Without the cheats option the game carries no debug menu: Cheats/*.cpp are left out, and the code that
+# Without the cheats option the game carries no debug menu: Cheats/*.cpp and every feature's own Cheats
+# folder (VIP/Cheats, Teams/Gifting/Cheats, ...) are left out, and the code that
 # reaches the cheats asks `#if QUILL_CHEATS_ENABLED()` of QuillCheatsBuild.h, a header generated for
 # each state (function-like, so a file that forgets the include fails to compile instead of reading 0).
 # Only the files that include it change with the option; the rest of the game compiles the same.
@@ -36,7 +37,7 @@ endforeach()
 set(QUILL_CHEATS_OFF_INCLUDE ${PROJECT_BINARY_DIR}/generated/cheats-0)
 set(quill_game_excluded)
 if(NOT QUILL_CHEATS)
-  set(quill_game_excluded Cheats)
+  set(quill_game_excluded Cheats .+/Cheats)
 endif()
 quill_library(QuillmoorGame  DIR ${S}/Quillmoor       ALIAS Quill::Game
   DEPS Tarnwick::Common Platform::Di Platform::Json Platform::Reactive Platform::Tween Platform::Ui Platform::Render

@@ -31,8 +31,12 @@ endfunction()
 # One GoogleTest executable per test folder; each test suite becomes a CTest case, and the whole executable
 # one more.
 function(quill_test name)
-  cmake_parse_arguments(Q "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(Q "" "DIR" "DEPS;EXCLUDE;SOURCES" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${Q_DIR}/*.cpp)
+  foreach(sub ${Q_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "^${Q_DIR}/${sub}/")
+  endforeach()
+  list(APPEND srcs ${Q_SOURCES})
   if(NOT srcs)
     return()
   endif()

@@ -22,7 +22,8 @@ using Engine::Vector2;
 
 namespace {
 
-// The open list sorts above every screen; its blocker just below it catches the taps beside the list.
+// The open list sorts above every screen and its own; its blocker just below it catches the taps beside
+// the list.
 constexpr int ListSortingOrder = 30000;
 
 void Close(Engine::ObjectRef<GameObject>& reference) {
@@ -137,11 +138,17 @@ void Dropdown::Show() {
     if (!IsActive() || !IsInteractable() || IsExpanded() || listTemplate == nullptr) {
         return;
     }
+    // Above its own screen too, however high that sorts.
+    Canvas* root = Canvas::Of(GetGameObject());
+    if (root != nullptr) {
+        root = &root->RootCanvas();
+    }
+    const int listOrder = std::max(ListSortingOrder, root != nullptr ? root->SortingOrder() + 2 : 0);
     auto* list = Object::Instantiate(listTemplate->GetGameObject(), &GetTransform());
     list->SetName("Dropdown List");
     auto& listCanvas = list->GetOrAddComponent<Canvas>();
     listCanvas.SetOverrideSorting(true);
-    listCanvas.SetSortingOrder(ListSortingOrder);
+    listCanvas.SetSortingOrder(listOrder);
 
     auto* scroll = list->GetComponentInChildren<ScrollRect>(true);
     RectTransform* content = scroll != nullptr ? scroll->Content() : nullptr;
@@ -196,16 +203,14 @@ void Dropdown::Show() {
     }
     *list_ = list;
 
-    Canvas* root = Canvas::Of(GetGameObject());
     if (root != nullptr) {
-        root = &root->RootCanvas();
         auto* blocker = GameObject::Create("Blocker", &root->GetTransform());
         blocker->SetLayer(GetGameObject().Layer());
         auto& rect = blocker->AddComponent<RectTransform>();
         rect.Stretch();
         auto& blockerCanvas = blocker->AddComponent<Canvas>();
         blockerCanvas.SetOverrideSorting(true);
-        blockerCanvas.SetSortingOrder(ListSortingOrder - 1);
+        blockerCanvas.SetSortingOrder(listOrder - 1);
         auto& image = blocker->AddComponent<Image>();
         image.SetColor(Color(0, 0, 0, 0));
         blocker->AddComponent<Button>().OnClick().AddListener([this] { Hide(); });

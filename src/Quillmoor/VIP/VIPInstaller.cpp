@@ -26,6 +26,7 @@
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
 #include "Quillmoor/VIP/BackpackSlots/VIPBackpackSlotsController.h"
+#include "Quillmoor/VIP/Cheats/VIPCheatsInstaller.h"
 #include "Quillmoor/VIP/MaxEnergyIncrease/VIPMaxEnergyIncreaseController.h"
 #include "Quillmoor/VIP/Save/IVIPConfig.h"
 #include "Quillmoor/VIP/Save/VIPConfig.h"
@@ -56,6 +57,7 @@ void VIPInstaller::InstallBindings(Platform::Di::Container& container) {
     VIPInfoPurchaseUIRoot::RegisterTemplate();
     VIPAdvertisementUIRoot::RegisterTemplate();
     VIPEndedUIRoot::RegisterTemplate();
+    container.Install<VIPCheatsInstaller>();
 }
 
 }  // namespace Tarnwick::Quillmoor::VIP

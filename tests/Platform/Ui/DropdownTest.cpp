@@ -193,6 +193,20 @@ TEST_F(DropdownTest, AShortListShrinksToItsItemsAndCopiesStartClosed) {
     EXPECT_NE(copy->CaptionText(), dropdown.CaptionText());
 }
 
+TEST_F(DropdownTest, TheListOpensAboveItsOwnScreenHoweverHighThatSorts) {
+    auto& overlay = UiFactory::CreateCanvas("Overlay", 32500);
+    auto& dropdown = UiFactory::CreateDropdown(*overlay.GetRectTransform(), "Choice");
+    dropdown.AddOptions({{"A", nullptr}, {"B", nullptr}});
+    LayOut();
+    dropdown.Show();
+    auto* list = dropdown.GetTransform().Find("Dropdown List");
+    ASSERT_NE(list, nullptr);
+    EXPECT_GT(list->GetGameObject().GetComponent<Canvas>()->SortingOrder(), 32500);
+    LayOut();
+    ASSERT_TRUE(ClickPath("Overlay/Choice/Dropdown List/Viewport/Content/Item 1: B"));
+    EXPECT_EQ(dropdown.Value(), 1);
+}
+
 TEST_F(DropdownTest, DisablingTheDropdownClosesItsList) {
     auto& dropdown = Make({"A"});
     dropdown.Show();
