@@ -4,7 +4,10 @@
 
 #include "Platform/Di/Container.h"
 #include "QuillCheatsBuild.h"
+#include "Quillmoor/Cheats/ApplicationCheatsInstaller.h"
+#include "Quillmoor/Cheats/CheatInstaller.h"
 #include "Quillmoor/Cheats/CheatsInstaller.h"
+#include "Quillmoor/Cheats/DebugMenuInstaller.h"
 #include "Quillmoor/Cheats/DebugSystem/IButtonDebugControl.h"
 
 // This target stands for the build every player gets: compiled without the cheats option.
@@ -21,18 +24,37 @@ public:
 };
 
 class KnockCheatsInstaller final : public CheatsInstaller<KnockCheatsInstaller> {
-protected:
-    void InstallCheatBindings(Platform::Di::Container& container) override {
+public:
+    void InstallCheatBindings(Platform::Di::Container& container) {
         container.BindInterfacesTo<KnockControl>().AsSingle();
     }
+};
+
+// Declared only: this target links because the default build never calls it.
+class UndefinedCheatsInstaller final : public CheatsInstaller<UndefinedCheatsInstaller> {
+public:
+    void InstallCheatBindings(Platform::Di::Container& container);
 };
 
 TEST(DefaultBuildTest, ACheatsInstallerBindsNothing) {
     const auto container = Platform::Di::Container::Create();
     container->Install<KnockCheatsInstaller>();
+    container->Install<UndefinedCheatsInstaller>();
     EXPECT_FALSE(container->HasBinding<DebugSystem::IDebugControl>());
     EXPECT_FALSE(container->HasBinding<DebugSystem::IButtonDebugControl>());
     EXPECT_TRUE(container->ResolveAll<DebugSystem::IDebugControl>().empty());
+}
+
+// The contexts reach the cheats only through these installers (the application context's registry, the
+// game context's debug menu, the gameplay cheats). Their bindings live in files this build leaves out,
+// so this target links only because none of them is called: no registry, no canvas, no control.
+TEST(DefaultBuildTest, TheContextsCheatInstallersBindNothing) {
+    const auto container = Platform::Di::Container::Create();
+    container->Install<ApplicationCheatsInstaller>();
+    container->Install<DebugMenuInstaller>();
+    container->Install<CheatInstaller>();
+    container->ResolveRoots();
+    EXPECT_FALSE(container->HasBinding<DebugSystem::IDebugControl>());
 }
 
 }  // namespace

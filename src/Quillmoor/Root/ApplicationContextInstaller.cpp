@@ -9,6 +9,7 @@
 #include "Quillmoor/Analytics/AppsFlyer/AppsFlyerInstaller.h"
 #include "Quillmoor/Analytics/IAnalyticsController.h"
 #include "Quillmoor/BuildPipeline/BuildPipelineInstaller.h"
+#include "Quillmoor/Cheats/ApplicationCheatsInstaller.h"
 #include "Quillmoor/ContentDelivery/ContentDeliveryInstaller.h"
 #include "Quillmoor/DeepLinking/DeepLinkingInstaller.h"
 #include "Quillmoor/Diagnostics/CrashlyticsInstaller.h"
@@ -111,6 +112,7 @@ const std::vector<ApplicationContextInstaller::Row>& ApplicationContextInstaller
              container.Install<UI::Samples::UiSampleInstaller>();
          }},
         {"UserWiseInstaller", &Install<UserWise::UserWiseInstaller>},
+        {"ApplicationCheatsInstaller", &Install<Cheats::ApplicationCheatsInstaller>},
     };
     return rows;
 }

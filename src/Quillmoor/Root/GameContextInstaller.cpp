@@ -15,6 +15,7 @@
 #include "Quillmoor/Board/BoardInstaller.h"
 #include "Quillmoor/Board/BubbleInstaller.h"
 #include "Quillmoor/Bundle/BundleInstaller.h"
+#include "Quillmoor/Cheats/DebugMenuInstaller.h"
 #include "Quillmoor/Conversation/ConversationInstaller.h"
 #include "Quillmoor/CreatorMaterial/CreatorMaterialInstaller.h"
 #include "Quillmoor/DailyTasks/DailyTaskInstaller.h"
@@ -163,6 +164,7 @@ const std::vector<GameContextInstaller::Row>& GameContextInstaller::Rows() {
         {"VisualEffectsInstaller", &Install<VisualEffects::VisualEffectsInstaller>},
         {"VisualProgressionInstaller", &Install<VisualProgression::VisualProgressionInstaller>},
         {"VIPInstaller", &Install<VIP::VIPInstaller>},
+        {"DebugMenuInstaller", &Install<Cheats::DebugMenuInstaller>},
     };
     return rows;
 }

@@ -21,8 +21,8 @@ public:
 };
 
 class KnockCheatsInstaller final : public CheatsInstaller<KnockCheatsInstaller> {
-protected:
-    void InstallCheatBindings(Platform::Di::Container& container) override {
+public:
+    void InstallCheatBindings(Platform::Di::Container& container) {
         container.BindInterfacesTo<KnockControl>().AsSingle();
     }
 };

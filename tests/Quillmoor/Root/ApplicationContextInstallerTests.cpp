@@ -24,7 +24,7 @@ namespace {
 using Tarnwick::Quillmoor::Root::ApplicationContextInstaller;
 using Tarnwick::Quillmoor::Root::ContextObject;
 
-TEST(ApplicationContextRows, TheThirtyFourRowsInTheirOrder) {
+TEST(ApplicationContextRows, TheThirtyFiveRowsInTheirOrder) {
     const std::vector<std::string_view> expected{
         "ApplicationSessionInfo",
         "ApplicationAnalyticsController",
@@ -60,6 +60,7 @@ TEST(ApplicationContextRows, TheThirtyFourRowsInTheirOrder) {
         "UIBlockInstaller",
         "UIRootInstaller",
         "UserWiseInstaller",
+        "ApplicationCheatsInstaller",
     };
     std::vector<std::string_view> names;
     for (const auto& row : ApplicationContextInstaller::Rows()) {
