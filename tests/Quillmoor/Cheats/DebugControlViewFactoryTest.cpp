@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Platform/Assets/AssetCatalog.h"
+#include "Platform/Core/IDisposable.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/LogType.h"
 #include "Platform/Engine/Resources.h"
@@ -144,8 +145,16 @@ TEST_F(DebugControlViewFactoryTest,
     EXPECT_FALSE(bells.bell->ActiveSelf());
 }
 
+// A button that is also something else: only its control interface counts.
+class DisposableButton final : public DebugSystem::IButtonDebugControl, public Platform::IDisposable {
+public:
+    [[nodiscard]] std::string Name() const override { return "Disposable"; }
+    void ExecuteAction() override {}
+    void Dispose() override {}
+};
+
 TEST_F(DebugControlViewFactoryTest, StandardKindsGetTheAssetsTemplatesAndAFeatureKindItsOwn) {
-    const CountingButton button;
+    const DisposableButton button;
     const StubbornToggle toggle;
     const BellControl bell;
     const OrphanControl orphan;

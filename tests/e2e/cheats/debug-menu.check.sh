@@ -1,4 +1,4 @@
-# Sourced by run-game.sh in the data folder. The gems range took the typed maximum 250 and the slider at its
+# Sourced by run-game.sh in the data folder. The debug text screen showed its text and closed; the gems range took the typed maximum 250 and the slider at its
 # right end wrote 250 gems; space hid the popup with the DBG button still hidden and showed it again; the
 # close button brought the DBG button back; the restart kept the balance; a second start keeps both the
 # balance and the limit.
@@ -15,7 +15,7 @@ active shown.json 'DebugUtilityCanvas(Clone)/DebugPopup' || fail "a second space
 ! active shown.json 'DebugUtilityCanvas(Clone)/DebugButton' || fail "the DBG button showed with the popup"
 active closed.json 'DebugUtilityCanvas(Clone)/DebugButton' || fail "closing did not bring the DBG button back"
 ! active closed.json 'DebugUtilityCanvas(Clone)/DebugPopup' || fail "closing left the popup open"
-[ "$(num d.json HC)" = "$(num b.json HC)" ] || fail "the restart lost the gems: $(cat d.json)"
+[ "$(num d.json HC)" = "$(num before-restart.json HC)" ] || fail "the restart lost the gems: $(cat d.json)"
 active text.json 'DebugTextFieldUIRoot(Clone)/Content/ScrollView/Viewport/Content/Text' || fail "no debug text screen"
 grep -q 'Debug text' text.json || fail "the debug text screen shows another text"
 ! active text-closed.json 'DebugTextFieldUIRoot(Clone)/Content/CloseButton' || fail "the close button left the text screen up"

@@ -118,7 +118,6 @@ void BuildRangeView(GameObject& root) {
         &Caption(root.GetTransform(), "Value", Vector2(280, 60), Vector2(310, 85), TextAnchor::MiddleRight);
     auto& slider = UiFactory::CreateSlider(root.GetTransform(), "Slider", Vector2(RowWidth - 80, 44));
     slider.GetRectTransform()->SetAnchoredPosition(Vector2(0, 10));
-    slider.SetWholeNumbers(true);
     view.Slider = &slider;
     view.MinInputField =
         &NumberField(root.GetTransform(), "MinInputField", Vector2(-RowWidth / 2 + 160, -75));
