@@ -19,6 +19,8 @@ active closed.json 'DebugUtilityCanvas(Clone)/DebugButton' || fail "closing did 
 active text.json 'DebugTextFieldUIRoot(Clone)/Content/ScrollView/Viewport/Content/Text' || fail "no debug text screen"
 grep -q 'Debug text' text.json || fail "the debug text screen shows another text"
 ! active text-closed.json 'DebugTextFieldUIRoot(Clone)/Content/CloseButton' || fail "the close button left the text screen up"
+active text-empty.json 'DebugTextFieldUIRoot(Clone)/Content/CloseButton' || fail "no text screen for an empty text"
+! active text-back.json 'DebugTextFieldUIRoot(Clone)/Content/CloseButton' || fail "the back button left the text screen up"
 for png in text.png menu.png gems.png; do [ -s "$png" ] || fail "no $png"; done
 printf 'wait 300\ndump-balances again.json\ndump-prefs again-prefs.json\nquit\n' > again.txt
 run_again again.txt
