@@ -72,6 +72,16 @@ TEST_F(DebugUtilityCanvasTest, TheCanvasIsMadeWithTheContainerAndStartsWithTheBu
     EXPECT_FALSE(PopupShown());
 }
 
+TEST_F(DebugUtilityCanvasTest, TheGameContextUsesTheApplicationsRegistryAndBindsItsOwnOnlyWithoutOne) {
+    EXPECT_FALSE(game->HasLocalBinding<DebugSystem::IDebugControlViewTemplateProvider>());
+    EXPECT_EQ(game->Resolve<DebugSystem::IDebugControlViewTemplateProvider>(),
+              application->Resolve<DebugSystem::IDebugControlViewTemplateProvider>());
+
+    const auto alone = Platform::Di::Container::Create();
+    alone->Install<DebugSystem::DebugUtilityViewInstaller>();
+    EXPECT_TRUE(alone->HasLocalBinding<DebugSystem::IDebugControlViewTemplateProvider>());
+}
+
 TEST_F(DebugUtilityCanvasTest, OpeningFillsTheListWithTheGameControlsThenTheApplications) {
     presenter->DebugButton.Get()->Press();
     EXPECT_FALSE(ButtonShown());
