@@ -24,22 +24,15 @@ public:
 };
 
 class KnockCheatsInstaller final : public CheatsInstaller<KnockCheatsInstaller> {
-public:
-    void InstallCheatBindings(Platform::Di::Container& container) {
+protected:
+    void InstallCheatBindings(Platform::Di::Container& container) override {
         container.BindInterfacesTo<KnockControl>().AsSingle();
     }
-};
-
-// Declared only: this target links because the default build never calls it.
-class UndefinedCheatsInstaller final : public CheatsInstaller<UndefinedCheatsInstaller> {
-public:
-    void InstallCheatBindings(Platform::Di::Container& container);
 };
 
 TEST(DefaultBuildTest, ACheatsInstallerBindsNothing) {
     const auto container = Platform::Di::Container::Create();
     container->Install<KnockCheatsInstaller>();
-    container->Install<UndefinedCheatsInstaller>();
     EXPECT_FALSE(container->HasBinding<DebugSystem::IDebugControl>());
     EXPECT_FALSE(container->HasBinding<DebugSystem::IButtonDebugControl>());
     EXPECT_TRUE(container->ResolveAll<DebugSystem::IDebugControl>().empty());
@@ -47,7 +40,7 @@ TEST(DefaultBuildTest, ACheatsInstallerBindsNothing) {
 
 // The contexts reach the cheats only through these installers (the application context's registry, the
 // game context's debug menu, the gameplay cheats). Their bindings live in files this build leaves out,
-// so this target links only because none of them is called: no registry, no canvas, no control.
+// so this target links only because none of them is reached: no registry, no canvas, no control.
 TEST(DefaultBuildTest, TheContextsCheatInstallersBindNothing) {
     const auto container = Platform::Di::Container::Create();
     container->Install<ApplicationCheatsInstaller>();

@@ -5,7 +5,7 @@
 
 namespace Tarnwick::Quillmoor::Cheats {
 
-void ApplicationCheatsInstaller::InstallCheatBindings(Platform::Di::Container& container) {
+void InstallApplicationCheats(Platform::Di::Container& container) {
     container.BindInterfacesAndSelfTo<DebugControlViewTemplateProvider>().AsSingle();
 }
 

@@ -6,7 +6,7 @@
 
 namespace Tarnwick::Quillmoor::Cheats {
 
-void CheatInstaller::InstallCheatBindings(Platform::Di::Container& container) {
+void InstallGameplayCheats(Platform::Di::Container& container) {
     container.BindInterfacesTo<GameContextRestartCheat>().AsSingle();
     container.BindInterfacesTo<ResourceSliderCheats::Energy>().AsSingle();
     container.BindInterfacesTo<ResourceSliderCheats::Gems>().AsSingle();

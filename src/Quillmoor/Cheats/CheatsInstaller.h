@@ -5,23 +5,21 @@
 
 namespace Tarnwick::Quillmoor::Cheats {
 
-// Base of every feature's cheat bindings:
-//   class FooCheatsInstaller final : public CheatsInstaller<FooCheatsInstaller> {
-//   public:
-//       void InstallCheatBindings(Platform::Di::Container& container);
-//   };
-// Only a build configured with QUILL_CHEATS calls InstallCheatBindings; every other build binds nothing
-// here, so no control, template or cheat decorator reaches a container. The call is static, so the
-// default build needs no definition of it: define it where only the cheats build compiles it
-// (src/Quillmoor/Cheats, or under `#if QUILL_CHEATS_ENABLED()`).
+// Base of every feature's cheat bindings. Only a build configured with QUILL_CHEATS runs
+// InstallCheatBindings; every other build binds nothing here, so no control, template or cheat decorator
+// reaches a container. The default build still compiles each override (it is virtual), so a body that
+// names cheat classes keeps them under `#if QUILL_CHEATS_ENABLED()`.
 template <class TInstaller>
 class CheatsInstaller : public Platform::Di::Installer {
 public:
     void InstallBindings([[maybe_unused]] Platform::Di::Container& container) final {
 #if QUILL_CHEATS_ENABLED()
-        static_cast<TInstaller&>(*this).InstallCheatBindings(container);
+        InstallCheatBindings(container);
 #endif
     }
+
+protected:
+    virtual void InstallCheatBindings(Platform::Di::Container& container) = 0;
 };
 
 }  // namespace Tarnwick::Quillmoor::Cheats

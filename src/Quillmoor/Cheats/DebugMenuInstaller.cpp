@@ -7,7 +7,7 @@
 
 namespace Tarnwick::Quillmoor::Cheats {
 
-void DebugMenuInstaller::InstallCheatBindings(Platform::Di::Container& container) {
+void InstallDebugMenu(Platform::Di::Container& container) {
     container.Install<DebugSystem::DebugUtilityViewInstaller>();
     // Automation: the debug text screen, as a cheat shows it.
     container.BindInterfacesTo<DebugUI::ShowDebugTextCommand>().AsSingle().NonLazy();

@@ -7,8 +7,8 @@ namespace Tarnwick::Quillmoor::InAppReview {
 // The review's debug control: none yet; with the cheats built it is bound here.
 class InAppReviewCheatsInstaller final
     : public Quillmoor::Cheats::CheatsInstaller<InAppReviewCheatsInstaller> {
-public:
-    void InstallCheatBindings(Platform::Di::Container& /*container*/) {}
+protected:
+    void InstallCheatBindings(Platform::Di::Container& /*container*/) override {}
 };
 
 }  // namespace Tarnwick::Quillmoor::InAppReview

@@ -21,8 +21,8 @@ public:
 };
 
 class KnockCheatsInstaller final : public CheatsInstaller<KnockCheatsInstaller> {
-public:
-    void InstallCheatBindings(Platform::Di::Container& container) {
+protected:
+    void InstallCheatBindings(Platform::Di::Container& container) override {
         container.BindInterfacesTo<KnockControl>().AsSingle();
     }
 };

@@ -7,8 +7,8 @@ namespace Tarnwick::Quillmoor::VisualProgression::Cheats {
 // The renovation picture's debug-menu controls: none yet; with the cheats built they are bound here.
 class VisualProgressionCheatsInstaller final
     : public Quillmoor::Cheats::CheatsInstaller<VisualProgressionCheatsInstaller> {
-public:
-    void InstallCheatBindings(Platform::Di::Container& /*container*/) {}
+protected:
+    void InstallCheatBindings(Platform::Di::Container& /*container*/) override {}
 };
 
 }  // namespace Tarnwick::Quillmoor::VisualProgression::Cheats

@@ -6,8 +6,8 @@ namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial {
 
 // The tutorials' cheats: none yet; with the cheats built they are bound here.
 class TutorialsCheatsInstaller final : public Quillmoor::Cheats::CheatsInstaller<TutorialsCheatsInstaller> {
-public:
-    void InstallCheatBindings(Platform::Di::Container& /*container*/) {}
+protected:
+    void InstallCheatBindings(Platform::Di::Container& /*container*/) override {}
 };
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::PromptTutorial
