@@ -12,6 +12,7 @@
 #include "Quillmoor/Board/BoardItemsSetupConfig.h"
 #include "Quillmoor/Board/BoardItemsSetupController.h"
 #include "Quillmoor/Board/BoardSwitchingController.h"
+#include "Quillmoor/Board/Cheats/BoardCheatsInstaller.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Items/IItemAggregate.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
@@ -71,6 +72,7 @@ void BoardInstaller::InstallBindings(Platform::Di::Container& container) {
             container.Bind<IAreaDataConfig>().FromInstance(std::make_shared<AreaDataConfig>(row));
         }
     }
+    container.Install<BoardCheatsInstaller>();
 }
 
 }  // namespace Tarnwick::Quillmoor::Board

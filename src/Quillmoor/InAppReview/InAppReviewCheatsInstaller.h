@@ -4,11 +4,18 @@
 
 namespace Tarnwick::Quillmoor::InAppReview {
 
-// The review's debug control: none yet; with the cheats built it is bound here.
+// The bindings, in a file only the cheats build compiles.
+void InstallInAppReviewCheats(Platform::Di::Container& container);
+
+// The review's debug control and its view's template provider.
 class InAppReviewCheatsInstaller final
     : public Quillmoor::Cheats::CheatsInstaller<InAppReviewCheatsInstaller> {
 protected:
-    void InstallCheatBindings(Platform::Di::Container& /*container*/) override {}
+    void InstallCheatBindings([[maybe_unused]] Platform::Di::Container& container) override {
+#if QUILL_CHEATS_ENABLED()
+        InstallInAppReviewCheats(container);
+#endif
+    }
 };
 
 }  // namespace Tarnwick::Quillmoor::InAppReview

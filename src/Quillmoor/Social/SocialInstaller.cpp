@@ -3,6 +3,7 @@
 #include "Platform/Di/Container.h"
 #include "Quillmoor/Facebook/IFacebookController.h"
 #include "Quillmoor/OnlinePlay/IOnlinePlayController.h"
+#include "Quillmoor/Social/Cheats/FriendsCheatsInstaller.h"
 #include "Quillmoor/Social/FriendsController.h"
 #include "Quillmoor/Social/FriendsDumpCommand.h"
 #include "Quillmoor/Social/GameShareLinkFactory.h"
@@ -17,6 +18,7 @@ void SocialInstaller::InstallBindings(Platform::Di::Container& container) {
     container.Bind<SocialModel>().AsSingle();
     container.Bind<GameShareLinkFactory>().AsSingle();
     container.BindInterfacesTo<FriendsDumpCommand>().AsSingle().NonLazy();
+    container.Install<FriendsCheatsInstaller>();
 }
 
 }  // namespace Tarnwick::Quillmoor::Social

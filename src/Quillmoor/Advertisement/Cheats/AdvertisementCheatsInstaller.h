@@ -1,13 +1,21 @@
 #pragma once
 
-#include "Platform/Di/Installer.h"
+#include "Quillmoor/Cheats/CheatsInstaller.h"
 
 namespace Tarnwick::Quillmoor::Advertisement::Cheats {
 
-// The ads' debug-menu control and its controller override: this build carries none, so it binds nothing.
-class AdvertisementCheatsInstaller final : public Platform::Di::Installer {
-public:
-    void InstallBindings(Platform::Di::Container& /*container*/) override {}
+// The bindings, in a file only the cheats build compiles.
+void InstallAdvertisementCheats(Platform::Di::Container& container);
+
+// The advertisement debug control and the controller that fakes ads by its flags for every reader.
+class AdvertisementCheatsInstaller final
+    : public Quillmoor::Cheats::CheatsInstaller<AdvertisementCheatsInstaller> {
+protected:
+    void InstallCheatBindings([[maybe_unused]] Platform::Di::Container& container) override {
+#if QUILL_CHEATS_ENABLED()
+        InstallAdvertisementCheats(container);
+#endif
+    }
 };
 
 }  // namespace Tarnwick::Quillmoor::Advertisement::Cheats

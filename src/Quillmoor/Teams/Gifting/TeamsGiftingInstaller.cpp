@@ -24,6 +24,7 @@
 #include "Quillmoor/PlayerResources/Rewards/IPlayerRewardManager.h"
 #include "Quillmoor/ScriptedFlow/IScriptedFlowController.h"
 #include "Quillmoor/Shop/IShopFlowController.h"
+#include "Quillmoor/Teams/Gifting/Cheats/TeamsGiftingCheatsInstaller.h"
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingAnalyticsController.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingAnalyticsController.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingConfig.h"
@@ -74,6 +75,7 @@ void TeamsGiftingInstaller::InstallBindings(Platform::Di::Container& container) 
         .FromResolve();
     // 10. The debug tools bind nothing; the automation commands stand in their place.
     container.BindInterfacesTo<TeamsGiftingScriptCommands>().AsSingle().NonLazy();
+    container.Install<TeamsGiftingCheatsInstaller>();
 }
 
 }  // namespace Tarnwick::Quillmoor::Teams::Gifting

@@ -4,6 +4,9 @@
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Time/ITimeController.h"
 #include "Quillmoor/VIP/Cheats/CheatsVIPController.h"
+#include "Quillmoor/VIP/Cheats/VIPDebugControl.h"
+#include "Quillmoor/VIP/Cheats/VIPDebugControlView.h"
+#include "Quillmoor/VIP/Cheats/ViewTemplateProvider.h"
 
 namespace Tarnwick::Quillmoor::VIP {
 
@@ -15,6 +18,9 @@ void InstallVIPCheats(Platform::Di::Container& container) {
                 request.container->Resolve<IVIPController>());
         })
         .AsSingle();
+    VIPDebugControlView::RegisterTemplate();
+    container.BindInterfacesTo<ViewTemplateProvider>().AsSingle();
+    container.BindInterfacesTo<VIPDebugControl>().AsSingle();
 }
 
 }  // namespace Tarnwick::Quillmoor::VIP
