@@ -24,6 +24,7 @@
 #include "Quillmoor/Board/RandomBubbleSpawnInstaller.h"
 #include "Quillmoor/Bundle/BundleDataConfig.h"
 #include "Quillmoor/Bundle/IGlobalBundleConfig.h"
+#include "Quillmoor/Cheats/CheatInstaller.h"
 #include "Quillmoor/Config/ContainerBindingExtensions.h"
 #include "Quillmoor/DynamicBundles/DynamicBundleDataConfig.h"
 #include "Quillmoor/Events/EventConfig.h"
@@ -44,7 +45,6 @@
 #include "Quillmoor/Gameplay/Signals/MetaScreenOpened.h"
 #include "Quillmoor/Gameplay/Signals/PlaySoundSignal.h"
 #include "Quillmoor/Gameplay/Signals/PlayerStateChangedSignal.h"
-#include "Quillmoor/Gameplay/Standins/CheatInstaller.h"
 #include "Quillmoor/Gameplay/Standins/SaveBundleBuyCommand.h"
 #include "Quillmoor/Gameplay/Standins/SaveBundleDiscovery.h"
 #include "Quillmoor/Gameplay/Standins/SaveBundlePresentation.h"
@@ -286,8 +286,8 @@ void GameplayInstaller::InstallBindings(Container& container) {
     container.Bind<S::SaveExistingBundles>().AsSingle();
     container.Install<Tasks::TimeTaskInstaller>();
     container.Install<IncentivizedInvites::IncentivizedInvitesInstaller>();
-    // Binds nothing in the shipped game.
-    container.Install<S::CheatInstaller>();
+    // The debug menu's gameplay cheats; a build without the cheats option binds nothing here.
+    container.Install<Quillmoor::Cheats::CheatInstaller>();
     container.Install<InGameMail::InGameMailInstaller>();
     container.Install<Board::RandomBubbleSpawnInstaller>();
     container.Install<PlayerLevel::PlayerLevelInstaller>();
