@@ -20,6 +20,7 @@
 #include "Quillmoor/PlayerInbox/PlayerInboxPresenter.h"
 #include "Quillmoor/PlayerInbox/PlayerMailView.h"
 #include "Quillmoor/PlayerResources/UI/GenericRewardingPopupTemplate.h"
+#include "Quillmoor/UI/Core/PopupFrame.h"
 #include "Quillmoor/UI/Core/TemplateParts.h"
 #include "Quillmoor/UI/Core/TextColors.h"
 
@@ -96,16 +97,10 @@ PlayerInboxPresenter& PlayerInboxTemplate::BuildPopup(Transform& popups) {
     popup.OpenTimeline = Platform::Ui::TimelineAsset::Create("PlayerInboxOpen", AnimationSeconds);
     popup.CloseTimeline = Platform::Ui::TimelineAsset::Create("PlayerInboxClose", AnimationSeconds);
 
-    auto& background =
-        UiFactory::CreateImage(root->GetTransform(), "Background", Vector2(1080, 1920), Color(0, 0, 0, 0.6F));
-    background.SetRaycastTarget(true);
-    background.GetRectTransform()->Stretch();
-    popup.Background = &background.GetGameObject();
-
     const Vector2 panelSize(900, 1300);
-    auto& panel =
-        UiFactory::CreateImage(root->GetTransform(), "Panel", panelSize, Paper, Parts::RoundedPanel());
-    panel.SetType(Platform::Ui::Image::Type::Sliced);
+    const auto frame = Quillmoor::UI::BuildPopupFrame(root->GetTransform(), panelSize, Paper);
+    popup.Background = &frame.Background.GetGameObject();
+    auto& panel = frame.Panel;
     Transform& content = panel.GetTransform();
     Term(content, "Title", TitleTerm, 62, Vector2(700, 100), Vector2(0, 560))
         .SetFontStyle(Platform::Ui::FontStyle::Bold);

@@ -32,6 +32,7 @@
 #include "Quillmoor/UI/Core/ConnectionFailure/ConnectionFailureUIHandle.h"
 #include "Quillmoor/UI/Core/ConnectionFailure/ConnectionFailureUIRoot.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
+#include "Quillmoor/UI/Core/PopupFrame.h"
 #include "Quillmoor/UI/Core/SimplePopupAnimator.h"
 #include "Quillmoor/UI/Core/TemplateParts.h"
 #include "Quillmoor/UI/Core/UIController.h"
@@ -343,16 +344,10 @@ FriendsWindowView& FriendsWindowView::Build(Transform& popups) {
     auto& window = root->AddComponent<FriendsWindowView>();
     window.Animator = &animator;
 
-    auto& background =
-        UiFactory::CreateImage(root->GetTransform(), "Background", Vector2(1080, 1920), Color(0, 0, 0, 0.6F));
-    background.SetRaycastTarget(true);
-    background.GetRectTransform()->Stretch();
-    window.Background = &background.GetGameObject();
-
     const Vector2 panelSize(900, 1500);
-    auto& panel =
-        UiFactory::CreateImage(root->GetTransform(), "Panel", panelSize, Paper, Parts::RoundedPanel());
-    panel.SetType(Platform::Ui::Image::Type::Sliced);
+    const auto frame = Quillmoor::UI::BuildPopupFrame(root->GetTransform(), panelSize, Paper);
+    window.Background = &frame.Background.GetGameObject();
+    auto& panel = frame.Panel;
     auto& content = panel.GetTransform();
     auto& title = Parts::Label(content, "Title", 58, Vector2(680, 110), Vector2(0, 660));
     title.SetFontStyle(Platform::Ui::FontStyle::Bold);

@@ -31,6 +31,7 @@
 #include "Quillmoor/Gameplay/IncentivizedInvites/UI/IncentivizedInvitesProgressionPresenter.h"
 #include "Quillmoor/Gameplay/IncentivizedInvites/UI/InvitesRewardPresenter.h"
 #include "Quillmoor/Gameplay/IncentivizedInvites/UI/InvitesRewardsCollectionPresenter.h"
+#include "Quillmoor/UI/Core/PopupFrame.h"
 #include "Quillmoor/UI/Core/SimplePopupAnimator.h"
 #include "Quillmoor/UI/Core/TemplateParts.h"
 #include "Quillmoor/UI/Core/UIController.h"
@@ -268,16 +269,10 @@ InvitesRewardsPopupPresenter& InvitesRewardsPopupPresenter::Build(Transform& pop
     auto& popup = root->AddComponent<InvitesRewardsPopupPresenter>();
     popup.Animator = &animator;
 
-    auto& background =
-        UiFactory::CreateImage(root->GetTransform(), "Background", Vector2(1080, 1920), Color(0, 0, 0, 0.6F));
-    background.SetRaycastTarget(true);
-    background.GetRectTransform()->Stretch();
-    popup.Background = &background.GetGameObject();
-
     const Vector2 panelSize(900, 1200);
-    auto& panel =
-        UiFactory::CreateImage(root->GetTransform(), "Panel", panelSize, Paper, Parts::RoundedPanel());
-    panel.SetType(Platform::Ui::Image::Type::Sliced);
+    const auto frame = Quillmoor::UI::BuildPopupFrame(root->GetTransform(), panelSize, Paper);
+    popup.Background = &frame.Background.GetGameObject();
+    auto& panel = frame.Panel;
     auto& content = panel.GetTransform();
     Term(content, "Title", TitleTerm, 58, Vector2(680, 110), Vector2(0, 505))
         .SetFontStyle(Platform::Ui::FontStyle::Bold);

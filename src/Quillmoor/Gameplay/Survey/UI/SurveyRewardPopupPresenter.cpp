@@ -25,6 +25,7 @@
 #include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Gameplay/Survey/SurveyController.h"
 #include "Quillmoor/UI/Core/PopupDeactivationTrigger.h"
+#include "Quillmoor/UI/Core/PopupFrame.h"
 #include "Quillmoor/UI/Core/SimplePopupAnimator.h"
 #include "Quillmoor/UI/Core/TemplateParts.h"
 #include "Quillmoor/UI/ResourceHeaderPresenter.h"
@@ -211,16 +212,10 @@ SurveyRewardPopupPresenter& SurveyRewardPopupPresenter::Build(Transform& popups)
     animator.CloseTimeline = Platform::Ui::TimelineAsset::Create("SurveyRewardClose", AnimationSeconds);
     auto& popup = root->AddComponent<SurveyRewardPopupPresenter>();
 
-    auto& background =
-        UiFactory::CreateImage(root->GetTransform(), "Background", Vector2(1080, 1920), Color(0, 0, 0, 0.6F));
-    background.SetRaycastTarget(true);
-    background.GetRectTransform()->Stretch();
-    popup.Background = &background.GetGameObject();
-
     const Vector2 panelSize(900, 980);
-    auto& panel =
-        UiFactory::CreateImage(root->GetTransform(), "Panel", panelSize, Paper, Parts::RoundedPanel());
-    panel.SetType(Platform::Ui::Image::Type::Sliced);
+    const auto frame = Quillmoor::UI::BuildPopupFrame(root->GetTransform(), panelSize, Paper);
+    popup.Background = &frame.Background.GetGameObject();
+    auto& panel = frame.Panel;
     auto& content = panel.GetTransform();
     Term(content, "Title", TitleTerm, 54, Vector2(620, 150), Vector2(0, 370))
         .SetFontStyle(Platform::Ui::FontStyle::Bold);
