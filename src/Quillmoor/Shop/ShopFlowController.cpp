@@ -127,12 +127,19 @@ Task<> ShopFlowController::ShowShop(Tarnwick::Common::Option<std::string> target
         s_.saves->ModifySave(seen, true);
     }
     isShopOpen_ = true;
-    auto handle = s_.uiRoots->ShowUI<ShopUIRoot>(
-        std::make_shared<ShopUIHandle>(s_.shopController, ShopManager::instance, s_.container.lock(),
-                                       s_.bundles, s_.dynamicBundles, s_.time, s_.shop, targetSection,
-                                       s_.signalBus, s_.uiBlocks, s_.sectionFilter),
-        ct, {}, true);
-    auto answered = handle->OnResult();
+    // The frame keeps only the handle's tasks: holding the handle across the waits would keep its
+    // completions alive from inside this frame, so a screen dropped at exit would never drop the frame.
+    Task<ShopUIResult> answered;
+    Task<> hidden;
+    {
+        const auto handle = s_.uiRoots->ShowUI<ShopUIRoot>(
+            std::make_shared<ShopUIHandle>(s_.shopController, ShopManager::instance, s_.container.lock(),
+                                           s_.bundles, s_.dynamicBundles, s_.time, s_.shop, targetSection,
+                                           s_.signalBus, s_.uiBlocks, s_.sectionFilter),
+            ct, {}, true);
+        answered = handle->OnResult();
+        hidden = handle->OnComplete();
+    }
     const ShopUIResult result = co_await answered;
     shopClosed_.Invoke();
     s_.analytics->SendCloseShopUIAction(context, targetSection);
@@ -140,7 +147,6 @@ Task<> ShopFlowController::ShowShop(Tarnwick::Common::Option<std::string> target
         auto collecting = ShowShopPurchaseCollectPopup(bought, ct);
         co_await collecting;
     }
-    auto hidden = handle->OnComplete();
     co_await hidden;
 }
 
@@ -169,19 +175,22 @@ Task<bool> ShopFlowController::ShowProductUI(std::shared_ptr<ShopDataVariables> 
     const bool byAd = s_.shop->IsProductPurchasableWithAd(*unit);
     const auto item = s_.itemSettings->GetItemSettings(unit->itemDataName).GetOrElse(nullptr);
 
-    const ShopPurchaseUIResult* answer = ShopPurchaseUIResult::CANCEL;
+    // Only the showing holds the handle, as in ShowShop.
+    Task<const ShopPurchaseUIResult*> answered;
     if (item && (item->IsChest() || item->IsSpawner())) {
-        auto handle = s_.uiRoots->ShowUI<ShopPurchaseCreatorUIRoot>(
-            std::make_shared<ShopPurchaseCreatorUIHandle>(item, unit, free, title, canPay, price, byAd), ct,
-            {}, true);
-        auto result = handle->OnResult();
-        answer = co_await result;
+        answered = s_.uiRoots
+                       ->ShowUI<ShopPurchaseCreatorUIRoot>(std::make_shared<ShopPurchaseCreatorUIHandle>(
+                                                               item, unit, free, title, canPay, price, byAd),
+                                                           ct, {}, true)
+                       ->OnResult();
     } else {
-        auto handle = s_.uiRoots->ShowUI<ShopPurchaseUIRoot>(
-            std::make_shared<ShopPurchaseUIHandle>(unit, free, title, canPay, price), ct, {}, true);
-        auto result = handle->OnResult();
-        answer = co_await result;
+        answered =
+            s_.uiRoots
+                ->ShowUI<ShopPurchaseUIRoot>(
+                    std::make_shared<ShopPurchaseUIHandle>(unit, free, title, canPay, price), ct, {}, true)
+                ->OnResult();
     }
+    const ShopPurchaseUIResult* answer = co_await answered;
     if (answer != ShopPurchaseUIResult::PURCHASE) {
         s_.analytics->SendCloseProductUIAction(context, productId, category);
         co_return false;
@@ -248,9 +257,9 @@ Task<bool> ShopFlowController::BuyWithAd(std::shared_ptr<ShopDataVariables> unit
 }
 
 Task<> ShopFlowController::ShowAdFailedPopup(CancellationToken ct) {
-    auto handle =
-        s_.uiRoots->ShowUI<ShopAdFailedUIRoot>(std::make_shared<ShopAdFailedUIHandle>(), ct, {}, true);
-    auto hidden = handle->OnComplete();
+    auto hidden =
+        s_.uiRoots->ShowUI<ShopAdFailedUIRoot>(std::make_shared<ShopAdFailedUIHandle>(), ct, {}, true)
+            ->OnComplete();
     co_await hidden;
 }
 
@@ -268,9 +277,10 @@ Task<OutOfResources> ShopFlowController::ShowOutOfResourcesFlow(MissingResources
         auto offer = s_.notEnoughCoins->ShowNotEnoughCoins(ct, amount);
         co_return co_await offer;
     }
-    auto handle = s_.uiRoots->ShowUI<OutOfResourcesUIRoot>(
-        std::make_shared<OutOfResourcesUIHandle>(std::move(missing)), ct, {}, true);
-    auto answered = handle->OnResult();
+    auto answered = s_.uiRoots
+                        ->ShowUI<OutOfResourcesUIRoot>(
+                            std::make_shared<OutOfResourcesUIHandle>(std::move(missing)), ct, {}, true)
+                        ->OnResult();
     const OutOfResourcesUIResult* result = co_await answered;
     if (result == OutOfResourcesUIResult::GO_TO_SHOP) {
         const auto section = ResolveShopSectionName(code);

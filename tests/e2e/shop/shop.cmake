@@ -12,3 +12,5 @@ quill_e2e_game(shop_collect SCRIPT shop/collect.txt CHECK shop/collect.check.sh 
 # The shop page from the shop button: its sections and units, the back key, a flash sale bought on the page,
 # and a new start that keeps it.
 quill_e2e_game(shop_page SCRIPT shop/shop-page.txt CHECK shop/shop-page.check.sh SEED tutorial=done)
+# Quitting while the shop page and a purchase popup are open.
+quill_e2e_game(shop_quit_while_open SCRIPT shop/quit-with-shop-open.txt SEED tutorial=done)
