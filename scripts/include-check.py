@@ -2,7 +2,8 @@
 """Holds the layers of the game by its #include lines.
 
 Layers, lowest first: Platform (and the game server) < Common < the saves (Quillmoor/GameSave,
-and a feature's own save records: X/.../NameSave.h or a file under X/.../Save/) < the screen framework (Quillmoor/UI/Core, Quillmoor/UI/Common) < the features (every other
+and a feature's own save records: X/.../NameSave.h outside a Cheats folder, where a button may be
+named so, or a file under X/.../Save/) < the screen framework (Quillmoor/UI/Core, Quillmoor/UI/Common) < the features (every other
 folder of Quillmoor/) < Quillmoor/Root. A file may include its own layer and those below it.
 Among the features, a file may include a neighbour's interfaces, signals and records, but not a
 service of the neighbour (a controller, manager, aggregate, presenter, …) that has an interface
@@ -41,7 +42,8 @@ def layer_of(path):
     if parts[0] != "Quillmoor" or len(parts) < 3:
         return None
     folder = parts[1]
-    if folder == "GameSave" or SAVE_RECORD.match(parts[-1]) or "Save" in parts[2:-1]:
+    named_as_record = SAVE_RECORD.match(parts[-1]) and "Cheats" not in parts[2:-1]
+    if folder == "GameSave" or named_as_record or "Save" in parts[2:-1]:
         return 2, None
     if folder == "UI" and len(parts) > 3 and parts[2] in ("Core", "Common"):
         return 3, None

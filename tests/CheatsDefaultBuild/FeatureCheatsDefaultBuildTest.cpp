@@ -6,6 +6,8 @@
 #include "Platform/Reactive/ReactiveProperty.h"
 #include "QuillCheatsBuild.h"
 #include "Quillmoor/Cheats/DebugSystem/IDebugControl.h"
+#include "Quillmoor/Events/Cheats/EventsCheatsInstaller.h"
+#include "Quillmoor/Teams/Cheats/TeamsCheatsInstaller.h"
 #include "Quillmoor/VIP/Cheats/VIPCheatsInstaller.h"
 #include "Quillmoor/VIP/IVIPController.h"
 
@@ -54,6 +56,13 @@ TEST(FeatureCheatsDefaultBuildTest, TheRealVIPControllerServesAloneAndNoControlI
     container->Bind<IVIPController>().FromInstance(std::shared_ptr<IVIPController>(real));
     container->Install<VIPCheatsInstaller>();
     EXPECT_EQ(container->Resolve<IVIPController>(), real);
+    EXPECT_FALSE(container->HasBinding<DebugSystem::IDebugControl>());
+}
+
+TEST(FeatureCheatsDefaultBuildTest, TheTeamsAndEventsCheatsBindNothing) {
+    const auto container = Platform::Di::Container::Create();
+    container->Install<Teams::TeamsCheatsInstaller>();
+    container->Install<Events::EventsCheatsInstaller>();
     EXPECT_FALSE(container->HasBinding<DebugSystem::IDebugControl>());
 }
 

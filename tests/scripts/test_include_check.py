@@ -57,6 +57,8 @@ CASES = [
     ("Quillmoor/Board/Extra.cpp", "Quillmoor/Board/ItemManager.h", None),
     ("Quillmoor/Root/Extra.cpp", "Quillmoor/Board/ItemManager.h", None),
     ("Quillmoor/Board/Extra.cpp", "Common/Option/Option.h", None),
+    # A cheat named like a save record is a feature file.
+    ("Quillmoor/Board/Cheats/ClearBoardSave.h", "Quillmoor/UI/MainScreen.h", None),
     ("Common/Option/Extra.h", "Quillmoor/Board/NoSuchFile.h", None),
 ]
 

@@ -3,12 +3,12 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/SignalBus.h"
 #include "Quillmoor/ApplicationFlow/IApplicationFlowController.h"
+#include "Quillmoor/Events/Cheats/EventsCheatsInstaller.h"
 #include "Quillmoor/Events/EventBadgeController.h"
 #include "Quillmoor/Events/EventCompleted.h"
 #include "Quillmoor/Events/EventContinued.h"
 #include "Quillmoor/Events/EventStarted.h"
 #include "Quillmoor/Events/EventsController.h"
-#include "Quillmoor/Events/EventsDebugInstaller.h"
 #include "Quillmoor/Events/EventsDumpCommand.h"
 #include "Quillmoor/Events/EventsService.h"
 #include "Quillmoor/Events/IEventConfig.h"
@@ -32,7 +32,7 @@ void EventsInstaller::InstallBindings(Platform::Di::Container& container) {
     container.DeclareSignal<EventContinued>();
     container.DeclareSignal<EventCompleted>();
     container.BindInterfacesTo<EventsDumpCommand>().AsSingle().NonLazy();
-    container.Install<EventsDebugInstaller>();
+    container.Install<EventsCheatsInstaller>();
 }
 
 }  // namespace Tarnwick::Quillmoor::Events

@@ -23,6 +23,7 @@
 #include "Quillmoor/PlayerResources/INotEnoughCoinsController.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
 #include "Quillmoor/ScriptedFlow/IScriptedFlowController.h"
+#include "Quillmoor/Teams/Cheats/TeamsCheatsInstaller.h"
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingController.h"
 #include "Quillmoor/Teams/Gifting/ITeamsGiftingFlowController.h"
 #include "Quillmoor/Teams/Gifting/TeamsGiftingInstaller.h"
@@ -186,7 +187,8 @@ void TeamsInstaller::InstallBindings(Platform::Di::Container& container) {
     container.BindInterfacesTo<TeamsConfirmCommand>().AsSingle().NonLazy();
     container.BindInterfacesTo<TeamsScreenCommands>().AsSingle().NonLazy();
 
-    // Team gifting comes last.
+    // The debug menu's teams cheats (bound only in a cheats build), then team gifting last.
+    container.Install<TeamsCheatsInstaller>();
     container.Install<Gifting::TeamsGiftingInstaller>();
 }
 

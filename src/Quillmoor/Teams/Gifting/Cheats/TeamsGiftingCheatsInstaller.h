@@ -7,7 +7,8 @@ namespace Tarnwick::Quillmoor::Teams::Gifting {
 // The bindings, in a file only the cheats build compiles.
 void InstallTeamsGiftingCheats(Platform::Di::Container& container);
 
-// The gifting debug control: the items the request popup offers, with its view's template provider.
+// The gifting cheats: the three gifting switches, then the debug control of the items the request popup
+// offers, with its view's template provider.
 class TeamsGiftingCheatsInstaller final
     : public Quillmoor::Cheats::CheatsInstaller<TeamsGiftingCheatsInstaller> {
 protected:
