@@ -31,6 +31,7 @@
 #include "Quillmoor/Board/IRandomBubbleSpawnAlgorithm.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Board/MergeRules.h"
 #include "Quillmoor/Conversation/IDialogue.h"
 #include "Quillmoor/GameSave/IItemDiscoverySaveReadonly.h"
 #include "Quillmoor/GameSave/IItemDiscoveryStateEntrySaveReadonly.h"
@@ -200,8 +201,8 @@ bool Item::ShouldDisplayMaxLevelIcon() const {
         return false;
     }
     return manager->IsMaxLevelItem(*itemData_) &&
-           !ItemManager::ContainsAttribute<Gameplay::Data::BackpackAttribute>(itemData_.get()) &&
-           !ItemManager::ContainsAttribute<Gameplay::Data::GridChanger>(itemData_.get()) &&
+           !MergeRules::ContainsAttribute<Gameplay::Data::BackpackAttribute>(itemData_.get()) &&
+           !MergeRules::ContainsAttribute<Gameplay::Data::GridChanger>(itemData_.get()) &&
            manager->HasMultipleItemsInChain(itemData_->Type());
 }
 
@@ -247,7 +248,7 @@ void Item::UpdateData(bool oncePerSecondUpdate) {
         Presenter->SetMaxLevelIconActive(max);
     }
     const bool stairs =
-        itemData_ && ItemManager::ContainsAttribute<Gameplay::Data::GridChanger>(itemData_.get());
+        itemData_ && MergeRules::ContainsAttribute<Gameplay::Data::GridChanger>(itemData_.get());
     if (auto* tile = TileImage()) {
         tile->SetEnabled(!stairs);
     }
@@ -283,7 +284,7 @@ void Item::UpdateData(bool oncePerSecondUpdate) {
         Presenter->SetActionText({});
         Presenter->SetTimeIconActive(false);
         Presenter->SetBigIcon(stairs ? ItemSprite(data->GetId()) : nullptr);
-        const bool backpack = ItemManager::ContainsAttribute<Gameplay::Data::BackpackAttribute>(data.get());
+        const bool backpack = MergeRules::ContainsAttribute<Gameplay::Data::BackpackAttribute>(data.get());
         const auto* controls = Controls::instance;
         Presenter->ToggleBackpackBackground(backpack && !record.boxed &&
                                             !(controls != nullptr && controls->dragged == this));
@@ -298,7 +299,7 @@ void Item::UpdateData(bool oncePerSecondUpdate) {
         }
     }
 
-    if (const auto decay = ItemManager::GetAttribute<Gameplay::Data::DecayAttribute>(data.get())) {
+    if (const auto decay = MergeRules::GetAttribute<Gameplay::Data::DecayAttribute>(data.get())) {
         if (Presenter != nullptr && decay->DecayTimeInSeconds > 0) {
             const double left = (record.decayTime - UtcNow()).TotalSeconds();
             Presenter->SetRedClockFill();
@@ -419,7 +420,7 @@ void Item::Tapped() {
     }
     const auto data = itemData_;
     const auto& services = manager->Services();
-    if (ItemManager::ContainsAttribute<Gameplay::Data::BackpackAttribute>(data.get())) {
+    if (MergeRules::ContainsAttribute<Gameplay::Data::BackpackAttribute>(data.get())) {
         if (services.backpackController) {
             Platform::Async::Forget(
                 services.backpackController->OpenBackpack(GetCancellationTokenOnDestroy()));
@@ -508,8 +509,7 @@ void Item::Collect() {
                                        ? data->CollectableResourceIdentifier
                                        : Platform::ToLowerAscii(data->Type());
     Platform::Async::Forget(PayCollected(resourceId, data->ItemCount(), data));
-    if (const auto unlimited =
-            ItemManager::GetAttribute<Gameplay::Data::UnlimitedEnergyAttribute>(data.get());
+    if (const auto unlimited = MergeRules::GetAttribute<Gameplay::Data::UnlimitedEnergyAttribute>(data.get());
         unlimited && manager->Services().unlimitedEnergyEffectController) {
         manager->Services().unlimitedEnergyEffectController->StartOrContinueEffect(
             unlimited->SecondsOfUnlimitedEnergy);
@@ -921,7 +921,7 @@ void Item::StartDragging() {
     if (touchingLock || !itemData_) {
         return;
     }
-    const bool stairs = ItemManager::ContainsAttribute<Gameplay::Data::GridChanger>(itemData_.get());
+    const bool stairs = MergeRules::ContainsAttribute<Gameplay::Data::GridChanger>(itemData_.get());
     const bool webbed = itemData_->itemDataVariables && itemData_->itemDataVariables->webbed;
     if (webbed || stairs) {
         auto* manager = Manager();

@@ -87,42 +87,6 @@ Platform::DateTime UtcNow() {
     return Platform::DeviceClock::Get().UtcNow();
 }
 
-// The ten attributes read by kind; the bubble and star-level attributes are read from the definition.
-std::shared_ptr<const Gameplay::Data::ItemAttribute> LookUp(const ItemData& data, std::type_index kind) {
-    using namespace Gameplay::Data;
-    if (kind == typeid(BackpackAttribute)) {
-        return data.BackpackAttribute;
-    }
-    if (kind == typeid(DecayAttribute)) {
-        return data.DecayAttribute;
-    }
-    if (kind == typeid(GridChanger)) {
-        return data.GridChanger;
-    }
-    if (kind == typeid(SpawnerBoostAttribute)) {
-        return data.SpawnerBoostAttribute;
-    }
-    if (kind == typeid(TimeSkipAttribute)) {
-        return data.TimeSkipAttribute;
-    }
-    if (kind == typeid(UnlimitedEnergyAttribute)) {
-        return data.UnlimitedEnergyAttribute;
-    }
-    if (kind == typeid(WildCardAttribute)) {
-        return data.WildCardAttribute;
-    }
-    if (kind == typeid(DuplicatorAttribute)) {
-        return data.DuplicatorAttribute;
-    }
-    if (kind == typeid(UpgradeableAttribute)) {
-        return data.UpgradeableAttribute;
-    }
-    if (kind == typeid(SpawnerAttribute)) {
-        return data.SpawnerAttribute;
-    }
-    throw std::invalid_argument(std::string("No attribute lookup for ") + kind.name());
-}
-
 }  // namespace
 
 ItemManager* ItemManager::instance = nullptr;
@@ -478,9 +442,8 @@ Item* ItemManager::AddItem(const ItemData& data, Platform::Engine::Vector3 spawn
 Item* ItemManager::AddItem(int32_t index, const ItemData& itemData, bool webbed, bool bubble,
                            BubbleReason bubbleReason) {
     auto* cell = GetItemWithIndex(index);
-    return cell != nullptr
-               ? AddItem(cell, itemData, cell->WorldPosition(), webbed, bubble, bubbleReason, false)
-               : nullptr;
+    return cell != nullptr ? AddItem(cell, itemData, cell->WorldPosition(), webbed, bubble, bubbleReason)
+                           : nullptr;
 }
 
 Item* ItemManager::AddItem(Item* item, std::string_view itemId, Platform::Engine::Vector3 spawnLocation,
@@ -490,7 +453,7 @@ Item* ItemManager::AddItem(Item* item, std::string_view itemId, Platform::Engine
         TWDebug::LogError(fmt::format("No item '{0}' to place.", itemId));
         return nullptr;
     }
-    return AddItem(item, *definition, spawnLocation, webbed, bubble, bubbleReason, false);
+    return AddItem(item, *definition, spawnLocation, webbed, bubble, bubbleReason);
 }
 
 void ItemManager::NotifyItemSpawned(Item* source, Item* target) {
@@ -536,7 +499,7 @@ Item* ItemManager::SpawnItemToSpecificGrid(int32_t indexOfTargetGrid, const Item
     if (cell == nullptr) {
         return nullptr;
     }
-    return AddItem(cell, itemData, cell->WorldPosition(), false, false, BubbleReason::Undefined, false);
+    return AddItem(cell, itemData, cell->WorldPosition());
 }
 
 bool ItemManager::MoveItemToGrid(int32_t indexOfTargetGrid, Item& item) {
@@ -609,30 +572,6 @@ int32_t ItemManager::GlobalIndexOf(const Item& cell) const {
 }
 
 // ---- Attribute and chain queries
-
-ItemManager::AttributePtr ItemManager::GetAttribute(const ItemData* itemData, std::type_index kind) {
-    if (itemData == nullptr) {
-        return nullptr;
-    }
-    auto attribute = LookUp(*itemData, kind);
-    return attribute && attribute->IsEnabled() ? attribute : nullptr;
-}
-
-bool ItemManager::ContainsAttribute(const ItemData* itemData, std::type_index kind) {
-    return itemData != nullptr && GetAttribute(itemData, kind) != nullptr;
-}
-
-bool ItemManager::AnyContainsAttribute(std::type_index kind, const std::vector<const ItemData*>& datas) {
-    return std::any_of(datas.begin(), datas.end(),
-                       [kind](const ItemData* data) { return ContainsAttribute(data, kind); });
-}
-
-bool ItemManager::ItemContainsAnyOfAttributes(const ItemData* itemData,
-                                              const std::vector<std::type_index>& attributeTypes) {
-    return itemData != nullptr &&
-           std::any_of(attributeTypes.begin(), attributeTypes.end(),
-                       [itemData](std::type_index kind) { return ContainsAttribute(itemData, kind); });
-}
 
 std::vector<ItemManager::ItemDataPtr> ItemManager::GetAllSameTypeDatas(std::string_view typeName) const {
     std::vector<ItemDataPtr> same;
@@ -780,11 +719,14 @@ void ItemManager::TrySpawnRandomItem(Item& b, const ItemData& data, const ItemDa
             !services.bubbleController->CanSpawnBubbleFromMerge(FocusedGrid(-1))) {
             return;
         }
-        AddItem(cell, *dropped, cell->WorldPosition(), false, true, BubbleReason::Merge, true);
+        AddItem(cell, *dropped, cell->WorldPosition(), /*webbed=*/false, /*bubble=*/true, BubbleReason::Merge,
+                /*ignoreBoardChange=*/true);
         services.bubbleController->HandleBubbleCreated(BubbleReason::Merge);
         return;
     }
-    AddItem(cell, *dropped, cell->WorldPosition(), false, false, BubbleReason::Undefined, true);
+    AddItem(cell, *dropped, cell->WorldPosition(), /*webbed=*/false, /*bubble=*/false,
+            BubbleReason::Undefined,
+            /*ignoreBoardChange=*/true);
 }
 
 std::pair<std::vector<SpawnableData>, bool> ItemManager::GetRandomSpawnables(std::string_view itemId) const {
@@ -956,9 +898,7 @@ ItemPriceDefinition ItemManager::GetItemPriceDefinition(std::string_view itemId)
 }
 
 bool ItemManager::IsItemTypeSpawnerFragment(std::string_view type) const {
-    return std::any_of(services.itemDatas.begin(), services.itemDatas.end(), [type](const ItemDataPtr& data) {
-        return data && data->IsSpawner() && Platform::EqualsIgnoreAsciiCase(data->Type(), type);
-    });
+    return mergeRules_.IsItemTypeSpawnerFragment(type);
 }
 
 bool ItemManager::ContainsAttribute(std::string_view itemId, std::type_index kind) const {

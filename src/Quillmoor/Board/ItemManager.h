@@ -34,6 +34,7 @@
 #include "Quillmoor/Board/IGameBoardSettings.h"
 #include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Board/IRandomBubbleSpawnAlgorithm.h"
+#include "Quillmoor/Board/MergeRules.h"
 #include "Quillmoor/Board/SelectedItemActionType.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/Data/IItemsConfig.h"
@@ -288,25 +289,32 @@ public:
     // The board 0 first global index of a cell; -1 when it is not on a board.
     [[nodiscard]] int32_t GlobalIndexOf(const Item& cell) const;
 
-    // Attribute and chain queries; `kind` names one of the ten looked-up attribute classes.
+    // Attribute and chain queries; the attribute lookups are the merge rules' own.
     [[nodiscard]] static AttributePtr GetAttribute(const Gameplay::Data::ItemData* itemData,
-                                                   std::type_index kind);
+                                                   std::type_index kind) {
+        return MergeRules::GetAttribute(itemData, kind);
+    }
     [[nodiscard]] static bool ContainsAttribute(const Gameplay::Data::ItemData* itemData,
-                                                std::type_index kind);
+                                                std::type_index kind) {
+        return MergeRules::ContainsAttribute(itemData, kind);
+    }
     template <class TAttribute>
     [[nodiscard]] static std::shared_ptr<const TAttribute> GetAttribute(
         const Gameplay::Data::ItemData* itemData) {
-        return std::dynamic_pointer_cast<const TAttribute>(
-            GetAttribute(itemData, std::type_index(typeid(TAttribute))));
+        return MergeRules::GetAttribute<TAttribute>(itemData);
     }
     template <class TAttribute>
     [[nodiscard]] static bool ContainsAttribute(const Gameplay::Data::ItemData* itemData) {
-        return ContainsAttribute(itemData, std::type_index(typeid(TAttribute)));
+        return MergeRules::ContainsAttribute<TAttribute>(itemData);
     }
-    [[nodiscard]] static bool AnyContainsAttribute(std::type_index kind,
-                                                   const std::vector<const Gameplay::Data::ItemData*>& datas);
-    [[nodiscard]] static bool ItemContainsAnyOfAttributes(const Gameplay::Data::ItemData* itemData,
-                                                          const std::vector<std::type_index>& attributeTypes);
+    [[nodiscard]] static bool AnyContainsAttribute(
+        std::type_index kind, const std::vector<const Gameplay::Data::ItemData*>& datas) {
+        return MergeRules::AnyContainsAttribute(kind, datas);
+    }
+    [[nodiscard]] static bool ItemContainsAnyOfAttributes(
+        const Gameplay::Data::ItemData* itemData, const std::vector<std::type_index>& attributeTypes) {
+        return MergeRules::ItemContainsAnyOfAttributes(itemData, attributeTypes);
+    }
     [[nodiscard]] std::vector<ItemDataPtr> GetAllSameTypeDatas(std::string_view typeName) const;
     [[nodiscard]] std::vector<ItemDataPtr> GetItemChain(std::string_view typeId) const;
     [[nodiscard]] bool HasMultipleItemsInChain(std::string_view chainTypeId) const;
@@ -572,6 +580,7 @@ private:
     void Unregister();
 
     BoardServices services;
+    MergeRules mergeRules_{services};
     // Non-owning handle given to the proxies; they are told to forget it when the scene goes.
     std::shared_ptr<ItemManager> self_;
 };

@@ -157,7 +157,7 @@ void ItemManager::CollectGift() {
         return;
     }
     const auto from = giftHolder != nullptr ? giftHolder->Position() : Platform::Engine::Vector3();
-    auto* cell = AddItem(*definition, from, false, false, BubbleReason::Undefined, false);
+    auto* cell = AddItem(*definition, from);
     if (cell == nullptr) {
         return;
     }

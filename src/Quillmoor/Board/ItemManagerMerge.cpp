@@ -36,135 +36,20 @@ namespace {
 using Gameplay::Data::ItemData;
 using SoundType = Gameplay::SoundDefinitions::SoundType;
 
-template <class TAttribute>
-const TAttribute* IfEnabled(const std::shared_ptr<TAttribute>& attribute) {
-    return attribute != nullptr && attribute->IsEnabled() ? attribute.get() : nullptr;
-}
-
-const ItemDataVariables* RecordOf(const ItemData& data) {
-    return data.itemDataVariables.get();
-}
-
-bool Flag(const ItemData& data, bool ItemDataVariables::*flag) {
-    const auto* record = RecordOf(data);
-    return record != nullptr && record->*flag;
-}
-
-// Tests shared by the wildcard and the duplicator: the target must be a plain item of another chain, not
-// above the level the special item reaches.
-bool IsPlainTargetOfOtherChain(const ItemManager& rules, const ItemData& target, const ItemData& special,
-                               int32_t targetMaxLevel) {
-    if (target.Type() == special.Type()) {
-        return false;
-    }
-    if (target.Level() > targetMaxLevel) {
-        return false;
-    }
-    if (target.UsabilityBlocked() || target.IsSpawner() || target.IsChest() || target.Consumable ||
-        target.Collectable) {
-        return false;
-    }
-    return !rules.IsItemTypeSpawnerFragment(target.Type());
-}
-
-std::shared_ptr<const ItemData> MergeOutputOf(const BoardServices& services, const std::string& itemId) {
-    if (services.itemsController == nullptr) {
-        return nullptr;
-    }
-    return services.itemsController->GetMergeOutputOrDefault(itemId).GetOrElse(nullptr);
-}
-
 }  // namespace
 
 bool ItemManager::AreItemsMergable(const Item* one, const Item* two) const {
-    if (one == nullptr || two == nullptr || one->IsEmpty() || two->IsEmpty()) {
-        return false;
-    }
-    const ItemData& dragged = *one->ItemData();
-    const ItemData& target = *two->ItemData();
-    if (IfEnabled(dragged.GridChanger) != nullptr || IfEnabled(target.GridChanger) != nullptr) {
-        return false;
-    }
-    if (one == two) {
-        return false;
-    }
-    if (one->GridIndex != two->GridIndex) {
-        return false;
-    }
-    if (Flag(dragged, &ItemDataVariables::bubble) || Flag(target, &ItemDataVariables::bubble)) {
-        return false;
-    }
-    if (Flag(dragged, &ItemDataVariables::webbed) && Flag(target, &ItemDataVariables::webbed)) {
-        return false;
-    }
-    if (one->locked || two->locked) {
-        return false;
-    }
-    if (Flag(dragged, &ItemDataVariables::boxed) || Flag(target, &ItemDataVariables::boxed)) {
-        return false;
-    }
-    if (const auto* boost = IfEnabled(dragged.SpawnerBoostAttribute);
-        boost != nullptr && boost->IsComplete && target.IsSpawner() && target.WaitingSeconds() == 0 &&
-        !Flag(target, &ItemDataVariables::spawnerBoosted)) {
-        return true;
-    }
-    if (IfEnabled(dragged.TimeSkipAttribute) != nullptr && target.WaitingSeconds() >= 1 &&
-        !Flag(target, &ItemDataVariables::bubble)) {
-        return true;
-    }
-    if (IfEnabled(target.TimeSkipAttribute) != nullptr && dragged.WaitingSeconds() >= 1 &&
-        !Flag(dragged, &ItemDataVariables::bubble)) {
-        return true;
-    }
-    if (IfEnabled(dragged.WildCardAttribute) != nullptr || IfEnabled(target.WildCardAttribute) != nullptr) {
-        const bool draggedIsWildcard = IfEnabled(dragged.WildCardAttribute) != nullptr;
-        const ItemData& wildcard = draggedIsWildcard ? dragged : target;
-        const ItemData& ruleTarget = draggedIsWildcard ? target : dragged;
-        if (IsValidWildcardMerge(ruleTarget, wildcard, *wildcard.WildCardAttribute)) {
-            return true;
-        }
-    }
-    if (IfEnabled(dragged.DuplicatorAttribute) != nullptr ||
-        IfEnabled(target.DuplicatorAttribute) != nullptr) {
-        const bool draggedIsDuplicator = IfEnabled(dragged.DuplicatorAttribute) != nullptr;
-        const ItemData& duplicator = draggedIsDuplicator ? dragged : target;
-        const ItemData& ruleTarget = draggedIsDuplicator ? target : dragged;
-        if (IsValidDuplicatorMerge(ruleTarget, duplicator, *duplicator.DuplicatorAttribute)) {
-            return true;
-        }
-    }
-    if (dragged.Equal(&target)) {
-        return MergeOutputOf(services, dragged.GetId()) != nullptr;
-    }
-    return false;
+    return mergeRules_.AreItemsMergable(one, two);
 }
 
 bool ItemManager::IsValidWildcardMerge(const ItemData& targetItem, const ItemData& wildCardItem,
                                        const Gameplay::Data::WildCardAttribute& attribute) const {
-    if (!IsPlainTargetOfOtherChain(*this, targetItem, wildCardItem, attribute.TargetMaxLevel)) {
-        return false;
-    }
-    if (IfEnabled(targetItem.DuplicatorAttribute) != nullptr ||
-        IfEnabled(targetItem.SpawnerBoostAttribute) != nullptr ||
-        IfEnabled(targetItem.TimeSkipAttribute) != nullptr ||
-        IfEnabled(targetItem.UnlimitedEnergyAttribute) != nullptr) {
-        return false;
-    }
-    return MergeOutputOf(services, targetItem.GetId()) != nullptr;
+    return mergeRules_.IsValidWildcardMerge(targetItem, wildCardItem, attribute);
 }
 
 bool ItemManager::IsValidDuplicatorMerge(const ItemData& targetItem, const ItemData& duplicatorItem,
                                          const Gameplay::Data::DuplicatorAttribute& attribute) const {
-    if (!IsPlainTargetOfOtherChain(*this, targetItem, duplicatorItem, attribute.TargetMaxLevel)) {
-        return false;
-    }
-    if (IfEnabled(targetItem.WildCardAttribute) != nullptr ||
-        IfEnabled(targetItem.SpawnerBoostAttribute) != nullptr ||
-        IfEnabled(targetItem.TimeSkipAttribute) != nullptr ||
-        IfEnabled(targetItem.UnlimitedEnergyAttribute) != nullptr) {
-        return false;
-    }
-    return IfEnabled(targetItem.BackpackAttribute) == nullptr;
+    return mergeRules_.IsValidDuplicatorMerge(targetItem, duplicatorItem, attribute);
 }
 
 bool ItemManager::MergeItems(Item& a, Item& b) {
@@ -173,60 +58,13 @@ bool ItemManager::MergeItems(Item& a, Item& b) {
     }
     const std::shared_ptr<ItemData> source = a.ItemData();
     const std::shared_ptr<ItemData> target = b.ItemData();
-    auto result = std::make_shared<ItemData>();
-
-    // The output, and the time skip when one side is a skip and the other is not.
-    const auto* sourceSkip = IfEnabled(source->TimeSkipAttribute);
-    const auto* targetSkip = IfEnabled(target->TimeSkipAttribute);
-    const bool sourceDuplicator = IfEnabled(source->DuplicatorAttribute) != nullptr;
-    const bool targetDuplicator = IfEnabled(target->DuplicatorAttribute) != nullptr;
-    const bool duplicatorMerge = sourceDuplicator != targetDuplicator;
-    const Gameplay::Data::TimeSkipAttribute* skip = nullptr;
-    std::shared_ptr<const ItemData> output;
-    if (targetSkip != nullptr && sourceSkip == nullptr) {
-        skip = targetSkip;
-        output = source;
-    } else if (sourceSkip != nullptr && targetSkip == nullptr) {
-        skip = sourceSkip;
-        output = target;
-    } else if (IfEnabled(source->WildCardAttribute) != nullptr) {
-        output = MergeOutputOf(services, target->GetId());
-    } else if (duplicatorMerge) {
-        output = sourceDuplicator ? target : source;
-    } else {
-        output = MergeOutputOf(services, source->GetId());
-    }
-    const auto* boost = IfEnabled(source->SpawnerBoostAttribute);
-    const bool boostMerge = boost != nullptr && IfEnabled(target->SpawnerBoostAttribute) == nullptr;
-    if (boostMerge) {
-        output = target;
-    }
-    if (output == nullptr) {
+    auto outcome = mergeRules_.Merge(source, target);
+    if (!outcome) {
         return false;
     }
-
-    result->CopyData(output.get());
-    const auto now = Platform::DeviceClock::Get().UtcNow();
-    if (skip != nullptr && result->WaitingSeconds() >= 1) {
-        const auto earlier = Platform::TimeSpan::FromMinutes(skip->SkipMinutes);
-        auto& record = *result->itemDataVariables;
-        if (result->IsChest() && !result->UnOpenedChest()) {
-            record.opened = record.opened - earlier;
-        } else {
-            record.refillTime = record.refillTime - earlier;
-        }
-    } else if (!boostMerge) {
-        result->Init();
-    } else if (boost->IsComplete && target->itemDataVariables != nullptr) {
-        target->itemDataVariables->spawnerBoosted = true;
-    }
-    if (const auto* decay = IfEnabled(output->DecayAttribute); decay != nullptr) {
-        result->itemDataVariables->decayTime =
-            now + Platform::TimeSpan::FromSeconds(decay->DecayTimeInSeconds);
-    }
-    result->itemDataVariables->spawnerBoosted = Flag(*source, &ItemDataVariables::spawnerBoosted) ||
-                                                Flag(*target, &ItemDataVariables::spawnerBoosted);
-    const bool targetWasWebbed = Flag(*target, &ItemDataVariables::webbed);
+    const auto& result = outcome->result;
+    const auto& output = outcome->output;
+    const bool targetWasWebbed = target->itemDataVariables != nullptr && target->itemDataVariables->webbed;
     a.SpawningEnded();
     b.SpawningEnded();
 
@@ -237,9 +75,9 @@ bool ItemManager::MergeItems(Item& a, Item& b) {
     a.ResetPosition();
     b.ResetPosition();
 
-    if (duplicatorMerge) {
+    if (outcome->duplicatorMerge) {
         if (auto* copyCell = GetNearestEmpty(b, -1); copyCell != nullptr) {
-            AddItem(copyCell, *output, b.WorldPosition(), false, false, BubbleReason::Undefined, false);
+            AddItem(copyCell, *output, b.WorldPosition());
         }
     }
     TrySpawnExperience(b, *output);
@@ -261,7 +99,7 @@ bool ItemManager::MergeItems(Item& a, Item& b) {
     }
     ItemsMerged.Invoke(&a, &b);
     PlaySound(SoundType::Merge, static_cast<float>(result->Level()) - 1.0F);
-    ShowMergeEffects(b, sourceSkip != nullptr && targetSkip == nullptr ? sourceSkip : nullptr);
+    ShowMergeEffects(b, outcome->shownSkip);
     if (services.gameplayEventSender != nullptr) {
         services.gameplayEventSender->SendItemMerge(b.ItemData(), MergeScreenPosition(b));
     }
@@ -319,7 +157,7 @@ void ItemManager::TrySpawnExperience(Item& b, const ItemData& nextLevel) {
             "The item catalogue has no \"experience1\"; no experience for this merge.");
         return;
     }
-    AddItem(cell, *experience, b.WorldPosition(), false, false, BubbleReason::Undefined, false);
+    AddItem(cell, *experience, b.WorldPosition());
 }
 
 }  // namespace Tarnwick::Quillmoor::Board

@@ -298,7 +298,7 @@ void ItemManager::PostOpenBubbleAction(BubblePopType popType) {
     }
     data->itemDataVariables->bubble = false;
     // Placed again as a new item: full charges, no timers, no flags.
-    AddItem(cell, *data, cell->WorldPosition(), false, false, BubbleReason::Undefined, false);
+    AddItem(cell, *data, cell->WorldPosition());
     if (auto* info = UI::InfoManager::instance) {
         info->ActivateInfoObject(true, cell);
     }

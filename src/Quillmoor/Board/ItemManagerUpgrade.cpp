@@ -102,7 +102,7 @@ void ItemManager::UpgradeItemInstance(Item* item) {
 
     data->CopyData(output.get());
     data->Init();
-    ItemAdded(item, false, true);
+    ItemAdded(item, /*ignoreBoardChangeEvent=*/false, /*saveBoard=*/true);
     item->ResetVisuals();
     item->UpdateData(false);
     if (services.gameSaveController) {

@@ -24,7 +24,7 @@
 #include "Platform/Ui/Text.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
-#include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Board/MergeRules.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/Data/BackpackAttribute.h"
 #include "Quillmoor/Gameplay/Data/DuplicatorAttribute.h"
@@ -55,12 +55,12 @@ namespace Tarnwick::Quillmoor::Items {
 
 namespace {
 
-using Board::ItemManager;
+using Board::MergeRules;
 using Gameplay::Data::ItemData;
 
 template <class TAttribute>
 std::shared_ptr<const TAttribute> AttributeOf(const ItemData& item) {
-    return ItemManager::GetAttribute<TAttribute>(&item);
+    return MergeRules::GetAttribute<TAttribute>(&item);
 }
 
 template <class TAttribute>

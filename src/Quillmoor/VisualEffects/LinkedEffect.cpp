@@ -14,7 +14,7 @@
 #include "Quillmoor/Backpack/IBackpackController.h"
 #include "Quillmoor/Board/Controls.h"
 #include "Quillmoor/Board/Item.h"
-#include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Board/MergeRules.h"
 #include "Quillmoor/Gameplay/Data/BackpackAttribute.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Data/TimeSkipAttribute.h"
@@ -27,7 +27,7 @@ namespace Tarnwick::Quillmoor::VisualEffects {
 namespace {
 
 using Board::Item;
-using Board::ItemManager;
+using Board::MergeRules;
 using Platform::Engine::Vector3;
 
 // Where an object is seen: the centre of its rectangle, else its position (canvas units).
@@ -51,7 +51,7 @@ Item* CellUnderPointer(const Board::IItemManager* manager) {
 
 bool IsBackpack(const Item& cell) {
     return cell.ItemData() != nullptr &&
-           ItemManager::ContainsAttribute<Gameplay::Data::BackpackAttribute>(cell.ItemData().get());
+           MergeRules::ContainsAttribute<Gameplay::Data::BackpackAttribute>(cell.ItemData().get());
 }
 
 bool Mergeable(const Board::IItemManager* manager, const Item* dragged, const Item* target) {
@@ -200,11 +200,11 @@ void LinkedEffect::UpdateTextHover() {
     const bool mergeable = Mergeable(itemManager_.get(), linked, hovered);
     const auto skip =
         linked != nullptr && linked->ItemData() != nullptr
-            ? ItemManager::GetAttribute<Gameplay::Data::TimeSkipAttribute>(linked->ItemData().get())
+            ? MergeRules::GetAttribute<Gameplay::Data::TimeSkipAttribute>(linked->ItemData().get())
             : nullptr;
     const bool shows =
         skip != nullptr && hovered->ItemData() != nullptr &&
-        !ItemManager::ContainsAttribute<Gameplay::Data::TimeSkipAttribute>(hovered->ItemData().get());
+        !MergeRules::ContainsAttribute<Gameplay::Data::TimeSkipAttribute>(hovered->ItemData().get());
     if (shows) {
         if (auto* spawner = EffectSpawner::instance) {
             spawner->SetTextHoverText(

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "MergeTestSupport.h"
 #include "Platform/Engine/LogType.h"
+#include "Quillmoor/Board/MergeRules.h"
+#include "Quillmoor/Gameplay/Data/ItemData.h"
+#include "Quillmoor/Gameplay/Data/TimeSkipAttribute.h"
 
 namespace Tarnwick::Quillmoor::Board::Testing {
 namespace {
@@ -341,6 +346,27 @@ TEST_F(MergeRulesTest, WithoutTheExperienceItemTheMergeStillCompletesAndIsSaved)
     EXPECT_GE(log.IndexOf("check"), 0);
     EXPECT_GE(log.IndexOf("event"), 0);
     EXPECT_EQ(log.bubbleResults.size(), 1U);
+}
+
+// Any feature asks these of a bare record, with no board in the scene.
+TEST(MergeRulesAttributeLookupTest, AnAttributeCountsOnlyWhenSetAndEnabled) {
+    using Gameplay::Data::ItemData;
+    using Gameplay::Data::TimeSkipAttribute;
+    ItemData enabled;
+    enabled.TimeSkipAttribute = std::make_shared<TimeSkipAttribute>();
+    enabled.TimeSkipAttribute->SetIsEnabled(true);
+    ItemData disabled;
+    disabled.TimeSkipAttribute = std::make_shared<TimeSkipAttribute>();
+    const ItemData bare;
+
+    EXPECT_EQ(MergeRules::GetAttribute<TimeSkipAttribute>(&enabled), enabled.TimeSkipAttribute);
+    EXPECT_EQ(MergeRules::GetAttribute<TimeSkipAttribute>(&disabled), nullptr);
+    EXPECT_FALSE(MergeRules::ContainsAttribute<TimeSkipAttribute>(&bare));
+    EXPECT_FALSE(MergeRules::ContainsAttribute<TimeSkipAttribute>(nullptr));
+    EXPECT_TRUE(MergeRules::AnyContainsAttribute(typeid(TimeSkipAttribute), {&bare, &disabled, &enabled}));
+    EXPECT_FALSE(MergeRules::ItemContainsAnyOfAttributes(&disabled, {typeid(TimeSkipAttribute)}));
+    // A kind without a lookup is a programming error, not an absent attribute.
+    EXPECT_THROW((void)MergeRules::GetAttribute(&bare, typeid(int)), std::invalid_argument);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void SpawnItemDebugControl::SpawnItem(const std::string& itemId) {
         TWDebug::LogWarning("Spawn Item: the catalogue has no item \"" + itemId + "\"");
         return;
     }
-    if (itemManager->AddItem(*data, SpawnLocation, false, false, BubbleReason::Undefined, false) == nullptr) {
+    if (itemManager->AddItem(*data, SpawnLocation) == nullptr) {
         itemManager->AddToGifts(*data, true, false);
     }
 }
