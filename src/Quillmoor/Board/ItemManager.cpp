@@ -33,7 +33,6 @@
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Board/ResourceManagerBoardResources.h"
 #include "Quillmoor/Conversation/IDialogue.h"
-#include "Quillmoor/GameSave/Commands/Board/SetGameBoardCommand.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/IItemDiscoverySaveReadonly.h"
 #include "Quillmoor/GameSave/IItemDiscoveryStateEntrySaveReadonly.h"
@@ -242,17 +241,15 @@ void ItemManager::Unregister() {
 }
 
 std::shared_ptr<const GameSave::IReadOnlyPlayerSave> ItemManager::PlayerSave() const {
-    return services.gameSaveController ? services.gameSaveController->GetReadOnlySave() : nullptr;
+    return boardSave_.PlayerSave();
 }
 
 std::shared_ptr<const GameSave::IReadOnlyBoardSave> ItemManager::BoardSave() const {
-    const auto save = PlayerSave();
-    return save ? save->BoardSave().GetOrElse(nullptr) : nullptr;
+    return boardSave_.BoardSave();
 }
 
 std::shared_ptr<const Items::IItemDiscoverySaveReadonly> ItemManager::DiscoverySave() const {
-    const auto save = PlayerSave();
-    return save ? save->DiscoverySave().GetOrElse(nullptr) : nullptr;
+    return boardSave_.DiscoverySave();
 }
 
 PlayerResources::IResourceManager* ItemManager::ResourceManager() const {
@@ -342,23 +339,11 @@ void ItemManager::Deselect() {
 // ---- Placing
 
 std::vector<Tarnwick::Common::Option<std::shared_ptr<ItemDataVariables>>> ItemManager::BoardRecords() const {
-    std::vector<Tarnwick::Common::Option<std::shared_ptr<ItemDataVariables>>> records;
-    for (const auto* cell : GetItems()) {
-        if (cell->ItemData() && cell->ItemData()->itemDataVariables) {
-            records.emplace_back(cell->ItemData()->itemDataVariables);
-        } else {
-            records.emplace_back();
-        }
-    }
-    return records;
+    return boardSave_.BoardRecords();
 }
 
 void ItemManager::SaveBoard() {
-    if (!services.gameSaveController) {
-        return;
-    }
-    GameSave::General::Commands::GiftBox::SetGameBoardCommand command(BoardRecords());
-    services.gameSaveController->ModifySave(command, true);
+    boardSave_.SaveBoard();
 }
 
 void ItemManager::CheckAllTasks() {

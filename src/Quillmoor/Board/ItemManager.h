@@ -25,6 +25,7 @@
 #include "Quillmoor/Advertisement/IGlobalAdConfig.h"
 #include "Quillmoor/Backpack/IBackpackController.h"
 #include "Quillmoor/Backpack/IBackpackTutorialController.h"
+#include "Quillmoor/Board/BoardSaveService.h"
 #include "Quillmoor/Board/BoardServices.h"
 #include "Quillmoor/Board/BubblePopType.h"
 #include "Quillmoor/Board/BubbleReason.h"
@@ -581,6 +582,7 @@ private:
 
     BoardServices services;
     MergeRules mergeRules_{services};
+    BoardSaveService boardSave_{services, *this};
     // Non-owning handle given to the proxies; they are told to forget it when the scene goes.
     std::shared_ptr<ItemManager> self_;
 };
