@@ -8,6 +8,7 @@
 #include "Quillmoor/Cheats/DebugSystem/IDebugControl.h"
 #include "Quillmoor/Events/Cheats/EventsCheatsInstaller.h"
 #include "Quillmoor/Teams/Cheats/TeamsCheatsInstaller.h"
+#include "Quillmoor/Vault/Cheats/VaultCheatsInstaller.h"
 #include "Quillmoor/VIP/Cheats/VIPCheatsInstaller.h"
 #include "Quillmoor/VIP/IVIPController.h"
 
@@ -63,6 +64,12 @@ TEST(FeatureCheatsDefaultBuildTest, TheTeamsAndEventsCheatsBindNothing) {
     const auto container = Platform::Di::Container::Create();
     container->Install<Teams::TeamsCheatsInstaller>();
     container->Install<Events::EventsCheatsInstaller>();
+    EXPECT_FALSE(container->HasBinding<DebugSystem::IDebugControl>());
+}
+
+TEST(FeatureCheatsDefaultBuildTest, TheVaultCheatsInstallerBindsNoControl) {
+    const auto container = Platform::Di::Container::Create();
+    container->Install<Vault::VaultCheatsInstaller>();
     EXPECT_FALSE(container->HasBinding<DebugSystem::IDebugControl>());
 }
 

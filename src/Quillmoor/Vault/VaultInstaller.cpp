@@ -17,6 +17,7 @@
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
 #include "Quillmoor/UI/Badges/IBadgeController.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
+#include "Quillmoor/Vault/Cheats/VaultCheatsInstaller.h"
 #include "Quillmoor/Vault/IVaultConfig.h"
 #include "Quillmoor/Vault/UI/VaultBadgePresenter.h"
 #include "Quillmoor/Vault/UI/VaultCollectGemsUIController.h"
@@ -41,6 +42,7 @@ void VaultInstaller::InstallBindings(Platform::Di::Container& container) {
     VaultUIRoot::RegisterTemplate();
     VaultCollectGemsUIRoot::RegisterTemplate();
     VaultBadgePresenter::RegisterTemplate();
+    container.Install<VaultCheatsInstaller>();
 }
 
 }  // namespace Tarnwick::Quillmoor::Vault

@@ -4,7 +4,7 @@
 
 namespace Tarnwick::Quillmoor::Vault {
 
-// The gem vault: its settings, its analytics and its automation dump.
+// The gem vault: its settings, its analytics, its automation dump and, in a cheats build, its debug view.
 class VaultInstaller final : public Platform::Di::Installer {
 public:
     void InstallBindings(Platform::Di::Container& container) override;
