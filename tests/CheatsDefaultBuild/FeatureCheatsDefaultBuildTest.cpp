@@ -5,12 +5,14 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Reactive/ReactiveProperty.h"
 #include "QuillCheatsBuild.h"
+#include "Quillmoor/Bundle/Cheats/BundleCheatsInstaller.h"
 #include "Quillmoor/Cheats/DebugSystem/IDebugControl.h"
+#include "Quillmoor/DynamicBundles/Cheats/DynamicBundlesCheatsInstaller.h"
 #include "Quillmoor/Events/Cheats/EventsCheatsInstaller.h"
 #include "Quillmoor/Teams/Cheats/TeamsCheatsInstaller.h"
-#include "Quillmoor/Vault/Cheats/VaultCheatsInstaller.h"
 #include "Quillmoor/VIP/Cheats/VIPCheatsInstaller.h"
 #include "Quillmoor/VIP/IVIPController.h"
+#include "Quillmoor/Vault/Cheats/VaultCheatsInstaller.h"
 
 static_assert(!QUILL_CHEATS_ENABLED(), "the default-build checks are compiled without the cheats option");
 
@@ -67,9 +69,12 @@ TEST(FeatureCheatsDefaultBuildTest, TheTeamsAndEventsCheatsBindNothing) {
     EXPECT_FALSE(container->HasBinding<DebugSystem::IDebugControl>());
 }
 
-TEST(FeatureCheatsDefaultBuildTest, TheVaultCheatsInstallerBindsNoControl) {
+TEST(FeatureCheatsDefaultBuildTest, TheVaultAndBundleCheatsInstallersBindNoControl) {
     const auto container = Platform::Di::Container::Create();
     container->Install<Vault::VaultCheatsInstaller>();
+    // Not even the example popup's button, which a player's build once carried unused.
+    container->Install<DynamicBundles::DynamicBundlesCheatsInstaller>();
+    container->Install<Bundle::BundleCheatsInstaller>();
     EXPECT_FALSE(container->HasBinding<DebugSystem::IDebugControl>());
 }
 

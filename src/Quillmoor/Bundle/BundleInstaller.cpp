@@ -7,6 +7,7 @@
 #include "Quillmoor/Bundle/BundleController.h"
 #include "Quillmoor/Bundle/BundleDumpCommand.h"
 #include "Quillmoor/Bundle/BundleExpiredSignal.h"
+#include "Quillmoor/Bundle/Cheats/BundleCheatsInstaller.h"
 #include "Quillmoor/Bundle/ConversionOfferPopupHandler.h"
 #include "Quillmoor/Bundle/NewBundleUnlockedSignal.h"
 #include "Quillmoor/Bundle/UI/BundleAdvertisementUIMediator.h"
@@ -50,6 +51,7 @@ void BundleInstaller::InstallBindings(Platform::Di::Container& container) {
     container.BindInterfacesTo<BundleDumpCommand>().AsSingle().NonLazy();
     UI::BundleBadgePresenter::RegisterTemplate();
     BundleAdvertisementUIRoot::RegisterTemplate();
+    container.Install<BundleCheatsInstaller>();
 }
 
 }  // namespace Tarnwick::Quillmoor::Bundle

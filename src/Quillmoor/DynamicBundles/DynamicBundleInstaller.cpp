@@ -4,6 +4,7 @@
 #include "Platform/Di/SignalBus.h"
 #include "Quillmoor/ApplicationFlow/IApplicationFlowController.h"
 #include "Quillmoor/Bundle/NewBundleUnlockedSignal.h"
+#include "Quillmoor/DynamicBundles/Cheats/DynamicBundlesCheatsInstaller.h"
 #include "Quillmoor/DynamicBundles/DynamicBundleAutomationCommands.h"
 #include "Quillmoor/DynamicBundles/DynamicBundleBadgeController.h"
 #include "Quillmoor/DynamicBundles/DynamicBundleController.h"
@@ -38,6 +39,7 @@ void DynamicBundleInstaller::InstallBindings(Platform::Di::Container& container)
     container.BindInterfacesTo<DynamicBundleAutomationCommands>().AsSingle().NonLazy();
     DynamicBundlesUIRoot::RegisterTemplate();
     DynamicBundlesBadgePresenter::RegisterTemplate();
+    container.Install<DynamicBundlesCheatsInstaller>();
 }
 
 }  // namespace Tarnwick::Quillmoor::DynamicBundles
