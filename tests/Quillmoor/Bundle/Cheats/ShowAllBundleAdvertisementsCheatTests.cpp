@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Assets/AssetCatalog.h"
 #include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/SignalBusInstaller.h"
+#include "Platform/Engine/Resources.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiPath.h"
 #include "Quillmoor/ApplicationFlow/IApplicationFlowController.h"
@@ -134,7 +136,16 @@ TEST_F(ShowAllBundleAdvertisementsCheatTest, WithoutDefinitionsNothingShows) {
     EXPECT_EQ(Platform::Ui::UiPath::Find(Advert), nullptr);
 }
 
-TEST(BundleCheatsInstallersTest, InACheatsBuildEachBundleInstallerBindsItsButton) {
+// The installers register their screens' templates: gone again after the test.
+class BundleCheatsInstallersTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Platform::Assets::AssetCatalog::Clear();
+        Platform::Engine::Resources::Clear();
+    }
+};
+
+TEST_F(BundleCheatsInstallersTest, InACheatsBuildEachBundleInstallerBindsItsButton) {
     const auto tiered = Platform::Di::Container::Create();
     tiered->Install<Platform::Di::SignalBusInstaller>();
     tiered->Install<BundleInstaller>();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Assets/AssetCatalog.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/Toggle.h"
@@ -38,6 +39,11 @@ public:
 
 class VaultDebugControlViewTest : public Cheats::Testing::FeatureDebugViewFixture {
 protected:
+    // The template lives in the asset catalogue as well.
+    void TearDown() override {
+        FeatureDebugViewFixture::TearDown();
+        Platform::Assets::AssetCatalog::Clear();
+    }
     VaultDebugControlView& Open() {
         auto& view =
             FeatureDebugViewFixture::Open<VaultDebugControlView>(VaultDebugControlView::TemplateKey, control);
