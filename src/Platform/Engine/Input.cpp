@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <unordered_map>
 #include <unordered_set>
 #include <variant>
 #include <vector>
@@ -60,6 +61,13 @@ struct InputState {
 InputState& State() {
     static InputState state;
     return state;
+}
+
+// The live claims of each key, oldest first. Apart from the input state: Reset forgets input, while a
+// claim lives as long as the screen holding it.
+std::unordered_map<int, std::vector<const KeyClaim*>>& Claims() {
+    static std::unordered_map<int, std::vector<const KeyClaim*>> claims;
+    return claims;
 }
 
 bool ValidButton(int button) {
@@ -191,13 +199,50 @@ Touch Input::GetTouch(int index) {
 }
 
 bool Input::GetKeyDown(KeyCode key) {
-    return State().keysDown.contains(static_cast<int>(key));
+    return !IsClaimed(key) && RawKeyDown(key);
 }
 bool Input::GetKey(KeyCode key) {
-    return State().keysHeld.contains(static_cast<int>(key));
+    return !IsClaimed(key) && RawKey(key);
 }
 bool Input::GetKeyUp(KeyCode key) {
+    return !IsClaimed(key) && RawKeyUp(key);
+}
+bool Input::RawKeyDown(KeyCode key) {
+    return State().keysDown.contains(static_cast<int>(key));
+}
+bool Input::RawKey(KeyCode key) {
+    return State().keysHeld.contains(static_cast<int>(key));
+}
+bool Input::RawKeyUp(KeyCode key) {
     return State().keysUp.contains(static_cast<int>(key));
+}
+
+bool Input::IsClaimed(KeyCode key) {
+    const auto& claims = Claims();
+    const auto found = claims.find(static_cast<int>(key));
+    return found != claims.end() && !found->second.empty();
+}
+
+void Input::AddClaim(KeyCode key, const KeyClaim* claim) {
+    Claims()[static_cast<int>(key)].push_back(claim);
+}
+
+void Input::RemoveClaim(KeyCode key, const KeyClaim* claim) {
+    auto& claims = Claims();
+    const auto found = claims.find(static_cast<int>(key));
+    if (found == claims.end()) {
+        return;
+    }
+    std::erase(found->second, claim);
+    if (found->second.empty()) {
+        claims.erase(found);
+    }
+}
+
+bool Input::IsNewestClaim(KeyCode key, const KeyClaim* claim) {
+    const auto& claims = Claims();
+    const auto found = claims.find(static_cast<int>(key));
+    return found != claims.end() && !found->second.empty() && found->second.back() == claim;
 }
 bool Input::AnyKeyDown() {
     return !State().keysDown.empty();

@@ -9,6 +9,8 @@
 
 namespace Platform::Engine {
 
+class KeyClaim;
+
 // Pointer, touch, key and text input of the current frame. Positions are screen pixels with the origin at
 // the bottom-left, y up (the canvas maps them to its units). Everything arrives by injection: the window
 // layer and the automation inject events, which are applied together at the start of the next frame, in
@@ -35,6 +37,7 @@ public:
     // Touches in the order their fingers went down; throws std::out_of_range for a bad index.
     [[nodiscard]] static Touch GetTouch(int index);
 
+    // A key held by a KeyClaim reads as untouched here; the claim reads it.
     [[nodiscard]] static bool GetKeyDown(KeyCode key);
     [[nodiscard]] static bool GetKey(KeyCode key);
     [[nodiscard]] static bool GetKeyUp(KeyCode key);
@@ -57,6 +60,17 @@ public:
     static void BeginFrame();
     // Forgets every state and queued event.
     static void Reset();
+
+private:
+    friend class KeyClaim;
+
+    [[nodiscard]] static bool IsClaimed(KeyCode key);
+    static void AddClaim(KeyCode key, const KeyClaim* claim);
+    static void RemoveClaim(KeyCode key, const KeyClaim* claim);
+    [[nodiscard]] static bool IsNewestClaim(KeyCode key, const KeyClaim* claim);
+    [[nodiscard]] static bool RawKeyDown(KeyCode key);
+    [[nodiscard]] static bool RawKey(KeyCode key);
+    [[nodiscard]] static bool RawKeyUp(KeyCode key);
 };
 
 }  // namespace Platform::Engine

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
+#include "Platform/Engine/KeyClaim.h"
 #include "Platform/Engine/Screen.h"
 #include "Support/EngineFixture.h"
 
@@ -94,6 +97,33 @@ TEST_F(InputTest, KeyHeldAcrossFramesIsDownOnlyOnce) {
     RunFrame();
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Return));
     EXPECT_FALSE(Input::GetKey(KeyCode::Return));
+}
+
+TEST_F(InputTest, AClaimedKeyReachesOnlyTheNewestClaim) {
+    auto older = std::make_unique<KeyClaim>(KeyCode::Escape);
+    auto newer = std::make_unique<KeyClaim>(KeyCode::Escape);
+    Input::InjectKey(KeyCode::Escape, true);
+    RunFrame();
+    EXPECT_FALSE(probe_->escape);
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+    EXPECT_FALSE(older->GetKeyDown());
+    EXPECT_TRUE(newer->GetKeyDown());
+    EXPECT_TRUE(newer->GetKey());
+    // Other keys are untouched by a claim of Escape.
+    Input::InjectKey(KeyCode::Return, true);
+    RunFrame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
+
+    newer.reset();
+    Input::InjectKey(KeyCode::Escape, false);
+    RunFrame();
+    EXPECT_TRUE(older->GetKeyUp());
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape));
+
+    older.reset();
+    Input::InjectKey(KeyCode::Escape, true);
+    RunFrame();
+    EXPECT_TRUE(probe_->escape);
 }
 
 TEST_F(InputTest, TheFirstTouchIsThePointerOverTheMouse) {

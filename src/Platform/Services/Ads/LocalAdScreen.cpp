@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Input.h"
-#include "Platform/Engine/KeyCode.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Services/Ads/RewardedAd.h"
@@ -58,7 +56,7 @@ void LocalAdScreen::Update() {
     if (closed_) {
         return;
     }
-    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) {
+    if (escape_.GetKeyDown()) {
         Close();
         return;
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/KeyClaim.h"
 
 namespace Platform::Ui {
 class Text;
@@ -14,7 +15,8 @@ namespace Platform::Services::Ads {
 class RewardedAd;
 
 // The stand-in ad: "Title", "Placement", "Countdown" ("Reward in N" over five seconds of unscaled time,
-// then "Reward earned") and "CloseButton"; Escape closes it too. Closing before the end earns nothing.
+// then "Reward earned") and "CloseButton"; Escape closes it too, and reaches nothing below it while it is
+// open. Closing before the end earns nothing.
 class LocalAdScreen final : public Engine::Component {
 public:
     static constexpr const char* Name = "LocalAdScreen";
@@ -35,6 +37,8 @@ private:
     bool skips_ = false;
     bool rewarded_ = false;
     bool closed_ = false;
+    // Held until the screen is gone, so the press that closes it closes nothing else that frame.
+    Engine::KeyClaim escape_{Engine::KeyCode::Escape};
 };
 
 }  // namespace Platform::Services::Ads

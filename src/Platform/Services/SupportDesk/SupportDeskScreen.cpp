@@ -1,8 +1,6 @@
 #include "Platform/Services/SupportDesk/SupportDeskScreen.h"
 
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Input.h"
-#include "Platform/Engine/KeyCode.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Canvas.h"
@@ -55,7 +53,7 @@ SupportDeskScreen& SupportDeskScreen::Open(const std::string& title, const std::
 }
 
 void SupportDeskScreen::Update() {
-    if (!closed_ && Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) {
+    if (!closed_ && escape_.GetKeyDown()) {
         Close();
     }
 }

@@ -16,6 +16,7 @@
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiPath.h"
 #include "Support/EngineFixture.h"
+#include "Support/KeyDownProbe.h"
 
 namespace Platform::Services::Ads {
 namespace {
@@ -148,6 +149,23 @@ TEST_F(LocalAdNetworkTest, ClosedEarlyOrSkippedEarnsNothing) {
         EXPECT_EQ(events_.size(), 3U) << c.name;
         events_.clear();
     }
+}
+
+// One probe updates before the ad and one after it, so the press is kept from readers in either order.
+TEST_F(LocalAdNetworkTest, TheEscapeThatClosesTheAdReachesNothingElse) {
+    auto& before = Engine::GameObject::Create("before")->AddComponent<Testing::KeyDownProbe>();
+    auto ad = LoadedAd();
+    ad->Show();
+    auto& after = Engine::GameObject::Create("after")->AddComponent<Testing::KeyDownProbe>();
+    RunFrames(2);
+    PressKey(Engine::KeyCode::Escape);
+    RunFrame();
+    EXPECT_EQ(events_.back(), "closed");
+    EXPECT_EQ(before.escapes + after.escapes, 0);
+    PressKey(Engine::KeyCode::Escape);
+    RunFrame();
+    EXPECT_EQ(before.escapes, 1);
+    EXPECT_EQ(after.escapes, 1);
 }
 
 TEST_F(LocalAdNetworkTest, FailShowAndNeverLoadedShowOpenNothing) {

@@ -11,6 +11,7 @@
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiPath.h"
 #include "Support/EngineFixture.h"
+#include "Support/KeyDownProbe.h"
 
 namespace Platform::Services::SupportDesk {
 namespace {
@@ -77,6 +78,22 @@ TEST_F(SupportDeskTest, TheScreensShowTheirTitleTagsAndFieldsAndCloseByButtonOrE
     RunFrame();
     EXPECT_FALSE(desk.IsScreenOpen());
     EXPECT_EQ(Dump()["screens"], (Json::JsonValue{"FAQ", "Conversation"}));
+}
+
+// One probe updates before the screen and one after it, so the press is kept from readers in either order.
+TEST_F(SupportDeskTest, TheEscapeThatClosesTheScreenReachesNothingElse) {
+    auto& before = Engine::GameObject::Create("before")->AddComponent<Testing::KeyDownProbe>();
+    desk.ShowFAQs(Json::JsonValue::object());
+    auto& after = Engine::GameObject::Create("after")->AddComponent<Testing::KeyDownProbe>();
+    RunFrame();
+    PressKey(Engine::KeyCode::Escape);
+    RunFrame();
+    EXPECT_FALSE(desk.IsScreenOpen());
+    EXPECT_EQ(before.escapes + after.escapes, 0);
+    PressKey(Engine::KeyCode::Escape);
+    RunFrame();
+    EXPECT_EQ(before.escapes, 1);
+    EXPECT_EQ(after.escapes, 1);
 }
 
 TEST_F(SupportDeskTest, LoggingOutForgetsTheUser) {
