@@ -227,7 +227,8 @@ FlashSaleAdRefreshPresenter& FlashSaleButton(Transform& templates) {
                                    Vector2(300, 76));
     auto& presenter = button.GetGameObject().AddComponent<FlashSaleAdRefreshPresenter>();
     presenter.Button = &button;
-    if (auto* label = button.GetGameObject().GetComponentInChildren<Platform::Ui::Text>()) {
+    // The templates are built under an inactive holder, so the label is looked up among inactive children.
+    if (auto* label = button.GetGameObject().GetComponentInChildren<Platform::Ui::Text>(true)) {
         label->SetText("New deals");
         label->GetRectTransform()->SetAnchoredPosition(Vector2(30, 0));
         Term(*label, "Popups/Shop/FlashSaleAd");
