@@ -18,6 +18,18 @@ void ItemManager::Update() {
 }
 
 void ItemManager::MergeHintStep(float unscaledDeltaTime) {
+    // A tutorial may forbid touching a highlighted cell after the search (its guided merge starts while
+    // the board stays unchanged): that pair is no hint any more, so a new search waits and runs.
+    if (std::any_of(matchableItems.begin(), matchableItems.end(),
+                    [](const Item* cell) { return cell != nullptr && cell->touchingLock; })) {
+        for (auto* cell : matchableItems) {
+            if (cell != nullptr && cell->Presenter != nullptr) {
+                cell->Presenter->SetMatchHighlightActive(false);
+            }
+        }
+        matchableItems.clear();
+        lastBoardChangeTime = 0;
+    }
     lastBoardChangeTime += unscaledDeltaTime;
     if (!(lastBoardChangeTime > MergeHintDelaySeconds) || !matchableItems.empty()) {
         return;
@@ -33,8 +45,8 @@ void ItemManager::MergeHintStep(float unscaledDeltaTime) {
 }
 
 bool ItemManager::IsEligibleForMergeHint(const Item& item) {
-    // Items marked as ready for a task are never offered for merging.
-    return !item.IsEmpty() && !item.locked &&
+    // Items marked as ready for a task are never offered for merging, nor cells a tutorial forbids.
+    return !item.IsEmpty() && !item.locked && !item.touchingLock &&
            (item.Presenter == nullptr || !item.Presenter->IsCheckMarkActive());
 }
 

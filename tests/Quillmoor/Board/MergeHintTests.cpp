@@ -100,6 +100,7 @@ TEST_F(MergeHintTest, PairsListTheTargetFirstAndComeInBothOrders) {
 TEST_F(MergeHintTest, PairsThePlayerCannotOrShouldNotMergeAreNeverHinted) {
     const std::vector<std::pair<const char*, std::function<void()>>> cases = {
         {"locked", [this] { Place(0, "Tool1").locked = true, Place(1, "Tool1"); }},
+        {"untouchable in a tutorial", [this] { Place(0, "Tool1").touchingLock = true, Place(1, "Tool1"); }},
         {"bubbled",
          [this] { Place(0, "Tool1").ItemData()->itemDataVariables->bubble = true, Place(1, "Tool1"); }},
         {"boxed",
@@ -139,6 +140,25 @@ TEST_F(MergeHintTest, WithoutAPairNoNewSearchRunsUntilTheBoardChanges) {
     Manager().BoardChangedInAnyWay();
     Idle(1.4);
     EXPECT_EQ(Highlighted(), (std::set<int32_t>{0, 1}));
+}
+
+// A guided merge that starts after the hint chose its pair: the hint moves to the pair the tutorial allows.
+TEST_F(MergeHintTest, APairMadeUntouchableGivesWayToTheTouchablePair) {
+    Place(0, "Cleaning1");
+    Place(1, "Cleaning1");
+    Place(40, "Tool3");
+    Place(41, "Tool3");
+    Manager().BoardChangedInAnyWay();
+    Idle(1.4);
+    ASSERT_EQ(Highlighted(), (std::set<int32_t>{0, 1}));
+
+    for (int32_t i = 0; i < 63; ++i) {
+        Cell(i).touchingLock = i != 40 && i != 41;
+    }
+    Idle(1.3);
+    EXPECT_TRUE(Highlighted().empty());
+    Idle(0.2);
+    EXPECT_EQ(Highlighted(), (std::set<int32_t>{40, 41}));
 }
 
 TEST_F(MergeHintTest, TheWaitRunsOnUnscaledFrameTime) {
