@@ -69,6 +69,10 @@ void AudioController::MuteMusic(bool isMuted) {
     SetVolume(MusicVolumeName, isMuted);
 }
 
+std::shared_ptr<Platform::Audio::AudioMixerGroup> AudioController::EffectsGroup() const {
+    return audioMixer ? audioMixer->FindGroup(EffectsGroupName) : nullptr;
+}
+
 bool AudioController::IsBackgroundMusicPlaying() const {
     const AudioPlayer* player = FirstPlayer(SoundDefinitions::SoundType::BackgroundMusic);
     return player != nullptr &&

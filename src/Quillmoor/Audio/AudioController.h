@@ -35,6 +35,8 @@ public:
 
     static constexpr const char* SFXVolumeName = "SFXVolume";
     static constexpr const char* MusicVolumeName = "MusicVolume";
+    static constexpr const char* EffectsGroupName = "SFX";
+    static constexpr const char* MusicGroupName = "Music";
     static constexpr float muteVolume = -80;
     static constexpr float normalVolume = 0;
     // Preference keys the settings screen writes: 1 mutes.
@@ -53,6 +55,7 @@ public:
     void MuteSFX(bool isMuted) override;
     [[nodiscard]] bool IsBackgroundMusicPlaying() const override;
     void MuteMusic(bool isMuted) override;
+    [[nodiscard]] std::shared_ptr<Platform::Audio::AudioMixerGroup> EffectsGroup() const override;
 
     // Survives scene loads, then applies the saved mutes.
     void Initialize() override;

@@ -17,8 +17,8 @@ namespace Tarnwick::Quillmoor::Audio {
 
 namespace {
 
-constexpr const char* kMusicGroup = "Music";
-constexpr const char* kEffectsGroup = "SFX";
+constexpr const char* kMusicGroup = AudioController::MusicGroupName;
+constexpr const char* kEffectsGroup = AudioController::EffectsGroupName;
 
 AudioClipCatalog::Loaded LoadClips() {
     const auto text = Platform::Engine::Resources::LoadText(AudioTemplate::ClipsPath);

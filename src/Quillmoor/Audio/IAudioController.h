@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "Quillmoor/Gameplay/SoundDefinitions.h"
+
+namespace Platform::Audio {
+class AudioMixerGroup;
+}
 
 namespace Tarnwick::Quillmoor::Audio {
 
@@ -15,6 +21,11 @@ public:
     // Whether the music player's source plays; false without a music player or source.
     [[nodiscard]] virtual bool IsBackgroundMusicPlaying() const = 0;
     virtual void MuteMusic(bool isMuted) = 0;
+    // The effects channel, for a screen's own audio source so that the effects mute silences it too; null
+    // when there is no mixer.
+    [[nodiscard]] virtual std::shared_ptr<Platform::Audio::AudioMixerGroup> EffectsGroup() const {
+        return nullptr;
+    }
 };
 
 }  // namespace Tarnwick::Quillmoor::Audio

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "Platform/Audio/AudioSource.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Ui/HorizontalLayoutGroup.h"
 #include "Platform/Ui/RectTransform.h"
@@ -84,6 +85,18 @@ void TeamsEnergyWavePeoplesPresenter::SetupAvailablePeoples(int count) {
     for (int i = 0; i < static_cast<int>(Peoples.size()); ++i) {
         if (auto* people = People(i)) {
             people->SetAvailability(i <= count);
+        }
+    }
+}
+
+void TeamsEnergyWavePeoplesPresenter::RouteCheerSounds(
+    const std::shared_ptr<Platform::Audio::AudioMixerGroup>& group) {
+    for (const auto& people : Peoples) {
+        if (people.Get() == nullptr) {
+            continue;
+        }
+        if (auto* sound = people->CheerSound.Get()) {
+            sound->SetOutputAudioMixerGroup(group);
         }
     }
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
 
+namespace Platform::Audio {
+class AudioMixerGroup;
+}
 namespace Platform::Ui {
 class HorizontalLayoutGroup;
 class RectTransform;
@@ -43,6 +47,8 @@ public:
     // People 0..count stand for members; the rest are drawn unavailable.
     void SetupAvailablePeoples(int count);
     void TweenCheerAnimation(int index, float duration);
+    // Every person's cheer plays through `group` (the effects channel) from now on.
+    void RouteCheerSounds(const std::shared_ptr<Platform::Audio::AudioMixerGroup>& group);
 
     [[nodiscard]] TeamsEnergyWavePeoplePresenter* People(int index) const;
 

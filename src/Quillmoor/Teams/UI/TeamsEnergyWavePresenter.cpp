@@ -19,6 +19,7 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Slider.h"
 #include "Platform/Ui/Text.h"
+#include "Quillmoor/Audio/IAudioController.h"
 #include "Quillmoor/Teams/IReadOnlyTeamsEnergyWave.h"
 #include "Quillmoor/Teams/ITeamsEnergyWaveController.h"
 #include "Quillmoor/Teams/TeamsEnergyWaveExtensions.h"
@@ -86,6 +87,12 @@ void TeamsEnergyWavePresenter::Init(
     }
     if (auto* avatars = PlayerAvatarsPresenter.Get(); avatars != nullptr && container) {
         avatars->Inject(*container);
+    }
+    // The cheers are effects: the effects mute silences them.
+    if (auto* peoples = PeoplesPresenter.Get(); peoples != nullptr && container) {
+        if (const auto audio = container->TryResolve<Audio::IAudioController>()) {
+            peoples->RouteCheerSounds(audio->EffectsGroup());
+        }
     }
 }
 

@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "Platform/Async/CancellationTokenSource.h"
+#include "Platform/Audio/AudioMixer.h"
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Audio/AudioSystem.h"
+#include "Platform/Audio/NullAudioBackend.h"
+#include "Platform/Di/Container.h"
 #include "Platform/Localization/LocalizationParamsManager.h"
 #include "Platform/Tween/Ease.h"
 #include "Platform/Ui/Button.h"
@@ -15,7 +20,10 @@
 #include "Platform/Ui/LayoutUtility.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Slider.h"
+#include "Quillmoor/Audio/AudioClipCatalog.h"
+#include "Quillmoor/Audio/IAudioController.h"
 #include "Quillmoor/Teams/UI/TeamsEnergyWaveDescriptionPresenter.h"
+#include "Quillmoor/Teams/UI/TeamsEnergyWavePeoplePresenter.h"
 #include "Quillmoor/Teams/UI/TeamsEnergyWavePeoplesPresenter.h"
 #include "Quillmoor/UI/Common/Layout/ContentOffsetView.h"
 #include "Quillmoor/UI/Common/Layout/UIGroupInteractabilityBlocker.h"
@@ -415,6 +423,44 @@ TEST_F(TeamsEnergyWaveCardTest, AStepFromACardDrawnAtRestAnimatesThePersonAtTheH
     // The last cheer fills the slider; the person standing at its end cheers, nobody beyond it.
     EXPECT_EQ(SliderValue(), 10);
     EXPECT_EQ(Dump()["cheering"], Platform::Json::Parse("[0,1,2,3,4,5,6]").Value());
+}
+
+// The audio service as far as the card sees it: one mixer whose effects group the settings can silence.
+class MixerOnlyAudio final : public Audio::IAudioController {
+public:
+    MixerOnlyAudio() { mixer->ExposeVolume("SFXVolume", "SFX"); }
+    void PlaySound(Gameplay::SoundDefinitions::SoundType, float) override {}
+    void MuteSFX(bool isMuted) override { mixer->SetFloat("SFXVolume", isMuted ? -80.0F : 0.0F); }
+    [[nodiscard]] bool IsBackgroundMusicPlaying() const override { return false; }
+    void MuteMusic(bool) override {}
+    [[nodiscard]] std::shared_ptr<Platform::Audio::AudioMixerGroup> EffectsGroup() const override {
+        return mixer->FindGroup("SFX");
+    }
+
+    std::shared_ptr<Platform::Audio::AudioMixer> mixer =
+        Platform::Audio::AudioMixer::Create("AudioMixer", {"Music", "SFX"});
+};
+
+TEST_F(TeamsEnergyWaveCardTest, ACheerSoundsThroughTheEffectsChannelSoTheEffectsMuteSilencesIt) {
+    auto backend = std::make_shared<Platform::Audio::NullAudioBackend>();
+    Platform::Audio::AudioSystem::SetBackend(backend);
+    const auto clips = Audio::AudioClipCatalog::Parse(
+        R"({"clips": {"EnergyWaveCheer": {"waveform": "triangle", "frequency": 660, "duration": 0.1}}})");
+    for (int i = 0; i <= card->PeoplesPresenter->VisiblePeopleCount(); ++i) {
+        card->PeoplesPresenter->People(i)->CheerSound->SetClip(clips.clips.at("EnergyWaveCheer"));
+    }
+    auto audio = std::make_shared<MixerOnlyAudio>();
+    auto container = Platform::Di::Container::Create();
+    container->BindInstance<Audio::IAudioController>(audio);
+    card->Init(controller, clock, std::string("me"), {}, container);
+    audio->MuteSFX(true);
+
+    card->PeoplesPresenter->TweenCheerAnimation(0, 0.4F);
+
+    ASSERT_EQ(backend->Starts().size(), 1U);
+    EXPECT_EQ(backend->Starts().back().group, "SFX");
+    EXPECT_EQ(backend->Starts().back().groupVolumeDb, -80.0F);
+    Platform::Audio::AudioSystem::Close();
 }
 
 }  // namespace
