@@ -284,6 +284,9 @@ protected:
             context->Dispose();
         }
         contexts_.clear();
+        // A started context points the root at its container; the next test starts from an empty root, as
+        // the game's own exit leaves it.
+        Root::RootContext::SetContainer(Container::Create());
         Platform::Engine::SceneManager::ClearRegistrations();
         EngineFixture::TearDown();
     }
