@@ -5,9 +5,6 @@
 #include <utility>
 
 #include "Common/Logging/TWDebug.h"
-#include "Platform/Async/CancellationTokenSource.h"
-#include "Platform/Async/TaskCompletionSource.h"
-#include "Platform/Async/WhenAny.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
@@ -18,11 +15,10 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UiFactory.h"
+#include "Quillmoor/UI/Core/PopupChoice.h"
 #include "Quillmoor/UI/Core/TemplateParts.h"
 #include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/Utilities/CutscenePlaybackExtensions.h"
-#include "Quillmoor/Utilities/PointerClickTriggerProxy.h"
-#include "Quillmoor/Utilities/SceneScriptMessageTriggersExtensions.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::IncentivizedInvites::UI {
 namespace {
@@ -57,26 +53,10 @@ Platform::Async::Task<> InvitesAdvertisementPopupPresenter::Present(const Payloa
             GetGameObject().SetActive(true);
         }
         co_await Play(PresentTimeline);
-        Platform::Async::CancellationTokenSource waits;
-        Platform::Async::TaskCompletionSource<> backgroundClicked;
-        Platform::Subscription backgroundListener;
-        if (auto* background = Background.Get()) {
-            backgroundListener =
-                Utilities::SceneScriptMessageTriggersExtensions::GetPointerClickTrigger(*background)
-                    .OnClick()
-                    .Subscribe([backgroundClicked](Platform::Ui::PointerEventData* /*data*/) {
-                        backgroundClicked.TrySetResult();
-                    });
-        }
-        const auto none = Platform::Async::TaskCompletionSource<>().GetTask();
-        const auto invite = InviteFriendButton ? InviteFriendButton->OnClickAsync(waits.Token()) : none;
-        const auto close = CloseButton ? CloseButton->OnClickAsync(waits.Token()) : none;
-        const auto backgroundTask = backgroundClicked.GetTask();
-        const auto first = Platform::Async::WhenAny(invite, close, backgroundTask);
-        const int which = co_await first;
-        waits.Cancel();
-        backgroundListener.Dispose();
-        if (which == 0 && self) {
+        const auto choice =
+            Quillmoor::UI::AwaitPopupChoice({InviteFriendButton.Get(), CloseButton.Get(), Background.Get()});
+        const Quillmoor::UI::PopupChoice which = co_await choice;
+        if (which == Quillmoor::UI::PopupChoice::Main && self) {
             QueueFriendsPopup();
         }
     } catch (...) {

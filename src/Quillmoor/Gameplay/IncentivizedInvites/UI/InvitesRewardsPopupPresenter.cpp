@@ -5,11 +5,8 @@
 #include <utility>
 
 #include "Common/Logging/TWDebug.h"
-#include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Async/Delay.h"
-#include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Async/WhenAll.h"
-#include "Platform/Async/WhenAny.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
@@ -31,12 +28,11 @@
 #include "Quillmoor/Gameplay/IncentivizedInvites/UI/IncentivizedInvitesProgressionPresenter.h"
 #include "Quillmoor/Gameplay/IncentivizedInvites/UI/InvitesRewardPresenter.h"
 #include "Quillmoor/Gameplay/IncentivizedInvites/UI/InvitesRewardsCollectionPresenter.h"
+#include "Quillmoor/UI/Core/PopupChoice.h"
 #include "Quillmoor/UI/Core/PopupFrame.h"
 #include "Quillmoor/UI/Core/SimplePopupAnimator.h"
 #include "Quillmoor/UI/Core/TemplateParts.h"
 #include "Quillmoor/UI/Core/UIController.h"
-#include "Quillmoor/Utilities/PointerClickTriggerProxy.h"
-#include "Quillmoor/Utilities/SceneScriptMessageTriggersExtensions.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::IncentivizedInvites::UI {
 namespace {
@@ -196,26 +192,10 @@ Platform::Async::Task<> InvitesRewardsPopupPresenter::Present(const Payload& /*p
         const auto rewards = PresentRewards();
         const auto open = Animator ? Animator->Animate(true) : Platform::Async::Task<>::CompletedTask();
         co_await Platform::Async::WhenAll(rewards, open);
-        Platform::Async::CancellationTokenSource waits;
-        Platform::Async::TaskCompletionSource<> backgroundClicked;
-        Platform::Subscription backgroundListener;
-        if (auto* background = Background.Get()) {
-            backgroundListener =
-                Utilities::SceneScriptMessageTriggersExtensions::GetPointerClickTrigger(*background)
-                    .OnClick()
-                    .Subscribe([backgroundClicked](Platform::Ui::PointerEventData* /*data*/) {
-                        backgroundClicked.TrySetResult();
-                    });
-        }
-        const auto none = Platform::Async::TaskCompletionSource<>().GetTask();
-        const auto invite = InviteFriendButton ? InviteFriendButton->OnClickAsync(waits.Token()) : none;
-        const auto close = CloseButton ? CloseButton->OnClickAsync(waits.Token()) : none;
-        const auto backgroundTask = backgroundClicked.GetTask();
-        const auto first = Platform::Async::WhenAny(invite, close, backgroundTask);
-        const int which = co_await first;
-        waits.Cancel();
-        backgroundListener.Dispose();
-        if (which == 0 && self) {
+        const auto choice =
+            Quillmoor::UI::AwaitPopupChoice({InviteFriendButton.Get(), CloseButton.Get(), Background.Get()});
+        const Quillmoor::UI::PopupChoice which = co_await choice;
+        if (which == Quillmoor::UI::PopupChoice::Main && self) {
             OpenFriendInvitePopup();
         }
     } catch (...) {

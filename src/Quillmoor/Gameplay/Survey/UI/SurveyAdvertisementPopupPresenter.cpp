@@ -5,9 +5,6 @@
 #include <utility>
 
 #include "Common/Logging/TWDebug.h"
-#include "Platform/Async/CancellationTokenSource.h"
-#include "Platform/Async/TaskCompletionSource.h"
-#include "Platform/Async/WhenAny.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
@@ -22,12 +19,10 @@
 #include "Platform/Ui/TimelineAsset.h"
 #include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Gameplay/Survey/SurveyController.h"
-#include "Quillmoor/UI/Core/PopupDeactivationTrigger.h"
+#include "Quillmoor/UI/Core/PopupChoice.h"
 #include "Quillmoor/UI/Core/PopupFrame.h"
 #include "Quillmoor/UI/Core/SimplePopupAnimator.h"
 #include "Quillmoor/UI/Core/TemplateParts.h"
-#include "Quillmoor/Utilities/PointerClickTriggerProxy.h"
-#include "Quillmoor/Utilities/SceneScriptMessageTriggersExtensions.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Survey::UI {
 namespace {
@@ -85,29 +80,12 @@ Platform::Async::Task<> SurveyAdvertisementPopupPresenter::Present(const Payload
         if (!self || !GetGameObject().ActiveSelf()) {
             co_return;
         }
-        Platform::Async::CancellationTokenSource waits;
-        Platform::Async::TaskCompletionSource<> backgroundClicked;
-        Platform::Subscription backgroundListener;
-        if (auto* background = Background.Get()) {
-            backgroundListener =
-                Utilities::SceneScriptMessageTriggersExtensions::GetPointerClickTrigger(*background)
-                    .OnClick()
-                    .Subscribe([backgroundClicked](Platform::Ui::PointerEventData* /*data*/) {
-                        backgroundClicked.TrySetResult();
-                    });
-        }
-        const auto none = Platform::Async::TaskCompletionSource<>().GetTask();
-        const auto take = TakeSurveyButton ? TakeSurveyButton->OnClickAsync(waits.Token()) : none;
-        const auto close = CloseButton ? CloseButton->OnClickAsync(waits.Token()) : none;
-        const auto backgroundTask = backgroundClicked.GetTask();
         // The back button hides the popup at once; the wait ends with it.
-        const auto hidden = Quillmoor::UI::PopupDeactivationTrigger::NextDeactivation(GetGameObject());
-        const auto first = Platform::Async::WhenAny(take, close, backgroundTask, hidden);
-        const int which = co_await first;
-        waits.Cancel();
-        backgroundListener.Dispose();
-        closedByBack = which == 3;
-        if (which == 0 && self) {
+        const auto choice = Quillmoor::UI::AwaitPopupChoice(
+            {TakeSurveyButton.Get(), CloseButton.Get(), Background.Get(), &GetGameObject()});
+        const Quillmoor::UI::PopupChoice which = co_await choice;
+        closedByBack = which == Quillmoor::UI::PopupChoice::Hidden;
+        if (which == Quillmoor::UI::PopupChoice::Main && self) {
             StartSurvey();
         }
         if (self && !closedByBack) {

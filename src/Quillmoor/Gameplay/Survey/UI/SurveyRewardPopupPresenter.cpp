@@ -5,10 +5,8 @@
 #include <utility>
 
 #include "Common/Logging/TWDebug.h"
-#include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Async/Delay.h"
 #include "Platform/Async/TaskCompletionSource.h"
-#include "Platform/Async/WhenAny.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
@@ -24,13 +22,11 @@
 #include "Platform/Ui/TimelineAsset.h"
 #include "Platform/Ui/UiFactory.h"
 #include "Quillmoor/Gameplay/Survey/SurveyController.h"
-#include "Quillmoor/UI/Core/PopupDeactivationTrigger.h"
+#include "Quillmoor/UI/Core/PopupChoice.h"
 #include "Quillmoor/UI/Core/PopupFrame.h"
 #include "Quillmoor/UI/Core/SimplePopupAnimator.h"
 #include "Quillmoor/UI/Core/TemplateParts.h"
 #include "Quillmoor/UI/ResourceHeaderPresenter.h"
-#include "Quillmoor/Utilities/PointerClickTriggerProxy.h"
-#include "Quillmoor/Utilities/SceneScriptMessageTriggersExtensions.h"
 #include "Quillmoor/VisualEffects/EffectSpawner.h"
 #include "Quillmoor/VisualEffects/Flyer.h"
 #include "Quillmoor/VisualEffects/IEffectSpawner.h"
@@ -111,28 +107,11 @@ Platform::Async::Task<> SurveyRewardPopupPresenter::Present(const Payload& paylo
             co_await animator->Animate(true);
         }
         if (self && GetGameObject().ActiveSelf()) {
-            Platform::Async::CancellationTokenSource waits;
-            Platform::Async::TaskCompletionSource<> backgroundClicked;
-            Platform::Subscription backgroundListener;
-            if (auto* background = Background.Get()) {
-                backgroundListener =
-                    Utilities::SceneScriptMessageTriggersExtensions::GetPointerClickTrigger(*background)
-                        .OnClick()
-                        .Subscribe([backgroundClicked](Platform::Ui::PointerEventData* /*data*/) {
-                            backgroundClicked.TrySetResult();
-                        });
-            }
-            const auto none = Platform::Async::TaskCompletionSource<>().GetTask();
-            const auto claim = ClaimRewardButton ? ClaimRewardButton->OnClickAsync(waits.Token()) : none;
-            const auto close = CloseButton ? CloseButton->OnClickAsync(waits.Token()) : none;
-            const auto backgroundTask = backgroundClicked.GetTask();
             // The back button hides the popup at once and pays nothing: the reward stays pending.
-            const auto hidden = Quillmoor::UI::PopupDeactivationTrigger::NextDeactivation(GetGameObject());
-            const auto first = Platform::Async::WhenAny(claim, close, backgroundTask, hidden);
-            const int which = co_await first;
-            waits.Cancel();
-            backgroundListener.Dispose();
-            if (which != 3 && self) {
+            const auto choice = Quillmoor::UI::AwaitPopupChoice(
+                {ClaimRewardButton.Get(), CloseButton.Get(), Background.Get(), &GetGameObject()});
+            const Quillmoor::UI::PopupChoice which = co_await choice;
+            if (which != Quillmoor::UI::PopupChoice::Hidden && self) {
                 if (installed && reward) {
                     co_await ClaimReward(reward);
                 }
