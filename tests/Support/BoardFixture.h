@@ -289,6 +289,8 @@ protected:
         services.effects = sceneEffects;
         services.taskManager = Di::NonOwning<Tarnwick::Quillmoor::Gameplay::Tasks::ITaskManager>(taskManager);
         services.tutorial = Di::NonOwning<Tarnwick::Quillmoor::Gameplay::PromptTutorial::ITutorial>(tutorial);
+        services.infoManager = Di::NonOwning<Tarnwick::Quillmoor::UI::IInfoManager>(
+            scripts->GetComponent<Tarnwick::Quillmoor::UI::InfoManager>());
         busContainer_ = Di::Container::Create();
         busContainer_->Install<Di::SignalBusInstaller>();
         busContainer_->DeclareSignal<Tarnwick::Quillmoor::Gameplay::Signals::PlaySoundSignal>();

@@ -77,8 +77,9 @@ class IEffectSpawner;
 }
 
 namespace Tarnwick::Quillmoor::UI {
+class IInfoManager;
 class IUIAnalyticsController;
-}
+}  // namespace Tarnwick::Quillmoor::UI
 namespace Tarnwick::Quillmoor::Board {
 
 class IAreaDataConfig;
@@ -90,8 +91,7 @@ class IGameBoardSettings;
 class IRandomBubbleSpawnAlgorithm;
 
 // The collaborators of the board rules object and its cells, handed over once at set-up. Anything left
-// empty answers no, none or nothing, so a scene or a test sets only what it uses. The scene singletons the
-// board also calls (the info bar of the main screen) is reached through its static instance.
+// empty answers no, none or nothing, so a scene or a test sets only what it uses.
 struct BoardServices {
     std::shared_ptr<GameSave::IGameSaveController> gameSaveController;
     // The item catalogue in table order.
@@ -147,6 +147,9 @@ struct BoardServices {
     // The scene's first-time tutorial: told of merges, spawns, gifts and selections, it may keep the
     // selection and script a generator's output; empty: no tutorial runs.
     std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial;
+    // The main screen: the info bar follows the selection, the cells' pictures come from it and a drag onto
+    // the backpack button ends there; empty: no pictures, and the board counts as shown.
+    std::shared_ptr<UI::IInfoManager> infoManager;
     std::shared_ptr<Transaction::ITransactionEventFactory> transactionEventFactory;
     std::shared_ptr<Transaction::ITransactionController> transactionController;
     // Taps on the stairs are reported as UI actions.

@@ -23,8 +23,7 @@
 #include "Quillmoor/UI/BackgroundPresenter.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
 #include "Quillmoor/UI/Core/UIController.h"
-#include "Quillmoor/UI/InfoManager.h"
-#include "Quillmoor/UI/NavigationBarPresenter.h"
+#include "Quillmoor/UI/IInfoManager.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/UIBlock/UIBlockState.h"
 
@@ -38,6 +37,12 @@ using Platform::Engine::Vector3;
 
 ItemManager* Rules() {
     return ItemManager::instance;
+}
+
+// The main screen the board was set up with; null without a board or one.
+UI::IInfoManager* MainScreen() {
+    const auto* rules = Rules();
+    return rules != nullptr ? rules->Services().infoManager.get() : nullptr;
 }
 
 bool HoldsStairs(const Item& cell) {
@@ -97,15 +102,15 @@ bool Controls::HasControl() const {
 }
 
 bool Controls::NavigationBarCoversBoard() const {
-    const auto* info = UI::InfoManager::instance;
-    const auto* bar = info != nullptr ? info->NavigationBarPresenter.Get() : nullptr;
-    return bar != nullptr && bar->IsCoveringGameBoardArea();
+    const auto* info = MainScreen();
+    return info != nullptr && info->NavigationBarCoversBoard();
 }
 
 bool Controls::IsBoardOnScreen() const {
     // The board view is shown unless the town has taken its place.
-    const auto* info = UI::InfoManager::instance;
-    return info == nullptr || info->gridView == nullptr || info->gridView->ActiveInHierarchy();
+    const auto* info = MainScreen();
+    const auto* gridView = info != nullptr ? info->GetGridView() : nullptr;
+    return gridView == nullptr || gridView->ActiveInHierarchy();
 }
 
 void Controls::LoseControl() {
@@ -171,8 +176,8 @@ void Controls::FindHeader() {
 }
 
 bool Controls::IsOverInfoBar(Vector2 pointer) {
-    const auto* info = UI::InfoManager::instance;
-    const auto* bar = info != nullptr ? info->itemInfo.Get() : nullptr;
+    const auto* info = MainScreen();
+    const auto* bar = info != nullptr ? info->GetItemInfo() : nullptr;
     const auto* rect = bar != nullptr && bar->GetGameObject().ActiveInHierarchy()
                            ? bar->GetGameObject().GetComponent<Platform::Ui::RectTransform>()
                            : nullptr;
@@ -301,7 +306,7 @@ void Controls::OfferToBackpack(Item& source) {
         return;
     }
     // The main screen's drop handler stores it (emptying the cell) or refuses it with the failure sound.
-    if (auto* info = UI::InfoManager::instance) {
+    if (auto* info = MainScreen()) {
         info->OnItemDroppedToBackpackButton();
     }
     // Refused or ignored, the item flies back; stored, its emptied cell settles.

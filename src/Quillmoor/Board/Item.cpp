@@ -55,7 +55,7 @@
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectController.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
-#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 #include "Quillmoor/VisualEffects/IEffectSpawner.h"
 #include "Quillmoor/VisualEffects/LinkedEffect.h"
 
@@ -277,8 +277,7 @@ void Item::UpdateData(bool oncePerSecondUpdate) {
     }
     auto& record = *data->itemDataVariables;
     if (!oncePerSecondUpdate && Presenter != nullptr) {
-        if (auto* info = UI::InfoManager::instance;
-            info != nullptr && Presenter->GetIconParent() != nullptr) {
+        if (auto* info = MainScreen(); info != nullptr && Presenter->GetIconParent() != nullptr) {
             info->SpawnItemIcons(*Presenter->GetIconParent(), *data, this);
         }
         Presenter->SetActionText({});
@@ -632,6 +631,11 @@ Gameplay::PromptTutorial::ITutorial* Item::Tutorial() {
     return manager != nullptr ? manager->Services().tutorial.get() : nullptr;
 }
 
+UI::IInfoManager* Item::MainScreen() {
+    const auto* manager = Manager();
+    return manager != nullptr ? manager->Services().infoManager.get() : nullptr;
+}
+
 bool Item::TutorialRunning() {
     const auto* tutorial = Tutorial();
     return tutorial != nullptr && tutorial->IsRunning();
@@ -846,7 +850,7 @@ void Item::OnActivate() {
                                      std::shared_ptr<const Items::IItemDiscoveryStateEntrySaveReadonly>>();
         if (entry.Exists([](const auto& value) { return value != nullptr && value->IsNew(); })) {
             ShowTapEffect();
-            const auto* info = UI::InfoManager::instance;
+            const auto* info = MainScreen();
             ToggleLinkedEffects(info == nullptr || info->OnGridView());
         }
     }

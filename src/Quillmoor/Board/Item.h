@@ -29,6 +29,9 @@ class ItemPresenter;
 namespace Platform::Ui {
 class Image;
 }
+namespace Tarnwick::Quillmoor::UI {
+class IInfoManager;
+}
 namespace Tarnwick::Quillmoor::VisualEffects {
 class IEffectSpawner;
 }
@@ -139,6 +142,8 @@ private:
     [[nodiscard]] static std::shared_ptr<VisualEffects::IEffectSpawner> Effects();
     // The board's tutorial; null without a board or one.
     [[nodiscard]] static Gameplay::PromptTutorial::ITutorial* Tutorial();
+    // The board's main screen; null without a board or one.
+    [[nodiscard]] static UI::IInfoManager* MainScreen();
     [[nodiscard]] static bool TutorialRunning();
     [[nodiscard]] static int32_t FocusedBoard();
     enum class TileLook { None, Normal, Variable, Webbed, Boosted };

@@ -63,7 +63,7 @@
 #include "Quillmoor/PlayerLevel/IPlayerLevelAggregate.h"
 #include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/PlayerResources/UnlimitedEnergyEffectAggregate.h"
-#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 #include "Quillmoor/VisualEffects/IEffectSpawner.h"
 #include "Quillmoor/VisualEffects/LinkedEffect.h"
 
@@ -141,7 +141,8 @@ void ItemManager::Setup(
     std::shared_ptr<PlayerResources::IResourceManager> resourceManager,
     std::shared_ptr<const Advertisement::IAdvertisementAggregate> advertisementAggregate,
     std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager,
-    std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial) {
+    std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial,
+    std::shared_ptr<UI::IInfoManager> infoManager) {
     BoardServices context;
     context.gameSaveController = std::move(gameSaveController);
     if (itemsConfig) {
@@ -189,6 +190,7 @@ void ItemManager::Setup(
     context.effects = std::move(effects);
     context.taskManager = std::move(taskManager);
     context.tutorial = std::move(tutorial);
+    context.infoManager = std::move(infoManager);
     SetupWith(std::move(context));
 }
 
@@ -304,7 +306,7 @@ void ItemManager::SelectItem(Item* item) {
         if (auto* tutorial = services.tutorial.get()) {
             tutorial->ItemSelected();
         }
-        if (auto* info = UI::InfoManager::instance) {
+        if (auto* info = services.infoManager.get()) {
             info->ActivateInfoObject(true, item);
         }
         if (auto* frame = SelectorPresenter()) {
@@ -316,7 +318,7 @@ void ItemManager::SelectItem(Item* item) {
     if (auto* frame = SelectorPresenter()) {
         frame->SetActive(false);
     }
-    if (auto* info = UI::InfoManager::instance) {
+    if (auto* info = services.infoManager.get()) {
         info->ActivateInfoObject(false, nullptr);
     }
 }

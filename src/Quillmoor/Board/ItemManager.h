@@ -60,6 +60,7 @@
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
 #include "Quillmoor/UI/Core/IUIAnalyticsController.h"
+#include "Quillmoor/UI/IInfoManager.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/VisualEffects/IEffectSpawner.h"
 
@@ -198,7 +199,8 @@ public:
                std::shared_ptr<PlayerResources::IResourceManager> resourceManager = nullptr,
                std::shared_ptr<const Advertisement::IAdvertisementAggregate> advertisementAggregate = nullptr,
                std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager = nullptr,
-               std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial = nullptr);
+               std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial = nullptr,
+               std::shared_ptr<UI::IInfoManager> infoManager = nullptr);
     // Every service is optional so a context still missing one starts; what needs it then does nothing.
     using InjectMethod = Platform::Di::InjectMethod<
         &ItemManager::Setup, Platform::Di::Optional<GameSave::IGameSaveController>,
@@ -230,7 +232,8 @@ public:
         Platform::Di::Optional<PlayerResources::IResourceManager>,
         Platform::Di::Optional<Advertisement::IAdvertisementAggregate>,
         Platform::Di::Optional<Gameplay::Tasks::ITaskManager>,
-        Platform::Di::Optional<Gameplay::PromptTutorial::ITutorial>>;
+        Platform::Di::Optional<Gameplay::PromptTutorial::ITutorial>,
+        Platform::Di::Optional<UI::IInfoManager>>;
     // Refreshes every cell of both boards in board order; `oncePerSecondUpdate` from the second tick.
     void UpdateAllItems(bool oncePerSecondUpdate) override;
     // Registers with the proxies, so the features asking through them reach this board.

@@ -19,7 +19,7 @@
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorial.h"
 #include "Quillmoor/Gifts/GiftHolderPresenter.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
-#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 
 #include <fmt/format.h>
 
@@ -128,7 +128,7 @@ void ItemManager::LoadCurrentGiftVisual() {
         return;
     }
     const auto next = Lookup(ids.back());
-    auto* info = UI::InfoManager::instance;
+    auto* info = services.infoManager.get();
     if (!next || info == nullptr) {
         return;
     }

@@ -32,7 +32,7 @@
 #include "Quillmoor/Time/ITimeProvider.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
-#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/UIBlock/UIBlock.h"
 
@@ -299,7 +299,7 @@ void ItemManager::PostOpenBubbleAction(BubblePopType popType) {
     data->itemDataVariables->bubble = false;
     // Placed again as a new item: full charges, no timers, no flags.
     AddItem(cell, *data, cell->WorldPosition());
-    if (auto* info = UI::InfoManager::instance) {
+    if (auto* info = services.infoManager.get()) {
         info->ActivateInfoObject(true, cell);
     }
     if (popType == BubblePopType::Gems && services.transactionEventFactory) {
@@ -347,7 +347,7 @@ void ItemManager::OpenSelectedItem() {
         return;
     }
     selected->StartOpening();
-    if (auto* info = UI::InfoManager::instance) {
+    if (auto* info = services.infoManager.get()) {
         info->ActivateInfoObject(true, selected);
     }
 }

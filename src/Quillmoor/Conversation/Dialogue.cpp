@@ -19,7 +19,6 @@
 #include "Quillmoor/Conversation/TextFader.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorialController.h"
 #include "Quillmoor/Localization/LocalizationAggregate.h"
-#include "Quillmoor/UI/InfoManager.h"
 
 namespace Tarnwick::Quillmoor::Conversation {
 
@@ -63,9 +62,11 @@ void Dialogue::OnDestroy() {
 }
 
 void Dialogue::Inject(std::shared_ptr<const Localization::LocalizationAggregate> localizationAggregate,
-                      std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController) {
+                      std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController,
+                      std::shared_ptr<UI::IInfoManager> infoManager) {
     localizationAggregate_ = std::move(localizationAggregate);
     tutorialController_ = std::move(tutorialController);
+    infoManager_ = std::move(infoManager);
 }
 
 void Dialogue::OnEnable() {
@@ -140,8 +141,8 @@ Platform::Async::Task<> Dialogue::SetTutorialDialogue(std::string term, Platform
     lockDialogue = lockOn;
     CatchTaps(true);
     Platform::Engine::ObjectRef<Platform::Engine::Transform> panel;
-    if (const auto* info = UI::InfoManager::instance) {
-        panel = info->InfoPanelTransform;
+    if (infoManager_) {
+        panel = infoManager_->GetInfoPanelTransform();
     }
     const bool panelShown = panel.Get() != nullptr && panel->GetGameObject().ActiveSelf();
     if (panel.Get() != nullptr) {

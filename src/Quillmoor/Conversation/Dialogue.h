@@ -10,6 +10,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/ObjectRef.h"
 #include "Quillmoor/Conversation/IDialogue.h"
+#include "Quillmoor/UI/IInfoManager.h"
 
 namespace Platform::Localization {
 class Localize;
@@ -60,11 +61,13 @@ public:
     bool lockDialogue = false;
 
     void Inject(std::shared_ptr<const Localization::LocalizationAggregate> localizationAggregate,
-                std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController);
+                std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController,
+                std::shared_ptr<UI::IInfoManager> infoManager = nullptr);
     using InjectMethod =
         Platform::Di::InjectMethod<&Dialogue::Inject,
                                    Platform::Di::Optional<Localization::LocalizationAggregate>,
-                                   Platform::Di::Optional<Gameplay::PromptTutorial::ITutorialController>>;
+                                   Platform::Di::Optional<Gameplay::PromptTutorial::ITutorialController>,
+                                   Platform::Di::Optional<UI::IInfoManager>>;
 
     // Shows the box with the term's text; an empty or untranslated term closes it, the term it shows
     // already leaves it as it is.
@@ -101,6 +104,8 @@ private:
 
     std::shared_ptr<const Localization::LocalizationAggregate> localizationAggregate_;
     std::shared_ptr<Gameplay::PromptTutorial::ITutorialController> tutorialController_;
+    // Its info panel under the board makes way while a tutorial box shows.
+    std::shared_ptr<UI::IInfoManager> infoManager_;
     Platform::Engine::ObjectRef<TextFader> textFader;
     // The term the box was last opened with; a close forgets it, so the same term can open the box again.
     std::string targetText;

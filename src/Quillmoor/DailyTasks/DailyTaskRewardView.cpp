@@ -22,7 +22,7 @@
 #include "Quillmoor/Haptics/HapticType.h"
 #include "Quillmoor/Haptics/IHapticsController.h"
 #include "Quillmoor/PlayerResources/UI/RewardPresenter.h"
-#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 
 namespace Tarnwick::Quillmoor::DailyTasks {
 
@@ -50,15 +50,18 @@ void SetAlpha(Platform::Ui::Graphic& graphic, float alpha) {
 }  // namespace
 
 void DailyTaskRewardView::Setup(std::shared_ptr<Platform::Di::SignalBus> bus,
-                                std::shared_ptr<Haptics::IHapticsController> haptics) {
+                                std::shared_ptr<Haptics::IHapticsController> haptics,
+                                std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager) {
     signalBus = std::move(bus);
     hapticsController = std::move(haptics);
+    infoManager_ = std::move(infoManager);
 }
 
 void DailyTaskRewardView::InjectDependencies(Platform::Di::Container& container) {
     PresentableBase::InjectDependencies(container);
     Setup(container.TryResolve<Platform::Di::SignalBus>(),
-          container.TryResolve<Haptics::IHapticsController>());
+          container.TryResolve<Haptics::IHapticsController>(),
+          container.TryResolve<Quillmoor::UI::IInfoManager>());
 }
 
 Task<> DailyTaskRewardView::Present(const Payload& payload) {
@@ -120,8 +123,8 @@ void DailyTaskRewardView::Setup(const PlayerResources::Rewards::PlayerRewardDefi
 }
 
 Task<> DailyTaskRewardView::Animation(CancellationToken ct) {
-    if (auto* info = Quillmoor::UI::InfoManager::instance) {
-        info->HideGiftHolder();
+    if (infoManager_) {
+        infoManager_->HideGiftHolder();
     }
     auto spawn = SpawnPopup(ct);
     co_await std::move(spawn);
@@ -149,8 +152,8 @@ Task<> DailyTaskRewardView::Animation(CancellationToken ct) {
     co_await std::move(secondTap);
     auto close = ClosePopup(ct);
     co_await std::move(close);
-    if (auto* info = Quillmoor::UI::InfoManager::instance) {
-        info->ShowGiftHolder();
+    if (infoManager_) {
+        infoManager_->ShowGiftHolder();
     }
 }
 

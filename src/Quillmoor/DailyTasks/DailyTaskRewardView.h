@@ -23,6 +23,9 @@ class Text;
 namespace Tarnwick::Quillmoor::Haptics {
 class IHapticsController;
 }
+namespace Tarnwick::Quillmoor::UI {
+class IInfoManager;
+}
 
 namespace Tarnwick::Quillmoor::DailyTasks {
 
@@ -53,7 +56,8 @@ public:
     DailyTaskRewardView& operator=(const DailyTaskRewardView&) = delete;
 
     void Setup(std::shared_ptr<Platform::Di::SignalBus> bus,
-               std::shared_ptr<Haptics::IHapticsController> haptics);
+               std::shared_ptr<Haptics::IHapticsController> haptics,
+               std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager = nullptr);
     void InjectDependencies(Platform::Di::Container& container) override;
 
     using PresentableBase::Present;
@@ -74,6 +78,8 @@ private:
 
     std::shared_ptr<Platform::Di::SignalBus> signalBus;
     std::shared_ptr<Haptics::IHapticsController> hapticsController;
+    // The navigation bar's gift holder makes way while the chest shows.
+    std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager_;
     // Each set while its animation runs: a second start then goes on at once.
     bool chestMoveSeq = false;
     bool closeSeq = false;

@@ -22,7 +22,6 @@
 #include "Quillmoor/Gameplay/Data/StarLevelAttribute.h"
 #include "Quillmoor/Items/ItemAnimator.h"
 #include "Quillmoor/Items/StarLevelPresenter.h"
-#include "Quillmoor/UI/InfoManager.h"
 
 namespace Tarnwick::Quillmoor::Items {
 
@@ -266,10 +265,8 @@ void ItemPresenter::ClearIcons() {
     }
 }
 
-void ItemPresenter::AddShiningEffect(const GameObject& iconTemplate) {
+void ItemPresenter::AddShiningEffect(const GameObject& iconTemplate, const GameObject* shine) {
     auto* icons = IconParent.Get();
-    const auto* info = UI::InfoManager::instance;
-    const GameObject* shine = info != nullptr ? info->shiningEffectTemplate.Get() : nullptr;
     if (icons == nullptr || shine == nullptr) {
         return;
     }

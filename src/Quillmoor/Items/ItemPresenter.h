@@ -97,8 +97,10 @@ public:
     [[nodiscard]] Platform::Engine::Transform* GetIconParent() const { return IconParent.Get(); }
     [[nodiscard]] Platform::Ui::Image* GetClockImage() const { return ClockImage.Get(); }
     void ClearIcons();
-    // A copy of `iconTemplate` under the icon parent with the main screen's shine masked to its shape.
-    void AddShiningEffect(const Platform::Engine::GameObject& iconTemplate);
+    // A copy of `iconTemplate` under the icon parent with a copy of `shineTemplate` masked to its shape;
+    // nothing without a shine.
+    void AddShiningEffect(const Platform::Engine::GameObject& iconTemplate,
+                          const Platform::Engine::GameObject* shineTemplate);
     void SetIconsActive(bool active);
     [[nodiscard]] Board::IBoardSwitcherLockPresenter* SetupLockPresenter(int32_t unlockLevel,
                                                                          bool isReadyToUnlock);

@@ -291,7 +291,7 @@ void GameContextController::InstallDependenciesFromMainScene() {
     BindSingletonObject<PlayerResources::ResourceManager, PlayerResources::IResourceManager,
                         PlayerResources::IFlyingResources>();
     BindSingletonObject<Gameplay::Tasks::TaskManager>();
-    BindSingletonObject<UI::InfoManager>();
+    BindSingletonObject<UI::InfoManager, UI::IInfoManager>();
     BindNavigationBar();
     BindSingletonObject<Shop::ShopManager, Shop::IShopManager>();
     BindSingletonObject<PlayerResources::PlayerRewardManager>();

@@ -42,7 +42,6 @@
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
-#include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/UIBlock/UIBlock.h"
 
@@ -116,7 +115,8 @@ void ShopManager::Setup(std::shared_ptr<Bundle::IBundleController> bundles,
                         std::shared_ptr<Bundle::IBundleControllerReadOnly> bundleViews,
                         std::shared_ptr<PlayerResources::IResourceController> resourceController,
                         std::shared_ptr<Board::IItemManager> itemManager,
-                        std::shared_ptr<PlayerResources::IResourceManager> resourceManager) {
+                        std::shared_ptr<PlayerResources::IResourceManager> resourceManager,
+                        std::shared_ptr<UI::IInfoManager> infoManager) {
     services_ = Services{
         .bundles = std::move(bundles),
         .saves = std::move(saves),
@@ -140,6 +140,7 @@ void ShopManager::Setup(std::shared_ptr<Bundle::IBundleController> bundles,
         .resourceController = std::move(resourceController),
         .itemManager = std::move(itemManager),
         .resourceManager = std::move(resourceManager),
+        .infoManager = std::move(infoManager),
     };
     setUp_ = true;
     PostSetup();
@@ -399,7 +400,7 @@ void ShopManager::RewardShopUnit(const ShopDataVariables& unit) {
             TWDebug::LogError("The purchase of " + unit.shopDataName + " found no gift box for its item");
             return;
         }
-        const bool onBoard = UI::InfoManager::instance == nullptr || UI::InfoManager::instance->OnGridView();
+        const bool onBoard = !services_.infoManager || services_.infoManager->OnGridView();
         items->AddToGifts(*item, onBoard, false);
     }
 }

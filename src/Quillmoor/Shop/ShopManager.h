@@ -19,6 +19,7 @@
 #include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Shop/IShopController.h"
 #include "Quillmoor/Shop/IShopManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 
 namespace Platform::Di {
 class SignalBus;
@@ -114,6 +115,8 @@ public:
         std::shared_ptr<Board::IItemManager> itemManager;
         // Pays the coins, gems and energy a shop unit includes, with their flyers.
         std::shared_ptr<PlayerResources::IResourceManager> resourceManager;
+        // Whether the board shows: a gift flies into the box only then.
+        std::shared_ptr<UI::IInfoManager> infoManager;
     };
 
     ShopManager();
@@ -137,7 +140,8 @@ public:
                std::shared_ptr<Bundle::IBundleControllerReadOnly> bundleViews,
                std::shared_ptr<PlayerResources::IResourceController> resourceController = nullptr,
                std::shared_ptr<Board::IItemManager> itemManager = nullptr,
-               std::shared_ptr<PlayerResources::IResourceManager> resourceManager = nullptr);
+               std::shared_ptr<PlayerResources::IResourceManager> resourceManager = nullptr,
+               std::shared_ptr<UI::IInfoManager> infoManager = nullptr);
     using SetupMethod = void (ShopManager::*)(
         std::shared_ptr<Bundle::IBundleController>, std::shared_ptr<GameSave::IGameSaveController>,
         std::shared_ptr<Items::IItemSettingsAggregate>,
@@ -152,7 +156,7 @@ public:
         std::shared_ptr<PlayerResources::Rewards::IApplyPlayerRewardCommand>,
         std::shared_ptr<Bundle::IBundleControllerReadOnly>,
         std::shared_ptr<PlayerResources::IResourceController>, std::shared_ptr<Board::IItemManager>,
-        std::shared_ptr<PlayerResources::IResourceManager>);
+        std::shared_ptr<PlayerResources::IResourceManager>, std::shared_ptr<UI::IInfoManager>);
     // Every service is optional so a context still missing one starts; a purchase then fails with an error.
     using InjectMethod = Platform::Di::InjectMethod<
         static_cast<SetupMethod>(&ShopManager::Setup), Platform::Di::Optional<Bundle::IBundleController>,
@@ -173,7 +177,7 @@ public:
         Platform::Di::Optional<Bundle::IBundleControllerReadOnly>,
         Platform::Di::Optional<PlayerResources::IResourceController>,
         Platform::Di::Optional<Board::IItemManager>,
-        Platform::Di::Optional<PlayerResources::IResourceManager>>;
+        Platform::Di::Optional<PlayerResources::IResourceManager>, Platform::Di::Optional<UI::IInfoManager>>;
 
     // Registers as the shop's purchase executor and listens for deferred store purchases.
     void PostSetup();

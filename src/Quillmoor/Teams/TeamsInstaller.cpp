@@ -69,7 +69,7 @@
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
-#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 
 namespace Tarnwick::Quillmoor::Teams {

@@ -23,7 +23,7 @@
 #include "Quillmoor/Teams/UI/TeamsSearchAndCreateUIHandle.h"
 #include "Quillmoor/Teams/UI/TeamsTeaserStoryUIRoot.h"
 #include "Quillmoor/UI/Core/IUIRootController.h"
-#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 
 namespace Tarnwick::Quillmoor::Teams {
 
@@ -55,7 +55,7 @@ TeamsTutorialsController::TeamsTutorialsController(
     Platform::Di::Lazy<ScriptedFlow::IScriptedFlowController> scriptedFlowController,
     std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController,
     std::shared_ptr<ITeamsAnalyticsController> teamsAnalyticsController,
-    std::shared_ptr<UI::InfoManager> infoManager)
+    std::shared_ptr<UI::IInfoManager> infoManager)
     : gameSaveController_(std::move(gameSaveController)),
       scriptedFlowController_(std::move(scriptedFlowController)),
       uiRootController_(std::move(uiRootController)),

@@ -14,6 +14,7 @@
 #include "Platform/Di/Interfaces.h"
 #include "Platform/Di/Lazy.h"
 #include "Quillmoor/Teams/ITeamsTutorialsController.h"
+#include "Quillmoor/UI/IInfoManager.h"
 
 namespace Tarnwick::UI {
 class IUIRootController;
@@ -24,9 +25,6 @@ class IGameSaveController;
 }  // namespace Tarnwick::Quillmoor::GameSave
 namespace Tarnwick::Quillmoor::ScriptedFlow {
 class IScriptedFlowController;
-}
-namespace Tarnwick::Quillmoor::UI {
-class InfoManager;
 }
 
 namespace Tarnwick::Quillmoor::Teams {
@@ -47,7 +45,7 @@ public:
     // keeps the teams controller, which keeps these tutorials.
     using Inject = Platform::Di::Inject<
         GameSave::IGameSaveController, Platform::Di::Lazy<ScriptedFlow::IScriptedFlowController>,
-        Tarnwick::UI::IUIRootController, ITeamsAnalyticsController, Platform::Di::Optional<UI::InfoManager>>;
+        Tarnwick::UI::IUIRootController, ITeamsAnalyticsController, Platform::Di::Optional<UI::IInfoManager>>;
     using Interfaces = Platform::Di::Interfaces<ITeamsTutorialsController>;
 
     static constexpr const char* ProgramPath = "Teams/Yarn/Teams";
@@ -62,7 +60,7 @@ public:
                              Platform::Di::Lazy<ScriptedFlow::IScriptedFlowController> scriptedFlowController,
                              std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController,
                              std::shared_ptr<ITeamsAnalyticsController> teamsAnalyticsController,
-                             std::shared_ptr<UI::InfoManager> infoManager = nullptr);
+                             std::shared_ptr<UI::IInfoManager> infoManager = nullptr);
 
     [[nodiscard]] Platform::Async::Task<> TryShowTeamsTeaserTutorial(
         Platform::Async::CancellationToken ct) override;
@@ -113,7 +111,7 @@ private:
     Platform::Di::Lazy<ScriptedFlow::IScriptedFlowController> scriptedFlowController_;
     std::shared_ptr<Tarnwick::UI::IUIRootController> uiRootController_;
     std::shared_ptr<ITeamsAnalyticsController> teamsAnalyticsController_;
-    std::shared_ptr<UI::InfoManager> infoManager_;
+    std::shared_ptr<UI::IInfoManager> infoManager_;
     // The running tutorials' names, oldest first.
     std::vector<std::string> running_;
     // The last show task of each tutorial.

@@ -541,7 +541,7 @@ void InfoManager::SpawnItemIcons(Platform::Engine::Transform& target,
                 }
                 itemDiscoveryController_->SetItemDiscovered(itemData);
                 if (itemData.Collectable && item->Presenter != nullptr) {
-                    item->Presenter->AddShiningEffect(*picture);
+                    item->Presenter->AddShiningEffect(*picture, shiningEffectTemplate.Get());
                 }
             }
         } else if (!dontDiscover && itemDiscoveryController_) {
@@ -569,6 +569,23 @@ Platform::Engine::GameObject& InfoManager::CreateChainButton(
         }
     });
     return *button;
+}
+
+bool InfoManager::NavigationBarCoversBoard() const {
+    const auto* bar = NavigationBarPresenter.Get();
+    return bar != nullptr && bar->IsCoveringGameBoardArea();
+}
+
+Items::ItemInfo* InfoManager::GetItemInfo() const {
+    return itemInfo.Get();
+}
+
+Platform::Engine::Transform* InfoManager::GetInfoPanelTransform() const {
+    return InfoPanelTransform.Get();
+}
+
+Platform::Ui::Button* InfoManager::GetSettingsButton() const {
+    return SettingsButton.Get();
 }
 
 void InfoManager::OnItemDroppedToBackpackButton() {

@@ -19,6 +19,7 @@
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Items/IItemDiscoveryController.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonHandler.h"
+#include "Quillmoor/UI/IInfoManager.h"
 #include "Quillmoor/VisualProgression/ITaskPopup.h"
 
 namespace Platform::Di {
@@ -66,7 +67,9 @@ class UIController;
 // The main screen: switches between the board and the town view (with the background, the selection and
 // the tutorial's hooks), keeps the info bar under the board filled with the selected item or the first
 // task, builds the item pictures every item view uses, and is the bottom receiver of the back button.
-class InfoManager : public Platform::Engine::Component, public AndroidBackButton::IAndroidBackButtonHandler {
+class InfoManager : public Platform::Engine::Component,
+                    public AndroidBackButton::IAndroidBackButtonHandler,
+                    public IInfoManager {
 public:
     static InfoManager* instance;
     static constexpr const char* ExitPopupName = "ExitPopup";
@@ -149,34 +152,42 @@ public:
 
     void OnSettingsButton();
     // The board view shows.
-    [[nodiscard]] bool OnGridView() const;
+    [[nodiscard]] bool OnGridView() const override;
     [[nodiscard]] bool IsInMetaScreen() const { return isInMetaScreen_; }
     // The town view (true) or the board view.
-    void ToggleMetaScreen(bool isOn);
+    void ToggleMetaScreen(bool isOn) override;
     // Back to the board unless the town view still has something to do.
-    void CloseMetaIfNoTaskActivity();
+    void CloseMetaIfNoTaskActivity() override;
     void HandleAndroidBackButtonPressed() override;
-    void UpdateNavigationBarVisuals();
-    void SetPlayButtonVisibility(bool isVisible);
-    void ShowGiftHolder();
-    void HideGiftHolder();
+    void UpdateNavigationBarVisuals() override;
+    void SetPlayButtonVisibility(bool isVisible) override;
+    void ShowGiftHolder() override;
+    void HideGiftHolder() override;
     // Called by the board on every selection change (null when deselected).
-    void ActivateInfoObject(bool onoff, Board::Item* item);
+    void ActivateInfoObject(bool onoff, Board::Item* item) override;
     // Fills the item bar from `data` (the undo of the last sale while one can be undone).
     void SetInfoFromItemData(const std::shared_ptr<Gameplay::Data::ItemData>& data);
     // The info bar's task card shows the first task, the box itself too when `updateInfoBox`.
-    void UpdateInfoTask(bool updateInfoBox);
+    void UpdateInfoTask(bool updateInfoBox) override;
     // The item's pictures under `target`: one, or one per extra icon laid out in a pattern. A board cell's
     // item shows black while the cell is locked, a random box while boxed, the web tint while webbed. The
     // item counts as discovered unless `dontDiscover`, the cell is locked or the item boxed.
     void SpawnItemIcons(Platform::Engine::Transform& target, const Gameplay::Data::ItemData& itemData,
-                        Board::Item* item = nullptr, bool dontDiscover = false) const;
+                        Board::Item* item = nullptr, bool dontDiscover = false) const override;
     // An invisible button over the icons under `target`: a tap opens the item's chain screen. Returns its
     // object.
     Platform::Engine::GameObject& CreateChainButton(
-        Platform::Engine::Transform& target, std::shared_ptr<const Gameplay::Data::ItemData> targetData);
+        Platform::Engine::Transform& target,
+        std::shared_ptr<const Gameplay::Data::ItemData> targetData) override;
     // A drag ended on the backpack button.
-    void OnItemDroppedToBackpackButton();
+    void OnItemDroppedToBackpackButton() override;
+    void SetInfoBarLocked(bool locked) override { lockInfoBar = locked; }
+    [[nodiscard]] bool NavigationBarCoversBoard() const override;
+    [[nodiscard]] Platform::Engine::GameObject* GetGridView() const override { return gridView; }
+    [[nodiscard]] Platform::Engine::GameObject* GetMetaView() const override { return metaView; }
+    [[nodiscard]] Items::ItemInfo* GetItemInfo() const override;
+    [[nodiscard]] Platform::Engine::Transform* GetInfoPanelTransform() const override;
+    [[nodiscard]] Platform::Ui::Button* GetSettingsButton() const override;
     void ChangeBgGraphic(int viewId);
     // {"view", "background", "infoBar", "infoTask", "buttons": {name: shown}}.
     [[nodiscard]] std::string DumpMainScreen() const;

@@ -20,7 +20,6 @@
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Haptics/IHapticsController.h"
 #include "Quillmoor/PlayerResources/IResourceManager.h"
-#include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/Utilities/FingerPointer.h"
 #include "Quillmoor/VisualEffects/EffectTemplates.h"
 #include "Quillmoor/VisualEffects/Flyer.h"
@@ -49,9 +48,11 @@ void EffectSpawner::OnDestroy() {
 void EffectSpawner::Setup(std::shared_ptr<Haptics::IHapticsController> hapticsController,
                           Platform::Di::Container& container,
                           std::shared_ptr<Board::IItemManager> itemManager,
-                          std::shared_ptr<PlayerResources::IFlyingResources> flyingResources) {
+                          std::shared_ptr<PlayerResources::IFlyingResources> flyingResources,
+                          std::shared_ptr<UI::IInfoManager> infoManager) {
     hapticsController_ = std::move(hapticsController);
     itemManager_ = std::move(itemManager);
+    infoManager_ = std::move(infoManager);
     if (flyingResources) {
         flyingResources_ = flyingResources.get();
     }
@@ -188,7 +189,7 @@ void EffectSpawner::ConsumeDestroy(Vector3 location) {
 }
 
 void EffectSpawner::SpawnerSpawn(Vector3 location) {
-    if (const auto* info = UI::InfoManager::instance; info != nullptr && !info->OnGridView()) {
+    if (infoManager_ && !infoManager_->OnGridView()) {
         return;
     }
     Place(spawnFlashTemplate.Get(), location, nullptr);

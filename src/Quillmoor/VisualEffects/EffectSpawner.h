@@ -17,6 +17,7 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Sprite.h"
 #include "Quillmoor/Board/IItemManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 #include "Quillmoor/VisualEffects/Flyer.h"
 #include "Quillmoor/VisualEffects/FlyerOverlayCanvas.h"
 #include "Quillmoor/VisualEffects/IEffectSpawner.h"
@@ -70,11 +71,13 @@ public:
     // The container injects the linked effects the board's effects make.
     void Setup(std::shared_ptr<Haptics::IHapticsController> hapticsController,
                Platform::Di::Container& container, std::shared_ptr<Board::IItemManager> itemManager = nullptr,
-               std::shared_ptr<PlayerResources::IFlyingResources> flyingResources = nullptr);
+               std::shared_ptr<PlayerResources::IFlyingResources> flyingResources = nullptr,
+               std::shared_ptr<UI::IInfoManager> infoManager = nullptr);
     using InjectMethod =
         Platform::Di::InjectMethod<&EffectSpawner::Setup, Platform::Di::Optional<Haptics::IHapticsController>,
                                    Platform::Di::Container, Platform::Di::Optional<Board::IItemManager>,
-                                   Platform::Di::Optional<PlayerResources::IFlyingResources>>;
+                                   Platform::Di::Optional<PlayerResources::IFlyingResources>,
+                                   Platform::Di::Optional<UI::IInfoManager>>;
 
     // Board world units and screen canvas points.
     [[nodiscard]] static Platform::Engine::Vector3 WorldToCanvas(Platform::Engine::Vector3 world);
@@ -172,6 +175,8 @@ private:
     std::shared_ptr<Haptics::IHapticsController> hapticsController_;
     std::weak_ptr<Platform::Di::Container> container_;
     std::shared_ptr<Board::IItemManager> itemManager_;
+    // A generator's flash shows only while the board does.
+    std::shared_ptr<UI::IInfoManager> infoManager_;
     Platform::Engine::ObjectRef<LinkedEffect> textHoverEffect;
     PlayerResources::IFlyingResources* flyingResources_ = nullptr;
     Platform::Engine::RuntimeOnly<std::vector<Platform::Engine::ObjectRef<Flyer>>> flyers;

@@ -38,6 +38,7 @@
 #include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/PlayerResources/Rewards/PlayerRewardDefinition.h"
 #include "Quillmoor/UI/Core/UIController.h"
+#include "Quillmoor/UI/IInfoManager.h"
 #include "Quillmoor/VisualEffects/Silhouette.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
 
@@ -84,13 +85,15 @@ void TaskCompletePopup::Setup(std::shared_ptr<Items::IItemSettingsAggregate> ite
                               std::shared_ptr<UI::UIController> uiController,
                               std::shared_ptr<Gameplay::Tasks::TaskChainAggregate> taskChainAggregate,
                               std::shared_ptr<Platform::Async::CancellationToken> cancellationToken,
-                              std::shared_ptr<PlayerResources::IResourceManager> resources) {
+                              std::shared_ptr<PlayerResources::IResourceManager> resources,
+                              std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager) {
     itemSettingsAggregate_ = std::move(itemSettingsAggregate);
     characterAggregate_ = std::move(characterAggregate);
     uiController_ = std::move(uiController);
     taskChainAggregate_ = std::move(taskChainAggregate);
     cancellationToken_ = std::move(cancellationToken);
     resources_ = std::move(resources);
+    infoManager_ = std::move(infoManager);
 }
 
 void TaskCompletePopup::InjectDependencies(Platform::Di::Container& container) {
@@ -142,7 +145,8 @@ void TaskCompletePopup::SetData(const Payload& payload) {
     ClearTray();
 
     if (auto* tray = rewardTray.Get()) {
-        TaskItemBox::SpawnRewards(*tray, *task, itemSettingsAggregate_.get(), resources_.get());
+        TaskItemBox::SpawnRewards(*tray, *task, itemSettingsAggregate_.get(), resources_.get(),
+                                  infoManager_.get());
         using Definition = PlayerResources::Rewards::PlayerRewardDefinition;
         for (const auto& reward : Definition::GetRewardsFromTaskData(*task)) {
             if (!reward.ItemData.starts_with(CreatorMaterialPrefix)) {
@@ -214,13 +218,14 @@ void TaskCompletePopup::ClearTray() {
 
 void TaskCompletePopup::PopulateTray(const Gameplay::Tasks::TaskData& task) {
     if (auto* tray = itemTray.Get()) {
-        TaskItemBox::SpawnAll(*tray, itemSettingsAggregate_.get(), task.WantedItems(), resources_.get());
+        TaskItemBox::SpawnAll(*tray, itemSettingsAggregate_.get(), task.WantedItems(), resources_.get(),
+                              infoManager_.get());
     }
 }
 
 GameObject& TaskCompletePopup::SpawnItemObject(Transform& parent,
                                                const std::shared_ptr<const Gameplay::Data::ItemData>& item) {
-    return TaskItemBox::Spawn(parent, item, resources_.get());
+    return TaskItemBox::Spawn(parent, item, resources_.get(), infoManager_.get());
 }
 
 void TaskCompletePopup::AnimateIn() {

@@ -13,6 +13,7 @@
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Tween/AnimationCurve.h"
 #include "Quillmoor/UI/Core/PresentableBase.h"
+#include "Quillmoor/UI/IInfoManager.h"
 
 class SimpleResourcePresenter;
 
@@ -46,7 +47,7 @@ class IResourceManager;
 }
 namespace Tarnwick::Quillmoor::UI {
 class UIController;
-}
+}  // namespace Tarnwick::Quillmoor::UI
 
 namespace Tarnwick::Quillmoor::VisualProgression {
 
@@ -124,13 +125,15 @@ public:
                std::shared_ptr<UI::UIController> uiController,
                std::shared_ptr<Gameplay::Tasks::TaskChainAggregate> taskChainAggregate,
                std::shared_ptr<Platform::Async::CancellationToken> cancellationToken,
-               std::shared_ptr<PlayerResources::IResourceManager> resources = nullptr);
+               std::shared_ptr<PlayerResources::IResourceManager> resources = nullptr,
+               std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager = nullptr);
     using InjectMethod = Platform::Di::InjectMethod<
         &TaskCompletePopup::Setup, Platform::Di::Optional<Items::IItemSettingsAggregate>,
         Platform::Di::Optional<Gameplay::Characters::CharacterAggregate>,
         Platform::Di::Optional<UI::UIController>, Platform::Di::Optional<Gameplay::Tasks::TaskChainAggregate>,
         Platform::Di::Optional<Platform::Async::CancellationToken>,
-        Platform::Di::Optional<PlayerResources::IResourceManager>>;
+        Platform::Di::Optional<PlayerResources::IResourceManager>,
+        Platform::Di::Optional<Quillmoor::UI::IInfoManager>>;
     void InjectDependencies(Platform::Di::Container& container) override;
 
     using PresentableBase::Present;
@@ -168,6 +171,8 @@ private:
     std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate_;
     // The reward icons.
     std::shared_ptr<PlayerResources::IResourceManager> resources_;
+    // Draws the item pictures of the boxes.
+    std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager_;
     std::shared_ptr<Gameplay::Characters::CharacterAggregate> characterAggregate_;
     std::shared_ptr<UI::UIController> uiController_;
     std::shared_ptr<Gameplay::Tasks::TaskChainAggregate> taskChainAggregate_;

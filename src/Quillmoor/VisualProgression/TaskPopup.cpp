@@ -29,7 +29,7 @@
 #include "Quillmoor/UI/Badges/IBadgeController.h"
 #include "Quillmoor/UI/Badges/MapViewBadgeContainerPresenter.h"
 #include "Quillmoor/UI/Common/NotificationPresenter.h"
-#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 #include "Quillmoor/UI/UnlockLevelIconPresenter.h"
 #include "Quillmoor/VisualProgression/TaskCard.h"
 #include "Quillmoor/VisualProgression/TaskCardPresenter.h"
@@ -93,7 +93,8 @@ void TaskPopup::Setup(
         pendingResourceVisualizationsController_,
     std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner_,
     std::shared_ptr<PlayerResources::IResourceManager> resourceManager_,
-    std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial_) {
+    std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial_,
+    std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager_) {
     signalBus = std::move(signalBus_);
     taskController = std::move(taskController_);
     characterAggregate = std::move(characterAggregate_);
@@ -120,6 +121,7 @@ void TaskPopup::Setup(
     effectSpawner = std::move(effectSpawner_);
     resourceManager = std::move(resourceManager_);
     tutorial = std::move(tutorial_);
+    infoManager = std::move(infoManager_);
 
     InjectTownMap(container);
     // A container without the badge registry (a screen shown on its own) leaves the map's badges empty.
@@ -437,14 +439,14 @@ void TaskPopup::HandleTaskChainAccepted(std::string_view /*taskChainID*/) {
     UpdateMapTickers(tasks);
     UpdateHouses();
     UpdateMapVisualProgression();
-    if (auto* info = UI::InfoManager::instance) {
-        info->CloseMetaIfNoTaskActivity();
+    if (infoManager) {
+        infoManager->CloseMetaIfNoTaskActivity();
     }
 }
 
-void TaskPopup::SetPlayButtonActive(bool active) {
-    if (auto* info = UI::InfoManager::instance) {
-        info->SetPlayButtonVisibility(active);
+void TaskPopup::SetPlayButtonActive(bool active) const {
+    if (infoManager) {
+        infoManager->SetPlayButtonVisibility(active);
     }
 }
 

@@ -41,6 +41,7 @@
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
 #include "Quillmoor/UI/Core/UIController.h"
+#include "Quillmoor/UI/IInfoManager.h"
 #include "Quillmoor/UI/ResourceHeaderPresenter.h"
 #include "Quillmoor/VisualEffects/IEffectSpawner.h"
 #include "Quillmoor/VisualProgression/ITaskPopup.h"
@@ -72,7 +73,7 @@ class TownNamePresenter;
 }  // namespace Tarnwick::Quillmoor::TownMap
 namespace Tarnwick::Quillmoor::UI {
 class UnlockLevelIconPresenter;
-}
+}  // namespace Tarnwick::Quillmoor::UI
 namespace Tarnwick::Quillmoor::UI::Badges {
 class MapViewBadgeContainerPresenter;
 }
@@ -158,7 +159,8 @@ public:
                    pendingResourceVisualizationsController,
                std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner = nullptr,
                std::shared_ptr<PlayerResources::IResourceManager> resourceManager = nullptr,
-               std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial = nullptr);
+               std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial = nullptr,
+               std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager = nullptr);
     // Teams, gifting, the dynamic bundles, creator materials and the renovation flow are optional until
     // they land; what needs them is skipped without them. A context without the task services still
     // starts, with an empty screen.
@@ -185,7 +187,8 @@ public:
         Platform::Di::Optional<PlayerResources::IPendingResourceVisualizationsController>,
         Platform::Di::Optional<VisualEffects::IEffectSpawner>,
         Platform::Di::Optional<PlayerResources::IResourceManager>,
-        Platform::Di::Optional<Gameplay::PromptTutorial::ITutorial>>;
+        Platform::Di::Optional<Gameplay::PromptTutorial::ITutorial>,
+        Platform::Di::Optional<Quillmoor::UI::IInfoManager>>;
 
     // The first map badge container among the screen's descendants, inactive ones included.
     [[nodiscard]] UI::Badges::MapViewBadgeContainerPresenter* MapBadgeContainerPresenter() const;
@@ -227,7 +230,7 @@ public:
     // Presents the task's request; ends when the presentation does.
     Platform::Async::Task<> ShowDeliveryRequestPopup(const TaskPtr& task);
     virtual void HandleTaskChainAccepted(std::string_view taskChainID);
-    static void SetPlayButtonActive(bool active);
+    void SetPlayButtonActive(bool active) const;
     void ClosePopup();
 
     // The town map: its pins, houses and progression pictures, the zoom, and the moves to a task's place.
@@ -324,6 +327,8 @@ protected:
     bool completingTask = false;
 
 private:
+    // The town view shows, or no main screen says otherwise.
+    [[nodiscard]] bool MetaViewActive() const;
     bool setUp_ = false;
     Platform::Async::Task<> TeamsGiftingFlow(Platform::Async::CancellationToken ct);
     void InjectTownMap(Platform::Di::Container& container);
@@ -396,6 +401,8 @@ private:
     std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager;
     // The first-time tutorial: it may hide the play button, and its pointers go while a claim runs.
     std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial;
+    // The main screen: its play button, and whether the town view still shows.
+    std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager;
 
     Platform::Engine::RuntimeOnly<Platform::Subscription> activeTaskRemoved_;
     Platform::Engine::RuntimeOnly<Platform::Subscription> zoomClicked_;

@@ -26,7 +26,7 @@
 #include "Quillmoor/Gameplay/Tasks/VisualProgressionAttribute.h"
 #include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/TownMap/HouseUnlockView.h"
-#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 #include "Quillmoor/Utilities/OverlayBlit.h"
 #include "Quillmoor/VisualEffects/Flyer.h"
 #include "Quillmoor/VisualEffects/IEffectSpawner.h"
@@ -56,11 +56,6 @@ Platform::Async::Task<> WaitWhileResourcesFly(std::shared_ptr<PlayerResources::I
     while (resources && resources->ResourcesFlying()) {
         co_await Platform::Async::NextFrame(Platform::Async::FramePhase::Update, ct);
     }
-}
-
-bool MetaViewActive() {
-    const auto* info = UI::InfoManager::instance;
-    return info == nullptr || info->metaView == nullptr || info->metaView->ActiveInHierarchy();
 }
 
 void DimAround(GameObject& card, UI::ResourceHeaderPresenter* header) {
@@ -293,7 +288,7 @@ Platform::Async::Task<> TaskPopup::VisualBehaviourForVisualTasks(TaskPtr task,
     }
     auto afterSteps = [](ObjectRef<TaskPopup> popup,
                          Platform::Async::CancellationToken token) -> Platform::Async::Task<> {
-        if (popup && MetaViewActive()) {
+        if (popup && popup->MetaViewActive()) {
             popup->RefreshAfterCompletion();
             co_await popup->FinishCompletion(token);
         }
@@ -553,9 +548,14 @@ Platform::Async::Task<> TaskPopup::FinishCompletion(Platform::Async::Cancellatio
     if (taskCompletionFlowController) {
         co_await taskCompletionFlowController->ExecutePostFlowTasks();
     }
-    if (auto* info = UI::InfoManager::instance) {
-        info->CloseMetaIfNoTaskActivity();
+    if (infoManager) {
+        infoManager->CloseMetaIfNoTaskActivity();
     }
+}
+
+bool TaskPopup::MetaViewActive() const {
+    const auto* metaView = infoManager ? infoManager->GetMetaView() : nullptr;
+    return metaView == nullptr || metaView->ActiveInHierarchy();
 }
 
 std::vector<std::string> TaskPopup::ActiveTaskPopups() const {

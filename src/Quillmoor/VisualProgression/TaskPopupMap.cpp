@@ -39,7 +39,7 @@
 #include "Quillmoor/TownMap/MapZoomButtonPresenter.h"
 #include "Quillmoor/TownMap/TownNamePresenter.h"
 #include "Quillmoor/UI/Common/Tweens/Bump.h"
-#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
 
 namespace Tarnwick::Quillmoor::VisualProgression {
@@ -404,7 +404,7 @@ void TaskPopup::ReleaseClaim(const ObjectRef<GameObject>& disableObject) {
 }
 
 void TaskPopup::RefreshPlayButton() const {
-    if (const auto* info = UI::InfoManager::instance; info != nullptr && !info->OnGridView()) {
+    if (infoManager && !infoManager->OnGridView()) {
         SetPlayButtonActive(PlayButtonMayShow());
     }
 }

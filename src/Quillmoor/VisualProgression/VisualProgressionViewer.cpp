@@ -38,7 +38,6 @@
 #include "Quillmoor/PlayerLevel/IPlayerLevelFlowController.h"
 #include "Quillmoor/PlayerProfile/IPlayerProfileController.h"
 #include "Quillmoor/PlayerResources/IResourceManager.h"
-#include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/VisualProgression/ProgressionViewFlyer.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
 #include "Quillmoor/VisualProgression/TransitionFader.h"
@@ -128,7 +127,8 @@ void VisualProgressionViewer::Setup(
     std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner_,
     std::shared_ptr<PlayerResources::IResourceManager> resourceManager_,
     std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager_,
-    std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial_) {
+    std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial_,
+    std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager_) {
     hapticsController = std::move(hapticsController_);
     playerProfileController = std::move(playerProfileController_);
     taskController = std::move(taskController_);
@@ -140,6 +140,7 @@ void VisualProgressionViewer::Setup(
     resourceManager = std::move(resourceManager_);
     taskManager = std::move(taskManager_);
     tutorial = std::move(tutorial_);
+    infoManager = std::move(infoManager_);
 }
 
 void VisualProgressionViewer::MatchVisualsToState(const Gameplay::Tasks::ITaskController& taskController,
@@ -202,8 +203,8 @@ void VisualProgressionViewer::LoadFlyer(const std::shared_ptr<const Gameplay::Da
     flyer->effects = effectSpawner;
     auto& transform = object->GetTransform();
     if (item) {
-        if (auto* info = UI::InfoManager::instance) {
-            info->SpawnItemIcons(transform, *item);
+        if (infoManager) {
+            infoManager->SpawnItemIcons(transform, *item);
         }
     } else if (auto* image = object->GetComponent<Platform::Ui::Image>()) {
         // An item the catalogue does not know still flies, as coins.
@@ -466,7 +467,7 @@ Platform::Async::Task<> VisualProgressionViewer::FinishReveal(std::shared_ptr<Ga
     }
     ClearFlyers();
     if (!last) {
-        TaskPopup::SetPlayButtonActive(!tutorial || tutorial->CanPlayButtonBeShowed());
+        RestorePlayButton();
         co_return;
     }
     co_await Platform::Async::Delay(1000, ct);
@@ -628,7 +629,7 @@ Platform::Async::Task<> VisualProgressionViewer::CelebrationSteps(Platform::Asyn
         co_return;
     }
     popupRef->FocusAll();
-    TaskPopup::SetPlayButtonActive(!tutorial || tutorial->CanPlayButtonBeShowed());
+    RestorePlayButton();
     popupRef->UpdateMapVisualProgression();
     if (playerLevelFlowController) {
         co_await playerLevelFlowController->FlushLevelUpPopups(ct);
@@ -636,8 +637,14 @@ Platform::Async::Task<> VisualProgressionViewer::CelebrationSteps(Platform::Asyn
     if (taskCompletionFlowController) {
         co_await taskCompletionFlowController->ExecutePostFlowTasks();
     }
-    if (auto* info = UI::InfoManager::instance) {
-        info->CloseMetaIfNoTaskActivity();
+    if (infoManager) {
+        infoManager->CloseMetaIfNoTaskActivity();
+    }
+}
+
+void VisualProgressionViewer::RestorePlayButton() {
+    if (infoManager) {
+        infoManager->SetPlayButtonVisibility(!tutorial || tutorial->CanPlayButtonBeShowed());
     }
 }
 

@@ -27,6 +27,7 @@
 #include "Quillmoor/PlayerLevel/IPlayerLevelFlowController.h"
 #include "Quillmoor/PlayerProfile/IPlayerProfileController.h"
 #include "Quillmoor/PlayerResources/IResourceManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 #include "Quillmoor/VisualEffects/IEffectSpawner.h"
 
 namespace Platform::Engine {
@@ -83,7 +84,8 @@ public:
                std::shared_ptr<VisualEffects::IEffectSpawner> effectSpawner = nullptr,
                std::shared_ptr<PlayerResources::IResourceManager> resourceManager = nullptr,
                std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager = nullptr,
-               std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial = nullptr);
+               std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial = nullptr,
+               std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager = nullptr);
     // Every service but the task controller may be missing; what needs one is skipped without it.
     using InjectMethod =
         Platform::Di::InjectMethod<&VisualProgressionViewer::Setup,
@@ -97,7 +99,8 @@ public:
                                    Platform::Di::Optional<VisualEffects::IEffectSpawner>,
                                    Platform::Di::Optional<PlayerResources::IResourceManager>,
                                    Platform::Di::Optional<Gameplay::Tasks::ITaskManager>,
-                                   Platform::Di::Optional<Gameplay::PromptTutorial::ITutorial>>;
+                                   Platform::Di::Optional<Gameplay::PromptTutorial::ITutorial>,
+                                   Platform::Di::Optional<Quillmoor::UI::IInfoManager>>;
 
     // The i-th piece of `picture` in depth-first order (the root not counted, inactive branches skipped)
     // belongs to the chain's task of level i: it is opaque when that task is completed or i is
@@ -137,6 +140,8 @@ public:
     [[nodiscard]] bool Celebrating() const { return celebrating_; }
 
 private:
+    // The play button shows again unless the tutorial hides it.
+    void RestorePlayButton();
     // The reveal's tail after the picture: the flight to the bar, the completion's conversation, the list
     // and the celebration of a finished chain.
     Platform::Async::Task<> FinishReveal(std::shared_ptr<Gameplay::Tasks::TaskData> task, bool last,
@@ -163,6 +168,8 @@ private:
     std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager;
     // The first-time tutorial may keep the task screen's play button hidden.
     std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial;
+    // The main screen: the flyers' item pictures, its play button and the way back to the board.
+    std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager;
 };
 
 }  // namespace Tarnwick::Quillmoor::VisualProgression

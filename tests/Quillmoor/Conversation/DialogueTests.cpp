@@ -5,6 +5,7 @@
 
 #include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Async/Task.h"
+#include "Platform/Di/BindingBuilder.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Localization/LanguageSource.h"
@@ -52,7 +53,8 @@ protected:
         panel = GameObject::Create("InfoPanel", &Root());
         info->InfoPanelTransform = &panel->GetTransform();
         dialogue = &DialogueTemplate::Build(Root());
-        dialogue->Inject(std::make_shared<Localization::LocalizationAggregate>(), tutorial);
+        dialogue->Inject(std::make_shared<Localization::LocalizationAggregate>(), tutorial,
+                         Platform::Di::NonOwning<UI::IInfoManager>(info));
         RunFrame();
     }
     void TearDown() override {

@@ -35,6 +35,8 @@ protected:
         info_->Setup(*Platform::Di::Container::Create(), nullptr, discovery, controller, nullptr, nullptr,
                      nullptr, nullptr, nullptr, nullptr,
                      std::make_shared<Platform::Async::CancellationToken>(cts.Token()));
+        Root::RootContext::Container()->Bind<Quillmoor::UI::IInfoManager>().FromInstance(
+            Platform::Di::NonOwning<Quillmoor::UI::IInfoManager>(info_));
 
         auto& card = UiFactory::CreateRect(Root(), "Wanted", Platform::Engine::Vector2(200, 240));
         icon_ = &card.GetGameObject().AddComponent<ItemIconPresenter>();

@@ -353,7 +353,7 @@ TEST_F(ItemPresenterTest, TheShineIsCutToTheIconAndHidesTheCopyItself) {
     auto& view = View(3);
     const auto* icon = view.GetIcon();
     ASSERT_NE(icon, nullptr);
-    view.AddShiningEffect(icon->GetGameObject());
+    view.AddShiningEffect(icon->GetGameObject(), UI::InfoManager::instance->shiningEffectTemplate.Get());
 
     ASSERT_EQ(view.GetIconParent()->ChildCount(), 2);
     auto& copy = view.GetIconParent()->GetChild(1)->GetGameObject();

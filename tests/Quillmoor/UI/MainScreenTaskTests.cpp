@@ -129,6 +129,8 @@ protected:
             world_->controller);
         info->taskInfo = &card->GetGameObject();
         SetUpInfo(nullptr);
+        world_->infoManager = Platform::Di::NonOwning<IInfoManager>(info);
+        world_->SetUpManager();
 
         auto& backdrop = Platform::Ui::UiFactory::CreateImage(Root(), "Backdrop", {10, 10});
         background = &GameObject::Create("Background", &Root())->AddComponent<BackgroundPresenter>();

@@ -153,7 +153,7 @@ TEST_F(NavigationBarTest, WhicheverOfTheTwoCallsCameLastDecides) {
 TEST_F(NavigationBarTest, TheSetUpInjectsTheTasksButtonWhichTheInterfaceExposes) {
     auto* managerObject = Platform::Engine::GameObject::Create("InfoManager");
     auto& manager = managerObject->AddComponent<InfoManager>();
-    container->Bind<InfoManager>().FromInstance(Platform::Di::NonOwning(&manager));
+    container->Bind<InfoManager, IInfoManager>().FromInstance(Platform::Di::NonOwning(&manager));
     Inject();
 
     auto* tasks = static_cast<INavigationBarPresenter&>(*bar).TasksButtonPresenter();
@@ -171,7 +171,7 @@ TEST_F(NavigationBarTest, ThePlayButtonReturnsToTheBoardThroughTheManagerAndDoes
         auto* managerObject = Platform::Engine::GameObject::Create("InfoManager");
         auto& manager = managerObject->AddComponent<InfoManager>();
         if (withManager) {
-            container->Bind<InfoManager>().FromInstance(Platform::Di::NonOwning(&manager));
+            container->Bind<InfoManager, IInfoManager>().FromInstance(Platform::Di::NonOwning(&manager));
         }
         Inject();
         manager.ToggleMetaScreen(true);

@@ -261,6 +261,7 @@ TEST_F(EffectTest, AFloatingTextFallsShrinksAndFadesOverTheLastThirdThenGoes) {
 
 TEST_F(EffectTest, BurstsAppearWhereTheyAreAskedAndRemoveThemselves) {
     auto* info = &GameObject::Create("Info")->AddComponent<UI::InfoManager>();
+    spawner->Setup(haptics, *container, nullptr, nullptr, Platform::Di::NonOwning<UI::IInfoManager>(info));
     const auto effectsNow = [this] { return GetCanvas().GetTransform().ChildCount(); };
     const int before = effectsNow();
 

@@ -288,13 +288,19 @@ protected:
         TaskPopupTemplate::Build(*popup, notifications);
         auto screenContainer = Platform::Di::Container::Create();
         screenContainer->Bind<Gameplay::Tasks::ITaskManager>().FromInstance(world_->controller);
-        popup->Setup(*screenContainer, world_->bus, world_->controller, characters,
-                     std::make_shared<Gameplay::Tasks::TaskChainAggregate>(chains, characters), ui,
-                     world_->settings, pictures, postFlow, header, factory, teams, teamsFlow, gifting,
-                     giftingFlow, nullptr, nullptr, events, nullptr, levelFlow, nullptr, nullptr, nullptr,
-                     spawner != nullptr ? std::shared_ptr<VisualEffects::IEffectSpawner>(
-                                              spawner, [](VisualEffects::IEffectSpawner*) {})
-                                        : nullptr);
+        // Again with the main screen once a test builds one.
+        setUpPopup_ = [this, screenContainer, chains, characters,
+                       header](std::shared_ptr<UI::IInfoManager> mainScreen) {
+            popup->Setup(*screenContainer, world_->bus, world_->controller, characters,
+                         std::make_shared<Gameplay::Tasks::TaskChainAggregate>(chains, characters), ui,
+                         world_->settings, pictures, postFlow, header, factory, teams, teamsFlow, gifting,
+                         giftingFlow, nullptr, nullptr, events, nullptr, levelFlow, nullptr, nullptr, nullptr,
+                         spawner != nullptr ? std::shared_ptr<VisualEffects::IEffectSpawner>(
+                                                  spawner, [](VisualEffects::IEffectSpawner*) {})
+                                            : nullptr,
+                         nullptr, nullptr, std::move(mainScreen));
+        };
+        setUpPopup_(nullptr);
         object->SetActive(true);
         RunFrame();
     }
@@ -326,6 +332,7 @@ protected:
         info.gridView = grid;
         info.metaView = meta;
         info.NavigationBarPresenter = &bar;
+        setUpPopup_(Platform::Di::NonOwning<UI::IInfoManager>(&info));
         return info;
     }
 
@@ -370,6 +377,7 @@ protected:
 
 private:
     std::shared_ptr<Platform::Di::Container> container_;
+    std::function<void(std::shared_ptr<UI::IInfoManager>)> setUpPopup_;
     std::vector<GameObject*> owned_;
 };
 

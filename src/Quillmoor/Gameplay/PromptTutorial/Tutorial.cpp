@@ -38,7 +38,6 @@
 #include "Quillmoor/Items/ItemInfo.h"
 #include "Quillmoor/Items/ItemInfoActionPresenter.h"
 #include "Quillmoor/PlayerLevel/IPlayerLevelController.h"
-#include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/Utilities/OverlayBlit.h"
 #include "Quillmoor/VisualEffects/EffectSpawner.h"
 #include "Quillmoor/VisualEffects/LinkedEffect.h"
@@ -128,7 +127,8 @@ void Tutorial::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveCont
                      std::shared_ptr<Board::IItemManager> itemManager,
                      std::shared_ptr<VisualProgression::ITaskPopup> taskPopup,
                      std::shared_ptr<Conversation::IDialogue> dialogue,
-                     std::shared_ptr<VisualEffects::IEffectSpawner> effects) {
+                     std::shared_ptr<VisualEffects::IEffectSpawner> effects,
+                     std::shared_ptr<UI::IInfoManager> infoManager) {
     gameSaveController_ = std::move(gameSaveController);
     boardsCollectionView_ = std::move(boardsCollectionView);
     itemSettingsAggregate_ = std::move(itemSettingsAggregate);
@@ -139,6 +139,7 @@ void Tutorial::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveCont
     taskPopup_ = std::move(taskPopup);
     dialogue_ = std::move(dialogue);
     effects_ = std::move(effects);
+    infoManager_ = std::move(infoManager);
 }
 
 Board::Item* Tutorial::CollectedGift() const {
@@ -306,7 +307,7 @@ void Tutorial::SetUpTutorial(int32_t step) {
     }
     tutorialIndex = step;
     SetEnabled(true);
-    if (auto* info = UI::InfoManager::instance) {
+    if (auto* info = infoManager_.get()) {
         info->UpdateNavigationBarVisuals();
     }
     sleeping = false;
@@ -509,8 +510,8 @@ void Tutorial::InfoActionSequence() {
     infoActionPresenter_ = Platform::Engine::Object::FindObjectOfType<Items::ItemInfoActionPresenter>(true);
     SetItemInfoHolderActive(true);
     AllowNoTouching();
-    if (auto* info = UI::InfoManager::instance; info != nullptr && info->itemInfo) {
-        auto* holder = info->itemInfo->GetTransform().Parent();
+    if (auto* bar = infoManager_ ? infoManager_->GetItemInfo() : nullptr) {
+        auto* holder = bar->GetTransform().Parent();
         auto* above = holder != nullptr ? holder->Parent() : nullptr;
         if (auto* rect = above != nullptr ? dynamic_cast<Platform::Ui::RectTransform*>(above) : nullptr) {
             Platform::Ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
@@ -613,7 +614,7 @@ void Tutorial::FinishTutorial() {
     ResetTouching();
     SetEnabled(false);
     SetItemInfoHolderActive(true);
-    if (auto* info = UI::InfoManager::instance) {
+    if (auto* info = infoManager_.get()) {
         info->UpdateNavigationBarVisuals();
     }
     ActivateAll();
@@ -789,11 +790,11 @@ void Tutorial::SetItemInfoHolderActive(bool active) {
     if (dialogue_) {
         dialogue_->SetRaised(!active);
     }
-    auto* info = UI::InfoManager::instance;
-    if (info == nullptr || !info->itemInfo) {
+    auto* bar = infoManager_ ? infoManager_->GetItemInfo() : nullptr;
+    if (bar == nullptr) {
         return;
     }
-    if (auto* holder = info->itemInfo->GetTransform().Parent()) {
+    if (auto* holder = bar->GetTransform().Parent()) {
         holder->GetGameObject().SetActive(active);
     }
 }

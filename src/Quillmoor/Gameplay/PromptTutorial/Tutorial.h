@@ -20,6 +20,7 @@
 #include "Quillmoor/Conversation/IDialogue.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorial.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelConfigExtensions.h"
+#include "Quillmoor/UI/IInfoManager.h"
 #include "Quillmoor/VisualProgression/ITaskPopup.h"
 
 namespace Platform::Engine {
@@ -88,18 +89,18 @@ public:
                std::shared_ptr<Board::IItemManager> itemManager = nullptr,
                std::shared_ptr<VisualProgression::ITaskPopup> taskPopup = nullptr,
                std::shared_ptr<Conversation::IDialogue> dialogue = nullptr,
-               std::shared_ptr<VisualEffects::IEffectSpawner> effects = nullptr);
-    using InjectMethod =
-        Platform::Di::InjectMethod<&Tutorial::Setup, Platform::Di::Optional<GameSave::IGameSaveController>,
-                                   Platform::Di::Optional<Board::BoardsCollectionView>,
-                                   Platform::Di::Optional<Items::IItemSettingsAggregate>,
-                                   Platform::Di::Optional<ITutorialAnalyticsController>,
-                                   Platform::Di::Optional<PlayerLevel::PlayerLevelTable>,
-                                   Platform::Di::Optional<PlayerLevel::IPlayerLevelController>,
-                                   Platform::Di::Optional<Board::IItemManager>,
-                                   Platform::Di::Optional<VisualProgression::ITaskPopup>,
-                                   Platform::Di::Optional<Conversation::IDialogue>,
-                                   Platform::Di::Optional<VisualEffects::IEffectSpawner>>;
+               std::shared_ptr<VisualEffects::IEffectSpawner> effects = nullptr,
+               std::shared_ptr<UI::IInfoManager> infoManager = nullptr);
+    using InjectMethod = Platform::Di::InjectMethod<
+        &Tutorial::Setup, Platform::Di::Optional<GameSave::IGameSaveController>,
+        Platform::Di::Optional<Board::BoardsCollectionView>,
+        Platform::Di::Optional<Items::IItemSettingsAggregate>,
+        Platform::Di::Optional<ITutorialAnalyticsController>,
+        Platform::Di::Optional<PlayerLevel::PlayerLevelTable>,
+        Platform::Di::Optional<PlayerLevel::IPlayerLevelController>,
+        Platform::Di::Optional<Board::IItemManager>, Platform::Di::Optional<VisualProgression::ITaskPopup>,
+        Platform::Di::Optional<Conversation::IDialogue>,
+        Platform::Di::Optional<VisualEffects::IEffectSpawner>, Platform::Di::Optional<UI::IInfoManager>>;
 
     void SetUpTutorial(int32_t step);
     // Completes the current step and sets up the next, or finishes after the last.
@@ -198,6 +199,8 @@ private:
     std::shared_ptr<Conversation::IDialogue> dialogue_;
     // The hand pointers and tap texts; none without.
     std::shared_ptr<VisualEffects::IEffectSpawner> effects_;
+    // The main screen: its navigation bar follows the steps and a step hides the item bar.
+    std::shared_ptr<UI::IInfoManager> infoManager_;
     // Held as components so this header needs only their declarations.
     Platform::Engine::ObjectRef<Platform::Engine::Component> collectedGift_;
     Platform::Engine::ObjectRef<Platform::Engine::Component> lastSpawned_;

@@ -35,7 +35,7 @@
 #include "Quillmoor/Gifts/GiftHolderPresenter.h"
 #include "Quillmoor/Items/ItemInfoActionPresenter.h"
 #include "Quillmoor/Items/ItemPresenter.h"
-#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 #include "Quillmoor/UI/InfoPresenter.h"
 #include "Quillmoor/UI/NavigationBarPresenter.h"
 #include "Quillmoor/UI/ResourceHeaderPresenter.h"
@@ -183,6 +183,11 @@ T* TutorialUtility::Scene::Find() const {
     return Platform::Engine::Object::FindObjectOfType<T>(true);
 }
 
+std::shared_ptr<UI::IInfoManager> TutorialUtility::Scene::MainScreen() const {
+    const auto owner = container.lock();
+    return owner ? owner->TryResolve<UI::IInfoManager>() : nullptr;
+}
+
 Board::IItemManager& TutorialUtility::Rules() const {
     const auto container = container_.lock();
     const auto rules = container ? container->TryResolve<Board::IItemManager>() : nullptr;
@@ -218,8 +223,8 @@ void TutorialUtility::Scene::SetVisibleUIElements(TutorialVisibleUIElementsFlags
     if (auto* bar = Platform::Engine::Object::FindObjectOfType<UI::NavigationBarPresenter>(true)) {
         bar->SetState(TutorialVisibleUIElementsFlagsExtensions::ToNavigationBarButtonsState(flags));
     }
-    if (auto* info = UI::InfoManager::instance) {
-        if (auto* settings = info->SettingsButton.Get()) {
+    if (const auto info = MainScreen()) {
+        if (auto* settings = info->GetSettingsButton()) {
             settings->GetGameObject().SetActive(shows(TutorialVisibleUIElementsFlags::Settings));
         }
     }
@@ -339,14 +344,14 @@ Task<> TutorialUtility::GuidedBackpackOpen(Backpack::IBackpackController& backpa
         scene.UnlockAll();
         EffectSpawner::ClearFingers();
         OverlayOffAndCleared();
-        if (auto* info = UI::InfoManager::instance) {
-            info->lockInfoBar = false;
+        if (const auto info = scene.MainScreen()) {
+            info->SetInfoBarLocked(false);
         }
         scene.SetVisibleUIElements(TutorialVisibleUIElementsFlags::Meta);
     });
     Rules().Deselect();
-    if (auto* info = UI::InfoManager::instance) {
-        info->lockInfoBar = true;
+    if (const auto info = scene.MainScreen()) {
+        info->SetInfoBarLocked(true);
     }
     if (dialogue) {
         Platform::Async::Forget(dialogue->SetTutorialDialogue("Tutorial/Prompt/BackpackReveal", ct, true));

@@ -24,6 +24,9 @@ class IDialogue;
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 class ITaskManager;
 }
+namespace Tarnwick::Quillmoor::UI {
+class IInfoManager;
+}
 namespace Tarnwick::Quillmoor::VisualEffects {
 class IEffectSpawner;
 }
@@ -99,6 +102,8 @@ private:
         // Bound in the container, else the first in the scene, inactive ones too.
         template <class T>
         [[nodiscard]] T* Find() const;
+        // The main screen bound in the container; null without one.
+        [[nodiscard]] std::shared_ptr<UI::IInfoManager> MainScreen() const;
     };
 
     [[nodiscard]] Scene Here() const;

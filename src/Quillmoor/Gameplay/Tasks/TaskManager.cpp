@@ -38,8 +38,8 @@
 #include "Quillmoor/Gameplay/Tasks/TimeTaskController.h"
 #include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/PlayerResources/Rewards/PlayerRewardDefinition.h"
+#include "Quillmoor/UI/IInfoManager.h"
 #include "Quillmoor/UI/INotificationHandler.h"
-#include "Quillmoor/UI/InfoManager.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 
@@ -90,7 +90,8 @@ void TaskManager::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveC
                         std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications,
                         std::shared_ptr<Board::IItemManager> itemManager,
                         std::shared_ptr<PlayerResources::IResourceManager> resources,
-                        std::shared_ptr<PromptTutorial::ITutorial> tutorial) {
+                        std::shared_ptr<PromptTutorial::ITutorial> tutorial,
+                        std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager) {
     Withdraw();
     gameSaveController_ = std::move(gameSaveController);
     itemDiscoveryController_ = std::move(itemDiscoveryController);
@@ -114,6 +115,7 @@ void TaskManager::Setup(std::shared_ptr<GameSave::IGameSaveController> gameSaveC
     itemManager_ = std::move(itemManager);
     resources_ = std::move(resources);
     tutorial_ = std::move(tutorial);
+    infoManager_ = std::move(infoManager);
     PostSetup();
 }
 
@@ -674,8 +676,8 @@ void TaskManager::CheckAllTasks() {
             tutorial_->ItemsForTaskGot();
         }
     }
-    if (auto* info = Quillmoor::UI::InfoManager::instance) {
-        info->UpdateInfoTask(false);
+    if (infoManager_) {
+        infoManager_->UpdateInfoTask(false);
     }
 }
 

@@ -37,6 +37,7 @@
 #include "Quillmoor/PlayerResources/IResourceController.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
+#include "Quillmoor/UI/IInfoManager.h"
 #include "Quillmoor/UI/INotificationHandler.h"
 
 // The set-up's services are complete types here, as the container injects the scene's object wherever it
@@ -103,7 +104,8 @@ public:
                std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications = nullptr,
                std::shared_ptr<Board::IItemManager> itemManager = nullptr,
                std::shared_ptr<PlayerResources::IResourceManager> resources = nullptr,
-               std::shared_ptr<PromptTutorial::ITutorial> tutorial = nullptr);
+               std::shared_ptr<PromptTutorial::ITutorial> tutorial = nullptr,
+               std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager = nullptr);
     // The shipments, the daily chains and the analytics are optional until their features land, the item
     // catalogue and the resources so a context without them still starts; what needs them then answers no.
     using InjectMethod =
@@ -124,7 +126,8 @@ public:
                                    Platform::Di::Optional<Quillmoor::UI::INotificationHandler>,
                                    Platform::Di::Optional<Board::IItemManager>,
                                    Platform::Di::Optional<PlayerResources::IResourceManager>,
-                                   Platform::Di::Optional<PromptTutorial::ITutorial>>;
+                                   Platform::Di::Optional<PromptTutorial::ITutorial>,
+                                   Platform::Di::Optional<Quillmoor::UI::IInfoManager>>;
 
     // Rebuilds the running tasks from the save: which are blocked, and the shipment records of shipments.
     void LoadFromPrefs();
@@ -311,6 +314,8 @@ private:
     std::shared_ptr<PlayerResources::IResourceManager> resources_;
     // Hears of claimable tasks and of completions.
     std::shared_ptr<PromptTutorial::ITutorial> tutorial_;
+    // The main screen's task panel follows every check.
+    std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager_;
 
     // The registered start vetoes in registration order; one may be there twice.
     std::vector<std::shared_ptr<ITaskStartController>> taskStartControls;

@@ -12,7 +12,7 @@
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
 #include "Quillmoor/PlayerResources/IResourceManager.h"
 #include "Quillmoor/Root/RootContext.h"
-#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 
 namespace Tarnwick::Quillmoor::Items::UI {
 
@@ -23,7 +23,7 @@ void ItemIconPresenter::LoadItem(std::shared_ptr<const Gameplay::Data::ItemData>
         return;
     }
     if (auto* holder = iconHolder.Get()) {
-        if (auto* info = Quillmoor::UI::InfoManager::instance) {
+        if (const auto info = MainScreen()) {
             info->SpawnItemIcons(holder->GetTransform(), *itemData);
             if (chainButton) {
                 info->CreateChainButton(holder->GetTransform(), itemData);
@@ -53,6 +53,11 @@ void ItemIconPresenter::UpdateVisualisation(Platform::Ui::Image& image) {
     for (const int32_t id : resource_) {
         image.SetSprite(ResolveIcon(id));
     }
+}
+
+std::shared_ptr<Quillmoor::UI::IInfoManager> ItemIconPresenter::MainScreen() {
+    const auto container = Root::RootContext::Container();
+    return container ? container->TryResolve<Quillmoor::UI::IInfoManager>() : nullptr;
 }
 
 Platform::Ui::SpritePtr ItemIconPresenter::ResolveIcon(int32_t resourceId) const {

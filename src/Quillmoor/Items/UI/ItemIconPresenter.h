@@ -21,6 +21,9 @@ class ItemData;
 namespace Tarnwick::Quillmoor::PlayerResources {
 class IPlayerResourceProvider;
 }
+namespace Tarnwick::Quillmoor::UI {
+class IInfoManager;
+}
 
 namespace Tarnwick::Quillmoor::Items::UI {
 
@@ -54,6 +57,9 @@ public:
     [[nodiscard]] static std::shared_ptr<PlayerResources::IPlayerResourceProvider> ResourceProvider();
 
 private:
+    // The current game context's main screen, which draws the item pictures; null outside one.
+    [[nodiscard]] static std::shared_ptr<Quillmoor::UI::IInfoManager> MainScreen();
+
     std::shared_ptr<const Gameplay::Data::ItemData> itemData_;
     Tarnwick::Common::Option<int32_t> resource_;
 };

@@ -10,7 +10,6 @@
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/PlayerResources/ResourceManager.h"
 #include "Quillmoor/PlayerResources/Rewards/NativePlayerRewardManager.h"
-#include "Quillmoor/UI/InfoManager.h"
 
 namespace Tarnwick::Quillmoor::PlayerResources {
 
@@ -22,9 +21,11 @@ using Kind = Rewards::PlayerRewardDefinition::ResourceTypeEnum;
 
 void PlayerRewardManager::Setup(std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
                                 std::shared_ptr<NativePlayerRewardManager> playerRewardManager,
-                                std::shared_ptr<Board::IItemManager> itemManager) {
+                                std::shared_ptr<Board::IItemManager> itemManager,
+                                std::shared_ptr<UI::IInfoManager> infoManager) {
     itemSettingsAggregate_ = std::move(itemSettingsAggregate);
     itemManager_ = std::move(itemManager);
+    infoManager_ = std::move(infoManager);
     playerRewardManager_ = std::move(playerRewardManager);
     PostSetup();
 }
@@ -111,8 +112,7 @@ void PlayerRewardManager::AddItemToGifts(const Reward& reward) {
         return;
     }
     // The holder shows the new count at once only while the board is on screen.
-    const auto* info = UI::InfoManager::instance;
-    const bool loadVisuals = info != nullptr && info->OnGridView();
+    const bool loadVisuals = infoManager_ && infoManager_->OnGridView();
     for (int32_t copy = 0; copy < reward.ResourceAmount; ++copy) {
         board->AddToGifts(*definition, loadVisuals, false);
     }

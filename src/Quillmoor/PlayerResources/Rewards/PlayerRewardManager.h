@@ -11,6 +11,7 @@
 #include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/PlayerResources/Rewards/IPlayerRewardManager.h"
 #include "Quillmoor/PlayerResources/Rewards/NativePlayerRewardManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 
 namespace Tarnwick::Quillmoor::Items {
 class IItemSettingsAggregate;
@@ -27,11 +28,13 @@ public:
     // Item rewards go into the board's gift box.
     void Setup(std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
                std::shared_ptr<NativePlayerRewardManager> playerRewardManager,
-               std::shared_ptr<Board::IItemManager> itemManager = nullptr);
+               std::shared_ptr<Board::IItemManager> itemManager = nullptr,
+               std::shared_ptr<UI::IInfoManager> infoManager = nullptr);
     // Optional, so a context without the process's payer still starts (nothing is paid then).
     using InjectMethod = Platform::Di::InjectMethod<
         &PlayerRewardManager::Setup, Platform::Di::Optional<Items::IItemSettingsAggregate>,
-        Platform::Di::Optional<NativePlayerRewardManager>, Platform::Di::Optional<Board::IItemManager>>;
+        Platform::Di::Optional<NativePlayerRewardManager>, Platform::Di::Optional<Board::IItemManager>,
+        Platform::Di::Optional<UI::IInfoManager>>;
     void PostSetup();
 
     void ApplyReward(const Reward& reward, std::string reason) override;
@@ -49,6 +52,8 @@ private:
     std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate_;
     // Its gift box takes the item rewards.
     std::shared_ptr<Board::IItemManager> itemManager_;
+    // Whether the board shows, so the gift box shows its new count at once.
+    std::shared_ptr<UI::IInfoManager> infoManager_;
     std::shared_ptr<NativePlayerRewardManager> playerRewardManager_;
 };
 

@@ -139,6 +139,7 @@ protected:
             Platform::Di::NonOwning<Board::IItemManager>(&Manager()));
         container->Bind<VisualEffects::IEffectSpawner>().FromInstance(
             Platform::Di::NonOwning<VisualEffects::IEffectSpawner>(effects));
+        container->Bind<UI::IInfoManager>().FromInstance(Platform::Di::NonOwning<UI::IInfoManager>(info));
         holder->Setup(Platform::Di::NonOwning<Board::IItemManager>(&Manager()));
         utility = std::make_shared<TutorialUtility>(tasks, *container);
         RunFrame();

@@ -48,6 +48,7 @@
 #include "Quillmoor/PlayerLevel/PlayerLevelConfig.h"
 #include "Quillmoor/PlayerLevel/PlayerLevelUpSignal.h"
 #include "Quillmoor/PlayerResources/IPlayerResourceProvider.h"
+#include "Quillmoor/UI/IInfoManager.h"
 #include "Quillmoor/UI/INotificationHandler.h"
 #include "Support/MemorySaveController.h"
 #include "Support/NullDailyTaskAggregate.h"
@@ -226,7 +227,8 @@ public:
         manager->Setup(saves, discovery, coins, controller, daily, dailyController,
                        std::make_shared<Items::ItemSettingsAggregate>(items), level, bus, nullptr, assets,
                        settings, shipments, shipmentController, nullptr, nullptr, analytics, nullptr,
-                       notifications, itemManager ? itemManager : SceneBoard(), nullptr, tutorial);
+                       notifications, itemManager ? itemManager : SceneBoard(), nullptr, tutorial,
+                       infoManager);
     }
 
     // The record of `taskId` in the task sub-save, as JSON; "none" without one.
@@ -254,6 +256,8 @@ public:
     // The scene's tutorial the manager tells of claimable tasks and completions; none unless a test gives
     // one.
     std::shared_ptr<PromptTutorial::ITutorial> tutorial;
+    // The main screen whose task panel follows every check; none unless a test gives one.
+    std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager;
     // The badges the manager counts again; none unless a test places them.
     std::shared_ptr<Quillmoor::UI::INotificationHandler> notifications;
     std::shared_ptr<TaskDataAssets> assets;

@@ -17,6 +17,7 @@
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/Localization/LocalizationAggregate.h"
 #include "Quillmoor/PlayerResources/IResourceManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 #include "Quillmoor/Utilities/PointerClickTriggerProxy.h"
 #include "Quillmoor/Utilities/SceneScriptMessageTriggersExtensions.h"
 #include "Quillmoor/VisualEffects/Silhouette.h"
@@ -28,13 +29,15 @@ void DeliveryRequestPopup::Setup(std::shared_ptr<Characters::CharacterAggregate>
                                  std::shared_ptr<TaskChainAggregate> taskChainAggregate,
                                  std::shared_ptr<ITaskSettingsAggregate> taskSettingsAggregate,
                                  std::shared_ptr<VisualProgression::ITaskPopup> taskPopup,
-                                 std::shared_ptr<PlayerResources::IResourceManager> resources) {
+                                 std::shared_ptr<PlayerResources::IResourceManager> resources,
+                                 std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager) {
     characterAggregate_ = std::move(characterAggregate);
     itemSettingsAggregate_ = std::move(itemSettingsAggregate);
     taskChainAggregate_ = std::move(taskChainAggregate);
     taskSettingsAggregate_ = std::move(taskSettingsAggregate);
     taskPopup_ = std::move(taskPopup);
     resources_ = std::move(resources);
+    infoManager_ = std::move(infoManager);
 }
 
 void DeliveryRequestPopup::InjectDependencies(Platform::Di::Container& container) {
@@ -59,11 +62,12 @@ void DeliveryRequestPopup::UpdateVisualization(const TaskData& task) {
         }
     }
     if (rewards != nullptr) {
-        TaskItemBox::SpawnRewards(*rewards, task, itemSettingsAggregate_.get(), resources_.get());
+        TaskItemBox::SpawnRewards(*rewards, task, itemSettingsAggregate_.get(), resources_.get(),
+                                  infoManager_.get());
     }
     if (requirements != nullptr) {
         TaskItemBox::SpawnAll(*requirements, itemSettingsAggregate_.get(), task.WantedItems(),
-                              resources_.get());
+                              resources_.get(), infoManager_.get());
         auto& tray = requirements->GetGameObject();
         const auto* element = tray.GetComponent<Platform::Ui::LayoutElement>();
         const auto* group = tray.GetComponent<Platform::Ui::HorizontalLayoutGroup>();
@@ -97,7 +101,7 @@ void DeliveryRequestPopup::UpdateVisualization(const TaskData& task) {
 
 Platform::Engine::GameObject& DeliveryRequestPopup::SpawnItemObject(
     Platform::Engine::Transform& tray, const std::shared_ptr<const Data::ItemData>& item) {
-    return TaskItemBox::Spawn(tray, item, resources_.get());
+    return TaskItemBox::Spawn(tray, item, resources_.get(), infoManager_.get());
 }
 
 Platform::Async::Task<> DeliveryRequestPopup::OnPresent(const Payload& payload) {

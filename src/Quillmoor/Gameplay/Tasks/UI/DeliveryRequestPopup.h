@@ -8,6 +8,7 @@
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/RuntimeOnly.h"
 #include "Quillmoor/UI/Core/PromisePresentableBase.h"
+#include "Quillmoor/UI/IInfoManager.h"
 #include "Quillmoor/VisualProgression/ITaskPopup.h"
 
 namespace Platform::Engine {
@@ -70,12 +71,14 @@ public:
                std::shared_ptr<TaskChainAggregate> taskChainAggregate,
                std::shared_ptr<ITaskSettingsAggregate> taskSettingsAggregate,
                std::shared_ptr<VisualProgression::ITaskPopup> taskPopup = nullptr,
-               std::shared_ptr<PlayerResources::IResourceManager> resources = nullptr);
+               std::shared_ptr<PlayerResources::IResourceManager> resources = nullptr,
+               std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager = nullptr);
     using InjectMethod = Platform::Di::InjectMethod<
         &DeliveryRequestPopup::Setup, Platform::Di::Optional<Characters::CharacterAggregate>,
         Platform::Di::Optional<Items::IItemSettingsAggregate>, Platform::Di::Optional<TaskChainAggregate>,
         Platform::Di::Optional<ITaskSettingsAggregate>, Platform::Di::Optional<VisualProgression::ITaskPopup>,
-        Platform::Di::Optional<PlayerResources::IResourceManager>>;
+        Platform::Di::Optional<PlayerResources::IResourceManager>,
+        Platform::Di::Optional<Quillmoor::UI::IInfoManager>>;
     void InjectDependencies(Platform::Di::Container& container) override;
 
     using PromisePresentableBase::Present;
@@ -101,6 +104,8 @@ private:
     std::shared_ptr<VisualProgression::ITaskPopup> taskPopup_;
     // The coins and experience pictures of the boxes.
     std::shared_ptr<PlayerResources::IResourceManager> resources_;
+    // Draws the item pictures of the boxes.
+    std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager_;
     Platform::Engine::RuntimeOnly<Platform::Subscription> tapListener_;
 };
 

@@ -10,7 +10,7 @@
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/Items/IItemSettingsAggregate.h"
 #include "Quillmoor/PlayerResources/IResourceManager.h"
-#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI {
 
@@ -18,7 +18,8 @@ using PlayerResources::IResourceManager;
 
 Platform::Engine::GameObject& TaskItemBox::Spawn(Platform::Engine::Transform& parent,
                                                  const std::shared_ptr<const Data::ItemData>& item,
-                                                 PlayerResources::IResourceManager* resources) {
+                                                 PlayerResources::IResourceManager* resources,
+                                                 const Quillmoor::UI::IInfoManager* pictures) {
     auto* box = Platform::Engine::GameObject::Create("ItemBox");
     auto& rect = box->AddComponent<Platform::Ui::RectTransform>();
     rect.SetSizeDelta(Platform::Engine::Vector2(Side, Side));
@@ -27,8 +28,8 @@ Platform::Engine::GameObject& TaskItemBox::Spawn(Platform::Engine::Transform& pa
     image.SetColor(Platform::Ui::Color(1, 1, 1, 0));
     image.SetRaycastTarget(false);
     if (item) {
-        if (auto* info = Quillmoor::UI::InfoManager::instance) {
-            info->SpawnItemIcons(box->GetTransform(), *item);
+        if (pictures != nullptr) {
+            pictures->SpawnItemIcons(box->GetTransform(), *item);
         }
     } else {
         if (resources != nullptr) {
@@ -41,8 +42,9 @@ Platform::Engine::GameObject& TaskItemBox::Spawn(Platform::Engine::Transform& pa
 
 void TaskItemBox::SpawnRewards(Platform::Engine::Transform& tray, const TaskData& task,
                                const Items::IItemSettingsAggregate* items,
-                               PlayerResources::IResourceManager* resources) {
-    SpawnAll(tray, items, task.Rewards(), resources);
+                               PlayerResources::IResourceManager* resources,
+                               const Quillmoor::UI::IInfoManager* pictures) {
+    SpawnAll(tray, items, task.Rewards(), resources, pictures);
     if (resources == nullptr) {
         return;
     }

@@ -8,13 +8,13 @@
 #include "Platform/Ui/Text.h"
 #include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Gameplay/Tasks/TaskManager.h"
-#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI {
 
-void TasksButtonPresenter::Setup(std::shared_ptr<Quillmoor::UI::InfoManager> manager,
+void TasksButtonPresenter::Setup(std::shared_ptr<Quillmoor::UI::IInfoManager> manager,
                                  std::shared_ptr<Board::IItemManager> itemManager) {
-    infoManager = Tarnwick::Common::Option<std::shared_ptr<Quillmoor::UI::InfoManager>>(std::move(manager));
+    infoManager = Tarnwick::Common::Option<std::shared_ptr<Quillmoor::UI::IInfoManager>>(std::move(manager));
     itemManager_ = std::move(itemManager);
     if (IsActiveAndEnabled()) {
         FollowBoard();

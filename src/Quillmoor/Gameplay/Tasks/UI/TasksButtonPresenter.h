@@ -11,6 +11,7 @@
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Engine/RuntimeOnly.h"
 #include "Quillmoor/Board/IItemManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 
 namespace Platform::Engine {
 class GameObject;
@@ -19,9 +20,6 @@ namespace Platform::Ui {
 class Button;
 class Text;
 }  // namespace Platform::Ui
-namespace Tarnwick::Quillmoor::UI {
-class InfoManager;
-}
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks::UI {
 
@@ -34,10 +32,10 @@ public:
     Platform::Engine::ObjectRef<Platform::Engine::GameObject> NotStartedTasksExistNotification;
 
     // The count follows the board's changes while the button is active.
-    void Setup(std::shared_ptr<Quillmoor::UI::InfoManager> infoManager,
+    void Setup(std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager,
                std::shared_ptr<Board::IItemManager> itemManager = nullptr);
     using InjectMethod = Platform::Di::InjectMethod<&TasksButtonPresenter::Setup,
-                                                    Platform::Di::Optional<Quillmoor::UI::InfoManager>,
+                                                    Platform::Di::Optional<Quillmoor::UI::IInfoManager>,
                                                     Platform::Di::Optional<Board::IItemManager>>;
 
     // The badge shows while the count is above 0; its text is the count even at 0.
@@ -56,7 +54,7 @@ private:
     void HandleClick();
 
     Platform::Engine::ObjectRef<Platform::Ui::Button> button;
-    Tarnwick::Common::Option<std::shared_ptr<Quillmoor::UI::InfoManager>> infoManager;
+    Tarnwick::Common::Option<std::shared_ptr<Quillmoor::UI::IInfoManager>> infoManager;
     std::shared_ptr<Board::IItemManager> itemManager_;
     Platform::Engine::RuntimeOnly<Platform::Subscription> boardChanged_;
     Platform::Engine::RuntimeOnly<Platform::Subscription> clicked_;

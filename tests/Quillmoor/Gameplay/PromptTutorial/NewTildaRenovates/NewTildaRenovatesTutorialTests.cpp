@@ -214,6 +214,8 @@ protected:
 
         gridView = GameObject::Create("GridView", &canvas);
         UI::InfoManager::instance->gridView = gridView;
+        container->Bind<UI::IInfoManager>().FromInstance(
+            Platform::Di::NonOwning<UI::IInfoManager>(UI::InfoManager::instance));
 
         container->Bind<UI::INavigationBarPresenter>().FromInstance(bar);
         container->Bind<VisualProgression::TaskPopup>().FromInstance(Platform::Di::NonOwning(popup));

@@ -1,5 +1,6 @@
 #include "Quillmoor/Gameplay/PromptTutorial/TutorialImplementations/NewTildaRenovates/NewTildaRenovatesTutorialImplementation.h"
 
+#include <functional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -29,8 +30,8 @@
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
 #include "Quillmoor/Gameplay/Tasks/UI/TasksButtonPresenter.h"
 #include "Quillmoor/PlayerLoop/IApplicationQuitInvokedEngineEventMediator.h"
+#include "Quillmoor/UI/IInfoManager.h"
 #include "Quillmoor/UI/INavigationBarPresenter.h"
-#include "Quillmoor/UI/InfoManager.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/UIBlock/UIBlock.h"
 #include "Quillmoor/VisualProgression/TaskCard.h"
@@ -392,14 +393,16 @@ Task<> NewTildaRenovatesTutorialImplementation::BlockInputBriefly(std::string bl
                                     Platform::Async::FramePhase::Update);
 }
 
-Task<> NewTildaRenovatesTutorialImplementation::WaitForBoardView(CancellationToken ct) {
-    co_await Platform::Async::WaitUntil(
-        [] {
-            auto* info = UI::InfoManager::instance;
-            // Without a board view there is nothing to come back to.
-            return info == nullptr || info->gridView == nullptr || info->gridView->ActiveInHierarchy();
-        },
-        ct, Platform::Async::FramePhase::Update);
+Task<> NewTildaRenovatesTutorialImplementation::WaitForBoardView(CancellationToken ct) const {
+    // The main screen is looked up on each frame: the scene may go while the tutorial waits.
+    std::function<bool()> boardShown = [container = container_] {
+        const auto owner = container.lock();
+        const auto info = owner ? owner->TryResolve<UI::IInfoManager>() : nullptr;
+        const auto* gridView = info ? info->GetGridView() : nullptr;
+        // Without a board view there is nothing to come back to.
+        return gridView == nullptr || gridView->ActiveInHierarchy();
+    };
+    co_await Platform::Async::WaitUntil(std::move(boardShown), ct, Platform::Async::FramePhase::Update);
 }
 
 void NewTildaRenovatesTutorialImplementation::OpenDialogue(int32_t number) {

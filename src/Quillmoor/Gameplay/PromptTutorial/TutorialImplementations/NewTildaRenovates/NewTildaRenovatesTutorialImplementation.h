@@ -133,7 +133,7 @@ private:
     Platform::Async::Task<> ClickFirstClaimButton(Platform::Async::CancellationToken ct);
     // A short block of every input while the town view settles; released however the wait ends.
     Platform::Async::Task<> BlockInputBriefly(std::string blockName, Platform::Async::CancellationToken ct);
-    static Platform::Async::Task<> WaitForBoardView(Platform::Async::CancellationToken ct);
+    Platform::Async::Task<> WaitForBoardView(Platform::Async::CancellationToken ct) const;
     void OpenDialogue(int32_t number);
     void CloseDialogue();
     void Show(TutorialVisibleUIElementsFlags flags);

@@ -39,7 +39,7 @@
 #include "Quillmoor/UI/Common/CargoPresenter.h"
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
 #include "Quillmoor/UI/Core/UIController.h"
-#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 
@@ -71,9 +71,11 @@ void TimeTaskCardView::Setup(
     std::shared_ptr<Quillmoor::UI::SpriteCatalog> locationCatalog,
     std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> playerLevelFlowController,
     std::shared_ptr<Board::IItemManager> itemManager,
-    std::shared_ptr<PlayerResources::IResourceManager> resources) {
+    std::shared_ptr<PlayerResources::IResourceManager> resources,
+    std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager) {
     uiController_ = std::move(uiController);
     resources_ = std::move(resources);
+    infoManager_ = std::move(infoManager);
     itemManager_ = std::move(itemManager);
     itemSettingsAggregate_ = std::move(itemSettingsAggregate);
     timeTaskAggregate_ = std::move(timeTaskAggregate);
@@ -305,7 +307,7 @@ void TimeTaskCardView::AddToCargo(const std::string& itemId) {
     if (cargo == nullptr) {
         return;
     }
-    if (auto* info = Quillmoor::UI::InfoManager::instance; info != nullptr && cargo->iconHolder) {
+    if (auto* info = infoManager_.get(); info != nullptr && cargo->iconHolder) {
         info->CreateChainButton(*cargo->iconHolder, item);
         info->SpawnItemIcons(*cargo->iconHolder, *item, nullptr, false);
     }

@@ -14,6 +14,7 @@
 #include "Platform/Engine/ObjectRef.h"
 #include "Platform/Ui/Sprite.h"
 #include "Quillmoor/Board/IItemManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 
 class CargoPresenter;
 
@@ -96,7 +97,8 @@ public:
                std::shared_ptr<Quillmoor::UI::SpriteCatalog> locationCatalog,
                std::shared_ptr<PlayerLevel::IPlayerLevelFlowController> playerLevelFlowController,
                std::shared_ptr<Board::IItemManager> itemManager = nullptr,
-               std::shared_ptr<PlayerResources::IResourceManager> resources = nullptr);
+               std::shared_ptr<PlayerResources::IResourceManager> resources = nullptr,
+               std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager = nullptr);
     using InjectMethod = Platform::Di::InjectMethod<
         &TimeTaskCardView::Setup, Platform::Di::Optional<Quillmoor::UI::UIController>,
         Items::IItemSettingsAggregate, TimeTaskAggregate, TimeTaskController,
@@ -106,7 +108,8 @@ public:
             Platform::Di::Id<"ShipmentLocationSpriteCatalog", Quillmoor::UI::SpriteCatalog>>,
         Platform::Di::Optional<PlayerLevel::IPlayerLevelFlowController>,
         Platform::Di::Optional<Board::IItemManager>,
-        Platform::Di::Optional<PlayerResources::IResourceManager>>;
+        Platform::Di::Optional<PlayerResources::IResourceManager>,
+        Platform::Di::Optional<Quillmoor::UI::IInfoManager>>;
 
     // Shows the task's face, or the locked face with the level without a task. A task without model or
     // settings row shows the locked face too (with a warning): it cannot be delivered.
@@ -174,6 +177,8 @@ private:
     std::shared_ptr<Board::IItemManager> itemManager_;
     // Pays the delivery's experience and takes the speed-up's gems.
     std::shared_ptr<PlayerResources::IResourceManager> resources_;
+    // Draws the cargo's item pictures and their chain buttons.
+    std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager_;
 
     std::shared_ptr<TaskData> data_;
     std::shared_ptr<const IReadOnlyTimeTaskModel> timeTaskModel;

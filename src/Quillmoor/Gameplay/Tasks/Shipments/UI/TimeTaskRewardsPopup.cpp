@@ -1,5 +1,6 @@
 #include "Quillmoor/Gameplay/Tasks/Shipments/UI/TimeTaskRewardsPopup.h"
 
+#include "Platform/Di/Container.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Transform.h"
@@ -7,9 +8,14 @@
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
-#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
+
+void TimeTaskRewardsPopup::InjectDependencies(Platform::Di::Container& container) {
+    PresentableBase::InjectDependencies(container);
+    infoManager_ = container.TryResolve<Quillmoor::UI::IInfoManager>();
+}
 
 Platform::Async::Task<> TimeTaskRewardsPopup::Present(const Payload& payload) {
     if (!GetGameObject().ActiveSelf()) {
@@ -30,8 +36,8 @@ Platform::Async::Task<> TimeTaskRewardsPopup::Present(const Payload& payload) {
         auto& image = box->AddComponent<Platform::Ui::Image>();
         image.SetRaycastTarget(false);
         image.SetColor(Platform::Ui::Color(1, 1, 1, 0));
-        if (auto* info = Quillmoor::UI::InfoManager::instance) {
-            info->SpawnItemIcons(box->GetTransform(), *reward, nullptr, false);
+        if (infoManager_) {
+            infoManager_->SpawnItemIcons(box->GetTransform(), *reward, nullptr, false);
         }
     }
     return Platform::Async::Task<>::CompletedTask();

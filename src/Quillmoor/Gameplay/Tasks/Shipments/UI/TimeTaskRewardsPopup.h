@@ -13,6 +13,9 @@ class Transform;
 namespace Tarnwick::Quillmoor::Gameplay::Data {
 class ItemData;
 }
+namespace Tarnwick::Quillmoor::UI {
+class IInfoManager;
+}
 
 namespace Tarnwick::Quillmoor::Gameplay::Tasks {
 
@@ -29,8 +32,13 @@ public:
 
     Platform::Engine::ObjectRef<Platform::Engine::Transform> iconTray;
 
+    // The back button, and the main screen that draws the item pictures.
+    void InjectDependencies(Platform::Di::Container& container) override;
     using PresentableBase::Present;
     [[nodiscard]] Platform::Async::Task<> Present(const Payload& payload) override;
+
+private:
+    std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager_;
 };
 
 }  // namespace Tarnwick::Quillmoor::Gameplay::Tasks
