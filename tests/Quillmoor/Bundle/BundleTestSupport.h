@@ -38,6 +38,7 @@ public:
         return nullptr;
     }
     [[nodiscard]] std::shared_ptr<UI::SpriteCatalog> GetResourceCatalog() const override { return catalog; }
+    [[nodiscard]] std::shared_ptr<UI::IInfoManager> GetMainScreen() const override { return nullptr; }
     Tarnwick::Common::Option<std::string> cost;
     std::shared_ptr<UI::SpriteCatalog> catalog =
         UI::SpriteCatalog::Create({}, Platform::Ui::Sprite::Create("Icons/Gift"));

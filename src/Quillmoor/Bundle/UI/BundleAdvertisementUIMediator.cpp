@@ -15,11 +15,12 @@ namespace Tarnwick::Quillmoor::Bundle {
 BundleAdvertisementUIMediator::BundleAdvertisementUIMediator(
     std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
     std::shared_ptr<Shop::ShopAggregate> shopAggregate, std::shared_ptr<IAP::IAPController> store,
-    std::shared_ptr<UI::SpriteCatalog> resourceCatalog)
+    std::shared_ptr<UI::SpriteCatalog> resourceCatalog, Platform::Di::Lazy<UI::IInfoManager> mainScreen)
     : itemSettingsAggregate(std::move(itemSettingsAggregate)),
       shopAggregate(std::move(shopAggregate)),
       store_(std::move(store)),
-      resourceCatalog_(std::move(resourceCatalog)) {}
+      resourceCatalog_(std::move(resourceCatalog)),
+      mainScreen_(std::move(mainScreen)) {}
 
 Tarnwick::Common::Option<std::string> BundleAdvertisementUIMediator::GetBundleLocalizedCost(
     const IBundleDataConfig& bundleConfig) const {

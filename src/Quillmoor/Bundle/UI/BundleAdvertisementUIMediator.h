@@ -6,8 +6,10 @@
 
 #include "Platform/Di/Inject.h"
 #include "Platform/Di/Interfaces.h"
+#include "Platform/Di/Lazy.h"
 #include "Quillmoor/Bundle/UI/IBundleAdvertisementUIMediator.h"
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
+#include "Quillmoor/UI/IInfoManager.h"
 
 namespace Tarnwick::Quillmoor::IAP {
 class IAPController;
@@ -27,14 +29,17 @@ public:
     using ResourceCatalog =
         Platform::Di::Id<UI::SpriteCatalogInstaller::ResourceSpriteCatalog, UI::SpriteCatalog>;
     using Interfaces = Platform::Di::Interfaces<IBundleAdvertisementUIMediator, IBundleViewMediator>;
-    using Inject = Platform::Di::Inject<Items::IItemSettingsAggregate, Shop::ShopAggregate,
-                                        Platform::Di::Optional<IAP::IAPController>,
-                                        Platform::Di::Optional<ResourceCatalog>>;
+    using Inject =
+        Platform::Di::Inject<Items::IItemSettingsAggregate, Shop::ShopAggregate,
+                             Platform::Di::Optional<IAP::IAPController>,
+                             Platform::Di::Optional<ResourceCatalog>, Platform::Di::Lazy<UI::IInfoManager>>;
 
+    // The main screen is looked up on use: the mediator may be built before the scene.
     BundleAdvertisementUIMediator(std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate,
                                   std::shared_ptr<Shop::ShopAggregate> shopAggregate,
                                   std::shared_ptr<IAP::IAPController> store,
-                                  std::shared_ptr<UI::SpriteCatalog> resourceCatalog);
+                                  std::shared_ptr<UI::SpriteCatalog> resourceCatalog,
+                                  Platform::Di::Lazy<UI::IInfoManager> mainScreen = {});
 
     [[nodiscard]] Tarnwick::Common::Option<std::string> GetBundleLocalizedCost(
         const IBundleDataConfig& bundleConfig) const override;
@@ -43,12 +48,16 @@ public:
     [[nodiscard]] std::shared_ptr<UI::SpriteCatalog> GetResourceCatalog() const override {
         return resourceCatalog_;
     }
+    [[nodiscard]] std::shared_ptr<UI::IInfoManager> GetMainScreen() const override {
+        return mainScreen_.TryValue();
+    }
 
 private:
     std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate;
     std::shared_ptr<Shop::ShopAggregate> shopAggregate;
     std::shared_ptr<IAP::IAPController> store_;
     std::shared_ptr<UI::SpriteCatalog> resourceCatalog_;
+    Platform::Di::Lazy<UI::IInfoManager> mainScreen_;
 };
 
 }  // namespace Tarnwick::Quillmoor::Bundle

@@ -13,7 +13,7 @@
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/PlayerResources/ResourceTypes.h"
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
-#include "Quillmoor/UI/InfoManager.h"
+#include "Quillmoor/UI/IInfoManager.h"
 
 namespace Tarnwick::Quillmoor::Bundle {
 
@@ -55,11 +55,10 @@ void BundleItemPresenter::LoadResource(const std::string& identifier, int32_t am
     SetCount(amount);
 }
 
-void BundleItemPresenter::Setup(const Gameplay::Data::ItemData& item, int32_t amount) {
-    if (auto* holder = IconHolder.Get()) {
-        if (const auto* info = UI::InfoManager::instance) {
-            info->SpawnItemIcons(holder->GetTransform(), item, nullptr, true);
-        }
+void BundleItemPresenter::Setup(const Gameplay::Data::ItemData& item, int32_t amount,
+                                const UI::IInfoManager* mainScreen) {
+    if (auto* holder = IconHolder.Get(); holder != nullptr && mainScreen != nullptr) {
+        mainScreen->SpawnItemIcons(holder->GetTransform(), item, nullptr, true);
     }
     if (auto* count = CountText.Get()) {
         count->SetText(std::to_string(amount));

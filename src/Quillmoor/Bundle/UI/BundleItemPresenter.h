@@ -20,8 +20,9 @@ namespace Tarnwick::Quillmoor::Gameplay::Data {
 class ItemData;
 }
 namespace Tarnwick::Quillmoor::UI {
+class IInfoManager;
 class SpriteCatalog;
-}
+}  // namespace Tarnwick::Quillmoor::UI
 
 namespace Tarnwick::Quillmoor::Bundle {
 
@@ -46,7 +47,8 @@ public:
 
     void LoadResource(int32_t legacyId, int32_t amount) override;
     void LoadResource(const std::string& identifier, int32_t amount) override;
-    void Setup(const Gameplay::Data::ItemData& item, int32_t amount);
+    // The item's pictures come from the main screen; none without one.
+    void Setup(const Gameplay::Data::ItemData& item, int32_t amount, const UI::IInfoManager* mainScreen);
 
 private:
     void ShowIcon(const std::string& resourceCode);

@@ -36,6 +36,7 @@
 #include "Quillmoor/UI/Common/Skin.h"
 #include "Quillmoor/UI/Common/SpriteCatalog.h"
 #include "Quillmoor/UI/Common/SpriteCatalogInstaller.h"
+#include "Quillmoor/UI/IInfoManager.h"
 #include "Quillmoor/UIBlock/IUIBlockController.h"
 #include "Quillmoor/UIBlock/UIBlock.h"
 
@@ -128,7 +129,8 @@ void BundlePresenter::Inject(std::shared_ptr<IBundleController> bundleController
                              std::shared_ptr<UI::SpriteCatalog> bundleSpriteCatalog,
                              std::shared_ptr<UI::SpriteCatalog> resourceSpriteCatalog,
                              std::shared_ptr<UIBlock::IUIBlockController> uiBlockController,
-                             std::shared_ptr<Shop::IShopManager> shopManager) {
+                             std::shared_ptr<Shop::IShopManager> shopManager,
+                             std::shared_ptr<UI::IInfoManager> mainScreen) {
     Services& s = *services_;
     s.bundleController = std::move(bundleController);
     s.shopAggregate = std::move(shopAggregate);
@@ -137,6 +139,7 @@ void BundlePresenter::Inject(std::shared_ptr<IBundleController> bundleController
     s.resourceSpriteCatalog = std::move(resourceSpriteCatalog);
     s.uiBlockController = Keep(std::move(uiBlockController));
     s.shopManager = Keep(std::move(shopManager));
+    s.mainScreen = std::move(mainScreen);
 }
 
 void BundlePresenter::InjectDependencies(Platform::Di::Container& container) {
@@ -144,7 +147,8 @@ void BundlePresenter::InjectDependencies(Platform::Di::Container& container) {
            container.TryResolve<Items::IItemSettingsAggregate>(),
            container.TryResolveId<UI::SpriteCatalog>(UI::SpriteCatalogInstaller::BundleOfferSpriteCatalog),
            container.TryResolveId<UI::SpriteCatalog>(UI::SpriteCatalogInstaller::ResourceSpriteCatalog),
-           container.TryResolve<UIBlock::IUIBlockController>(), container.TryResolve<Shop::IShopManager>());
+           container.TryResolve<UIBlock::IUIBlockController>(), container.TryResolve<Shop::IShopManager>(),
+           container.TryResolve<UI::IInfoManager>());
 }
 
 void BundlePresenter::Setup(std::shared_ptr<Shop::ShopDataVariables> shopData) {
@@ -191,7 +195,8 @@ void BundlePresenter::UpdateCard(const IBundleDataConfig& bundleConfig) {
                              : nullptr;
             };
             for (const auto& reward : bundleConfig.Resources()) {
-                BundleView::CreateItemEntry(*itemTemplate, *tray, reward, itemOf, s.resourceSpriteCatalog);
+                BundleView::CreateItemEntry(*itemTemplate, *tray, reward, itemOf, s.resourceSpriteCatalog,
+                                            s.mainScreen.get());
             }
         }
     }

@@ -35,8 +35,9 @@ class IShopManager;
 class ShopAggregate;
 }  // namespace Tarnwick::Quillmoor::Shop
 namespace Tarnwick::Quillmoor::UI {
+class IInfoManager;
 class SpriteCatalog;
-}
+}  // namespace Tarnwick::Quillmoor::UI
 namespace Tarnwick::Quillmoor::UIBlock {
 class IUIBlockController;
 }
@@ -80,7 +81,8 @@ public:
                 std::shared_ptr<UI::SpriteCatalog> bundleSpriteCatalog,
                 std::shared_ptr<UI::SpriteCatalog> resourceSpriteCatalog,
                 std::shared_ptr<UIBlock::IUIBlockController> uiBlockController,
-                std::shared_ptr<Shop::IShopManager> shopManager);
+                std::shared_ptr<Shop::IShopManager> shopManager,
+                std::shared_ptr<UI::IInfoManager> mainScreen = nullptr);
     void InjectDependencies(Platform::Di::Container& container) override;
 
     void Setup(std::shared_ptr<Shop::ShopDataVariables> shopData) override;
@@ -99,6 +101,8 @@ private:
         std::shared_ptr<UI::SpriteCatalog> resourceSpriteCatalog;
         Tarnwick::Common::Option<std::shared_ptr<UIBlock::IUIBlockController>> uiBlockController;
         Tarnwick::Common::Option<std::shared_ptr<Shop::IShopManager>> shopManager;
+        // Draws the items' pictures.
+        std::shared_ptr<UI::IInfoManager> mainScreen;
         Tarnwick::Common::Option<std::shared_ptr<const IBundleDataConfig>> bundleConfig;
         Tarnwick::Common::Option<std::shared_ptr<Shop::ShopDataVariables>> shopData;
     };

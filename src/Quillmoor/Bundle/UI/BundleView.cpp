@@ -70,13 +70,14 @@ void BundleView::CreateItemEntry(Platform::Engine::GameObject& itemTemplate,
                                  const IBundleViewMediator& mediator) {
     CreateItemEntry(
         itemTemplate, parent, reward, [&mediator](std::string_view id) { return mediator.GetItemConfig(id); },
-        mediator.GetResourceCatalog());
+        mediator.GetResourceCatalog(), mediator.GetMainScreen().get());
 }
 
 void BundleView::CreateItemEntry(Platform::Engine::GameObject& itemTemplate,
                                  Platform::Ui::RectTransform& parent, const Reward& reward,
                                  const ItemLookup& itemOf,
-                                 const std::shared_ptr<UI::SpriteCatalog>& resourceCatalog) {
+                                 const std::shared_ptr<UI::SpriteCatalog>& resourceCatalog,
+                                 const UI::IInfoManager* mainScreen) {
     const Kind kind = reward.resourceType;
     const int number = static_cast<int>(kind);
     if (number < static_cast<int>(Kind::None) || number > static_cast<int>(Kind::Res)) {
@@ -97,7 +98,7 @@ void BundleView::CreateItemEntry(Platform::Engine::GameObject& itemTemplate,
             break;
         case Kind::Item:
             if (const auto item = itemOf ? itemOf(reward.ItemData) : nullptr) {
-                presenter->Setup(*item, reward.ResourceAmount);
+                presenter->Setup(*item, reward.ResourceAmount, mainScreen);
             }
             break;
         case Kind::Exp:

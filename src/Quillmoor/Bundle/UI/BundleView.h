@@ -29,8 +29,9 @@ namespace Tarnwick::Quillmoor::Gameplay::Data {
 class ItemData;
 }
 namespace Tarnwick::Quillmoor::UI {
+class IInfoManager;
 class SpriteCatalog;
-}
+}  // namespace Tarnwick::Quillmoor::UI
 
 namespace Tarnwick::Quillmoor::Bundle {
 
@@ -77,7 +78,8 @@ public:
     static void CreateItemEntry(Platform::Engine::GameObject& itemTemplate,
                                 Platform::Ui::RectTransform& parent, const Reward& reward,
                                 const ItemLookup& itemOf,
-                                const std::shared_ptr<UI::SpriteCatalog>& resourceCatalog);
+                                const std::shared_ptr<UI::SpriteCatalog>& resourceCatalog,
+                                const UI::IInfoManager* mainScreen);
 
 private:
     Platform::Engine::RuntimeOnly<std::shared_ptr<IBundleViewMediator>> mediator;

@@ -10,8 +10,9 @@ namespace Tarnwick::Quillmoor::Gameplay::Data {
 class ItemData;
 }
 namespace Tarnwick::Quillmoor::UI {
+class IInfoManager;
 class SpriteCatalog;
-}
+}  // namespace Tarnwick::Quillmoor::UI
 
 namespace Tarnwick::Quillmoor::Bundle {
 
@@ -30,6 +31,8 @@ public:
         std::string_view itemIdentifier) const = 0;
     // The icons of the main resources (coins, gems, energy, experience and the others by code).
     [[nodiscard]] virtual std::shared_ptr<UI::SpriteCatalog> GetResourceCatalog() const = 0;
+    // The main screen, which draws the item pictures; null outside the game scene.
+    [[nodiscard]] virtual std::shared_ptr<UI::IInfoManager> GetMainScreen() const = 0;
 
 protected:
     IBundleViewMediator() = default;
