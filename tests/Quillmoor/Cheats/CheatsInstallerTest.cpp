@@ -7,7 +7,6 @@
 #include "Quillmoor/Cheats/CheatsInstaller.h"
 #include "Quillmoor/Cheats/DebugSystem/IButtonDebugControl.h"
 #include "Quillmoor/Cheats/DebugSystem/IRangeDebugControl.h"
-#include "Quillmoor/Gameplay/PromptTutorial/Cheats/TutorialsCheatsInstaller.h"
 
 namespace Tarnwick::Quillmoor::Cheats {
 namespace {
@@ -27,10 +26,15 @@ protected:
     }
 };
 
+class QuietCheatsInstaller final : public CheatsInstaller<QuietCheatsInstaller> {
+protected:
+    void InstallCheatBindings(Platform::Di::Container& /*container*/) override {}
+};
+
 TEST(CheatsInstallerTest, WithTheCheatsBuiltAFeatureInstallerBindsItsControls) {
     const auto container = Platform::Di::Container::Create();
     container->Install<KnockCheatsInstaller>();
-    container->Install<Gameplay::PromptTutorial::TutorialsCheatsInstaller>();
+    container->Install<QuietCheatsInstaller>();
 
     const auto controls = container->ResolveAll<DebugSystem::IDebugControl>();
     ASSERT_EQ(controls.size(), 1u);

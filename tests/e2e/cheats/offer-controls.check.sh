@@ -1,0 +1,25 @@
+# Sourced by run-game.sh in the data folder. The progression and tutorial views were built; the replay
+# opened the first reveal of the chosen chain; the chosen tutorial was stored and a new start kept it.
+dropdown_of() { python3 -c "
+import json
+for o in json.load(open('$1'))['objects']:
+    if o['path'].endswith('$2') and 'dropdown' in o:
+        d = o['dropdown']; print(d['options'][d['value']] if d['options'] else '', '|', ','.join(d['options'])); break"; }
+for view in "Tutorials" "Visual Progression"; do
+  grep -q "\"name\": \"$view\"" a.json || fail "no view for $view"
+done
+[ "$(dropdown_of a.json 'Visual Progression/Dropdown')" = "GardenRenovates | GardenRenovates,TildaRenovates" ] ||
+  fail "a.json: the chains $(dropdown_of a.json 'Visual Progression/Dropdown')"
+[ "$(dropdown_of a.json 'Tutorials/Dropdown')" = "Default | Default,TildaRenovatesTutorialImplementation,NewTildaRenovatesTutorialImplementation" ] ||
+  fail "a.json: the tutorials $(dropdown_of a.json 'Tutorials/Dropdown')"
+python3 -c "
+import json,sys
+r = json.load(open('p.json'))['renovationScreen']
+sys.exit(0 if r['open'] and r['chain'] == 'GardenRenovates' and r['task'] == 'GardenRenovates1' else 1)" ||
+  fail "p.json: no reveal of GardenRenovates1: $(cat p.json)"
+for prefs in t.json u.json; do
+  has "$prefs" '"CHEAT_TutorialType":"\\"Tarnwick::Quillmoor::Gameplay::PromptTutorial::NewTildaRenovatesTutorialImplementation\\""'
+done
+[ "$(dropdown_of c.json 'Tutorials/Dropdown' | cut -d' ' -f1)" = "NewTildaRenovatesTutorialImplementation" ] ||
+  fail "c.json: after the restart $(dropdown_of c.json 'Tutorials/Dropdown')"
+for png in offers.png offers-lower.png reveal.png tutorial.png; do [ -s "$png" ] || fail "no $png"; done
