@@ -21,6 +21,7 @@
 #include "Platform/Engine/ObjectLookupException.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/SceneManager.h"
+#include "QuillCheatsBuild.h"
 #include "Quillmoor/Board/BoardException.h"
 #include "Quillmoor/Board/BoardsCollectionView.h"
 #include "Quillmoor/Board/GameBoardVisualSettings.h"
@@ -72,6 +73,9 @@
 #include "Support/FakeDynamicBundles.h"
 #include "Support/RecordingAnalytics.h"
 #include "Support/SaveSeeder.h"
+#if QUILL_CHEATS_ENABLED()
+#include "Quillmoor/Cheats/DebugControlViewTemplateProvider.h"
+#endif
 
 namespace Tarnwick::Quillmoor::Testing {
 namespace {
@@ -338,6 +342,10 @@ protected:
                 // The tutorial's analytics reach the dispatcher.
                 container.Bind<Analytics::IAnalyticsController>().FromInstance(
                     std::make_shared<Quillmoor::Testing::RecordingAnalytics>());
+#if QUILL_CHEATS_ENABLED()
+                // The debug menu's template registry, which the application context holds.
+                container.BindInterfacesTo<Quillmoor::Cheats::DebugControlViewTemplateProvider>().AsSingle();
+#endif
                 container.Install<Gameplay::PromptTutorial::TutorialInstaller>();
                 container.Bind<Gifts::IGiftsController>().FromInstance(std::make_shared<NoGifts>());
                 container.Bind<UI::UIController>().FromFactory<UI::UIController::Factory>().AsSingle();
