@@ -1,11 +1,13 @@
-# Sourced by run-game.sh in the data folder. The progression and tutorial views were built; the replay
+# Sourced by run-game.sh in the data folder. The teams, events, progression and tutorial views were built; the replay
 # opened the first reveal of the chosen chain; the chosen tutorial was stored and a new start kept it.
 dropdown_of() { python3 -c "
 import json
 for o in json.load(open('$1'))['objects']:
     if o['path'].endswith('$2') and 'dropdown' in o:
         d = o['dropdown']; print(d['options'][d['value']] if d['options'] else '', '|', ','.join(d['options'])); break"; }
-for view in "Tutorials" "Visual Progression"; do
+for view in "Events Debug" "Force Enable Teams Feature" "Show Teams UI" "Clear Teams Save" "Force Teams State Update" \
+    "Force Enable Teams Gifting Feature" "Force Enable Teams Gifting Skip Cooldown With Ads" "Only one Help per Item" \
+    "Tutorials" "Visual Progression"; do
   grep -q "\"name\": \"$view\"" a.json || fail "no view for $view"
 done
 [ "$(dropdown_of a.json 'Visual Progression/Dropdown')" = "GardenRenovates | GardenRenovates,TildaRenovates" ] ||
@@ -22,4 +24,4 @@ for prefs in t.json u.json; do
 done
 [ "$(dropdown_of c.json 'Tutorials/Dropdown' | cut -d' ' -f1)" = "NewTildaRenovatesTutorialImplementation" ] ||
   fail "c.json: after the restart $(dropdown_of c.json 'Tutorials/Dropdown')"
-for png in offers.png offers-lower.png reveal.png tutorial.png; do [ -s "$png" ] || fail "no $png"; done
+for png in offers.png offers-teams.png offers-lower.png reveal.png tutorial.png; do [ -s "$png" ] || fail "no $png"; done
