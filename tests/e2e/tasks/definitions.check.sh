@@ -6,6 +6,6 @@ printf '%s' "$chains" | grep -q '{"type":"TildaRenovates","ids":\["TildaRenovate
 printf '%s' "$chains" | grep -q '{"type":"OddJobs","ids":\["OddJobs1","OddJobs2","OddJobs3"\],"looping":true}' ||
   fail "OddJobs: $chains"
 order=$(printf '%s' "$chains" | grep -o '"type":"[A-Za-z]*"' | tr '\n' ' ')
-[ "$order" = '"type":"TildaRenovates" "type":"NewTildaRenovates" "type":"BramBakes" "type":"OddJobs" "type":"FairTask" "type":"MarlaHouse" "type":"MarlaWarming" "type":"CafeRenovates" "type":"GardenRenovates" "type":"Shipment" "type":"DailyBake" "type":"DailyGarden" "type":"DailyCleanup" ' ] ||
+[ "$order" = '"type":"TildaRenovates" "type":"NewTildaRenovates" "type":"BramBakes" "type":"OddJobs" "type":"FairTask" "type":"MarlaHouse" "type":"MarlaWarming" "type":"CafeRenovates" "type":"GardenRenovates" "type":"OsricTheBuilder" "type":"Shipment" "type":"DailyBake" "type":"DailyGarden" "type":"DailyCleanup" ' ] ||
   fail "order: $order"
 ! grep -i 'task' "$err" || fail "the start logged about tasks"

@@ -107,3 +107,7 @@ set_tests_properties(e2e.teams_tutorials PROPERTIES TIMEOUT 300)
 add_test(NAME e2e.teams_teaser
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/teams/teaser.sh $<TARGET_FILE:quillmoor> ${PROJECT_SOURCE_DIR}/content
     ${CMAKE_CURRENT_BINARY_DIR}/data-teams-teaser ${CMAKE_CURRENT_SOURCE_DIR}/teams $<TARGET_FILE:e2e_seed_board>)
+# The shipped chains reach the teaser story: Bram's second task unlocks Osric's first, and the next start
+# below the teams level tells the teaser.
+quill_e2e_game(teams_teaser_from_tasks SCRIPT teams/teaser-from-tasks.txt CHECK teams/teaser-from-tasks.check.sh
+  SEED tutorial=done teams-tutorials=new level=5 coins=200 21=Plant3 22=Tool2)
