@@ -3,11 +3,7 @@
 #include <string>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
-#include "Platform/Async/Forget.h"
 #include "Platform/Automation/CommandRegistry.h"
-#include "Platform/Core/Random.h"
 #include "Platform/Di/Container.h"
 #include "Platform/Di/SignalBus.h"
 #include "Platform/Engine/GameObject.h"
@@ -20,32 +16,27 @@
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/ShineGraphic.h"
 #include "Platform/Ui/Sprite.h"
-#include "Quillmoor/Audio/IAudioController.h"
-#include "Quillmoor/Backpack/IBackpackController.h"
 #include "Quillmoor/Board/IControls.h"
 #include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Board/Item.h"
-#include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Gameplay/Data/ItemData.h"
 #include "Quillmoor/Gameplay/Signals/MetaScreenOpened.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Gameplay/Tasks/TaskData.h"
-#include "Quillmoor/Gameplay/Tasks/UI/TasksButtonPresenter.h"
 #include "Quillmoor/Items/IItemDiscoveryController.h"
 #include "Quillmoor/Items/IItemsController.h"
 #include "Quillmoor/Items/ItemInfo.h"
-#include "Quillmoor/Items/ItemPresenter.h"
 #include "Quillmoor/Items/ItemSpriteCatalog.h"
 #include "Quillmoor/Settings/ISettingsController.h"
 #include "Quillmoor/Teams/ITeamsController.h"
 #include "Quillmoor/UI/BackgroundPresenter.h"
+#include "Quillmoor/UI/BackpackDropHandler.h"
 #include "Quillmoor/UI/Common/Tweens/ShineAnimator.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonController.h"
 #include "Quillmoor/UI/Core/UIController.h"
 #include "Quillmoor/UI/InfoPresenter.h"
-#include "Quillmoor/UI/InfoTaskCardPresenter.h"
+#include "Quillmoor/UI/MainScreenDump.h"
 #include "Quillmoor/UI/NavigationBarPresenter.h"
-#include "Quillmoor/UI/ShopAndPlayButtonPresenter.h"
 #include "Quillmoor/VisualProgression/TaskCard.h"
 #include "Quillmoor/VisualProgression/TaskPopup.h"
 
@@ -57,12 +48,7 @@ Platform::Ui::SpritePtr InfoManager::clockSprite;
 
 namespace {
 
-using Platform::Engine::Vector2;
-
 constexpr const char* kShiningEffectPath = "UI/ShiningEffect";
-constexpr const char* kIconName = "Icon";
-constexpr const char* kExtraIconName = Items::ItemPresenter::ExtraIconName;
-constexpr const char* kDefaultBoxSprite = "Board/Box";
 
 // A highlight band sweeping across whatever masks it.
 void BuildShiningEffect(Platform::Engine::GameObject& root) {
@@ -71,39 +57,6 @@ void BuildShiningEffect(Platform::Engine::GameObject& root) {
     shine.SetColor(Platform::Ui::Color(1, 1, 1, 0.55F));
     shine.SetRaycastTarget(false);
     root.AddComponent<ShineAnimator>().shineEffect = &shine;
-}
-
-struct AnchorBox {
-    Vector2 min;
-    Vector2 max;
-};
-
-// Where each of `count` pictures sits in its frame, in creation order; more than five all fill it.
-std::vector<AnchorBox> IconLayout(int count) {
-    const AnchorBox topLeft{{0, 0.33F}, {0.66F, 1}};
-    const AnchorBox topRight{{0.33F, 0.33F}, {1, 1}};
-    const AnchorBox bottomLeft{{0, 0}, {0.66F, 0.66F}};
-    const AnchorBox bottomRight{{0.33F, 0}, {1, 0.66F}};
-    const AnchorBox full{{0, 0}, {1, 1}};
-    switch (count) {
-        case 2:
-            return {topLeft, bottomRight};
-        case 3:
-            return {{{0, 0.33F}, {1, 1}}, bottomLeft, bottomRight};
-        case 4:
-            return {topLeft, topRight, bottomLeft, bottomRight};
-        case 5:
-            return {topLeft, topRight, bottomLeft, bottomRight, {{0.2F, 0.2F}, {0.8F, 0.8F}}};
-        default:
-            return std::vector<AnchorBox>(static_cast<std::size_t>(std::max(count, 0)), full);
-    }
-}
-
-void Place(Platform::Ui::RectTransform& rect, const AnchorBox& box) {
-    rect.SetAnchorMin(box.min);
-    rect.SetAnchorMax(box.max);
-    rect.SetOffsetMin(Vector2(0, 0));
-    rect.SetOffsetMax(Vector2(0, 0));
 }
 
 void SetActive(Platform::Engine::GameObject* object, bool active) {
@@ -170,22 +123,30 @@ void InfoManager::Setup(
         registeredForBack_ = false;
     }
     androidBackButtonController_ = std::move(androidBackButtonController);
-    itemDiscoveryController_ = std::move(itemDiscoveryController);
-    itemsController_ = std::move(itemsController);
     settingsController_ = std::move(settingsController);
     infoPresenter_ = std::move(infoPresenter);
     itemSettingsAggregate_ = std::move(itemSettingsAggregate);
     signalBus_ = std::move(signalBus);
-    itemSpriteCatalog_ = std::move(itemSpriteCatalog);
     uiController_ = std::move(uiController);
-    ct_ = ct ? *ct : Platform::Async::CancellationToken();
-    backpackController_ = std::move(backpackController);
-    audioController_ = std::move(audioController);
     itemManager_ = std::move(itemManager);
     controls_ = std::move(controls);
     taskPopup_ = std::move(taskPopup);
     taskManager_ = std::move(taskManager);
     tutorial_ = std::move(tutorial);
+    iconSpawner_ = ItemIconSpawner(ItemIconSpawner::Services{
+        .itemDiscoveryController = std::move(itemDiscoveryController),
+        .itemsController = std::move(itemsController),
+        .itemSpriteCatalog = std::move(itemSpriteCatalog),
+        .itemManager = itemManager_,
+        .ct = ct ? *ct : Platform::Async::CancellationToken(),
+    });
+    backpackDrop_ = BackpackDropHandler(BackpackDropHandler::Services{
+        .controls = controls_,
+        .tutorial = tutorial_,
+        .backpackController = std::move(backpackController),
+        .audioController = std::move(audioController),
+        .itemManager = itemManager_,
+    });
     if (androidBackButtonController_) {
         androidBackButtonController_->AddBackButtonHandler(*this);
         registeredForBack_ = true;
@@ -198,52 +159,7 @@ void InfoManager::Setup(
 }
 
 std::string InfoManager::DumpMainScreen() const {
-    nlohmann::ordered_json dump;
-    dump["view"] = IsInMetaScreen() ? "town" : "board";
-    const auto* background = Platform::Engine::Object::FindObjectOfType<BackgroundPresenter>(true);
-    dump["background"] = background != nullptr ? background->CurrentIndex() : -1;
-    const auto shown = [](const Platform::Engine::GameObject* object) {
-        return object != nullptr && object->ActiveInHierarchy();
-    };
-    const auto* bar = itemInfo.Get();
-    const bool itemShown = bar != nullptr && shown(&bar->GetGameObject());
-    dump["infoBar"] = itemShown ? "item" : (shown(taskInfo.Get()) ? "task" : "none");
-    const auto* card =
-        taskInfo.Get() != nullptr ? taskInfo->GetComponent<VisualProgression::TaskCard>() : nullptr;
-    dump["infoTask"] = card != nullptr && card->Data ? nlohmann::ordered_json(card->Data->GetId())
-                                                     : nlohmann::ordered_json();
-    nlohmann::ordered_json buttons = nlohmann::ordered_json::object();
-    const auto button = [&](const char* name, const Platform::Engine::GameObject* object) {
-        if (object != nullptr) {
-            buttons[name] = shown(object);
-        }
-    };
-    const auto* navigation = NavigationBarPresenter.Get();
-    if (navigation != nullptr) {
-        if (const auto* tasks = navigation->TasksButtonPresenter()) {
-            button("TasksButton", &tasks->GetGameObject());
-        }
-        if (const auto* slot = navigation->ShopAndPlayButtonPresenter.Get();
-            slot != nullptr && slot->PlayButton.Get()) {
-            button("PlayButton", &slot->PlayButton->GetGameObject());
-        }
-    }
-    button("SettingsButton", SettingsButton.Get() != nullptr ? &SettingsButton->GetGameObject() : nullptr);
-    button("TimeTaskButton", timeTaskButton.Get());
-    if (const auto* presenter =
-            taskInfo.Get() != nullptr ? taskInfo->GetComponent<InfoTaskCardPresenter>() : nullptr) {
-        button("AcceptTaskButton", presenter->AcceptTaskButton.Get() != nullptr
-                                       ? &presenter->AcceptTaskButton->GetGameObject()
-                                       : nullptr);
-        button("LoadNextTaskButton", presenter->LoadNextTaskButton.Get() != nullptr
-                                         ? &presenter->LoadNextTaskButton->GetGameObject()
-                                         : nullptr);
-    }
-    dump["buttons"] = std::move(buttons);
-    if (navigation != nullptr) {
-        dump["navigation"] = nlohmann::ordered_json::parse(navigation->DumpState());
-    }
-    return dump.dump(2);
+    return MainScreenDump::Of(*this);
 }
 
 void InfoManager::OnSettingsButton() {
@@ -492,83 +408,12 @@ void InfoManager::LateUpdate() {
 void InfoManager::SpawnItemIcons(Platform::Engine::Transform& target,
                                  const Gameplay::Data::ItemData& itemData, Board::Item* item,
                                  bool dontDiscover) const {
-    using Platform::Ui::Image;
-    using Platform::Ui::RectTransform;
-    // At once, so a redraw replaces the pictures and the item's own stays the first child.
-    for (int i = target.ChildCount() - 1; i >= 0; --i) {
-        Platform::Engine::Object::DestroyImmediate(&target.GetChild(i)->GetGameObject());
-    }
-    const auto catalog = itemSpriteCatalog_ ? itemSpriteCatalog_ : Items::ItemSpriteCatalog::OfGameContext();
-    const Platform::Ui::SpritePtr itemSprite =
-        catalog != nullptr ? catalog->SpriteForView(itemData.GetId()) : Platform::Ui::SpritePtr();
-    const auto& record = itemData.itemDataVariables;
-    const auto* board = itemManager_.get();
-    const int count = itemData.extraIcons + 1;
-    std::vector<RectTransform*> pictures;
-    for (int index = 0; index < count; ++index) {
-        auto* picture =
-            Platform::Engine::GameObject::Create(index == 0 ? kIconName : kExtraIconName, &target);
-        auto& rect = picture->AddComponent<RectTransform>();
-        auto& image = picture->AddComponent<Image>();
-        image.SetSprite(itemSprite);
-        // The first picture stands for the item under a pointer (scripts aim at it); the rest let it through.
-        image.SetRaycastTarget(index == 0);
-        image.SetPreserveAspect(true);
-        rect.Stretch();
-        pictures.push_back(&rect);
-        if (item != nullptr) {
-            image.SetColor(Platform::Ui::Color::White());
-            if (record && record->webbed && board != nullptr) {
-                image.SetColor(board->GetTileWebbedOverlayColor(*item));
-                if (const auto overlay = board->GetTileWebbedOverlaySprite(*item); !overlay.empty()) {
-                    image.SetSprite(Platform::Ui::Sprite::Create(overlay));
-                }
-            }
-            if (item->locked) {
-                image.SetColor(Platform::Ui::Color::Black());
-            } else if (record && record->boxed) {
-                // One box picture, stretched over the frame, and nothing else.
-                const auto& boxes = item->boxSprites;
-                image.SetSprite(boxes.empty()
-                                    ? Platform::Ui::Sprite::Create(kDefaultBoxSprite)
-                                    : boxes[static_cast<std::size_t>(Platform::Random::Shared().Range(
-                                          0, static_cast<int>(boxes.size())))]);
-                image.SetColor(Platform::Ui::Color::White());
-                return;
-            } else if (!dontDiscover && itemDiscoveryController_) {
-                if (!itemDiscoveryController_->IsItemDiscovered(itemData) && itemData.ReadyToSpawn()) {
-                    item->ShowTapEffect();
-                }
-                itemDiscoveryController_->SetItemDiscovered(itemData);
-                if (itemData.Collectable && item->Presenter != nullptr) {
-                    item->Presenter->AddShiningEffect(*picture, shiningEffectTemplate.Get());
-                }
-            }
-        } else if (!dontDiscover && itemDiscoveryController_) {
-            itemDiscoveryController_->SetItemDiscovered(itemData);
-        }
-        image.SetEnabled(image.GetSprite() != nullptr);
-    }
-    const auto layout = IconLayout(count);
-    for (std::size_t index = 0; index < pictures.size(); ++index) {
-        Place(*pictures[index], layout[index]);
-    }
+    iconSpawner_.SpawnItemIcons(target, itemData, item, dontDiscover, shiningEffectTemplate.Get());
 }
 
 Platform::Engine::GameObject& InfoManager::CreateChainButton(
     Platform::Engine::Transform& target, std::shared_ptr<const Gameplay::Data::ItemData> targetData) {
-    auto* button = Platform::Engine::GameObject::Create("ChainButton", &target);
-    auto& rect = button->AddComponent<Platform::Ui::RectTransform>();
-    rect.Stretch();
-    auto& hitArea = button->AddComponent<Platform::Ui::Image>();
-    hitArea.SetColor(Platform::Ui::Color(1, 1, 1, 0));
-    auto& click = button->AddComponent<Platform::Ui::Button>();
-    click.OnClick().AddListener([controller = itemsController_, ct = ct_, item = std::move(targetData)] {
-        if (controller) {
-            Platform::Async::Forget(controller->ShowItemInfoPopup(item, ct));
-        }
-    });
-    return *button;
+    return iconSpawner_.CreateChainButton(target, std::move(targetData));
 }
 
 bool InfoManager::NavigationBarCoversBoard() const {
@@ -589,36 +434,7 @@ Platform::Ui::Button* InfoManager::GetSettingsButton() const {
 }
 
 void InfoManager::OnItemDroppedToBackpackButton() {
-    Board::Item* dragged = controls_ ? controls_->DraggedItem() : nullptr;
-    if (dragged == nullptr || !dragged->ItemData()) {
-        return;
-    }
-    if (const auto* tutorial = tutorial_.get(); tutorial != nullptr && tutorial->InTutorialAtAll()) {
-        return;
-    }
-    const auto& data = dragged->ItemData();
-    if (!data->itemDataVariables) {
-        data->Init();
-    }
-    auto& record = *data->itemDataVariables;
-    if (record.bubble || !backpackController_) {
-        return;
-    }
-    using SoundType = Gameplay::SoundDefinitions::SoundType;
-    if (!backpackController_->TryAddItemToBackpack(data->itemDataVariables)) {
-        if (audioController_) {
-            audioController_->PlaySound(SoundType::BackpackLoadOrUnloadFail, 1.0F);
-        }
-        return;
-    }
-    if (audioController_) {
-        audioController_->PlaySound(SoundType::BackpackLoad, 1.0F);
-    }
-    dragged->SpawningEnded();
-    dragged->DestroySelf();
-    if (itemManager_) {
-        itemManager_->ItemAdded(nullptr, /*ignoreBoardChangeEvent=*/false, /*saveBoard=*/true);
-    }
+    backpackDrop_.HandleDrop();
 }
 
 void InfoManager::ChangeBgGraphic(int viewId) {

@@ -18,8 +18,10 @@
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorial.h"
 #include "Quillmoor/Gameplay/Tasks/ITaskManager.h"
 #include "Quillmoor/Items/IItemDiscoveryController.h"
+#include "Quillmoor/UI/BackpackDropHandler.h"
 #include "Quillmoor/UI/Core/AndroidBackButton/IAndroidBackButtonHandler.h"
 #include "Quillmoor/UI/IInfoManager.h"
+#include "Quillmoor/UI/ItemIconSpawner.h"
 #include "Quillmoor/VisualProgression/ITaskPopup.h"
 
 namespace Platform::Di {
@@ -202,17 +204,11 @@ private:
     [[nodiscard]] bool RevertingSellActive() const;
 
     std::shared_ptr<AndroidBackButton::IAndroidBackButtonController> androidBackButtonController_;
-    std::shared_ptr<Items::IItemDiscoveryController> itemDiscoveryController_;
-    std::shared_ptr<Items::IItemsController> itemsController_;
     std::shared_ptr<Settings::ISettingsController> settingsController_;
     std::shared_ptr<InfoPresenter> infoPresenter_;
     std::shared_ptr<Items::IItemSettingsAggregate> itemSettingsAggregate_;
     std::shared_ptr<Platform::Di::SignalBus> signalBus_;
-    std::shared_ptr<Items::ItemSpriteCatalog> itemSpriteCatalog_;
     std::shared_ptr<UIController> uiController_;
-    Platform::Async::CancellationToken ct_;
-    std::shared_ptr<Backpack::IBackpackController> backpackController_;
-    std::shared_ptr<Audio::IAudioController> audioController_;
     std::shared_ptr<Board::IItemManager> itemManager_;
     // Which board is in focus and what is dragged onto the backpack button.
     std::shared_ptr<Board::IControls> controls_;
@@ -221,6 +217,10 @@ private:
     std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager_;
     // The first-time tutorial decides which controls show and whether the back key works.
     std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial_;
+    // Draws the item pictures and chain buttons others ask for.
+    ItemIconSpawner iconSpawner_;
+    // Stores an item dragged onto the backpack button.
+    BackpackDropHandler backpackDrop_;
     bool isInMetaScreen_ = false;
     bool registeredForBack_ = false;
     Platform::Engine::RuntimeOnly<Platform::Subscription> settingsClick_;
