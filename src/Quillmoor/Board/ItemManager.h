@@ -37,6 +37,7 @@
 #include "Quillmoor/Board/IRandomBubbleSpawnAlgorithm.h"
 #include "Quillmoor/Board/MergeRules.h"
 #include "Quillmoor/Board/SelectedItemActionType.h"
+#include "Quillmoor/Board/SpeedUpService.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/Gameplay/Data/IItemsConfig.h"
 #include "Quillmoor/Gameplay/GameplayEvents/IGameplayEventSender.h"
@@ -580,12 +581,12 @@ private:
     [[nodiscard]] Platform::DateTime ServerUtcNow() const;
     // The prices as other features ask them: through the bound aggregate, else this board.
     [[nodiscard]] const Items::IItemAggregate& Prices() const;
-    [[nodiscard]] Platform::Async::Task<> ShowCreatorAd(Item& cell, std::string placement);
     void Unregister();
 
     BoardServices services;
     MergeRules mergeRules_{services};
     BoardSaveService boardSave_{services, *this};
+    SpeedUpService speedUp_{services, boardSave_, *this};
     // Non-owning handle given to the proxies; they are told to forget it when the scene goes.
     std::shared_ptr<ItemManager> self_;
 };

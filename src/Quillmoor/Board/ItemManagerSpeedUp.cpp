@@ -1,26 +1,16 @@
-// Speed-up, bubble popping and the info bar's actions of the board rules object.
-#include <algorithm>
-#include <cmath>
+// Bubble popping and the info bar's actions of the board rules object; the speed-up is its service's.
 #include <exception>
-#include <limits>
 #include <utility>
 
 #include "Common/Logging/TWDebug.h"
 #include "Platform/Async/Forget.h"
-#include "Platform/Core/DeviceClock.h"
-#include "Platform/Core/IDeviceClock.h"
-#include "Quillmoor/Advertisement/AdConfigExtensions.h"
-#include "Quillmoor/Advertisement/IAdConfig.h"
-#include "Quillmoor/Advertisement/IAdLimitConfigAttribute.h"
 #include "Quillmoor/Advertisement/IAdvertisementController.h"
-#include "Quillmoor/Advertisement/IGlobalAdConfig.h"
 #include "Quillmoor/Board/IBoardResources.h"
 #include "Quillmoor/Board/IBubbleAnalyticsController.h"
 #include "Quillmoor/Board/Item.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
 #include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/GameSave/Commands/Ad/WatchBubbleAdCommand.h"
-#include "Quillmoor/GameSave/Commands/Ad/WatchCreatorAdCommand.h"
 #include "Quillmoor/GameSave/IGameSaveController.h"
 #include "Quillmoor/GameSave/IReadOnlyAdSave.h"
 #include "Quillmoor/GameSave/IReadOnlyPlayerSave.h"
@@ -29,7 +19,6 @@
 #include "Quillmoor/Gameplay/PlayerStateAggregate.h"
 #include "Quillmoor/Gameplay/PromptTutorial/ITutorial.h"
 #include "Quillmoor/Gameplay/Settings/GlobalGameConfig.h"
-#include "Quillmoor/Time/ITimeProvider.h"
 #include "Quillmoor/Transaction/ITransactionController.h"
 #include "Quillmoor/Transaction/ITransactionEventFactory.h"
 #include "Quillmoor/UI/IInfoManager.h"
@@ -43,15 +32,10 @@ namespace {
 using Gameplay::Data::ItemData;
 using AdLimitType = Common::PlayerStateDefinitions::AdLimitType;
 
-std::shared_ptr<ItemDataVariables> RecordOf(const Item* cell) {
-    return cell != nullptr && cell->ItemData() ? cell->ItemData()->itemDataVariables : nullptr;
-}
-
 }  // namespace
 
 Platform::DateTime ItemManager::ServerUtcNow() const {
-    return services.timeProvider ? services.timeProvider->CurrentUtc()
-                                 : Platform::DeviceClock::Get().UtcNow();
+    return speedUp_.ServerUtcNow();
 }
 
 const Items::IItemAggregate& ItemManager::Prices() const {
@@ -62,26 +46,11 @@ const Items::IItemAggregate& ItemManager::Prices() const {
 }
 
 int32_t ItemManager::GetSpeedUpPrice(const Gameplay::Data::IItemData& itemData) const {
-    const auto* data = dynamic_cast<const ItemData*>(&itemData);
-    return data != nullptr ? GetSpeedUpPrice(data->WaitingSeconds()) : 0;
+    return speedUp_.GetSpeedUpPrice(itemData);
 }
 
 int32_t ItemManager::GetSpeedUpPrice(int32_t seconds) const {
-    if (!services.globalGameConfig) {
-        return 0;  // nothing to price by: nothing is sold
-    }
-    const auto& curve = services.globalGameConfig->CreatorSpeedUp;
-    const double logistic =
-        std::ceil(curve.MaxGemValue / (1.0 + std::exp(-curve.Steepness * (seconds - curve.HalfValue))) + 1.0);
-    double price = logistic;
-    // A row without its linear constant would divide by zero; the curve alone bounds the price then.
-    if (curve.LinearConstant > 0) {
-        const float linear =
-            std::floor(static_cast<float>(seconds) / static_cast<float>(curve.LinearConstant)) + 1.0F;
-        price = std::min(price, static_cast<double>(linear));
-    }
-    return static_cast<int32_t>(
-        std::clamp(price, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max())));
+    return speedUp_.GetSpeedUpPrice(seconds);
 }
 
 int32_t ItemManager::GetBubblePrice(const Gameplay::Data::IItemData& itemData) const {
@@ -90,32 +59,7 @@ int32_t ItemManager::GetBubblePrice(const Gameplay::Data::IItemData& itemData) c
 }
 
 bool ItemManager::CanSpeedupWithAd(const ItemData& definition) const {
-    if (definition.IsChest()) {
-        return false;
-    }
-    const auto row = Advertisement::AdConfigExtensions::GetSpawnerRefillConfig(
-                         Advertisement::AdConfigTable(services.adConfigs))
-                         .GetOrElse(nullptr);
-    if (!row) {
-        return false;
-    }
-    const auto placement = row->PlacementName();
-    const auto limit = row->Limit().GetOrElse(nullptr);
-    if (!placement.HasValue() || !limit) {
-        return false;
-    }
-    Platform::DateTime last = Platform::DateTime::MinValue();
-    if (services.globalAdConfig && services.globalAdConfig->CreatorAdSlotSharedCooldown()) {
-        const auto save = PlayerSave();
-        const auto ads = save ? save->AdSave().GetOrElse(nullptr) : nullptr;
-        if (ads) {
-            last = ads->LastCreatorCooldownSkipAdPlayedTime().GetOrElse(Platform::DateTime::MinValue());
-        }
-    } else if (definition.itemDataVariables) {
-        last = definition.itemDataVariables->adWatchTime;
-    }
-    return ServerUtcNow() - last > limit->CooldownDuration() && services.advertisementController &&
-           services.advertisementController->IsRewardedAdLoaded(placement.GetOrElse(std::string()));
+    return speedUp_.CanSpeedupWithAd(definition);
 }
 
 bool ItemManager::CanPopWithAd(const ItemData& definition) const {
@@ -139,25 +83,8 @@ bool ItemManager::CanPopWithAd(const ItemData& definition) const {
 }
 
 void ItemManager::SpeedUpSelectedItem() {
-    auto* cell = selected;
-    const auto data = cell != nullptr ? cell->ItemData() : nullptr;
-    if (!data || !services.resources) {
-        return;
-    }
-    const int32_t price = Prices().GetSpeedUpPrice(*data);
-    // Refused (too few gems: the out-of-gems flow starts) or free: nothing to buy.
-    if (!services.resources->AddGems(-price)) {
-        return;
-    }
-    const auto transaction = services.transactionEventFactory
-                                 ? services.transactionEventFactory->CreateSpeedUpPurchaseTransaction(*data)
-                                 : nullptr;
-    data->SkipTimer();
-    cell->ResetVisuals();
-    cell->StartSpawning();
-    cell->UpdateData(true);
-    if (transaction && services.transactionController) {
-        services.transactionController->ConfirmTransaction(transaction);
+    if (selected != nullptr) {
+        speedUp_.SpeedUp(*selected);
     }
 }
 
@@ -168,69 +95,7 @@ void ItemManager::SpeedUpSelectedItemWithAd() {
 }
 
 void ItemManager::RewardedAdSpeedUp(Item& cell) {
-    const auto row = Advertisement::AdConfigExtensions::GetSpawnerRefillConfig(
-                         Advertisement::AdConfigTable(services.adConfigs))
-                         .GetOrElse(nullptr);
-    const auto placement = row ? row->PlacementName().GetOrElse(std::string()) : std::string();
-    if (placement.empty() || !services.advertisementController ||
-        !services.advertisementController->IsRewardedAdLoaded(placement)) {
-        return;
-    }
-    Platform::Async::Forget(ShowCreatorAd(cell, placement));
-}
-
-Platform::Async::Task<> ItemManager::ShowCreatorAd(Item& cell, std::string placement) {
-    // Held until the ad ends, so the board cannot change under it.
-    const auto block = services.uiBlockController
-                           ? services.uiBlockController->SetState(UIBlock::UIBlockState::Blocked)
-                           : nullptr;
-    const auto advertisements = services.advertisementController;
-    const auto token = GetCancellationTokenOnDestroy();
-    // The record the ad is for: a cell holding anything else when the ad ends gets nothing.
-    const auto record = RecordOf(&cell);
-    auto* target = &cell;
-    auto reward = [this, target, record, token] {
-        if (token.IsCancellationRequested()) {
-            return;
-        }
-        const auto data = target->ItemData();
-        if (!record || !data || data->itemDataVariables != record) {
-            TWDebug::LogWarning("The generator of the watched ad is gone; nothing was refilled.");
-            return;
-        }
-        const auto now = ServerUtcNow();
-        const float rate =
-            services.globalAdConfig ? services.globalAdConfig->CreatorAdSlotRefillRate() : 0.0F;
-        record->adWatchTime = now;
-        data->SkipTimer();
-        record->itemsRemaining =
-            static_cast<int32_t>(std::ceil(rate * static_cast<float>(data->ItemCount())));
-        record->refillTime = Platform::DateTime::MinValue();
-        target->ResetVisuals();
-        target->UpdateData(true);
-        if (services.gameSaveController) {
-            GameSave::General::Commands::Ads::WatchCreatorAdCommand command(now);
-            services.gameSaveController->ModifySave(command, true);
-        }
-    };
-    std::exception_ptr failure;
-    try {
-        co_await advertisements->ShowRewardedAd(placement, token, reward);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (block) {
-        block->Dispose();
-    }
-    if (failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& exception) {
-            TWDebug::LogException(exception);
-        } catch (...) {
-        }
-        std::rethrow_exception(failure);
-    }
+    speedUp_.RewardedAdSpeedUp(cell, GetCancellationTokenOnDestroy());
 }
 
 void ItemManager::OpenSelectedBubbleWithGems() {
