@@ -29,6 +29,7 @@
 #include "Quillmoor/Board/BoardServices.h"
 #include "Quillmoor/Board/BubblePopType.h"
 #include "Quillmoor/Board/BubbleReason.h"
+#include "Quillmoor/Board/GiftBoxService.h"
 #include "Quillmoor/Board/IBubbleAnalyticsController.h"
 #include "Quillmoor/Board/IBubbleConfig.h"
 #include "Quillmoor/Board/IBubbleController.h"
@@ -587,6 +588,7 @@ private:
     MergeRules mergeRules_{services};
     BoardSaveService boardSave_{services, *this};
     SpeedUpService speedUp_{services, boardSave_, *this};
+    GiftBoxService giftBox_{*this};
     // Non-owning handle given to the proxies; they are told to forget it when the scene goes.
     std::shared_ptr<ItemManager> self_;
 };

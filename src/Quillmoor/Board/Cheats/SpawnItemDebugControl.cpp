@@ -47,7 +47,7 @@ void SpawnItemDebugControl::SpawnItem(const std::string& itemId) {
         return;
     }
     if (itemManager->AddItem(*data, SpawnLocation) == nullptr) {
-        itemManager->AddToGifts(*data, true, false);
+        itemManager->AddToGifts(*data, /*loadVisuals=*/true, /*setAsFirstItem=*/false);
     }
 }
 

@@ -479,7 +479,7 @@ void Tutorial::GiftSequence() {
         if (!grantedLevelTwo && board != nullptr && playerLevelConfigs_) {
             for (const auto& itemId :
                  PlayerLevel::PlayerLevelConfigExtensions::GetRewardsForLevel(*playerLevelConfigs_, 2)) {
-                board->AddToGifts(itemId, false, false);
+                board->AddToGifts(itemId, /*loadVisuals=*/false, /*setAsFirstItem=*/false);
             }
         }
     }

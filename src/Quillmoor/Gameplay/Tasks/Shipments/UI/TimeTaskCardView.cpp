@@ -526,7 +526,7 @@ Task<> TimeTaskCardView::Collect() {
     // Paid in one step before anything is shown: a quit during the popup neither pays twice nor loses it.
     if (auto* items = itemManager_.get()) {
         for (const auto& item : rewards) {
-            items->AddToGifts(*item, false, false);
+            items->AddToGifts(*item, /*loadVisuals=*/false, /*setAsFirstItem=*/false);
         }
     }
     if (auto* tasks = TaskManager::instance) {
