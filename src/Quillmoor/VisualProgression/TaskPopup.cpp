@@ -139,6 +139,10 @@ void TaskPopup::Setup(
             std::make_shared<Gameplay::Tasks::DeliveryListComparer>(eventsController, tasks);
     }
     taskManager = std::move(tasks);
+    claim_ = TaskClaimService({.taskManager = taskManager,
+                               .taskChainAggregate = taskChainAggregate,
+                               .taskSettingsAggregate = taskSettingsAggregate,
+                               .pendingRewards = pendingResourceVisualizationsController});
     setUp_ = true;
 }
 

@@ -46,6 +46,7 @@
 #include "Quillmoor/VisualEffects/IEffectSpawner.h"
 #include "Quillmoor/VisualProgression/ITaskPopup.h"
 #include "Quillmoor/VisualProgression/IVisualProgressionFlowController.h"
+#include "Quillmoor/VisualProgression/TaskClaimService.h"
 
 class NotificationPresenter;
 
@@ -270,12 +271,7 @@ public:
                               const Platform::Tween::AnimationCurve& curve, float strength);
     // What a completion that paid at once hands the presentation: the started next task, the resource
     // rewards granted, and the handle keeping them out of the header until they have flown in.
-    struct TaskCompletionHandle {
-        bool Completed = false;
-        TaskPtr NextTask;
-        PlayerResources::Rewards::PlayerRewardDefinition::Rewards ResourceRewards;
-        std::shared_ptr<PlayerResources::IPendingResourceVisualization> RewardsPendingHandle;
-    };
+    using TaskCompletionHandle = TaskClaimService::TaskCompletionHandle;
 
     // The claim: the ending conversation, then the chain's completion flow. The claim lock is released on
     // every way out; a failure still reaches the caller.
@@ -403,6 +399,8 @@ private:
     std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial;
     // The main screen: its play button, and whether the town view still shows.
     std::shared_ptr<Quillmoor::UI::IInfoManager> infoManager;
+    // Which completion flow a claim takes, and the completion with its payment.
+    TaskClaimService claim_;
 
     Platform::Engine::RuntimeOnly<Platform::Subscription> activeTaskRemoved_;
     Platform::Engine::RuntimeOnly<Platform::Subscription> zoomClicked_;

@@ -47,7 +47,6 @@ using Platform::Engine::Vector3;
 using Definition = PlayerResources::Rewards::PlayerRewardDefinition;
 using Kind = Definition::ResourceTypeEnum;
 
-constexpr const char* TutorialChain = "NewTildaRenovates";
 constexpr const char* ConversationPopup = "ConversationPopup";
 constexpr const char* VisualProgressionViewerName = "VisualProgressionViewer";
 
@@ -103,52 +102,28 @@ Platform::Async::Task<> TaskPopup::CompleteTargetTask(const TaskPtr& task,
 
 Platform::Async::Task<> TaskPopup::RunTaskCompletionFlow(TaskPtr task,
                                                          Platform::Async::CancellationToken ct) {
-    auto* manager = taskManager.get();
-    if (taskChainAggregate && taskChainAggregate->IsCharacterHouseBuildOrWarmingChain(task->Type())) {
-        co_await VisualBehaviourForHouseBuildTask(task, ct);
-        co_return;
-    }
-    if (manager != nullptr) {
-        const TaskPtr next = manager->GetNextLevelTask(task);
-        const bool picture = (next && manager->GetVisualTemplate(next->Type()).HasValue()) ||
-                             manager->GetVisualTemplate(task->Type()).HasValue();
-        if (picture) {
+    using Flow = TaskClaimService::CompletionFlow;
+    switch (claim_.FlowFor(task)) {
+        case Flow::HouseBuild:
+            co_await VisualBehaviourForHouseBuildTask(task, ct);
+            break;
+        case Flow::VisualTasks:
             co_await VisualBehaviourForVisualTasks(task, ct);
-            co_return;
-        }
+            break;
+        case Flow::TutorialRenovation:
+            co_await VisualBehaviourForNewTildaRenovates(task, ct);
+            break;
+        case Flow::VisualProgression:
+            co_await VisualBehaviourForNormalTasksWithVisualProgression(task, ct);
+            break;
+        case Flow::Plain:
+            co_await VisualBehaviourForNormalTasks(task, ct);
+            break;
     }
-    if (task->Type() == TutorialChain) {
-        co_await VisualBehaviourForNewTildaRenovates(task, ct);
-        co_return;
-    }
-    if (taskSettingsAggregate &&
-        taskSettingsAggregate->ContainsAttribute<Gameplay::Tasks::VisualProgressionAttribute>(
-            task->GetId())) {
-        co_await VisualBehaviourForNormalTasksWithVisualProgression(task, ct);
-        co_return;
-    }
-    co_await VisualBehaviourForNormalTasks(task, ct);
 }
 
 TaskPopup::TaskCompletionHandle TaskPopup::ExecuteSynchronousTaskCompletion(const TaskPtr& task) {
-    TaskCompletionHandle handle;
-    auto* manager = taskManager.get();
-    if (manager == nullptr) {
-        TWDebug::LogWarning("A task was claimed without a task manager; nothing was completed.");
-        return handle;
-    }
-    auto result = manager->CompleteAndGrant(task, true);
-    if (!result.Completed) {
-        return handle;
-    }
-    handle.Completed = true;
-    handle.NextTask = result.FollowOn.GetOrElse(nullptr);
-    handle.ResourceRewards = std::move(result.Rewards);
-    if (pendingResourceVisualizationsController) {
-        handle.RewardsPendingHandle =
-            pendingResourceVisualizationsController->CreatePendingRewardsHandle(handle.ResourceRewards);
-    }
-    return handle;
+    return claim_.Complete(task);
 }
 
 Platform::Async::Task<> TaskPopup::VisualBehaviourForNormalTasks(TaskPtr task,
