@@ -86,6 +86,19 @@ Platform::DateTime UtcNow() {
     return Platform::DeviceClock::Get().UtcNow();
 }
 
+// The catalogue's item rows in table order; none without a catalogue.
+std::vector<std::shared_ptr<ItemData>> ItemDatasOf(const Gameplay::Data::IItemsConfig* itemsConfig) {
+    std::vector<std::shared_ptr<ItemData>> datas;
+    if (itemsConfig != nullptr) {
+        for (const auto& config : itemsConfig->ItemConfigs()) {
+            if (auto data = std::dynamic_pointer_cast<const ItemData>(config)) {
+                datas.push_back(std::const_pointer_cast<ItemData>(std::move(data)));
+            }
+        }
+    }
+    return datas;
+}
+
 }  // namespace
 
 ItemManager* ItemManager::instance = nullptr;
@@ -143,55 +156,56 @@ void ItemManager::Setup(
     std::shared_ptr<Gameplay::Tasks::ITaskManager> taskManager,
     std::shared_ptr<Gameplay::PromptTutorial::ITutorial> tutorial,
     std::shared_ptr<UI::IInfoManager> infoManager) {
-    BoardServices context;
-    context.gameSaveController = std::move(gameSaveController);
-    if (itemsConfig) {
-        for (const auto& config : itemsConfig->ItemConfigs()) {
-            if (auto data = std::dynamic_pointer_cast<const ItemData>(config)) {
-                context.itemDatas.push_back(std::const_pointer_cast<ItemData>(std::move(data)));
-            }
-        }
-    }
-    context.itemSettingsAggregate = std::move(itemSettingsAggregate);
-    context.itemAggregate = itemAggregateProxy;
-    context.itemsController = std::move(itemsController);
-    context.gameBoardSettings = std::move(gameBoardSettings);
-    context.viewDataProxy = std::move(viewDataProxy);
-    context.itemAggregateProxy = std::move(itemAggregateProxy);
-    context.playerLevelAggregate = std::move(playerLevelAggregate);
-    context.resources =
-        std::make_shared<ResourceManagerBoardResources>(std::move(unlimitedEnergy), resourceManager);
-    context.resourceManager = std::move(resourceManager);
-    context.unlimitedEnergyEffectController = std::move(unlimitedEnergyController);
-    context.gameplayEventSender = std::move(gameplayEventSender);
-    context.signalBus = std::move(signalBus);
-    context.hapticsController = std::move(hapticsController);
-    context.bubbleController = std::move(bubbleController);
-    context.tutorialController = std::move(tutorialController);
-    context.backpackController = std::move(backpackController);
-    context.backpackTutorialController = std::move(backpackTutorialController);
-    context.transactionEventFactory = std::move(transactionEventFactory);
-    context.transactionController = std::move(transactionController);
-    context.uiAnalyticsController = std::move(uiAnalyticsController);
-    context.randomBubbleSpawnAlgorithm = std::move(randomBubbleSpawnAlgorithm);
-    context.bubbleAnalyticsController = std::move(bubbleAnalyticsController);
-    context.bubbleConfig = bubbleConfig ? bubbleConfig->GetOrElse(nullptr) : nullptr;
-    context.globalGameConfig = std::move(globalGameConfig);
-    context.advertisementController = std::move(advertisementController);
-    context.advertisementAggregate = std::move(advertisementAggregate);
-    if (adConfigs) {
-        context.adConfigs = adConfigs->GetOrElse({});
-    }
-    context.globalAdConfig = std::move(globalAdConfig);
-    context.timeProvider = std::move(timeProvider);
-    context.uiBlockController = std::move(uiBlockController);
-    context.playerStateAggregate = std::move(playerStateAggregate);
-    context.dialogue = std::move(dialogue);
-    context.effects = std::move(effects);
-    context.taskManager = std::move(taskManager);
-    context.tutorial = std::move(tutorial);
-    context.infoManager = std::move(infoManager);
-    SetupWith(std::move(context));
+    // Filled in the struct's order, so the copies of the proxy and the resource object are taken before
+    // they move.
+    SetupWith(BoardServices{
+        .gameSaveController = std::move(gameSaveController),
+        .itemDatas = ItemDatasOf(itemsConfig.get()),
+        // The area rows come later, with SetAreaDataConfigs.
+        .areaDataConfigs = {},
+        .itemSettingsAggregate = std::move(itemSettingsAggregate),
+        .itemAggregate = itemAggregateProxy,
+        .itemsController = std::move(itemsController),
+        .gameBoardSettings = std::move(gameBoardSettings),
+        .viewDataProxy = std::move(viewDataProxy),
+        .itemAggregateProxy = std::move(itemAggregateProxy),
+        .playerLevelAggregate = std::move(playerLevelAggregate),
+        .resources =
+            std::make_shared<ResourceManagerBoardResources>(std::move(unlimitedEnergy), resourceManager),
+        .resourceManager = std::move(resourceManager),
+        .backpackController = std::move(backpackController),
+        .backpackTutorialController = std::move(backpackTutorialController),
+        .unlimitedEnergyEffectController = std::move(unlimitedEnergyController),
+        .gameplayEventSender = std::move(gameplayEventSender),
+        .signalBus = std::move(signalBus),
+        .hapticsController = std::move(hapticsController),
+        .bubbleController = std::move(bubbleController),
+        .randomBubbleSpawnAlgorithm = std::move(randomBubbleSpawnAlgorithm),
+        .bubbleAnalyticsController = std::move(bubbleAnalyticsController),
+        .bubbleConfig = bubbleConfig ? bubbleConfig->GetOrElse(nullptr) : nullptr,
+        .globalGameConfig = std::move(globalGameConfig),
+        .advertisementController = std::move(advertisementController),
+        .advertisementAggregate = std::move(advertisementAggregate),
+        .adConfigs = adConfigs ? adConfigs->GetOrElse({})
+                               : std::vector<std::shared_ptr<const Advertisement::IAdConfig>>(),
+        .globalAdConfig = std::move(globalAdConfig),
+        .timeProvider = std::move(timeProvider),
+        .uiBlockController = std::move(uiBlockController),
+        .playerStateAggregate = std::move(playerStateAggregate),
+        .tutorialController = std::move(tutorialController),
+        .dialogue = std::move(dialogue),
+        .effects = std::move(effects),
+        .taskManager = std::move(taskManager),
+        .tutorial = std::move(tutorial),
+        .infoManager = std::move(infoManager),
+        .transactionEventFactory = std::move(transactionEventFactory),
+        .transactionController = std::move(transactionController),
+        .uiAnalyticsController = std::move(uiAnalyticsController),
+        // The localisation table and the engine's shared random generator.
+        .localize = {},
+        .randomValue = {},
+        .randomIndex = {},
+    });
 }
 
 void ItemManager::PlaySound(Gameplay::SoundDefinitions::SoundType sound, float weight) const {

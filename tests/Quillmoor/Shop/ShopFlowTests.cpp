@@ -98,10 +98,25 @@ protected:
         focusWatch = bus.Subscribe<ShopFocusCategorySignal>(
             [this](const ShopFocusCategorySignal& s) { focused.push_back(s.CategoryName()); });
         shopFlow = std::make_shared<ShopFlowController>(ShopFlowController::Services{
-            std::make_shared<ShopAnalyticsController>(analytics), bundles, world.dynamicBundles,
-            shopController, world.shop.shop, world.shop.saves, screens, world.shop.time, blocks,
-            world.container->Resolve<Platform::Di::SignalBus>(), world.container, world.shop.itemSettings,
-            nullptr, nullptr, ads, coinOffer, nullptr, bundles});
+            .analytics = std::make_shared<ShopAnalyticsController>(analytics),
+            .bundles = bundles,
+            .dynamicBundles = world.dynamicBundles,
+            .shopController = shopController,
+            .shop = world.shop.shop,
+            .saves = world.shop.saves,
+            .uiRoots = screens,
+            .time = world.shop.time,
+            .uiBlocks = blocks,
+            .signalBus = world.container->Resolve<Platform::Di::SignalBus>(),
+            .container = world.container,
+            .itemSettings = world.shop.itemSettings,
+            .haptics = nullptr,
+            .audio = nullptr,
+            .ads = ads,
+            .notEnoughCoins = coinOffer,
+            .sectionFilter = nullptr,
+            .bundleViews = bundles,
+        });
     }
 
     template <class T>
