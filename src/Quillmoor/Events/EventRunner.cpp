@@ -9,8 +9,8 @@
 #include "Platform/Di/Container.h"
 #include "Platform/Di/SignalBus.h"
 #include "Quillmoor/Backpack/IReadOnlyBackpackSave.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Board/ItemDataVariables.h"
-#include "Quillmoor/Board/ItemManager.h"
 #include "Quillmoor/Events/EventTaskCardPresenterFactory.h"
 #include "Quillmoor/Events/IEventBadgeController.h"
 #include "Quillmoor/Events/IEventConfig.h"
@@ -66,7 +66,7 @@ EventRunner::Dependencies EventRunner::Dependencies::Resolve(Platform::Di::Conta
     found.taskSettingsAggregate = container.Resolve<Gameplay::Tasks::ITaskSettingsAggregate>();
     found.gameSaveController = container.Resolve<GameSave::IGameSaveController>();
     found.resourceManager = container.TryResolve<PlayerResources::IResourceManager>();
-    found.itemManager = container.TryResolve<Board::ItemManager>();
+    found.itemManager = container.TryResolve<Board::IItemManager>();
     found.taskPopup = container.TryResolve<VisualProgression::TaskPopup>();
     return found;
 }

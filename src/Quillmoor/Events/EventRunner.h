@@ -13,7 +13,7 @@ class Container;
 class SignalBus;
 }  // namespace Platform::Di
 namespace Tarnwick::Quillmoor::Board {
-class ItemManager;
+class IItemManager;
 }
 namespace Tarnwick::Quillmoor::GameSave {
 class IGameSaveController;
@@ -82,7 +82,7 @@ public:
         std::shared_ptr<Gameplay::Tasks::ITaskSettingsAggregate> taskSettingsAggregate;
         std::shared_ptr<GameSave::IGameSaveController> gameSaveController;
         std::shared_ptr<PlayerResources::IResourceManager> resourceManager;
-        std::shared_ptr<Board::ItemManager> itemManager;
+        std::shared_ptr<Board::IItemManager> itemManager;
         std::shared_ptr<VisualProgression::TaskPopup> taskPopup;
 
         // Everything from the container, the scene's objects when they are bound.

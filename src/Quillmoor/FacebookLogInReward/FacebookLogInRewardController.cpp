@@ -6,7 +6,7 @@
 
 #include "Platform/Di/Container.h"
 #include "Quillmoor/ApplicationFlow/IApplicationFlowController.h"
-#include "Quillmoor/Board/ItemManager.h"
+#include "Quillmoor/Board/IItemManager.h"
 #include "Quillmoor/Facebook/IFacebookController.h"
 #include "Quillmoor/Facebook/UI/FacebookConnectSuccessUIHandle.h"
 #include "Quillmoor/Facebook/UI/FacebookConnectSuccessUIRoot.h"
@@ -129,7 +129,7 @@ Platform::Async::Task<> FacebookLogInRewardController::ShowSuccessPopupAndClaimR
         {std::make_shared<Commands::GiftBox::AddGiftCommand>(rewardItemId, true),
          std::make_shared<Commands::Facebook::MarkLogInRewardClaimedFacebookCommand>()});
     gameSaveController->ModifySave(claim, true);
-    if (Board::ItemManager* board = ResolveItemManager()) {
+    if (Board::IItemManager* board = ResolveItemManager()) {
         board->LoadCurrentGiftVisual();
     }
     const auto shown = ShowSuccessPopup(true, ct);
@@ -193,8 +193,8 @@ bool FacebookLogInRewardController::HasSeenReminderOftenEnough(
     return often;
 }
 
-Board::ItemManager* FacebookLogInRewardController::ResolveItemManager() {
-    return container_.TryResolve<Board::ItemManager>().get();
+Board::IItemManager* FacebookLogInRewardController::ResolveItemManager() {
+    return container_.TryResolve<Board::IItemManager>().get();
 }
 
 }  // namespace Tarnwick::Quillmoor::FacebookLogInReward

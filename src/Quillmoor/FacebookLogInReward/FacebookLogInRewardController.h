@@ -25,7 +25,7 @@ namespace Tarnwick::Quillmoor::ApplicationFlow {
 class IApplicationFlowController;
 }
 namespace Tarnwick::Quillmoor::Board {
-class ItemManager;
+class IItemManager;
 }
 namespace Tarnwick::Quillmoor::Facebook {
 class IFacebookController;
@@ -101,7 +101,7 @@ private:
     [[nodiscard]] bool HasSeenReminderRecently(const Config::IFacebookLogInRewardConfig& config) const;
     [[nodiscard]] bool HasSeenReminderOftenEnough(const Config::IFacebookLogInRewardConfig& config) const;
     // The board's rules object once the main scene has made it; none before, and none without a board.
-    [[nodiscard]] Board::ItemManager* ResolveItemManager();
+    [[nodiscard]] Board::IItemManager* ResolveItemManager();
 
     std::shared_ptr<Facebook::IFacebookController> facebookController;
     std::shared_ptr<GameSave::IGameSaveController> gameSaveController;
